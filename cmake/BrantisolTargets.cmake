@@ -1,0 +1,33 @@
+# Helpers shared by every folder: a platform module, a test program, a benchmark.
+
+# brantisol_platform_module(<name> SOURCES ... [LIBS ...])
+# A static library `platform_<name>` whose headers are included as "<name>/header.h"
+# from the platform folder.
+function(brantisol_platform_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(platform_${name} STATIC ${M_SOURCES})
+  target_include_directories(platform_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+  target_link_libraries(platform_${name} PUBLIC ${M_LIBS})
+endfunction()
+
+# brantisol_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest program run headless through CTest, one CTest entry per test case.
+function(brantisol_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE testsupport ${T_LIBS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+endfunction()
+
+# brantisol_benchmark(<name> SOURCES ... [LIBS ...])
+# A Google Benchmark program `bench_<name>` in the build's bench folder, run by `make bench`.
+function(brantisol_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench_${name} ${B_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${B_LIBS})
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  add_dependencies(benchmarks bench_${name})
+endfunction()
