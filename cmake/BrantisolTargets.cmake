@@ -1,11 +1,13 @@
 # Helpers shared by every folder: a platform module, a test program, a benchmark.
 
 # brantisol_platform_module(<name> SOURCES ... [LIBS ...])
-# A static library `platform_<name>` whose headers are included as "<name>/header.h"
-# from the platform folder.
+# A library `platform_<name>` whose headers are included as "<name>/header.h" from the
+# platform folder. Shared, not static: the program and both of its libraries must see one
+# copy of the layer's state (the class registry, the installed clock and message-box
+# service, window hooks), which static copies linked into each would split.
 function(brantisol_platform_module name)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(platform_${name} STATIC ${M_SOURCES})
+  add_library(platform_${name} SHARED ${M_SOURCES})
   target_include_directories(platform_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(platform_${name} PUBLIC ${M_LIBS})
 endfunction()

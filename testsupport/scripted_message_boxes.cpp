@@ -5,19 +5,27 @@ namespace {
 
 int firstButton(int set) {
     switch (set) {
-        case forms::vbAbortRetryIgnore: return forms::vbAbort;
+        case forms::vbAbortRetryIgnore:
+            return forms::vbAbort;
         case forms::vbYesNoCancel:
-        case forms::vbYesNo: return forms::vbYes;
-        case forms::vbRetryCancel: return forms::vbRetry;
-        default: return forms::vbOK;
+        case forms::vbYesNo:
+            return forms::vbYes;
+        case forms::vbRetryCancel:
+            return forms::vbRetry;
+        default:
+            return forms::vbOK;
     }
 }
 
 }  // namespace
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() { forms::setMessageBoxService(this); }
+ScriptedMessageBoxes::ScriptedMessageBoxes() {
+    forms::setMessageBoxService(this);
+}
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { forms::setMessageBoxService(nullptr); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    forms::setMessageBoxService(nullptr);
+}
 
 void ScriptedMessageBoxes::clear() {
     answers_.clear();

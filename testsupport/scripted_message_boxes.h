@@ -12,7 +12,7 @@
 namespace testsupport {
 
 class ScriptedMessageBoxes final : public forms::MessageBoxService {
-public:
+  public:
     struct Shown {
         QString prompt;
         int style = 0;
@@ -37,7 +37,7 @@ public:
     std::optional<QString> inputBox(const forms::InputBoxRequest& request) override;
     void beep() override { ++beeps_; }
 
-private:
+  private:
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::vector<Shown> shown_;

@@ -16,44 +16,62 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttonsOf(int set) {
     switch (set) {
-        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbOKCancel:
+            return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
         case vbAbortRetryIgnore:
-            return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            return {{QMessageBox::Abort, vbAbort},
+                    {QMessageBox::Retry, vbRetry},
+                    {QMessageBox::Ignore, vbIgnore}};
         case vbYesNoCancel:
-            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-        case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-        default: return {{QMessageBox::Ok, vbOK}};
+            return {{QMessageBox::Yes, vbYes},
+                    {QMessageBox::No, vbNo},
+                    {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel:
+            return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vbOK}};
     }
 }
 
 QMessageBox::Icon iconOf(int icon) {
     switch (icon) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 // The answer a box gives when closed without a button: Cancel where there is one.
 int closeAnswer(int set) {
     switch (set) {
-        case vbOKOnly: return vbOK;
-        case vbYesNo: return vbNo;
-        case vbAbortRetryIgnore: return vbAbort;
-        default: return vbCancel;
+        case vbOKOnly:
+            return vbOK;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbCancel;
     }
 }
 
 class QtMessageBoxes final : public MessageBoxService {
-public:
+  public:
     int messageBox(const MessageBoxRequest& r) override {
         QMessageBox box(iconOf(r.icon()), r.title, r.prompt, QMessageBox::NoButton,
                         QApplication::activeWindow());
         const auto specs = buttonsOf(r.buttons());
-        for (const auto& s : specs) box.addButton(s.button);
+        for (const auto& s : specs)
+            box.addButton(s.button);
         const size_t def = std::min<size_t>(r.defaultButton(), specs.size() - 1);
         box.setDefaultButton(specs[def].button);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -76,7 +94,9 @@ public:
 
 MessageBoxService* installed = nullptr;
 
-QString titleOr(const QString& title) { return title.isEmpty() ? applicationTitle() : title; }
+QString titleOr(const QString& title) {
+    return title.isEmpty() ? applicationTitle() : title;
+}
 
 }  // namespace
 
@@ -85,22 +105,30 @@ MessageBoxService& messageBoxService() {
     return installed ? *installed : qtBoxes;
 }
 
-void setMessageBoxService(MessageBoxService* service) { installed = service; }
+void setMessageBoxService(MessageBoxService* service) {
+    installed = service;
+}
 
-QString applicationTitle() { return QCoreApplication::applicationName(); }
+QString applicationTitle() {
+    return QCoreApplication::applicationName();
+}
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
     return messageBoxService().messageBox({prompt, style, titleOr(title)});
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return messageBoxService().inputBox({prompt, titleOr(title), defaultText, false}).value_or(QString());
+    return messageBoxService()
+        .inputBox({prompt, titleOr(title), defaultText, false})
+        .value_or(QString());
 }
 
 std::optional<QString> PasswordBox(const QString& prompt, const QString& title) {
     return messageBoxService().inputBox({prompt, titleOr(title), {}, true});
 }
 
-void Beep() { messageBoxService().beep(); }
+void Beep() {
+    messageBoxService().beep();
+}
 
 }  // namespace forms

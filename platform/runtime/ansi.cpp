@@ -31,14 +31,16 @@ unsigned char toAnsiByte(QChar c) {
 QString fromAnsi(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (char b : bytes) *out++ = fromAnsiByte(static_cast<unsigned char>(b));
+    for (char b : bytes)
+        *out++ = fromAnsiByte(static_cast<unsigned char>(b));
     return text;
 }
 
 QByteArray toAnsi(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (QChar c : text) *out++ = static_cast<char>(toAnsiByte(c));
+    for (QChar c : text)
+        *out++ = static_cast<char>(toAnsiByte(c));
     return bytes;
 }
 

@@ -7,7 +7,7 @@ namespace rt {
 namespace {
 
 class SystemClock final : public Clock {
-public:
+  public:
     // Milliseconds of the monotonic clock (since boot on Linux), as the system tick count.
     uint32_t tickCount() const override {
         QElapsedTimer t;
@@ -21,7 +21,8 @@ Clock* installed = nullptr;
 
 }  // namespace
 
-ManualClock::ManualClock(QDateTime start, uint32_t startTick) : tick_(startTick), now_(std::move(start)) {}
+ManualClock::ManualClock(QDateTime start, uint32_t startTick)
+    : tick_(startTick), now_(std::move(start)) {}
 
 void ManualClock::advance(uint32_t ms) {
     for (uint32_t i = 0; i < ms; ++i) {
@@ -30,7 +31,8 @@ void ManualClock::advance(uint32_t ms) {
         // A subscriber may subscribe or unsubscribe while it runs: call a snapshot of those
         // still subscribed.
         std::vector<int> ids;
-        for (const auto& [id, fn] : subscribers_) ids.push_back(id);
+        for (const auto& [id, fn] : subscribers_)
+            ids.push_back(id);
         for (int id : ids) {
             auto it = subscribers_.find(id);
             if (it != subscribers_.end()) {
@@ -46,19 +48,29 @@ int ManualClock::subscribe(std::function<void()> onStep) {
     return nextId_++;
 }
 
-void ManualClock::unsubscribe(int id) { subscribers_.erase(id); }
+void ManualClock::unsubscribe(int id) {
+    subscribers_.erase(id);
+}
 
 Clock& clock() {
     static SystemClock system;
     return installed ? *installed : system;
 }
 
-void setClock(Clock* c) { installed = c; }
+void setClock(Clock* c) {
+    installed = c;
+}
 
-ManualClock* manualClock() { return dynamic_cast<ManualClock*>(installed); }
+ManualClock* manualClock() {
+    return dynamic_cast<ManualClock*>(installed);
+}
 
-uint32_t GetTickCount() { return clock().tickCount(); }
+uint32_t GetTickCount() {
+    return clock().tickCount();
+}
 
-QDateTime Now() { return clock().now(); }
+QDateTime Now() {
+    return clock().now();
+}
 
 }  // namespace rt

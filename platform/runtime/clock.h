@@ -9,7 +9,7 @@
 namespace rt {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start; wraps at 2^32 like the system tick count.
     virtual uint32_t tickCount() const = 0;
@@ -19,7 +19,7 @@ public:
 // A clock that moves only when told to. While it is installed, window timers and other
 // time-driven work subscribe to it and run as it advances.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2011, 3, 9), QTime(9, 0)),
                          uint32_t startTick = 1000);
     uint32_t tickCount() const override { return tick_; }
@@ -32,7 +32,7 @@ public:
     int subscribe(std::function<void()> onStep);
     void unsubscribe(int id);
 
-private:
+  private:
     uint32_t tick_;
     QDateTime now_;
     int nextId_ = 1;

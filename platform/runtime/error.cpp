@@ -22,6 +22,7 @@ QString standardDescription(int32_t number) {
          QStringLiteral("Object variable or With block variable not set")},
         {err::InvalidPropertyValue, QStringLiteral("Invalid property value")},
         {err::ObjectRequired, QStringLiteral("Object required")},
+        {err::CantCreateObject, QStringLiteral("ActiveX component can't create object")},
         {err::ObjectDoesNotSupportProperty,
          QStringLiteral("Object doesn't support this property or method")},
     };

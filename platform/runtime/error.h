@@ -24,6 +24,7 @@ constexpr int32_t PathNotFound = 76;
 constexpr int32_t ObjectVariableNotSet = 91;
 constexpr int32_t InvalidPropertyValue = 380;
 constexpr int32_t ObjectRequired = 424;
+constexpr int32_t CantCreateObject = 429;
 constexpr int32_t ObjectDoesNotSupportProperty = 438;
 constexpr int32_t ObjectDefined = int32_t(0x80040000);  // first object-defined code
 }  // namespace err
@@ -32,20 +33,21 @@ constexpr int32_t ObjectDefined = int32_t(0x80040000);  // first object-defined 
 QString standardDescription(int32_t number);
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(int32_t number, QString description = {}, QString source = {});
 
     int32_t number() const { return number_; }
     const QString& description() const { return description_; }
     const QString& source() const { return source_; }
 
-private:
+  private:
     int32_t number_;
     QString description_;
     QString source_;
 };
 
 // Throws RuntimeError; an empty description takes the standard one.
-[[noreturn]] void raise(int32_t number, const QString& description = {}, const QString& source = {});
+[[noreturn]] void raise(int32_t number, const QString& description = {},
+                        const QString& source = {});
 
 }  // namespace rt

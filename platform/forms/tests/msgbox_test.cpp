@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QInputDialog>
 #include <QTimer>
 
 #include "forms/msgbox.h"
@@ -43,8 +43,9 @@ TEST(MsgBox, QtBoxAnswersTheButtonPressed) {
         QMessageBox::StandardButton press;
         int expected;
     };
-    for (Case c : {Case{vbYesNo, QMessageBox::No, vbNo}, Case{vbRetryCancel, QMessageBox::Retry, vbRetry},
-                   Case{vbOKCancel + vbCritical, QMessageBox::Cancel, vbCancel}}) {
+    for (Case c :
+         {Case{vbYesNo, QMessageBox::No, vbNo}, Case{vbRetryCancel, QMessageBox::Retry, vbRetry},
+          Case{vbOKCancel + vbCritical, QMessageBox::Cancel, vbCancel}}) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);

@@ -4,7 +4,8 @@
 
 TEST(Ansi, EveryByteRoundTrips) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
     const QString text = rt::fromAnsi(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(text.at(0), QChar(0));
