@@ -1,0 +1,253 @@
+#include "maintenance/next_due_engine.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/date_picker_value.h"
+#include "forms/msgbox.h"
+#include "maintenance/rule_text.h"
+#include "runtime/clock.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace maintenance {
+namespace {
+
+// Ends the rule with this outcome; LexicalAnalyser turns it into an empty result.
+struct Fault {
+    NextDueStatus status;
+};
+
+[[noreturn]] void fail(NextDueStatus status) {
+    throw Fault{status};
+}
+
+// Runs a write of the working date; a refused write ends the rule with the given outcome.
+template <typename Write>
+void writeOr(NextDueStatus onRefusal, Write&& write) {
+    try {
+        write();
+    } catch (const rt::RuntimeError&) {
+        fail(onRefusal);
+    }
+}
+
+int16_t wholeNumber(double number) {
+    try {
+        return rt::CInt(number);
+    } catch (const rt::RuntimeError&) {
+        fail(NextDueStatus::NumberOverflow);
+    }
+}
+
+// "First" to "Fourth" count 1 to 4; any other ordinal ("Last") is 5, the last such day.
+int ordinalNumber(const QString& ordinal) {
+    static const QStringList ordinals{QStringLiteral("First"), QStringLiteral("Second"),
+                                      QStringLiteral("Third"), QStringLiteral("Fourth")};
+    const qsizetype index = ordinals.indexOf(ordinal);
+    return index < 0 ? 5 : int(index) + 1;
+}
+
+// A month step is 30 days for each month of the interval, in whole days so that the time of
+// day stays the start's.
+qint64 monthStepDays(double months) {
+    const double days = rt::roundHalfEven(30.0 * months);
+    // Longer than the picker's whole range (or not a number at all): no date to land on.
+    if (!(std::abs(days) <= 1e7)) fail(NextDueStatus::DateOutOfRange);
+    return qint64(days);
+}
+
+forms::DatePickerValue pickerValue(const QDateTime& start) {
+    try {
+        return forms::DatePickerValue(start);
+    } catch (const rt::RuntimeError&) {
+        fail(NextDueStatus::DateOutOfRange);
+    }
+}
+
+}  // namespace
+
+class NextDueEngine::Run {
+  public:
+    Run(const NextDueEngine& engine, const QDateTime& start)
+        : engine_(engine), start_(pickerValue(start)), date_(start_) {}
+
+    QString daily(const QString& rule) {
+        addDays(wholeNumber(numberAt(rule, 6)));
+        return written();
+    }
+
+    QString weekly(const QString& rule) {
+        const QString name = textFrom(rule, positionOf(rule, u"On") + 3);
+        const int16_t weeks = wholeNumber(numberAt(rule, 6));
+        const int16_t weekday = engine_.WeekdayNumber(name);
+        if (weekday == 0) fail(NextDueStatus::UnknownWeekday);
+        writeOr(NextDueStatus::DateOutOfRange, [&] { date_.setDayOfWeek(weekday); });
+        if (date_ < start_) addDays(wholeNumber(7.0 * weeks));
+        return written();
+    }
+
+    QString monthly(const QString& head, const QString& tail) {
+        const qint64 step = monthStepDays(numberAt(head, 6));
+        if (tail.contains(u"On Day")) {
+            const int16_t day = wholeNumber(numberAt(tail, 7));
+            do {
+                const forms::DatePickerValue before = date_;
+                addDays(step);
+                if (!date_.hasDay(day)) {
+                    addDays(step);
+                    if (!date_.hasDay(day)) fail(NextDueStatus::DayRefusedTwice);
+                }
+                // A step that stays in the month it began in (day 1 after the 1st of a
+                // 31-day month, or a step shorter than a month) comes back to where it began
+                // and would do so for ever: it goes one month step further, as a refused day
+                // does.
+                if (!movesOn(day, before)) {
+                    addDays(step);
+                    if (!date_.hasDay(day) || !movesOn(day, before))
+                        fail(NextDueStatus::NeverReachesPresent);
+                }
+                date_.setDay(day);
+            } while (date_ < present());
+            return written();
+        }
+        const QString ordinalAndName = rt::Trim(textFrom(tail, 7));
+        const qsizetype blank = positionOf(ordinalAndName, u" ");
+        if (blank == 0) fail(NextDueStatus::MalformedRule);
+        const int ordinal = ordinalNumber(rt::Trim(ordinalAndName.left(blank)));
+        const QString name = rt::Trim(textFrom(ordinalAndName, blank));
+        addDays(step);
+        return ordinalDate(name, ordinal);
+    }
+
+    QString yearly(const QString& head, const QString& tail, bool& invalidDate) {
+        const double years = numberAt(head, 6);
+        if (tail.contains(u"Of")) {
+            const qsizetype blank = positionOf(tail, u" ");
+            if (blank == 0) fail(NextDueStatus::MalformedRule);
+            const int ordinal = ordinalNumber(rt::Trim(tail.left(blank)));
+            const QString rest = rt::Trim(textFrom(tail, blank));
+            const qsizetype nameEnd = positionOf(rest, u" ");
+            const QString name = rt::Trim(rest.left(nameEnd));
+            const QString monthName = rt::Trim(textFrom(rest, nameEnd + 3));
+            stepYears(years);
+            const auto month = readInWorkingYear(monthName);
+            if (!month) fail(NextDueStatus::MonthNameUnreadable);
+            writeOr(NextDueStatus::DayNotInMonth, [&] { date_.setMonth(month->month()); });
+            return ordinalDate(name, ordinal);
+        }
+        try {
+            stepYears(years);
+            const auto date = readInWorkingYear(tail);
+            if (!date) fail(NextDueStatus::InvalidYearlyDate);
+            writeOr(NextDueStatus::InvalidYearlyDate, [&] { date_.setValue(date->startOfDay()); });
+        } catch (const Fault&) {
+            forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
+                          forms::vbExclamation, QStringLiteral("Exception"));
+            invalidDate = true;
+            fail(NextDueStatus::InvalidYearlyDate);
+        }
+        return written();
+    }
+
+  private:
+    void addDays(qint64 days) {
+        writeOr(NextDueStatus::DateOutOfRange, [&] { date_.addDays(days); });
+    }
+
+    // Whether setting the day would leave the working date later than before, or at the
+    // present, so that the monthly loop goes on from a new place or ends.
+    bool movesOn(int day, const forms::DatePickerValue& before) const {
+        forms::DatePickerValue landed = date_;
+        landed.setDay(day);
+        return landed > before || landed >= present();
+    }
+
+    // The current date and time, taken when asked for.
+    static forms::DatePickerValue present() { return pickerValue(rt::Now()); }
+
+    void stepYears(double years) {
+        const int16_t year = wholeNumber(date_.Year() + wholeNumber(years));
+        writeOr(NextDueStatus::YearStepRefused, [&] { date_.setYear(year); });
+    }
+
+    // The text, a blank and the working year, read as a date by the regional settings.
+    std::optional<QDate> readInWorkingYear(const QString& text) const {
+        return engine_.regional_.readDate(text + u' ' + QString::number(date_.Year()));
+    }
+
+    // The ordinal-th weekday called name, or with the name "Day" the ordinal-th day, of the
+    // working date's month; ordinal 5 is the last.
+    QString ordinalDate(const QString& name, int ordinal) {
+        if (name == u"Day") {
+            if (ordinal <= 4) {
+                date_.setDay(ordinal);
+            } else {
+                for (int day = 28; day <= 31 && date_.hasDay(day); ++day)
+                    date_.setDay(day);
+            }
+            return written();
+        }
+        int count = 0;
+        int found = 0;
+        for (int day = 1; day <= 31 && date_.hasDay(day) && count < ordinal; ++day) {
+            date_.setDay(day);
+            if (engine_.regional_.longDayName(workingDay()) == name) {
+                ++count;
+                found = day;
+            }
+        }
+        // No day of the month has that name: there is no date to give.
+        if (found == 0) fail(NextDueStatus::UnknownWeekday);
+        date_.setDay(found);
+        return written();
+    }
+
+    QDate workingDay() const { return QDate(date_.Year(), date_.Month(), date_.Day()); }
+
+    QString written() const {
+        return engine_.regional_.format(workingDay(), engine_.displayDateFormat_);
+    }
+
+    const NextDueEngine& engine_;
+    const forms::DatePickerValue start_;
+    forms::DatePickerValue date_;
+};
+
+NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regional_(settings) {
+    const auto monthNameOf = [this](const QString& text) {
+        const auto date = regional_.readDate(text);
+        return date ? regional_.format(*date, QStringLiteral("MMMM")) : QString();
+    };
+    const bool dayFirst =
+        monthNameOf(QStringLiteral("1/1/2010")) != monthNameOf(QStringLiteral("1/12/2010"));
+    displayDateFormat_ = dayFirst ? QStringLiteral("dd MMMM yyyy") : QStringLiteral("MMMM dd yyyy");
+    // 3 January 2010 is a Sunday.
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        weekdayNames_[weekday - 1] =
+            regional_.format(QDate(2010, 1, weekday + 2), QStringLiteral("dddd"));
+}
+
+NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
+                                       bool& invalidDate) const {
+    const qsizetype comma = positionOf(rule, u",");
+    const QString head = rule.left(comma);
+    const QString tail = textFrom(rule, comma + 2);
+    try {
+        if (head.contains(u"Month")) return {Run(*this, start).monthly(head, tail)};
+        if (head.contains(u"Year")) return {Run(*this, start).yearly(head, tail, invalidDate)};
+        if (rule.contains(u"Day")) return {Run(*this, start).daily(rule)};
+        if (rule.contains(u"Week")) return {Run(*this, start).weekly(rule)};
+        return {QString(), NextDueStatus::NotARule};
+    } catch (const Fault& fault) {
+        return {QString(), fault.status};
+    }
+}
+
+int16_t NextDueEngine::WeekdayNumber(const QString& name) const {
+    const auto it = std::find(weekdayNames_.begin(), weekdayNames_.end(), name);
+    return it == weekdayNames_.end() ? 0 : int16_t(it - weekdayNames_.begin() + 1);
+}
+
+}  // namespace maintenance

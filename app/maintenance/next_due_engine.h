@@ -1,0 +1,65 @@
+#pragma once
+// The next-due engine: turns a frequency rule text and a start moment into the text of the
+// rule's next due date, written in the display date format chosen from the regional
+// settings. The frequency-type window owns one and offers it as its LexicalAnalyser; the
+// start-up due check rolls every overdue rule forward with it.
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "regional/regional_settings.h"
+
+namespace maintenance {
+
+// What became of a rule. Only Computed carries a date; every other outcome has an empty text.
+enum class NextDueStatus {
+    Computed,
+    NotARule,             // none of the rule forms, such as a remark
+    InvalidYearlyDate,    // a yearly date that does not exist; the user was told
+    UnknownWeekday,       // a weekday name that is no regional weekday name
+    DayRefusedTwice,      // "On Day" d: two months in a row without day d
+    NeverReachesPresent,  // "On Day" steps that cannot move forward to the present
+    MonthNameUnreadable,  // a yearly month name that does not read as a month
+    DayNotInMonth,        // the start's day of month does not exist in the yearly month
+    YearStepRefused,      // the yearly step lands on no date (29 February of a common year)
+    NumberOverflow,       // an interval, a day or 7 x weeks beyond 16 bits
+    DateOutOfRange,       // a date before 1601 or after 9999
+    MalformedRule,        // an ordinal part without the blank that ends the ordinal
+};
+
+struct NextDue {
+    QString text;
+    NextDueStatus status = NextDueStatus::Computed;
+
+    bool computed() const { return status == NextDueStatus::Computed; }
+};
+
+class NextDueEngine {
+  public:
+    // Takes the regional names and date order as they are now: a window that resets makes
+    // a new engine.
+    explicit NextDueEngine(
+        const regional::RegionalSettings& regional = regional::regionalSettings());
+
+    // "dd MMMM yyyy" where the regional settings read a date text day first, else
+    // "MMMM dd yyyy".
+    const QString& DisplayDateFormat() const { return displayDateFormat_; }
+
+    // The next due date of the rule from the start. A yearly date that does not exist shows
+    // the "Exception" box and sets invalidDate, which is never cleared.
+    NextDue LexicalAnalyser(const QString& rule, const QDateTime& start, bool& invalidDate) const;
+
+    // 1 (Sunday) to 7 (Saturday) for a long regional weekday name, matched exactly; else 0.
+    int16_t WeekdayNumber(const QString& name) const;
+
+  private:
+    class Run;  // one call's working date and the steps of the rule forms
+
+    regional::RegionalSettings regional_;
+    QString displayDateFormat_;
+    std::array<QString, 7> weekdayNames_;  // Sunday first
+};
+
+}  // namespace maintenance

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "maintenance/next_due_engine.h"
+#include "runtime/clock.h"
+#include "testsupport/scripted_message_boxes.h"
+
+namespace {
+
+using maintenance::NextDueEngine;
+using maintenance::NextDueStatus;
+using S = NextDueStatus;
+
+const QLocale kDayFirst(QLocale::English, QLocale::UnitedKingdom);
+const QLocale kMonthFirst(QLocale::English, QLocale::UnitedStates);
+
+QDateTime at(int year, int month, int day, int hour = 10, int minute = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// The engine on a pinned locale, with the present and the message boxes in the test's hands.
+class Engine : public ::testing::Test {
+  protected:
+    Engine() { rt::setClock(&clock_); }
+    ~Engine() override { rt::setClock(nullptr); }
+
+    rt::ManualClock clock_;
+    testsupport::ScriptedMessageBoxes boxes_;
+};
+
+struct Example {
+    const char* name;
+    QLocale locale;
+    const char* rule;
+    QDateTime start;
+    QDateTime now;
+    const char* expected;
+    NextDueStatus status = S::Computed;
+};
+
+void PrintTo(const Example& example, std::ostream* os) {
+    *os << example.name;
+}
+
+class Examples : public Engine, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(Examples, GiveTheNextDueDate) {
+    const Example& c = GetParam();
+    clock_.setNow(c.now);
+    const NextDueEngine engine{regional::RegionalSettings(c.locale)};
+    bool invalidDate = false;
+    const auto next = engine.LexicalAnalyser(QString::fromUtf8(c.rule), c.start, invalidDate);
+    EXPECT_EQ(next.text, QString::fromUtf8(c.expected));
+    EXPECT_EQ(next.status, c.status);
+    const bool refusedDate = c.status == S::InvalidYearlyDate;
+    EXPECT_EQ(invalidDate, refusedDate);
+    EXPECT_EQ(boxes_.shown().size(), refusedDate ? 1u : 0u);
+}
+
+const QDateTime kWednesday = at(2011, 3, 9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Examples,
+    ::testing::Values(
+        Example{"DailyDayFirst", kDayFirst, "Every  3 Day(s)", at(2011, 3, 10, 14, 30),
+                at(2011, 3, 10, 14, 30), "13 March 2011"},
+        Example{"DailyMonthFirst", kMonthFirst, "Every  3 Day(s)", at(2011, 3, 10, 14, 30),
+                at(2011, 3, 10, 14, 30), "March 13 2011"},
+        Example{"WeeklyOnTheStartsWeekday", kDayFirst, "Every  2 Week(s) On Wednesday", kWednesday,
+                kWednesday, "09 March 2011"},
+        Example{"WeeklyOnAnEarlierWeekday", kDayFirst, "Every  2 Week(s) On Monday", kWednesday,
+                kWednesday, "21 March 2011"},
+        Example{"WeeklyOnSundayStartsTheWeek", kDayFirst, "Every  1 Week(s) On Sunday", kWednesday,
+                kWednesday, "13 March 2011"},
+        Example{"WeeklyOnALaterWeekday", kDayFirst, "Every  2 Week(s) On Friday", kWednesday,
+                kWednesday, "11 March 2011"},
+        Example{"WeeklyOnALaterWeekdayWhateverN", kDayFirst, "Every  9 Week(s) On Saturday",
+                kWednesday, kWednesday, "12 March 2011"},
+        Example{"MonthlyOnDayIsNotDaily", kDayFirst, "Every 2 Month(s), On Day 15", at(2011, 3, 10),
+                at(2011, 3, 10), "15 May 2011"},
+        Example{"MonthlyOnDayRollsUpToThePresent", kDayFirst, "Every 1 Month(s), On Day 10",
+                at(2011, 1, 10), at(2011, 6, 1), "10 June 2011"},
+        Example{"MonthlyOnDayEarlierInTheDayThanNowRollsOn", kDayFirst,
+                "Every 1 Month(s), On Day 10", at(2011, 1, 10, 9), at(2011, 2, 10, 11),
+                "10 March 2011"},
+        Example{"MonthlyOnDayRefusedOnceStepsOn", kDayFirst, "Every 1 Month(s), On Day 31",
+                at(2011, 3, 15), at(2011, 3, 15), "31 May 2011"},
+        Example{"MonthlyFirstMondaySteps30Days", kDayFirst, "Every 1 Month(s), On The First Monday",
+                at(2011, 1, 31), at(2011, 1, 31), "07 March 2011"},
+        Example{"MonthlyFractionalMonths", kDayFirst, "Every 1.5 Month(s), On The First Monday",
+                at(2011, 3, 1), at(2011, 3, 1), "04 April 2011"},
+        Example{"MonthlyThirdDay", kDayFirst, "Every 1 Month(s), On The Third Day", at(2011, 3, 10),
+                at(2011, 3, 10), "03 April 2011"},
+        Example{"MonthlyLastDayOfALeapFebruary", kDayFirst, "Every 1 Month(s), On The Last Day",
+                at(2012, 1, 10), at(2012, 1, 10), "29 February 2012"},
+        Example{"MonthlyLastMondayOfFive", kDayFirst, "Every 1 Month(s), On The Last Monday",
+                at(2010, 12, 5), at(2010, 12, 5), "31 January 2011"},
+        Example{"MonthlyLastMondayOfFour", kDayFirst, "Every 1 Month(s), On The Last Monday",
+                at(2011, 1, 5), at(2011, 1, 5), "28 February 2011"},
+        Example{"MonthlyFourthOfFiveMondays", kDayFirst, "Every 1 Month(s), On The Fourth Monday",
+                at(2010, 12, 5), at(2010, 12, 5), "24 January 2011"},
+        Example{"YearlyDate", kMonthFirst, "Every 1 Year(s),  March 15", at(2011, 3, 10),
+                at(2011, 3, 10), "March 15 2012"},
+        Example{"YearlyDateDayFirst", kDayFirst, "Every 2 Year(s),  December 1", at(2011, 3, 10),
+                at(2011, 3, 10), "01 December 2013"},
+        Example{"YearlyOrdinalWeekday", kDayFirst, "Every 2 Year(s), Second Tuesday Of June",
+                at(2011, 3, 10), at(2011, 3, 10), "11 June 2013"},
+        Example{"YearlyLastDayOfFebruary", kDayFirst, "Every 1 Year(s), Last Day Of February",
+                at(2011, 3, 10), at(2011, 3, 10), "29 February 2012"},
+        Example{"YearlyFebruary30", kDayFirst, "Every 1 Year(s),  February 30", at(2011, 3, 10),
+                at(2011, 3, 10), "", S::InvalidYearlyDate},
+        Example{"YearlyDateFromALeapDay", kDayFirst, "Every 1 Year(s),  March 15", at(2012, 2, 29),
+                at(2012, 2, 29), "", S::InvalidYearlyDate},
+        Example{"Remark", kDayFirst, "Check the pump when it rattles", kWednesday, kWednesday, "",
+                S::NotARule},
+        Example{"WordsAreCaseSensitive", kDayFirst, "Every  3 day(s)", kWednesday, kWednesday, "",
+                S::NotARule},
+        // What no form of the window writes, each ending with an empty text and its reason.
+        Example{"WeeklyOnNoRegionalWeekday", kDayFirst, "Every  1 Week(s) On Montag", kWednesday,
+                kWednesday, "", S::UnknownWeekday},
+        Example{"WeeklyPast16Bits", kDayFirst, "Every  5000 Week(s) On Monday", kWednesday,
+                kWednesday, "", S::NumberOverflow},
+        Example{"DailyPast16Bits", kDayFirst, "Every  40000 Day(s)", kWednesday, kWednesday, "",
+                S::NumberOverflow},
+        Example{"DailyPastTheLastDate", kDayFirst, "Every  5 Day(s)", at(9999, 12, 30),
+                at(9999, 12, 30), "", S::DateOutOfRange},
+        Example{"MonthlyDayRefusedTwice", kDayFirst, "Every 1 Month(s), On Day 45", kWednesday,
+                kWednesday, "", S::DayRefusedTwice},
+        Example{"MonthlyZeroMonthsNeverReachThePresent", kDayFirst, "Every 0 Month(s), On Day 15",
+                at(2011, 3, 10), at(2011, 6, 1), "", S::NeverReachesPresent},
+        Example{"MonthlyBackwardsNeverReachesThePresent", kDayFirst, "Every -1 Month(s), On Day 15",
+                at(2011, 3, 10), at(2011, 6, 1), "", S::NeverReachesPresent},
+        Example{"MonthlyScanForNoWeekday", kDayFirst, "Every 1 Month(s), On The First Funday",
+                kWednesday, kWednesday, "", S::UnknownWeekday},
+        Example{"MonthlyOrdinalWithoutName", kDayFirst, "Every 1 Month(s), On TheFirst", kWednesday,
+                kWednesday, "", S::MalformedRule},
+        Example{"YearlyUnreadableMonth", kDayFirst, "Every 1 Year(s), First Monday Of Smarch",
+                kWednesday, kWednesday, "", S::MonthNameUnreadable},
+        Example{"YearlyMonthWithoutTheStartsDay", kDayFirst,
+                "Every 1 Year(s), Last Day Of February", at(2011, 3, 31), at(2011, 3, 31), "",
+                S::DayNotInMonth},
+        Example{"YearlyOrdinalFromALeapDay", kDayFirst, "Every 1 Year(s), First Monday Of March",
+                at(2012, 2, 29), at(2012, 2, 29), "", S::YearStepRefused},
+        Example{"YearlyPast16Bits", kDayFirst, "Every 40000 Year(s), First Monday Of March",
+                kWednesday, kWednesday, "", S::NumberOverflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Engine, MonthlyDayOneAfterTheFirstOfALongMonthMovesOnInsteadOfRepeating) {
+    // 1 March + 30 days is 31 March, whose day 1 is where the step began; it goes on to April.
+    clock_.setNow(at(2011, 3, 1, 12));
+    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
+    bool invalidDate = false;
+    const auto next =
+        engine.LexicalAnalyser("Every 1 Month(s), On Day 1", at(2011, 3, 1, 0), invalidDate);
+    EXPECT_EQ(next.text, "01 April 2011");
+    // A start still ahead of the present keeps the date the step comes back to.
+    clock_.setNow(at(2011, 2, 1));
+    EXPECT_EQ(
+        engine.LexicalAnalyser("Every 1 Month(s), On Day 1", at(2011, 3, 1, 0), invalidDate).text,
+        "01 March 2011");
+}
+
+TEST_F(Engine, ARefusedYearlyDateTellsTheUserAndSetsTheFlag) {
+    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
+    bool invalidDate = false;
+    EXPECT_EQ(engine.LexicalAnalyser("Every 1 Year(s),  February 30", kWednesday, invalidDate).text,
+              "");
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].prompt, "Please enter a valid date for the specified month!");
+    EXPECT_EQ(boxes_.shown()[0].title, "Exception");
+    EXPECT_EQ(boxes_.shown()[0].style, forms::vbExclamation);
+    EXPECT_TRUE(invalidDate);
+    // The flag is never cleared by a rule that works.
+    EXPECT_TRUE(engine.LexicalAnalyser("Every  3 Day(s)", kWednesday, invalidDate).computed());
+    EXPECT_TRUE(invalidDate);
+}
+
+TEST_F(Engine, TheStartsTimeOfDayDoesNotMoveTheDate) {
+    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
+    bool invalidDate = false;
+    for (const QTime time : {QTime(0, 0), QTime(23, 59, 59, 999)}) {
+        const QDateTime start(QDate(2011, 3, 9), time);
+        EXPECT_EQ(engine.LexicalAnalyser("Every  2 Week(s) On Wednesday", start, invalidDate).text,
+                  "09 March 2011");
+        EXPECT_EQ(engine.LexicalAnalyser("Every  1 Day(s)", start, invalidDate).text,
+                  "10 March 2011");
+    }
+}
+
+TEST(WeekdayNumber, MatchesTheRegionalNamesExactly) {
+    const NextDueEngine british{regional::RegionalSettings(kDayFirst)};
+    EXPECT_EQ(british.WeekdayNumber("Sunday"), 1);
+    EXPECT_EQ(british.WeekdayNumber("Wednesday"), 4);
+    EXPECT_EQ(british.WeekdayNumber("Saturday"), 7);
+    EXPECT_EQ(british.WeekdayNumber("sunday"), 0);
+    EXPECT_EQ(british.WeekdayNumber("Sonntag"), 0);
+    EXPECT_EQ(british.WeekdayNumber("Day"), 0);
+    EXPECT_EQ(british.WeekdayNumber(""), 0);
+    const NextDueEngine german{
+        regional::RegionalSettings(QLocale(QLocale::German, QLocale::Germany))};
+    EXPECT_EQ(german.WeekdayNumber("Sonntag"), 1);
+    EXPECT_EQ(german.WeekdayNumber("Sunday"), 0);
+}
+
+TEST(DisplayDateFormat, FollowsTheRegionalDayAndMonthOrder) {
+    for (const char* dayFirst : {"en_GB", "de_DE", "fr_FR", "ru_RU"})
+        EXPECT_EQ(NextDueEngine(regional::RegionalSettings(QLocale(dayFirst))).DisplayDateFormat(),
+                  "dd MMMM yyyy")
+            << dayFirst;
+    for (const char* monthFirst : {"en_US", "ja_JP"})
+        EXPECT_EQ(
+            NextDueEngine(regional::RegionalSettings(QLocale(monthFirst))).DisplayDateFormat(),
+            "MMMM dd yyyy")
+            << monthFirst;
+}
+
+TEST(DisplayDateFormat, IsTakenFromTheCurrentRegionalSettings) {
+    const regional::RegionalSettings american(kMonthFirst);
+    regional::setRegionalSettings(&american);
+    EXPECT_EQ(NextDueEngine().DisplayDateFormat(), "MMMM dd yyyy");
+    regional::setRegionalSettings(nullptr);
+}
+
+}  // namespace
