@@ -1,0 +1,117 @@
+#include "testsupport/events.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "window/cursor.h"
+
+namespace testsupport {
+namespace {
+
+void pointerAt(QWidget* widget, QPoint pos) {
+    const QPoint global = widget->mapToGlobal(pos);
+    if (wnd::GetCursorPos() != global) mouseMove(widget, pos);
+}
+
+// A button action at pos, through the window system of the widget's top-level window.
+void buttonAction(QTest::MouseAction action, QWidget* widget, QPoint pos, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers) {
+    QWindow* window = widget->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << "mouse input for a widget that is not on the screen";
+        return;
+    }
+    pointerAt(widget, pos);
+    QTest::mouseEvent(action, window, button, modifiers,
+                      window->mapFromGlobal(widget->mapToGlobal(pos)));
+    processPending();
+}
+
+}  // namespace
+
+void processPending() {
+    // Events that the window system's events post (messages among them) run too.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void mouseMove(QWidget* widget, QPoint pos) {
+    const QPoint global = widget->mapToGlobal(pos);
+    wnd::SetCursorPos(global.x(), global.y());
+    processPending();
+}
+
+void mousePress(QWidget* widget, QPoint pos, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers) {
+    buttonAction(QTest::MousePress, widget, pos, button, modifiers);
+}
+
+void mouseRelease(QWidget* widget, QPoint pos, Qt::MouseButton button,
+                  Qt::KeyboardModifiers modifiers) {
+    buttonAction(QTest::MouseRelease, widget, pos, button, modifiers);
+}
+
+void mouseClick(QWidget* widget, QPoint pos, Qt::MouseButton button,
+                Qt::KeyboardModifiers modifiers) {
+    buttonAction(QTest::MouseClick, widget, pos, button, modifiers);
+}
+
+void mouseDoubleClick(QWidget* widget, QPoint pos, Qt::MouseButton button,
+                      Qt::KeyboardModifiers modifiers) {
+    buttonAction(QTest::MouseDClick, widget, pos, button, modifiers);
+}
+
+void turnWheel(QWidget* widget, QPoint pos, int notches, Qt::KeyboardModifiers modifiers) {
+    pointerAt(widget, pos);
+    const QPoint global = widget->mapToGlobal(pos);
+    QWidget* target = QApplication::widgetAt(global);
+    if (!target) target = widget;
+    QWheelEvent wheel(target->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                      QGuiApplication::mouseButtons(), modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
+    processPending();
+}
+
+void keyPress(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(widget, key, modifiers);
+    processPending();
+}
+
+void keyRelease(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyRelease(widget, key, modifiers);
+    processPending();
+}
+
+void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget, key, modifiers);
+    processPending();
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    QTest::keyClicks(widget, text);
+    processPending();
+}
+
+SteppedClock::SteppedClock() : clock_(std::make_unique<rt::ManualClock>()) {
+    rt::setClock(clock_.get());
+}
+
+SteppedClock::~SteppedClock() {
+    rt::setClock(nullptr);
+}
+
+void SteppedClock::advance(uint32_t ms) {
+    for (uint32_t i = 0; i < ms; ++i) {
+        clock_->advance(1);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+}  // namespace testsupport
