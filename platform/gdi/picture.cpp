@@ -1,0 +1,54 @@
+#include "gdi/picture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "gdi/stretch.h"
+#include "runtime/error.h"
+
+namespace gdi {
+
+int32_t pixelsToHimetric(int pixels) {
+    return MulDiv(pixels, 2540, 96);
+}
+int himetricToPixels(int32_t himetric) {
+    return MulDiv(himetric, 96, 2540);
+}
+
+Picture Picture::fromImage(QImage image, int type) {
+    Picture p;
+    if (image.isNull()) return p;
+    p.type_ = type == PICTYPE_ICON ? PICTYPE_ICON : PICTYPE_BITMAP;
+    p.image_ =
+        p.type_ == PICTYPE_ICON
+            ? image.convertToFormat(QImage::Format_ARGB32)
+            : image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+    return p;
+}
+
+Picture Picture::load(const QString& path) {
+    if (path.isEmpty()) return {};
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) rt::raise(rt::err::FileNotFound, {}, path);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) rt::raise(481, QStringLiteral("Invalid picture"), path);
+    const QString suffix = info.suffix().toLower();
+    const bool icon = suffix == u"ico" || suffix == u"cur";
+    return fromImage(image, icon ? PICTYPE_ICON : PICTYPE_BITMAP);
+}
+
+void DrawPicture(DC& dc, const Picture& picture, int x, int y, int width, int height) {
+    if (picture.isNull() || width <= 0 || height <= 0) return;
+    const QImage& image = picture.image();
+    const bool icon = picture.isIcon();
+    detail::forEachStretched(dc, x, y, width, height, image, 0, 0, image.width(), image.height(),
+                             [&](int dx, int dy, int sx, int sy) {
+                                 const QRgb s = image.pixel(sx, sy);
+                                 const int a = icon ? qAlpha(s) : 255;
+                                 if (a == 0) return;
+                                 dc.putPixel(dx, dy, blendOver(fromQRgb(s), dc.pixel(dx, dy), a));
+                             });
+}
+
+}  // namespace gdi

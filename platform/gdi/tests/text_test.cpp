@@ -1,0 +1,209 @@
+// DrawText placement, measuring, line breaking, ellipses and prefixes; fonts.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "gdi/text.h"
+#include "testsupport/image_probe.h"
+
+using namespace gdi;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class TextTest : public ::testing::Test {
+  protected:
+    QImage image = testsupport::blankImage(240, 80, kWhite);
+    DC dc{image};
+    void SetUp() override { dc.SelectObject(CreateFont(QStringLiteral("Tahoma"), 10)); }
+    int width(const QString& s) const { return GetTextExtentPoint32(dc, s).cx; }
+    int lineHeight() const { return GetTextMetrics(dc).tmHeight; }
+    // The box a line occupies, shown by the background colour behind it.
+    QRect lineBox(const QString& text, RECT rect, uint32_t format) {
+        image.fill(Qt::white);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(kRed);
+        DrawText(dc, text, rect, format);
+        return testsupport::boundsOfOther(image, kWhite);
+    }
+};
+
+TEST(Fonts, FacesResolveToTheInstalledFreeFonts) {
+    EXPECT_EQ(resolveFamily(QStringLiteral("Calibri")), QStringLiteral("Carlito"));
+    EXPECT_EQ(resolveFamily(QStringLiteral("Tahoma")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(resolveFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(resolveFamily(QStringLiteral("No Such Face")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(toQFont(CreateFont(QStringLiteral("Calibri"), 12))).family(),
+              QStringLiteral("Carlito"));
+    EXPECT_EQ(QFontInfo(toQFont(CreateFont(QStringLiteral("Tahoma"), 8))).family(),
+              QStringLiteral("DejaVu Sans"));
+}
+
+TEST(Fonts, PointSizesBecomeNinetySixDpiCharacterHeights) {
+    EXPECT_EQ(heightFromPoints(8), -11);
+    EXPECT_EQ(heightFromPoints(8.25), -11);
+    EXPECT_EQ(heightFromPoints(9), -12);
+    EXPECT_EQ(heightFromPoints(12), -16);
+    EXPECT_EQ(toQFont(CreateFont(QStringLiteral("Calibri"), 12)).pixelSize(), 16);
+}
+
+TEST_F(TextTest, DrawnTextStaysInsideItsMeasuredExtent) {
+    for (const QString& text : {QStringLiteral("Hello World"), QStringLiteral("Wy|gj_")}) {
+        for (bool bold : {false, true}) {
+            dc.SelectObject(CreateFont(QStringLiteral("Calibri"), 11, bold));
+            image.fill(Qt::white);
+            dc.SetBkMode(TRANSPARENT);
+            TextOut(dc, 10, 10, text);
+            const SIZE size = GetTextExtentPoint32(dc, text);
+            const QRect ink = testsupport::boundsOfOther(image, kWhite);
+            EXPECT_TRUE(QRect(10, 10, size.cx, size.cy).contains(ink)) << text.toStdString();
+            EXPECT_GT(ink.width(), size.cx * 3 / 4);
+        }
+    }
+}
+
+TEST_F(TextTest, GlyphsAreDrawnInTheTextColourOnly) {
+    dc.SetTextColor(RGB(0, 0, 255));
+    dc.SetBkMode(TRANSPARENT);
+    TextOut(dc, 2, 2, QStringLiteral("Antialiasing off"));
+    const int ink = testsupport::countPixels(image, image.rect(), RGB(0, 0, 255));
+    EXPECT_GT(ink, 50);
+    EXPECT_EQ(ink + testsupport::countPixels(image, image.rect(), kWhite),
+              image.width() * image.height());
+}
+
+TEST_F(TextTest, AlignmentFlagsPlaceTheLine) {
+    const QString text = QStringLiteral("Ab");
+    const int w = width(text), h = lineHeight();
+    const RECT r{10, 5, 210, 65};  // 200 × 60
+    struct Case {
+        uint32_t format;
+        int x, y;
+    };
+    const Case cases[] = {
+        {DT_LEFT | DT_SINGLELINE, 10, 5},
+        {DT_CENTER | DT_SINGLELINE, (10 + 210 - w) / 2, 5},
+        {DT_RIGHT | DT_SINGLELINE, 210 - w, 5},
+        {DT_VCENTER | DT_SINGLELINE, 10, (5 + 65 - h) / 2},
+        {DT_BOTTOM | DT_RIGHT | DT_SINGLELINE, 210 - w, 65 - h},
+        {DT_VCENTER, 10, 5},  // vertical placement needs DT_SINGLELINE
+        {DT_BOTTOM | DT_CENTER, (10 + 210 - w) / 2, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lineBox(text, r, c.format), QRect(c.x, c.y, w, h)) << c.format;
+}
+
+TEST_F(TextTest, ReturnsTheTextHeightOrTheDistanceToItsBottom) {
+    RECT r{0, 10, 100, 50};
+    const int h = lineHeight();
+    EXPECT_EQ(DrawText(dc, u"one\r\ntwo", r, 0), 2 * h);
+    EXPECT_EQ(DrawText(dc, u"one", r, DT_SINGLELINE | DT_VCENTER), (10 + 50 - h) / 2 + h - 10);
+    EXPECT_EQ(DrawText(dc, u"one", r, DT_SINGLELINE | DT_BOTTOM), 40);
+}
+
+TEST_F(TextTest, CalcRectMeasuresWithoutDrawing) {
+    const int h = lineHeight();
+    struct Case {
+        QString text;
+        int room;  // the rectangle's width
+        uint32_t format;
+        int width, height;
+    };
+    const int wTwo = width(QStringLiteral("one two"));
+    const Case cases[] = {
+        {QStringLiteral("one two three"), 500, DT_SINGLELINE,
+         width(QStringLiteral("one two three")), h},
+        {QStringLiteral("a\r\nbb\nccc\rd"), 500, 0, width(QStringLiteral("ccc")), 4 * h},
+        {QStringLiteral("a\r\nbb"), 500, DT_SINGLELINE, width(QStringLiteral("abb")), h},
+        {QStringLiteral("one two three"), wTwo + 1, DT_WORDBREAK, wTwo, 2 * h},
+        {QStringLiteral("one two three"), wTwo - 1, DT_WORDBREAK, width(QStringLiteral("three")),
+         3 * h},
+        {QStringLiteral("unbreakable"), 10, DT_WORDBREAK, width(QStringLiteral("unbreakable")), h},
+        {QStringLiteral("&File"), 500, DT_SINGLELINE, width(QStringLiteral("File")), h},
+        {QStringLiteral("A&&B"), 500, DT_SINGLELINE, width(QStringLiteral("A&B")), h},
+        {QStringLiteral("&File"), 500, DT_SINGLELINE | DT_NOPREFIX, width(QStringLiteral("&File")),
+         h},
+        {QString(), 500, 0, 0, h},
+    };
+    for (const Case& c : cases) {
+        RECT r{5, 7, 5 + c.room, 9};
+        DrawText(dc, c.text, r, c.format | DT_CALCRECT);
+        EXPECT_EQ(r, (RECT{5, 7, 5 + c.width, 7 + c.height})) << c.text.toStdString();
+    }
+    EXPECT_EQ(testsupport::boundsOfOther(image, kWhite), QRect());
+}
+
+TEST_F(TextTest, EllipsisCutsAtAWordOrAtACharacter) {
+    const QString text = QStringLiteral("alpha beta gamma");
+    const int room = width(QStringLiteral("alpha beta...")) + 2;
+    struct Case {
+        uint32_t format;
+        int right;
+        QString shown;
+    };
+    const Case cases[] = {
+        {DT_SINGLELINE | DT_WORD_ELLIPSIS, 10 + room, QStringLiteral("alpha beta...")},
+        {DT_SINGLELINE | DT_WORD_ELLIPSIS, 500, text},
+        {DT_SINGLELINE | DT_WORD_ELLIPSIS, 10 + width(QStringLiteral("alp...")),
+         QStringLiteral("alp...")},
+        {DT_SINGLELINE | DT_END_ELLIPSIS, 10 + width(QStringLiteral("alpha beta ga...")),
+         QStringLiteral("alpha beta ga...")},
+    };
+    for (const Case& c : cases) {
+        RECT r{10, 0, c.right, 20};
+        QString shown;
+        DrawText(dc, text, r, c.format, &shown);
+        EXPECT_EQ(shown, c.shown) << c.right;
+        EXPECT_LE(width(shown), c.right - 10);
+    }
+}
+
+TEST_F(TextTest, WrappedLinesEachGetTheirOwnEllipsis) {
+    RECT r{0, 0, width(QStringLiteral("short")) + 1, 60};
+    QString shown;
+    DrawText(dc, u"short enormouslylongword", r, DT_WORDBREAK | DT_WORD_ELLIPSIS, &shown);
+    const QStringList lines = shown.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("short"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("...")));
+    EXPECT_LE(width(lines[1]), r.right);
+}
+
+TEST_F(TextTest, PrefixUnderlinesTheNextCharacterOnly) {
+    auto draw = [&](const QString& text, uint32_t format) {
+        image.fill(Qt::white);
+        RECT r{10, 10, 200, 40};
+        DrawText(dc, text, r, format | DT_SINGLELINE);
+        return image.copy();
+    };
+    const QImage plain = draw(QStringLiteral("File"), 0);
+    const QImage prefixed = draw(QStringLiteral("&File"), 0);
+    const TEXTMETRIC tm = GetTextMetrics(dc);
+    // The same glyphs, plus an underline below the baseline under "F" only.
+    QRect changed;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != prefixed.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.top(), 10 + tm.tmAscent);
+    EXPECT_GE(changed.left(), 10);
+    EXPECT_LE(changed.right(), 10 + width(QStringLiteral("F")) - 1);
+    EXPECT_EQ(draw(QStringLiteral("&File"), DT_NOPREFIX),
+              draw(QStringLiteral("&File"), DT_NOPREFIX));
+    EXPECT_NE(draw(QStringLiteral("&File"), DT_NOPREFIX), plain);
+}
+
+TEST_F(TextTest, TextIsClippedToItsRectangleUnlessNoClip) {
+    dc.SetBkMode(TRANSPARENT);
+    RECT r{10, 10, 30, 40};
+    DrawText(dc, u"A long line of text", r, DT_SINGLELINE);
+    EXPECT_TRUE(QRect(10, 10, 20, 30).contains(testsupport::boundsOfOther(image, kWhite)));
+    image.fill(Qt::white);
+    DrawText(dc, u"A long line of text", r, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(testsupport::boundsOfOther(image, kWhite).right(), 30);
+}
+
+}  // namespace
