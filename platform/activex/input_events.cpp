@@ -1,0 +1,154 @@
+#include "activex/input_events.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "activex/keys.h"
+#include "runtime/ansi.h"
+#include "window/keys.h"
+
+namespace ax {
+namespace {
+
+int buttonOf(Qt::MouseButton button) {
+    return buttonMaskFromQt(Qt::MouseButtons(button));
+}
+
+// The character code of a key's text: the ANSI byte of its first character, 0 for none.
+int characterCode(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        // Control characters that some platforms leave out of the text.
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return 13;
+            case Qt::Key_Escape:
+                return 27;
+            case Qt::Key_Backspace:
+                return 8;
+            default:
+                return 0;
+        }
+    }
+    return rt::toAnsiByte(text.at(0));
+}
+
+bool isFocusTraversal(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+}  // namespace
+
+InputTranslator::InputTranslator(QWidget* target, InputSink* sink, bool passThrough)
+    : QObject(target), target_(target), sink_(sink), passThrough_(passThrough) {
+    target->installEventFilter(this);
+}
+
+bool InputTranslator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != target_ || resending_) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return mouse(static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress:
+            return keyDown(static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            return keyUp(static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+    }
+}
+
+void InputTranslator::raiseMouse(void (InputSink::*raise)(int, int, float, float), int button,
+                                 QMouseEvent* event) {
+    const QPointF at = sink_->toScale(event->position());
+    (sink_->*raise)(button, shiftMaskFromQt(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+bool InputTranslator::mouse(QMouseEvent* event) {
+    const int button = buttonOf(event->button());
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            afterDoubleClick_ = false;
+            raiseMouse(&InputSink::MouseDown, button, event);
+            break;
+        case QEvent::MouseButtonDblClick:
+            // The second press of a left double click raises DblClick in place of MouseDown;
+            // other buttons press again.
+            if (button == vbLeftButton) {
+                afterDoubleClick_ = true;
+                sink_->DblClick();
+            } else {
+                raiseMouse(&InputSink::MouseDown, button, event);
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            raiseMouse(&InputSink::MouseUp, button, event);
+            const bool over = target_ && target_->rect().contains(event->position().toPoint());
+            if (button == vbLeftButton && over && !afterDoubleClick_) sink_->Click();
+            if (button == vbLeftButton) afterDoubleClick_ = false;
+            break;
+        }
+        default:
+            raiseMouse(&InputSink::MouseMove, buttonMaskFromQt(event->buttons()), event);
+            break;
+    }
+    if (passThrough_) return false;
+    event->accept();
+    return true;
+}
+
+bool InputTranslator::keyDown(QKeyEvent* event) {
+    if (isFocusTraversal(event)) return false;
+    int keyCode = int(wnd::virtualKeyFromQt(event->key(), event->modifiers()));
+    int shift = shiftMaskFromQt(event->modifiers());
+    const int originalCode = keyCode;
+    if (keyCode != 0) sink_->KeyDown(keyCode, shift);
+
+    // Alt with a key is a menu or access key, which types no character (AltGr, which is
+    // Ctrl+Alt, does).
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool menuKey = mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier);
+    const int originalAscii = menuKey ? 0 : characterCode(event);
+    int keyAscii = originalAscii;
+    if (keyAscii != 0) sink_->KeyPress(keyAscii);
+
+    if (!passThrough_) {
+        event->accept();
+        return true;
+    }
+    const bool keyConsumed = originalCode != 0 && keyCode == 0;
+    if (!keyConsumed && keyAscii == originalAscii) return false;
+    if (keyAscii != 0 && target_) {
+        // The element receives the character the handler left, without the key itself.
+        const QString text(rt::fromAnsiByte(static_cast<unsigned char>(keyAscii)));
+        QKeyEvent replacement(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), text);
+        resending_ = true;
+        QCoreApplication::sendEvent(target_, &replacement);
+        resending_ = false;
+    }
+    return true;
+}
+
+bool InputTranslator::keyUp(QKeyEvent* event) {
+    if (isFocusTraversal(event)) return false;
+    // A held key repeats its KeyDown and KeyPress only; KeyUp comes once, when released.
+    if (event->isAutoRepeat()) return !passThrough_;
+    int keyCode = int(wnd::virtualKeyFromQt(event->key(), event->modifiers()));
+    int shift = shiftMaskFromQt(event->modifiers());
+    const int originalCode = keyCode;
+    if (keyCode != 0) sink_->KeyUp(keyCode, shift);
+    if (!passThrough_) {
+        event->accept();
+        return true;
+    }
+    return originalCode != 0 && keyCode == 0;
+}
+
+}  // namespace ax

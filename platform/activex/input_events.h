@@ -1,0 +1,56 @@
+#pragma once
+// Turns a widget's Qt mouse and key events into the events a control raises, in the
+// window system's order and with its arguments: MouseDown, MouseMove and MouseUp with the
+// button, the shift mask and coordinates in the element's scale; Click after a left release
+// over the element; for a double click MouseDown, MouseUp, Click, DblClick, MouseUp;
+// KeyDown and KeyUp with the virtual-key code and shift mask, KeyPress with the character
+// code. A handler that sets KeyCode or KeyAscii to 0 consumes the key, and one that changes
+// KeyAscii changes the character that the element receives.
+
+#include <QObject>
+#include <QPointF>
+
+class QWidget;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace ax {
+
+class InputSink {
+  public:
+    virtual ~InputSink() = default;
+    // Client pixels to the element's scale.
+    virtual QPointF toScale(QPointF pixels) const = 0;
+    virtual void MouseDown(int button, int shift, float x, float y) = 0;
+    virtual void MouseMove(int button, int shift, float x, float y) = 0;
+    virtual void MouseUp(int button, int shift, float x, float y) = 0;
+    virtual void Click() = 0;
+    virtual void DblClick() = 0;
+    virtual void KeyDown(int& keyCode, int& shift) = 0;
+    virtual void KeyUp(int& keyCode, int& shift) = 0;
+    virtual void KeyPress(int& keyAscii) = 0;
+};
+
+class InputTranslator final : public QObject {
+  public:
+    // passThrough: the widget's own handling still runs for what is not consumed (a text
+    // box edits its text); otherwise the translator takes every mouse and key event.
+    InputTranslator(QWidget* target, InputSink* sink, bool passThrough);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool mouse(QMouseEvent* event);
+    bool keyDown(QKeyEvent* event);
+    bool keyUp(QKeyEvent* event);
+    void raiseMouse(void (InputSink::*raise)(int, int, float, float), int button,
+                    QMouseEvent* event);
+
+    QWidget* target_;
+    InputSink* sink_;
+    bool passThrough_;
+    bool afterDoubleClick_ = false;  // the release that ends a double click raises no Click
+    bool resending_ = false;
+};
+
+}  // namespace ax

@@ -1,0 +1,214 @@
+#include "activex/surface.h"
+
+#include <QPainter>
+
+#include "gdi/color.h"
+#include "gdi/text.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace ax {
+namespace {
+
+QStringList linesOf(const QString& text) {
+    QString unified = text;
+    unified.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return unified.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+uint32_t checkedRgb(uint32_t oleColor) {
+    gdi::COLORREF rgb = 0;
+    if (!gdi::OleTranslateColor(oleColor, &rgb)) rt::raise(rt::err::InvalidPropertyValue);
+    return rgb;
+}
+
+Surface::Surface(QWidget* owner)
+    : owner_(owner),
+      image_(QSize(1, 1), QImage::Format_RGB32),
+      dc_(std::make_unique<gdi::DC>(image_)),
+      font_(ax::Font::createDefault()) {
+    image_.fill(gdi::toQColor(rgb(backColor_)));
+}
+
+Surface::~Surface() = default;
+
+uint32_t Surface::rgb(uint32_t oleColor) const {
+    gdi::COLORREF value = 0;
+    return gdi::OleTranslateColor(oleColor, &value) ? value : 0;
+}
+
+void Surface::resize(QSize pixels) {
+    pixels = pixels.expandedTo(QSize(1, 1));
+    if (pixels == image_.size()) return;
+    QImage resized(pixels, QImage::Format_RGB32);
+    resized.fill(gdi::toQColor(rgb(backColor_)));
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = resized;  // the device context keeps drawing on image_
+}
+
+void Surface::setBackColor(uint32_t color) {
+    checkedRgb(color);
+    backColor_ = color;
+    Cls();
+}
+
+void Surface::setForeColor(uint32_t color) {
+    checkedRgb(color);
+    foreColor_ = color;
+}
+
+void Surface::setFillColor(uint32_t color) {
+    checkedRgb(color);
+    fillColor_ = color;
+}
+
+void Surface::setFillStyle(int style) {
+    if (style < 0 || style > 7) rt::raise(rt::err::InvalidPropertyValue);
+    fillStyle_ = style;
+}
+
+void Surface::setDrawMode(int mode) {
+    if (mode < gdi::R2_BLACK || mode > gdi::R2_WHITE) rt::raise(rt::err::InvalidPropertyValue);
+    drawMode_ = mode;
+}
+
+void Surface::setDrawWidth(int width) {
+    if (width < 1 || width > 32767) rt::raise(rt::err::InvalidPropertyValue);
+    drawWidth_ = width;
+}
+
+void Surface::setFont(const FontRef& font) {
+    if (!font) rt::raise(rt::err::ObjectVariableNotSet);
+    font_ = font;
+}
+
+void Surface::setScale(double left, double top, double width, double height) {
+    if (width == 0 || height == 0) rt::raise(rt::err::InvalidPropertyValue);
+    scale_.setUser(left, top, width, height);
+}
+
+int Surface::pixelX(double x) const {
+    return int(rt::roundHalfEven(toPixels({x, scale_.top()}).x()));
+}
+int Surface::pixelY(double y) const {
+    return int(rt::roundHalfEven(toPixels({scale_.left(), y}).y()));
+}
+
+void Surface::Refresh() {
+    if (owner_) owner_->update();
+}
+
+void Surface::Cls() {
+    image_.fill(gdi::toQColor(rgb(backColor_)));
+    current_ = QPointF(scale_.left(), scale_.top());
+    Refresh();
+}
+
+void Surface::PSet(double x, double y) {
+    PSet(x, y, foreColor_);
+}
+
+void Surface::PSet(double x, double y, uint32_t color) {
+    const gdi::COLORREF pen = rgb(color);
+    const int px = pixelX(x), py = pixelY(y);
+    if (drawWidth_ == 1) {
+        dc_->SetPixel(px, py, gdi::mixRop2(drawMode_, pen, dc_->GetPixel(px, py)));
+    } else {
+        const int half = drawWidth_ / 2;
+        const gdi::Pen previousPen = dc_->SelectObject(gdi::NullPen());
+        const gdi::Brush previousBrush = dc_->SelectObject(gdi::CreateSolidBrush(pen));
+        const int previousRop = dc_->SetROP2(drawMode_);
+        dc_->Ellipse(px - half, py - half, px - half + drawWidth_, py - half + drawWidth_);
+        dc_->SetROP2(previousRop);
+        dc_->SelectObject(previousBrush);
+        dc_->SelectObject(previousPen);
+    }
+    current_ = QPointF(x, y);
+    Refresh();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, foreColor_);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, uint32_t color, bool box,
+                   bool fill) {
+    const gdi::COLORREF pen = rgb(color);
+    const int left = pixelX(x1), top = pixelY(y1), right = pixelX(x2), bottom = pixelY(y2);
+    const gdi::Pen previousPen = dc_->SelectObject(gdi::CreatePen(gdi::PS_SOLID, drawWidth_, pen));
+    const int previousRop = dc_->SetROP2(drawMode_);
+    if (box) {
+        const gdi::Brush brush = fill ? gdi::CreateSolidBrush(pen)
+                                 : fillStyle_ == vbFSTransparent
+                                     ? gdi::HollowBrush()
+                                     : gdi::CreateSolidBrush(rgb(fillColor_));
+        const gdi::Brush previousBrush = dc_->SelectObject(brush);
+        // The box covers both corners given.
+        dc_->Rectangle(std::min(left, right), std::min(top, bottom), std::max(left, right) + 1,
+                       std::max(top, bottom) + 1);
+        dc_->SelectObject(previousBrush);
+    } else {
+        dc_->MoveToEx(left, top);
+        dc_->LineTo(right, bottom);
+    }
+    dc_->SetROP2(previousRop);
+    dc_->SelectObject(previousPen);
+    current_ = QPointF(x2, y2);
+    Refresh();
+}
+
+void Surface::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+    if (picture.isNull()) rt::raise(rt::err::InvalidPropertyValue);
+    const QSize client = pixelSize();
+    const int w = std::isnan(width) ? picture.width()
+                                    : int(rt::roundHalfEven(scale_.xToPixels(width, client)));
+    const int h = std::isnan(height) ? picture.height()
+                                     : int(rt::roundHalfEven(scale_.yToPixels(height, client)));
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(pixelX(x), pixelY(y), w, h), picture);
+    painter.end();
+    Refresh();
+}
+
+void Surface::Print(const QString& text) {
+    const gdi::Font previousFont = dc_->SelectObject(font_->toGdiFont());
+    const gdi::COLORREF previousColor = dc_->SetTextColor(rgb(foreColor_));
+    const gdi::COLORREF previousBack = dc_->SetBkColor(rgb(backColor_));
+    const int previousMode = dc_->SetBkMode(fontTransparent_ ? gdi::TRANSPARENT : gdi::OPAQUE);
+    const int lineHeight = gdi::GetTextMetrics(*dc_).tmHeight;
+    int py = pixelY(current_.y());
+    for (const QString& line : linesOf(text)) {
+        gdi::TextOut(*dc_, pixelX(current_.x()), py, line);
+        py += lineHeight;
+    }
+    dc_->SetBkMode(previousMode);
+    dc_->SetBkColor(previousBack);
+    dc_->SetTextColor(previousColor);
+    dc_->SelectObject(previousFont);
+    current_ = QPointF(scale_.left(), fromPixels({0, double(py)}).y());
+    Refresh();
+}
+
+double Surface::TextWidth(const QString& text) const {
+    const gdi::Font previousFont = dc_->SelectObject(font_->toGdiFont());
+    int widest = 0;
+    for (const QString& line : linesOf(text))
+        widest = std::max(widest, int(gdi::GetTextExtentPoint32(*dc_, line).cx));
+    dc_->SelectObject(previousFont);
+    return scale_.xFromPixels(widest, pixelSize());
+}
+
+double Surface::TextHeight(const QString& text) const {
+    const gdi::Font previousFont = dc_->SelectObject(font_->toGdiFont());
+    const int lineHeight = gdi::GetTextMetrics(*dc_).tmHeight;
+    dc_->SelectObject(previousFont);
+    return scale_.yFromPixels(double(lineHeight) * linesOf(text).size(), pixelSize());
+}
+
+}  // namespace ax

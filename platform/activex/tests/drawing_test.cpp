@@ -1,0 +1,119 @@
+// The drawing surface of controls and picture boxes, and the elements that draw
+// themselves (labels, shapes): pixels probed in the images they show.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "activex/label.h"
+#include "activex/picture_box.h"
+#include "activex/shape.h"
+#include "gdi/color.h"
+#include "sample_control.h"
+#include "testsupport/image_probe.h"
+
+namespace ax {
+namespace {
+
+using testsupport::countPixels;
+using testsupport::pixelArt;
+using testsupport::pixelAt;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kBlue = 0xFF0000;
+
+class SurfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        control->resize(20, 10);
+        control->setScaleMode(vbPixels);
+        control->setBackColor(kWhite);
+    }
+    QWidget form;
+    testing::SampleControl* control = new testing::SampleControl(&form);
+    Surface& surface = control->surface();
+};
+
+TEST_F(SurfaceTest, SettingTheBackColourClearsTheSurface) {
+    surface.Line(0, 0, 19, 9, kRed, true, true);
+    control->setBackColor(kBlue);
+    EXPECT_EQ(countPixels(control->Image(), QRect(0, 0, 20, 10), kBlue), 200);
+}
+
+TEST_F(SurfaceTest, BoxesCoverBothCornersAndFillAsAsked) {
+    surface.Line(1, 1, 4, 3, kRed, true, false);  // outline; FillStyle is transparent
+    EXPECT_EQ(pixelArt(control->Image(), QRect(0, 0, 6, 5), {{kWhite, '.'}, {kRed, '#'}}),
+              (QStringList{"......", ".####.", ".#..#.", ".####.", "......"}));
+    surface.setFillStyle(vbFSSolid);
+    surface.setFillColor(kBlue);
+    surface.Line(10, 1, 13, 3, kRed, true, false);
+    EXPECT_EQ(pixelAt(control->Image(), 11, 2), kBlue);
+    surface.Line(10, 5, 13, 7, kRed, true, true);
+    EXPECT_EQ(pixelAt(control->Image(), 11, 6), kRed);
+    EXPECT_EQ(surface.CurrentX(), 13.0);
+}
+
+TEST_F(SurfaceTest, XorPenDrawsTwiceToNothing) {
+    surface.setDrawMode(vbXorPen);
+    surface.Line(2, 2, 12, 2, kRed);
+    EXPECT_EQ(pixelAt(control->Image(), 5, 2), kWhite ^ kRed);
+    surface.Line(2, 2, 12, 2, kRed);
+    EXPECT_EQ(countPixels(control->Image(), QRect(0, 0, 20, 10), kWhite), 200);
+}
+
+TEST_F(SurfaceTest, TextIsMeasuredInTheScaleAndPrintedInTheForeColour) {
+    control->resize(200, 40);
+    const double pixels = surface.TextWidth("Save");
+    EXPECT_GT(pixels, 10);
+    control->setScaleMode(vbTwips);
+    EXPECT_EQ(surface.TextWidth("Save"), pixels * 15);
+    EXPECT_EQ(surface.TextHeight("a\r\nb"), 2 * surface.TextHeight("a"));
+    control->setScaleMode(vbPixels);
+    control->setForeColor(kRed);
+    surface.Print("Save");
+    EXPECT_GT(countPixels(control->Image(), QRect(0, 0, 200, 40), kRed), 10);
+    EXPECT_EQ(surface.CurrentY(), surface.TextHeight("Save"));
+}
+
+TEST_F(SurfaceTest, TheWindowShowsTheImageInsideItsBorder) {
+    control->setBorderStyle(vbFixedSingle);
+    control->setAppearance(vbFlat);
+    control->resize(22, 12);
+    control->setBackColor(kBlue);
+    control->setAutoRedraw(true);
+    const QImage shown = control->grab().toImage();
+    EXPECT_EQ(pixelAt(shown, 0, 0), gdi::GetSysColor(gdi::COLOR_WINDOWFRAME));
+    EXPECT_EQ(pixelAt(shown, 1, 1), kBlue);
+    EXPECT_EQ(control->ScaleWidth(), 20.0);
+}
+
+TEST(ElementDrawing, ALabelDrawsItsCaptionOnItsBackgroundAndFitsItsText) {
+    QWidget form;
+    Label label(&form, "lblTitle");
+    label.setBackColor(kWhite);
+    label.setForeColor(kRed);
+    label.setCaption("&File");
+    label.setAutoSize(true);
+    EXPECT_GT(label.width(), 10);
+    const QImage image = label.render();
+    EXPECT_GT(countPixels(image, image.rect(), kRed), 10);
+    EXPECT_EQ(pixelAt(image, 0, 0), kWhite);
+    label.setBackStyle(vbTransparent);
+    EXPECT_EQ(label.render().pixelColor(0, 0).alpha(), 0);
+}
+
+TEST(ElementDrawing, AShapeOutlinesItsBoxInItsBorderColour) {
+    QWidget form;
+    Shape shape(&form, "shpBorder");
+    shape.resize(10, 6);
+    shape.setBorderColor(kBlue);
+    const QImage image = shape.render();
+    EXPECT_EQ(pixelAt(image, 0, 0), kBlue);
+    EXPECT_EQ(pixelAt(image, 9, 5), kBlue);
+    EXPECT_EQ(image.pixelColor(4, 3).alpha(), 0);  // transparent inside
+    EXPECT_TRUE(shape.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+}  // namespace
+}  // namespace ax

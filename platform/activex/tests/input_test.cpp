@@ -1,0 +1,116 @@
+// Mouse and key events as controls and their elements receive them: the window system's
+// order for clicks and double clicks, coordinates in the element's scale, virtual-key codes
+// and shift masks, and handlers that consume or change a key.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "activex/keys.h"
+#include "activex/picture_box.h"
+#include "activex/text_box.h"
+#include "sample_control.h"
+
+namespace ax {
+namespace {
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.resize(300, 200);
+        control->setGeometry(10, 10, 200, 100);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    QWidget form;
+    testing::SampleControl* control = new testing::SampleControl(&form);
+};
+
+TEST_F(InputTest, ARealDoubleClickRaisesTheWindowSystemsOrder) {
+    // Through the window, so that Qt itself recognises the second press as a double click.
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 40));
+    EXPECT_EQ(control->events,
+              (QStringList{"MouseDown 1", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}));
+}
+
+TEST_F(InputTest, OnlyALeftReleaseOverTheControlClicks) {
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, QPoint(50, 40));
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, QPoint(290, 190));
+    EXPECT_EQ(control->events,
+              (QStringList{"MouseDown 2", "MouseUp 2", "MouseDown 1", "MouseUp 1"}));
+}
+
+TEST_F(InputTest, MousePositionsAreInTheElementsScale) {
+    QList<QPointF> at;
+    auto* box = new PictureBox(control, "picItems");
+    box->setBorderStyle(vbBSNone);
+    box->setGeometry(20, 10, 100, 50);
+    box->setScaleMode(vbPixels);
+    box->show();
+    QObject::connect(box, &Element::MouseDown,
+                     [&at](int, int, float x, float y) { at << QPointF(x, y); });
+    QObject::connect(control, &QObject::destroyed, [] {});
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(10 + 20 + 7, 10 + 10 + 3));
+    control->events.clear();
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 5, 10 + 6), 1000);
+    ASSERT_EQ(at.size(), 1);
+    EXPECT_EQ(at[0], QPointF(7, 3));
+    box->setScaleMode(vbTwips);
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 20 + 7, 10 + 10 + 3),
+                      1000);
+    ASSERT_EQ(at.size(), 2);
+    EXPECT_EQ(at[1], QPointF(105, 45));
+}
+
+TEST_F(InputTest, KeysArriveWithVirtualKeyCodesAndShiftMasks) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(control->keyDownCode, VK_RIGHT);
+    EXPECT_EQ(control->keyDownShift, vbShiftMask | vbCtrlMask);
+    control->events.clear();
+    QTest::keyClick(control, Qt::Key_A);
+    EXPECT_EQ(control->events, (QStringList{"KeyDown 65", "KeyPress 97", "KeyUp 65"}));
+}
+
+TEST_F(InputTest, AKeyHandlerConsumesOrChangesWhatATextBoxReceives) {
+    auto* box = new TextBox(control, "txtEdit");
+    box->setGeometry(0, 0, 150, 24);
+    box->show();
+    box->SetFocus();
+    QObject::connect(box, &Element::KeyPress, [](int& keyAscii) {
+        if (keyAscii == '1') keyAscii = 0;                       // digits refused
+        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;  // letters in capitals
+    });
+    QObject::connect(box, &Element::KeyDown, [](int& keyCode, int&) {
+        if (keyCode == VK_HOME) keyCode = 0;  // Home does nothing
+    });
+    QTest::keyClicks(box->editor(), "a1b");
+    EXPECT_EQ(box->Text(), "AB");
+    QTest::keyClick(box->editor(), Qt::Key_Home);
+    EXPECT_EQ(box->SelStart(), 2);
+    QTest::keyClick(box->editor(), Qt::Key_Left);
+    EXPECT_EQ(box->SelStart(), 1);
+}
+
+TEST_F(InputTest, AccessKeysAndTheDefaultAndCancelButtonsReachTheControl) {
+    control->setDefaultCancel(true);
+    control->setAccessKeys("s");
+    control->extender().set("Default", true);
+    control->extender().set("Cancel", true);
+    auto* other = new QLineEdit(&form);
+    other->show();
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(other, Qt::Key_Return);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(control->events,
+              (QStringList{"AccessKeyPress 115", "AccessKeyPress 13", "AccessKeyPress 27"}));
+}
+
+}  // namespace
+}  // namespace ax

@@ -1,0 +1,272 @@
+#include "activex/user_control.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "activex/border.h"
+#include "activex/container_ambient.h"
+#include "activex/element.h"
+#include "activex/input_events.h"
+#include "runtime/error.h"
+
+namespace ax {
+
+// Hands the translated mouse and key events to the control's handlers.
+class UserControl::InputBridge final : public InputSink {
+  public:
+    explicit InputBridge(UserControl* control)
+        : control_(control), translator_(new InputTranslator(control, this, false)) {}
+    ~InputBridge() override { delete translator_; }
+
+    QPointF toScale(QPointF pixels) const override {
+        return control_->surface_.fromPixels(pixels - control_->contentsRect().topLeft());
+    }
+    void MouseDown(int b, int s, float x, float y) override {
+        control_->UserControl_MouseDown(b, s, x, y);
+    }
+    void MouseMove(int b, int s, float x, float y) override {
+        control_->UserControl_MouseMove(b, s, x, y);
+    }
+    void MouseUp(int b, int s, float x, float y) override {
+        control_->UserControl_MouseUp(b, s, x, y);
+    }
+    void Click() override { control_->UserControl_Click(); }
+    void DblClick() override { control_->UserControl_DblClick(); }
+    void KeyDown(int& keyCode, int& shift) override {
+        control_->UserControl_KeyDown(keyCode, shift);
+    }
+    void KeyUp(int& keyCode, int& shift) override { control_->UserControl_KeyUp(keyCode, shift); }
+    void KeyPress(int& keyAscii) override { control_->UserControl_KeyPress(keyAscii); }
+
+  private:
+    UserControl* control_;
+    InputTranslator* translator_;  // a child of the control, gone with the bridge
+};
+
+UserControl::UserControl(QWidget* parent)
+    : QWidget(parent), surface_(this), input_(std::make_unique<InputBridge>(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.resize(contentsRect().size());
+    connect(&ContainerAmbient::hub(), &ContainerAmbient::changed, this,
+            &UserControl::onAmbientChanged);
+    connect(qApp, &QApplication::focusChanged, this, &UserControl::onFocusChanged);
+}
+
+UserControl::~UserControl() {
+    // The widget's own destruction moves the focus; by then the control is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(&ContainerAmbient::hub(), nullptr, this, nullptr);
+}
+
+// ---- Life cycle
+
+void UserControl::InitNew() {
+    UserControl_InitProperties();
+}
+
+void UserControl::ReadProperties(const PropertyBag& bag) {
+    UserControl_ReadProperties(bag);
+}
+
+void UserControl::ReadProperties(const QString& json) {
+    ReadProperties(PropertyBag::fromJson(json));
+}
+
+PropertyBag UserControl::WriteProperties() const {
+    PropertyBag bag;
+    UserControl_WriteProperties(bag);
+    return bag;
+}
+
+void UserControl::UserControl_ReadProperties(const PropertyBag& bag) {
+    propertyTable().load(*this, bag);
+}
+
+void UserControl::UserControl_WriteProperties(PropertyBag& bag) const {
+    propertyTable().save(*this, bag);
+}
+
+// ---- Late-bound access
+
+const PropertyTable& UserControl::propertyTable() const {
+    static const PropertyTable empty;
+    return empty;
+}
+
+QVariant UserControl::getProperty(const QString& name) const {
+    if (propertyTable().has(name)) return propertyTable().get(*this, name);
+    if (auto value = extender().get(name)) return *value;
+    rt::raise(rt::err::ObjectDoesNotSupportProperty);
+}
+
+void UserControl::setProperty(const QString& name, const QVariant& value) {
+    if (propertyTable().property(name)) return propertyTable().set(*this, name, value);
+    if (extender().set(name, value)) return;
+    rt::raise(rt::err::ObjectDoesNotSupportProperty);
+}
+
+QVariant UserControl::invoke(const QString& name, const QVariantList& args) {
+    if (propertyTable().has(name)) return propertyTable().call(*this, name, args);
+    const auto is = [&name](const char* member) {
+        return name.compare(QLatin1String(member), Qt::CaseInsensitive) == 0;
+    };
+    const auto arg = [&args](int i) { return i < args.size() ? args[i] : QVariant(); };
+    if (is("Move")) {
+        const auto optional = [&](int i) { return arg(i).isValid() ? toDouble(arg(i)) : qQNaN(); };
+        extender().Move(toDouble(arg(0)), optional(1), optional(2), optional(3));
+        return {};
+    }
+    if (is("ZOrder")) {
+        extender().ZOrder(arg(0).isValid() ? toLong(arg(0)) : 0);
+        return {};
+    }
+    if (is("SetFocus")) {
+        setFocus(Qt::OtherFocusReason);
+        return {};
+    }
+    if (args.isEmpty()) return getProperty(name);
+    rt::raise(rt::err::ObjectDoesNotSupportProperty);
+}
+
+QVariant UserControl::getProperty(int32_t dispId) const {
+    if (const PropertyEntry* entry = propertyTable().property(dispId))
+        return getProperty(entry->name);
+    if (const MethodEntry* entry = propertyTable().method(dispId))
+        return const_cast<UserControl*>(this)->invoke(entry->name);
+    rt::raise(rt::err::ObjectDoesNotSupportProperty);
+}
+
+void UserControl::setProperty(int32_t dispId, const QVariant& value) {
+    const PropertyEntry* entry = propertyTable().property(dispId);
+    if (!entry) rt::raise(rt::err::ObjectDoesNotSupportProperty);
+    setProperty(entry->name, value);
+}
+
+QVariant UserControl::invoke(int32_t dispId, const QVariantList& args) {
+    if (const MethodEntry* entry = propertyTable().method(dispId)) return invoke(entry->name, args);
+    if (const PropertyEntry* entry = propertyTable().property(dispId); entry && args.isEmpty())
+        return getProperty(entry->name);
+    rt::raise(rt::err::ObjectDoesNotSupportProperty);
+}
+
+// ---- Container
+
+AmbientProperties UserControl::Ambient() const {
+    const ContainerAmbient& source = ContainerAmbient::nearest(parentWidget());
+    AmbientProperties ambient;
+    ambient.UserMode = source.UserMode();
+    ambient.DisplayName = objectName();
+    ambient.DisplayAsDefault = computeDisplayAsDefault();
+    ambient.Font = source.Font();
+    ambient.BackColor = source.BackColor();
+    ambient.ForeColor = source.ForeColor();
+    static const char* const kUnits[] = {"User",      "Twip", "Point",      "Pixel",
+                                         "Character", "Inch", "Millimeter", "Centimeter"};
+    ambient.ScaleUnits = QString::fromLatin1(kUnits[containerScale(parentWidget()).mode()]);
+    return ambient;
+}
+
+void UserControl::PropertyChanged(const QString& propertyName) {
+    emit propertyChanged(propertyName);
+}
+
+QList<QWidget*> UserControl::ContainedControls() const {
+    QList<QWidget*> controls;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !dynamic_cast<Element*>(widget))
+            controls.append(widget);
+    }
+    return controls;
+}
+
+bool UserControl::computeDisplayAsDefault() const {
+    return defaultCancel_ && displayedDefault(window()) == this;
+}
+
+void UserControl::onAmbientChanged(QWidget* container, const QString& propertyName) {
+    if (!container || !container->isAncestorOf(this)) return;
+    if (propertyName == QLatin1String("DisplayAsDefault")) {
+        const bool now = computeDisplayAsDefault();
+        if (now == displayAsDefault_) return;
+        displayAsDefault_ = now;
+    } else if (ContainerAmbient::nearest(parentWidget()).container() != container) {
+        return;  // a nearer container has its own
+    }
+    UserControl_AmbientChanged(propertyName);
+}
+
+void UserControl::onFocusChanged(QWidget* old, QWidget* now) {
+    const bool wasInside = old && (old == this || isAncestorOf(old));
+    const bool isInside = now && (now == this || isAncestorOf(now));
+    if (!wasInside && isInside) UserControl_EnterFocus();
+    if (wasInside && !isInside) UserControl_ExitFocus();
+    if (defaultCancel_ && computeDisplayAsDefault() != displayAsDefault_) {
+        displayAsDefault_ = !displayAsDefault_;
+        UserControl_AmbientChanged(QStringLiteral("DisplayAsDefault"));
+    }
+}
+
+// ---- Surface and window
+
+void UserControl::setFont(const FontRef& font) {
+    surface_.setFont(font);
+    QWidget::setFont(font->toQFont());
+}
+
+void UserControl::Size(double width, double height) {
+    Extender e = extender();
+    e.Move(e.Left(), e.Top(), width, height);
+}
+
+void UserControl::Refresh() {
+    // At once while shown, as the window system repaints on Refresh.
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+void UserControl::setCanGetFocus(bool on) {
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void UserControl::paintEvent(QPaintEvent*) {
+    if (!surface_.AutoRedraw()) UserControl_Paint();
+    QPainter painter(this);
+    const QRect client = contentsRect();
+    painter.drawImage(client.topLeft(), surface_.Image());
+    border_.draw(painter, rect());
+}
+
+void UserControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ContentsRectChange) surface_.resize(contentsRect().size());
+    QWidget::changeEvent(event);
+}
+
+void UserControl::resizeEvent(QResizeEvent*) {
+    surface_.resize(contentsRect().size());
+    UserControl_Resize();
+}
+
+void UserControl::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) UserControl_Show();
+}
+
+void UserControl::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) UserControl_Hide();
+}
+
+void UserControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    UserControl_GotFocus();
+}
+
+void UserControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    UserControl_LostFocus();
+}
+
+}  // namespace ax
