@@ -1,0 +1,193 @@
+// Opening a 100 000-row, 6-column query into a Recordset and reading every value, against
+// a raw sqlite3_step loop (reading C values, and reading the same Qt values) and against
+// QSqlQuery over the same file, in the same run.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "ado/connection.h"
+#include "ado/enums.h"
+#include "ado/field_value.h"
+#include "ado/recordset.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kQuery = "select * from tblBench";
+
+// A database file with one table of the schema's kinds of columns.
+class BenchDatabase {
+  public:
+    BenchDatabase() {
+        sqlite3* db = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &db);
+        sqlite3_exec(
+            db,
+            "create table tblBench (id INTEGER PRIMARY KEY, name VARCHAR(50), place VARCHAR(50),"
+            " amount DOUBLE, due DATETIME, visits INTEGER);"
+            "begin;",
+            nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "insert into tblBench values (?, ?, ?, ?, ?, ?)", -1, &insert,
+                           nullptr);
+        for (int i = 1; i <= kRows; ++i) {
+            const QByteArray name = "Facility number " + QByteArray::number(i);
+            const QByteArray place =
+                "Building " + QByteArray::number(i % 40) + ", floor " + QByteArray::number(i % 7);
+            const QByteArray due =
+                QByteArray("2011-03-") + QByteArray::number(10 + i % 18) + " 09:30:00";
+            sqlite3_bind_int64(insert, 1, i);
+            sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, place.constData(), int(place.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, i * 1.25);
+            sqlite3_bind_text(insert, 5, due.constData(), int(due.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 6, i % 365);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QString path() const { return dir_.filePath(QStringLiteral("bench.mdb")); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+BenchDatabase& database() {
+    static BenchDatabase db;
+    return db;
+}
+
+// Opens the query into a Recordset and walks it, reading every value or none.
+void walkRecordset(benchmark::State& state, bool readValues) {
+    ado::Connection connection;
+    connection.setConnectionString(QStringLiteral("Data Source=") + database().path());
+    connection.Open();
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.Open(QString::fromLatin1(kQuery), &connection, ado::adOpenKeyset, ado::adLockOptimistic);
+        const ado::Fields fields = rs.Fields();
+        const int n = readValues ? fields.Count() : 0;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            for (int j = 0; j < n; ++j)
+                benchmark::DoNotOptimize(fields.Item(j).Value());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_Recordset(benchmark::State& state) {
+    walkRecordset(state, true);
+}
+
+// The same walk without reading the values: opening and the cursor alone.
+void BM_RecordsetMoveOnly(benchmark::State& state) {
+    walkRecordset(state, false);
+}
+
+// Each value read with the C accessor of its storage class: no copy, no conversion.
+void BM_RawStep(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(database().path().toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, kQuery, -1, &s, nullptr);
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int j = 0; j < n; ++j) {
+                switch (sqlite3_column_type(s, j)) {
+                    case SQLITE_INTEGER:
+                        benchmark::DoNotOptimize(sqlite3_column_int64(s, j));
+                        break;
+                    case SQLITE_FLOAT:
+                        benchmark::DoNotOptimize(sqlite3_column_double(s, j));
+                        break;
+                    default:
+                        benchmark::DoNotOptimize(sqlite3_column_text(s, j));
+                        benchmark::DoNotOptimize(sqlite3_column_bytes(s, j));
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// Each value read into the value the program works with (a QString, a QDateTime for the
+// date column) by the data layer's own conversions: the recordset's work without its rows.
+void BM_RawStepQtValues(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(database().path().toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int types[] = {ado::adInteger, ado::adVarWChar, ado::adVarWChar,
+                         ado::adDouble,  ado::adDate,     ado::adInteger};
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, kQuery, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int j = 0; j < 6; ++j) {
+                switch (sqlite3_column_type(s, j)) {
+                    case SQLITE_INTEGER:
+                        benchmark::DoNotOptimize(QVariant(qlonglong(sqlite3_column_int64(s, j))));
+                        break;
+                    case SQLITE_FLOAT:
+                        benchmark::DoNotOptimize(QVariant(sqlite3_column_double(s, j)));
+                        break;
+                    default:
+                        benchmark::DoNotOptimize(ado::detail::presentText(
+                            QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, j)),
+                                           sqlite3_column_bytes(s, j)),
+                            types[j]));
+                }
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_QSqlQuery(benchmark::State& state) {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(database().path());
+        db.open();
+        for (auto _ : state) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(QString::fromLatin1(kQuery));
+            while (query.next())
+                for (int j = 0; j < 6; ++j)
+                    benchmark::DoNotOptimize(query.value(j));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

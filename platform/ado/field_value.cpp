@@ -1,0 +1,291 @@
+#include "ado/field_value.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "ado/enums.h"
+#include "ado/errors.h"
+#include "regional/regional_settings.h"
+#include "runtime/convert.h"
+
+namespace ado::detail {
+namespace {
+
+const QString kStoredDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+[[noreturn]] void cannotConvert() {
+    raise(err::DataConversion);
+}
+
+bool isTextual(const QVariant& v) {
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QChar;
+}
+
+// A text read as a number: the C locale first, then the regional one.
+std::optional<double> parseNumber(const QString& text) {
+    bool ok = false;
+    double d = QLocale::c().toDouble(text, &ok);
+    if (!ok) d = regional::regionalSettings().locale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<bool> parseBoolean(const QString& text) {
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (const auto d = parseNumber(text)) return *d != 0;
+    return std::nullopt;
+}
+
+// The stored form "yyyy-MM-dd HH:mm:ss" (or its date alone), read without a format parser.
+template <typename Text>
+std::optional<QDateTime> parseStoredForm(const Text& text) {
+    const auto at = [&](qsizetype i) { return char16_t(QChar(text[i]).unicode()); };
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (at(i) < u'0' || at(i) > u'9') return -1;
+            n = n * 10 + (at(i) - u'0');
+        }
+        return n;
+    };
+    if (text.size() != 10 && text.size() != 19) return std::nullopt;
+    if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
+    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+    QTime time(0, 0);
+    if (text.size() == 19) {
+        if (at(10) != u' ' || at(13) != u':' || at(16) != u':') return std::nullopt;
+        time = QTime(digits(11, 2), digits(14, 2), digits(17, 2));
+    }
+    if (!date.isValid() || !time.isValid()) return std::nullopt;
+    return localDateTime(date, time);
+}
+
+}  // namespace
+
+QDateTime localDateTime(QDate date, QTime time) {
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime(date, time, zone);
+}
+
+QDateTime parseDateTime(const QString& text) {
+    if (const auto stored = parseStoredForm(text)) return *stored;
+    for (const QString& format :
+         {QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
+        const QDateTime parsed = QDateTime::fromString(text, format);
+        if (parsed.isValid()) return localDateTime(parsed.date(), parsed.time());
+    }
+    if (const auto date = regional::regionalSettings().readDate(text))
+        return localDateTime(*date, QTime(0, 0));
+    return {};
+}
+
+namespace {
+
+double toDouble(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? -1 : 0;
+    if (isTextual(value)) {
+        const QString text = value.toString().trimmed();
+        if (const auto d = parseNumber(text)) return *d;
+        if (const auto b = parseBoolean(text)) return *b ? -1 : 0;
+        cannotConvert();
+    }
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) cannotConvert();
+    return d;
+}
+
+int64_t toInteger(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? -1 : 0;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return value.toLongLong();
+        case QMetaType::ULongLong:
+            if (value.toULongLong() > uint64_t(std::numeric_limits<int64_t>::max()))
+                cannotConvert();
+            return value.toLongLong();
+        default:
+            break;
+    }
+    if (isTextual(value)) {
+        bool ok = false;
+        const qlonglong whole = value.toString().trimmed().toLongLong(&ok);
+        if (ok) return whole;
+    }
+    // Halves round to even, as the system's conversion to a whole number does.
+    const double d = rt::roundHalfEven(toDouble(value));
+    if (std::fabs(d) >= 9.2e18) cannotConvert();
+    return int64_t(d);
+}
+
+QString toText(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return rt::CStr(value.toDouble());
+        case QMetaType::QDateTime:
+            return value.toDateTime().toString(kStoredDateTime);
+        case QMetaType::QDate:
+            return value.toDate().startOfDay().toString(kStoredDateTime);
+        case QMetaType::QByteArray:
+            cannotConvert();
+        default:
+            if (!value.canConvert<QString>()) cannotConvert();
+            return value.toString();
+    }
+}
+
+QString toStoredDate(const QVariant& value) {
+    QDateTime when;
+    switch (value.typeId()) {
+        case QMetaType::QDateTime:
+            when = value.toDateTime();
+            break;
+        case QMetaType::QDate:
+            when = localDateTime(value.toDate(), QTime(0, 0));
+            break;
+        default:
+            if (!isTextual(value)) cannotConvert();
+            when = parseDateTime(value.toString().trimmed());
+    }
+    if (!when.isValid()) cannotConvert();
+    return when.toTimeZone(QTimeZone::systemTimeZone()).toString(kStoredDateTime);
+}
+
+}  // namespace
+
+int typeFromDeclaration(const char* declared) {
+    if (!declared) return 0;
+    const QString word =
+        QString::fromUtf8(declared).section(QLatin1Char('('), 0, 0).trimmed().toUpper();
+    if (word == QLatin1String("INTEGER") || word == QLatin1String("INT") ||
+        word == QLatin1String("LONG") || word == QLatin1String("BIGINT"))
+        return adInteger;
+    if (word == QLatin1String("SMALLINT")) return adSmallInt;
+    if (word == QLatin1String("DOUBLE") || word == QLatin1String("REAL") ||
+        word == QLatin1String("FLOAT"))
+        return adDouble;
+    if (word == QLatin1String("DATETIME") || word == QLatin1String("DATE")) return adDate;
+    if (word == QLatin1String("BOOLEAN")) return adBoolean;
+    if (word == QLatin1String("LONGTEXT")) return adLongVarWChar;
+    if (word == QLatin1String("BLOB")) return adLongVarBinary;
+    if (word == QLatin1String("TEXT") || word == QLatin1String("VARCHAR") ||
+        word == QLatin1String("CHAR"))
+        return adVarWChar;
+    return 0;
+}
+
+int typeFromStorage(int storageClass) {
+    switch (storageClass) {
+        case SQLITE_INTEGER:
+            return adInteger;
+        case SQLITE_FLOAT:
+            return adDouble;
+        case SQLITE_BLOB:
+            return adLongVarBinary;
+        default:
+            return adVarWChar;
+    }
+}
+
+void bindCell(sqlite3_stmt* statement, int index, const QVariant& cell) {
+    switch (cell.typeId()) {
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(statement, index, cell.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(statement, index, cell.toDouble());
+            break;
+        case QMetaType::QString: {
+            // An explicit length keeps every character, U+0000 included.
+            const QByteArray bytes = cell.toString().toUtf8();
+            sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = cell.toByteArray();
+            sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            sqlite3_bind_null(statement, index);
+    }
+}
+
+QVariant presentValue(const QVariant& cell, int type) {
+    if (cell.isNull()) return cell;
+    switch (type) {
+        case adBoolean:
+            if (cell.typeId() == QMetaType::LongLong) return QVariant(cell.toLongLong() != 0);
+            return cell;
+        case adDate:
+            if (cell.typeId() == QMetaType::QString) {
+                const QDateTime when = parseDateTime(cell.toString());
+                if (when.isValid()) return QVariant(when);
+            }
+            return cell;
+        default:
+            return cell;
+    }
+}
+
+QVariant presentText(QByteArrayView utf8, int type) {
+    if (type == adDate) {
+        if (const auto stored = parseStoredForm(utf8)) return QVariant(*stored);
+    }
+    return presentValue(QVariant(QString::fromUtf8(utf8)), type);
+}
+
+QVariant storeValue(const QVariant& value, int type) {
+    if (value.isNull()) return QVariant();
+    const bool emptyText = isTextual(value) && value.toString().trimmed().isEmpty();
+    switch (type) {
+        case adInteger:
+            if (emptyText) return QVariant();
+            return QVariant(qlonglong(toInteger(value)));
+        case adSmallInt: {
+            if (emptyText) return QVariant();
+            const int64_t n = toInteger(value);
+            if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+                cannotConvert();
+            return QVariant(qlonglong(n));
+        }
+        case adBoolean: {
+            if (emptyText) return QVariant();
+            if (isTextual(value)) {
+                const auto b = parseBoolean(value.toString().trimmed());
+                if (!b) cannotConvert();
+                return QVariant(qlonglong(*b ? -1 : 0));
+            }
+            return QVariant(qlonglong(toDouble(value) != 0 ? -1 : 0));
+        }
+        case adDouble:
+            if (emptyText) return QVariant();
+            return QVariant(toDouble(value));
+        case adDate:
+            if (emptyText) return QVariant();
+            return QVariant(toStoredDate(value));
+        case adLongVarBinary:
+            if (value.typeId() != QMetaType::QByteArray) cannotConvert();
+            return value;
+        default:
+            return QVariant(toText(value));
+    }
+}
+
+}  // namespace ado::detail

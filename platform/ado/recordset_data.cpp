@@ -1,0 +1,368 @@
+#include "ado/recordset_data.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "ado/errors.h"
+#include "ado/field_value.h"
+#include "ado/row_filter.h"
+#include "ado/session.h"
+
+namespace ado::detail {
+namespace {
+
+QString quoted(const QString& identifier) {
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString textOf(const char* utf8) {
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+// The primary-key columns of a table, lower-cased.
+QStringList primaryKeyOf(sqlite3* db, const QString& table) {
+    Statement info(
+        db, QStringLiteral("select name from pragma_table_info(?) where pk > 0 order by pk"));
+    bindCell(info.get(), 1, table);
+    QStringList keys;
+    while (info.step())
+        keys << textOf(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0))).toLower();
+    return keys;
+}
+
+}  // namespace
+
+RecordsetData::~RecordsetData() {
+    if (open_) close();
+}
+
+void RecordsetData::requireOpen() const {
+    if (!open_) raise(err::ClosedObject);
+}
+
+void RecordsetData::open() {
+    if (open_) raise(err::OpenObject);
+    if (!session || !session->isOpen()) raise(err::ConnectionUnusable);
+    Statement statement(session->db(), source);
+    sqlite3_stmt* s = statement.get();
+    if (sqlite3_column_count(s) == 0) {
+        // An action statement: it runs and the recordset stays closed.
+        while (statement.step()) {
+        }
+        return;
+    }
+    columns_.clear();
+    columnByName_.clear();
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        Column c;
+        c.name = textOf(sqlite3_column_name(s, i));
+        c.type = typeFromDeclaration(sqlite3_column_decltype(s, i));
+        c.table = textOf(sqlite3_column_table_name(s, i));
+        c.origin = textOf(sqlite3_column_origin_name(s, i));
+        columns_.push_back(std::move(c));
+    }
+    // Of two columns with one name the first is found.
+    for (int i = columnCount() - 1; i >= 0; --i)
+        columnByName_.insert(columns_[size_t(i)].name.toLower(), i);
+    readRows(s);
+    open_ = true;
+    session->attach(this);
+    edit_ = Edit::None;
+    applyFilter();
+}
+
+void RecordsetData::readRows(sqlite3_stmt* statement) {
+    const int n = columnCount();
+    rows_.reset(n);
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) raiseEngineError(session->db(), rc);
+        rows_.appendFrom(statement);
+    }
+    // A column without a declared type takes the type of its first value.
+    for (int i = 0; i < n; ++i) {
+        Column& c = columns_[size_t(i)];
+        if (c.type != 0) continue;
+        c.type = adVarWChar;
+        for (int64_t r = 0; r < rows_.rows(); ++r) {
+            if (!rows_.isNull(r, i)) {
+                c.type = typeFromStorage(rows_.storageClass(r, i));
+                break;
+            }
+        }
+    }
+}
+
+void RecordsetData::close() {
+    requireOpen();
+    open_ = false;
+    edit_ = Edit::None;
+    buffer_.clear();
+    changed_.clear();
+    rows_.reset(0);
+    visible_.clear();
+    filtered_ = false;
+    filter_.reset();
+    filterText_.clear();
+    position_ = -1;
+    if (session) session->detach(this);
+}
+
+void RecordsetData::requery() {
+    requireOpen();
+    finishPendingEdit();
+    const QString filter = filterText_;
+    close();
+    open();
+    if (!filter.isEmpty()) setFilter(filter);
+}
+
+const Column& RecordsetData::column(int index) const {
+    requireOpen();
+    if (index < 0 || index >= columnCount()) raise(err::ItemNotFound);
+    return columns_[size_t(index)];
+}
+
+int RecordsetData::columnOf(const QString& name) const {
+    requireOpen();
+    return columnByName_.value(name.toLower(), -1);
+}
+
+bool RecordsetData::bof() const {
+    requireOpen();
+    return edit_ != Edit::Adding && (position_ < 0 || count() == 0);
+}
+
+bool RecordsetData::eof() const {
+    requireOpen();
+    return edit_ != Edit::Adding && (position_ >= count() || count() == 0);
+}
+
+void RecordsetData::moveTo(int64_t position) {
+    requireOpen();
+    finishPendingEdit();
+    position_ = std::clamp<int64_t>(position, -1, count());
+}
+
+int64_t RecordsetData::currentRow() const {
+    if (position_ < 0 || position_ >= count()) raise(err::NoCurrentRecord);
+    return filtered_ ? visible_[size_t(position_)] : position_;
+}
+
+int64_t RecordsetData::bookmark() const {
+    requireOpen();
+    return currentRow();
+}
+
+void RecordsetData::setBookmark(int64_t bookmark) {
+    requireOpen();
+    finishPendingEdit();
+    if (!filtered_) {
+        if (bookmark < 0 || bookmark >= rows_.rows()) raise(err::WrongArguments);
+        position_ = bookmark;
+        return;
+    }
+    const auto it = std::find(visible_.begin(), visible_.end(), bookmark);
+    if (it == visible_.end()) raise(err::WrongArguments);
+    position_ = it - visible_.begin();
+}
+
+QVariant RecordsetData::value(int index) const {
+    const Column& c = column(index);
+    if (edit_ != Edit::None) return presentValue(buffer_[size_t(index)], c.type);
+    const int64_t row = currentRow();
+    if (rows_.storageClass(row, index) == SQLITE_TEXT)
+        return presentText(rows_.text(row, index), c.type);
+    return presentValue(rows_.cell(row, index), c.type);
+}
+
+void RecordsetData::requireWritable() const {
+    requireOpen();
+    if (lockType == adLockReadOnly) raise(err::NotUpdatable);
+}
+
+void RecordsetData::setValue(int index, const QVariant& value) {
+    requireWritable();
+    const Column& c = column(index);
+    if (c.table.isEmpty()) raise(err::NotUpdatable);
+    QVariant stored = storeValue(value, c.type);
+    if (edit_ == Edit::None) {
+        const int64_t row = currentRow();
+        buffer_ = rows_.row(row);
+        changed_.assign(size_t(columnCount()), false);
+        edit_ = Edit::Changing;
+    }
+    buffer_[size_t(index)] = std::move(stored);
+    changed_[size_t(index)] = true;
+}
+
+void RecordsetData::addNew() {
+    requireWritable();
+    finishPendingEdit();
+    buffer_.assign(size_t(columnCount()), QVariant());
+    changed_.assign(size_t(columnCount()), false);
+    edit_ = Edit::Adding;
+}
+
+void RecordsetData::finishPendingEdit() {
+    if (edit_ != Edit::None) update();
+}
+
+void RecordsetData::update() {
+    requireWritable();
+    if (edit_ == Edit::None) return;
+    if (!session || !session->isOpen()) raise(err::ConnectionUnusable);
+    const QString table = targetTable();
+    if (edit_ == Edit::Adding)
+        insertRow(table);
+    else
+        updateRow(table);
+    edit_ = Edit::None;
+    buffer_.clear();
+    changed_.clear();
+}
+
+// The one table the written columns come from (all columns' table for a row added
+// without values).
+QString RecordsetData::targetTable() const {
+    QString table;
+    const bool any = std::find(changed_.begin(), changed_.end(), true) != changed_.end();
+    for (int i = 0; i < columnCount(); ++i) {
+        const Column& c = columns_[size_t(i)];
+        if (any ? !changed_[size_t(i)] : c.table.isEmpty()) continue;
+        if (table.isEmpty())
+            table = c.table;
+        else if (table.compare(c.table, Qt::CaseInsensitive) != 0)
+            raise(err::NotUpdatable);
+    }
+    if (table.isEmpty()) raise(err::NotUpdatable);
+    return table;
+}
+
+void RecordsetData::insertRow(const QString& table) {
+    QStringList names, marks;
+    std::vector<int> written;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (!changed_[size_t(i)]) continue;
+        names << quoted(columns_[size_t(i)].origin);
+        marks << QStringLiteral("?");
+        written.push_back(i);
+    }
+    const QString sql =
+        names.isEmpty()
+            ? QStringLiteral("insert into %1 default values").arg(quoted(table))
+            : QStringLiteral("insert into %1 (%2) values (%3)")
+                  .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    Statement insert(session->db(), sql);
+    for (size_t k = 0; k < written.size(); ++k)
+        bindCell(insert.get(), int(k + 1), buffer_[size_t(written[k])]);
+    insert.step();
+    const int64_t rowid = sqlite3_last_insert_rowid(session->db());
+    // The new row takes the values the database gave it (its key, defaults) and joins the
+    // rows as the current one.
+    rows_.appendRow(buffer_);
+    const int64_t row = rows_.rows() - 1;
+    reloadRow(table, rowid, row);
+    if (filtered_) visible_.push_back(row);
+    position_ = count() - 1;
+}
+
+void RecordsetData::updateRow(const QString& table) {
+    sqlite3* db = session->db();
+    const int64_t row = currentRow();
+    // The row is found by its primary key when the recordset holds all of it, otherwise by
+    // every value it had when read; a row changed or deleted meanwhile is not found.
+    const QStringList keys = primaryKeyOf(db, table);
+    std::vector<int> criteria;
+    for (int i = 0; i < columnCount(); ++i) {
+        const Column& c = columns_[size_t(i)];
+        if (c.table.compare(table, Qt::CaseInsensitive) == 0 && keys.contains(c.origin.toLower()))
+            criteria.push_back(i);
+    }
+    if (keys.isEmpty() || int(criteria.size()) < keys.size()) {
+        criteria.clear();
+        for (int i = 0; i < columnCount(); ++i)
+            if (columns_[size_t(i)].table.compare(table, Qt::CaseInsensitive) == 0)
+                criteria.push_back(i);
+    }
+    QStringList conditions;
+    for (int i : criteria)
+        conditions << quoted(columns_[size_t(i)].origin) + QStringLiteral(" is ?");
+    Statement find(db, QStringLiteral("select rowid from %1 where %2 limit 1")
+                           .arg(quoted(table), conditions.join(QStringLiteral(" and "))));
+    for (size_t k = 0; k < criteria.size(); ++k)
+        bindCell(find.get(), int(k + 1), rows_.cell(row, criteria[k]));
+    if (!find.step())
+        throw ProviderError(err::RowChanged,
+                            QStringLiteral("Row cannot be located for updating. Some values may "
+                                           "have been changed since it was last read."),
+                            SQLITE_NOTFOUND);
+    const int64_t rowid = sqlite3_column_int64(find.get(), 0);
+
+    QStringList assignments;
+    std::vector<int> written;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (!changed_[size_t(i)]) continue;
+        assignments << quoted(columns_[size_t(i)].origin) + QStringLiteral("=?");
+        written.push_back(i);
+    }
+    Statement change(db, QStringLiteral("update %1 set %2 where rowid=?")
+                             .arg(quoted(table), assignments.join(QLatin1Char(','))));
+    for (size_t k = 0; k < written.size(); ++k)
+        bindCell(change.get(), int(k + 1), buffer_[size_t(written[k])]);
+    sqlite3_bind_int64(change.get(), int(written.size() + 1), rowid);
+    change.step();
+    for (int i : written)
+        rows_.set(row, i, buffer_[size_t(i)]);
+    reloadRow(table, rowid, row);
+}
+
+// Reads the columns that come from the table back from its row.
+void RecordsetData::reloadRow(const QString& table, int64_t rowid, int64_t row) {
+    std::vector<int> own;
+    QStringList names;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (columns_[size_t(i)].table.compare(table, Qt::CaseInsensitive) != 0) continue;
+        own.push_back(i);
+        names << quoted(columns_[size_t(i)].origin);
+    }
+    if (own.empty()) return;
+    Statement read(session->db(), QStringLiteral("select %1 from %2 where rowid=?")
+                                      .arg(names.join(QLatin1Char(',')), quoted(table)));
+    sqlite3_bind_int64(read.get(), 1, rowid);
+    if (!read.step()) return;
+    for (size_t k = 0; k < own.size(); ++k)
+        rows_.setFrom(row, own[k], read.get(), int(k));
+}
+
+void RecordsetData::setFilter(const QString& text) {
+    requireOpen();
+    finishPendingEdit();
+    if (text.trimmed().isEmpty()) {
+        filter_.reset();
+    } else {
+        filter_ = std::make_unique<RowFilter>(
+            text, [this](const QString& name) { return columnOf(name); });
+    }
+    filterText_ = filter_ ? text : QString();
+    applyFilter();
+}
+
+void RecordsetData::applyFilter() {
+    filtered_ = filter_ != nullptr;
+    visible_.clear();
+    if (filtered_) {
+        for (int64_t r = 0; r < rows_.rows(); ++r) {
+            if (filter_->matches([&](int c) {
+                    return presentValue(rows_.cell(r, c), columns_[size_t(c)].type);
+                }))
+                visible_.push_back(r);
+        }
+    }
+    position_ = count() > 0 ? 0 : -1;
+}
+
+}  // namespace ado::detail

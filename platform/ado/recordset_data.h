@@ -1,0 +1,92 @@
+#pragma once
+// The state behind a Recordset: its settings, the rows read at Open, the cursor, the
+// filter and the row being edited or added.
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "ado/enums.h"
+#include "ado/row_store.h"
+
+namespace ado::detail {
+
+class Session;
+class RowFilter;
+
+struct Column {
+    QString name;    // as the query names it
+    int type = 0;    // DataTypeEnum
+    QString table;   // the table the column comes from; empty for an expression
+    QString origin;  // its name in that table
+};
+
+class RecordsetData {
+  public:
+    ~RecordsetData();
+
+    int cursorLocation = adUseServer;
+    int cursorType = adOpenForwardOnly;
+    int lockType = adLockReadOnly;
+    std::shared_ptr<Session> session;
+    QString source;
+
+    bool isOpen() const { return open_; }
+    void open();  // runs source on session
+    void close();
+    void requery();
+    void requireOpen() const;
+
+    int columnCount() const { return int(columns_.size()); }
+    const Column& column(int index) const;    // raises 3265 out of range
+    int columnOf(const QString& name) const;  // -1 when unknown
+
+    // Cursor over the rows the filter lets through.
+    int64_t count() const { return filtered_ ? int64_t(visible_.size()) : rows_.rows(); }
+    bool bof() const;
+    bool eof() const;
+    void moveTo(int64_t position);  // -1 is BOF, count() is EOF
+    int64_t position() const { return position_; }
+    int64_t bookmark() const;
+    void setBookmark(int64_t bookmark);
+
+    QVariant value(int column) const;
+    void setValue(int column, const QVariant& value);
+    void addNew();
+    void update();
+
+    const QString& filterText() const { return filterText_; }
+    void setFilter(const QString& text);
+
+  private:
+    enum class Edit { None, Changing, Adding };
+
+    void readRows(sqlite3_stmt* statement);
+    void applyFilter();
+    int64_t currentRow() const;  // storage index, raises 3021 without one
+    void requireWritable() const;
+    void finishPendingEdit();
+    QString targetTable() const;
+    void insertRow(const QString& table);
+    void updateRow(const QString& table);
+    void reloadRow(const QString& table, int64_t rowid, int64_t row);
+
+    bool open_ = false;
+    std::vector<Column> columns_;
+    QHash<QString, int> columnByName_;  // lower-cased name
+    RowStore rows_;
+    bool filtered_ = false;
+    std::vector<int64_t> visible_;
+    int64_t position_ = -1;
+    QString filterText_;
+    std::unique_ptr<RowFilter> filter_;
+    Edit edit_ = Edit::None;
+    std::vector<QVariant> buffer_;  // the edited or new row, stored form
+    std::vector<bool> changed_;
+};
+
+}  // namespace ado::detail

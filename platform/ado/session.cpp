@@ -1,0 +1,118 @@
+#include "ado/session.h"
+
+#include <sodium.h>
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "ado/errors.h"
+#include "ado/password_verifier.h"
+#include "ado/recordset_data.h"
+#include "ado/sql_functions.h"
+
+namespace ado::detail {
+namespace {
+
+int32_t numberOf(int resultCode, const QString& message) {
+    switch (resultCode & 0xFF) {
+        case SQLITE_ERROR:
+            if (message.startsWith(QLatin1String("no such table"))) return err::NoSuchTable;
+            if (message.startsWith(QLatin1String("no such column"))) return err::NoSuchColumn;
+            return err::CommandError;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return err::DamagedFile;
+        case SQLITE_MISMATCH:
+            return err::DataConversion;
+        default:
+            return err::Unspecified;  // constraints, locks, I/O, permissions
+    }
+}
+
+}  // namespace
+
+void raiseEngineError(int resultCode, const QString& message) {
+    throw ProviderError(numberOf(resultCode, message), message, resultCode);
+}
+
+void raiseEngineError(sqlite3* db, int resultCode) {
+    raiseEngineError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+void Session::open(const QString& path, const QString& password) {
+    const QFileInfo file(path);
+    if (path.trimmed().isEmpty() || !file.isFile())
+        throw ProviderError(err::Unspecified, QStringLiteral("Could not find file '%1'.").arg(path),
+                            SQLITE_CANTOPEN);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        throw ProviderError(err::Unspecified,
+                            QStringLiteral("Could not open file '%1': %2").arg(path, message), rc);
+    }
+    try {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+        registerSqlFunctions(db);
+        // The file is read here, so a damaged one is refused at once.
+        Statement probe(db, QStringLiteral("select count(*) from sqlite_schema"));
+        probe.step();
+        if (!passwordMatches(db, password))
+            throw ProviderError(err::PasswordRefused, QStringLiteral("Not a valid password."),
+                                SQLITE_AUTH);
+    } catch (const rt::RuntimeError& e) {
+        sqlite3_close_v2(db);
+        if (e.number() == err::DamagedFile)
+            throw ProviderError(
+                err::DamagedFile,
+                QStringLiteral("Cannot open database '%1'. It may not be a database "
+                               "that your application recognizes, or the file may "
+                               "be corrupt.")
+                    .arg(path),
+                SQLITE_NOTADB);
+        throw;
+    }
+    db_ = db;
+}
+
+void Session::close() {
+    // Closing a recordset detaches it, so walk a copy.
+    const auto open = recordsets_;
+    for (RecordsetData* r : open)
+        r->close();
+    recordsets_.clear();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Session::detach(RecordsetData* recordset) {
+    recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), recordset),
+                      recordsets_.end());
+}
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) raiseEngineError(db, rc);
+    if (!stmt_) raiseEngineError(SQLITE_ERROR, QStringLiteral("The statement is empty."));
+    // One statement per text: anything after it but blanks and a ";" is refused.
+    for (const char* p = tail; p && *p; ++p)
+        if (!(*p == ';' || *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) {
+            sqlite3_finalize(stmt_);
+            raiseEngineError(SQLITE_ERROR,
+                             QStringLiteral("Characters found after end of SQL statement."));
+        }
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    raiseEngineError(db_, rc);
+}
+
+}  // namespace ado::detail

@@ -1,0 +1,66 @@
+#include <QFile>
+
+#include "ado/database_password.h"
+#include "ado/errors.h"
+#include "ado_fixture.h"
+
+namespace {
+
+QString connectionTo(const QString& path, const QString& password = {}) {
+    return QStringLiteral(
+               "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Persist Security Info=False;"
+               "Jet OLEDB:Database Password=%2")
+        .arg(path, password);
+}
+
+int openError(const QString& connectionString) {
+    ado::Connection c;
+    c.setConnectionString(connectionString);
+    return errorOf([&] { c.Open(); });
+}
+
+TEST(Connection, RefusesWhatItCannotOpenWithItsNumber) {
+    testsupport::TempDatabase database;
+    const QString damaged = database.programFolder() + "/damaged.mdb";
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+
+    EXPECT_EQ(openError(connectionTo(database.programFolder() + "/missing.mdb")),
+              ado::err::Unspecified);
+    EXPECT_EQ(openError(connectionTo(damaged)), ado::err::DamagedFile);
+    EXPECT_EQ(openError(connectionTo(database.path())), 0);
+}
+
+TEST(Connection, DatabasePasswordIsCheckedOnOpen) {
+    testsupport::TempDatabase database;
+    {
+        ado::Connection c;
+        c.setConnectionString(connectionTo(database.path()));
+        c.Open();
+        ado::setDatabasePassword(c, "s;ecret");
+    }
+    EXPECT_EQ(openError(connectionTo(database.path())), ado::err::PasswordRefused);
+    EXPECT_EQ(openError(connectionTo(database.path(), "wrong")), ado::err::PasswordRefused);
+    EXPECT_EQ(openError(connectionTo(database.path(), "\"s;ecret\"")), 0);
+}
+
+TEST_F(AdoFixture, ClosingTheConnectionClosesItsRecordsets) {
+    auto rs = open("select * from tblStaff");
+    EXPECT_EQ(rs->State(), ado::adStateOpen);
+    connection.Close();
+    EXPECT_EQ(rs->State(), ado::adStateClosed);
+    EXPECT_EQ(errorOf([&] { open("select * from tblStaff"); }), ado::err::ConnectionUnusable);
+    EXPECT_EQ(errorOf([&] { connection.Close(); }), ado::err::ClosedObject);
+}
+
+TEST_F(AdoFixture, StatementErrorsCarryTheirNumbers) {
+    EXPECT_EQ(errorOf([&] { open("select * from tblNothing"); }), ado::err::NoSuchTable);
+    EXPECT_EQ(errorOf([&] { open("select Nowhere from tblStaff"); }), ado::err::NoSuchColumn);
+    EXPECT_EQ(errorOf([&] { open("select * from tblStaff; delete from tblStaff"); }),
+              ado::err::CommandError);
+    EXPECT_EQ(open("select * from tblStaff")->RecordCount(), 1);  // the second statement never ran
+}
+
+}  // namespace

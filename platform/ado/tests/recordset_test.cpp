@@ -1,0 +1,274 @@
+#include <functional>
+
+#include <QLocale>
+
+#include "ado/errors.h"
+#include "ado/value_text.h"
+#include "ado_fixture.h"
+#include "regional/regional_settings.h"
+
+using ado::Recordset;
+
+namespace {
+
+struct Behaviour {
+    const char* name;
+    std::function<void(AdoFixture&, std::function<std::unique_ptr<Recordset>(const QString&)>)>
+        check;
+};
+
+class RecordsetBehaviour : public AdoFixture, public ::testing::WithParamInterface<Behaviour> {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            run(QStringLiteral("insert into tblCategory (Category) values ('%1')").arg(name));
+    }
+};
+
+const Behaviour behaviours[] = {
+    {"EmptyResultStartsAtBofAndEof",
+     [](AdoFixture&, auto open) {
+         auto rs = open("select * from tblCategory where Category_Id=0");
+         EXPECT_TRUE(rs->BOF());
+         EXPECT_TRUE(rs->EOF_());
+         EXPECT_EQ(rs->RecordCount(), 0);
+         EXPECT_EQ(errorOf([&] { rs->Fields().Item(0).Value(); }), ado::err::NoCurrentRecord);
+     }},
+    {"RecordCountIsExactAndTheWalkEndsAtEof",
+     [](AdoFixture&, auto open) {
+         auto rs = open("select * from tblCategory order by Category desc");
+         EXPECT_FALSE(rs->BOF());
+         EXPECT_EQ(rs->RecordCount(), 3);
+         QStringList walked;
+         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+             walked << rs->Fields()[1].Value().toString();
+         EXPECT_EQ(walked, QStringList({"Gamma", "Beta", "Alpha"}));
+         EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), ado::err::NoCurrentRecord);
+     }},
+    {"BookmarkReturnsToTheRow",
+     [](AdoFixture&, auto open) {
+         auto rs = open("select * from tblCategory order by Category_Id");
+         rs->MoveNext();
+         const int64_t mark = rs->Bookmark();
+         rs->MoveLast();
+         EXPECT_EQ(rs->Fields()["Category"].Value().toString(), "Gamma");
+         rs->setBookmark(mark);
+         EXPECT_EQ(rs->Fields()["Category"].Value().toString(), "Beta");
+     }},
+    {"FieldsAnswerToAnyCaseAndPosition",
+     [](AdoFixture&, auto open) {
+         auto rs = open("select * from TBLCATEGORY");
+         ASSERT_EQ(rs->Fields().Count(), 2);
+         EXPECT_EQ(rs->Fields().Item("CATEGORY_ID").Name(), "Category_Id");
+         EXPECT_EQ(rs->Fields().Item("category_id").Type(), ado::adInteger);
+         EXPECT_EQ(rs->Fields().Item(1).Type(), ado::adVarWChar);
+         EXPECT_EQ(errorOf([&] { rs->Fields().Item("Categories"); }), ado::err::ItemNotFound);
+         EXPECT_EQ(errorOf([&] { rs->Fields().Item(2); }), ado::err::ItemNotFound);
+     }},
+    {"AddNewOnAnEmptyKeysetReadsBackTheKeyAndDefaults",
+     [](AdoFixture& f, auto open) {
+         auto rs = open("select * from tblMaintainance where Maintainance_Id=0");
+         rs->AddNew();
+         (*rs)["check"] = QStringLiteral("Belts");
+         (*rs)["facility_id"] = QStringLiteral("7");  // text, converted to the Long field
+         rs->Update();
+         const qlonglong id = rs->Fields()["Maintainance_Id"].Value().toLongLong();
+         EXPECT_GT(id, 0);
+         EXPECT_EQ(rs->Fields()["maintainance_count"].Value(), QVariant(qlonglong(0)));
+         EXPECT_EQ(rs->RecordCount(), 1);
+         auto again =
+             f.open(QStringLiteral("select * from qryMaint where maintainance_id=%1").arg(id));
+         EXPECT_EQ(again->Fields()["Facility_Id"].Value(), QVariant(qlonglong(7)));
+     }},
+    {"AnActionStatementLeavesTheRecordsetClosed",
+     [](AdoFixture& f, auto) {
+         Recordset rs;
+         rs.Open("update tblCategory set Category='Delta' where Category='beta'", &f.connection);
+         EXPECT_EQ(rs.State(), ado::adStateClosed);
+         EXPECT_EQ(errorOf([&] { rs.BOF(); }), ado::err::ClosedObject);
+         EXPECT_EQ(f.open("select * from tblCategory where Category='Delta'")->RecordCount(), 1);
+     }},
+    {"EditingTheCurrentRowWritesIt",
+     [](AdoFixture& f, auto open) {
+         auto rs = open("select * from tblCategory where Category='Gamma'");
+         (*rs)["Category"] = QStringLiteral("Omega");
+         EXPECT_EQ(rs->Fields()["Category"].Value().toString(), "Omega");
+         rs->Update();
+         EXPECT_EQ(f.open("select * from tblCategory where Category='Omega'")->RecordCount(), 1);
+         EXPECT_EQ(f.open("select * from tblCategory where Category='Gamma'")->RecordCount(), 0);
+     }},
+    {"FilterNarrowsAndRequeryKeepsIt",
+     [](AdoFixture& f, auto open) {
+         auto rs = open("select * from tblCategory");
+         rs->setFilter("Category like 'g*' or Category = 'ALPHA'");
+         EXPECT_EQ(rs->RecordCount(), 2);
+         rs->setFilter("Category_Id > 1 and (Category like %amm%)");
+         EXPECT_EQ(rs->RecordCount(), 1);
+         EXPECT_EQ(rs->Fields()["Category"].Value().toString(), "Gamma");
+         f.run("insert into tblCategory (Category) values ('Gammon')");
+         rs->Requery();
+         EXPECT_EQ(rs->Filter(), "Category_Id > 1 and (Category like %amm%)");
+         EXPECT_EQ(rs->RecordCount(), 2);
+         rs->setFilter("");
+         EXPECT_EQ(rs->RecordCount(), 4);
+         EXPECT_EQ(errorOf([&] { rs->setFilter("Nonsense = 1"); }), ado::err::WrongArguments);
+         EXPECT_EQ(errorOf([&] { rs->setFilter("Category = 'open"); }), ado::err::WrongArguments);
+     }},
+    {"ReadOnlyRecordsetRefusesWrites",
+     [](AdoFixture& f, auto) {
+         auto rs = f.open("select * from tblCategory", ado::adLockReadOnly);
+         EXPECT_EQ(errorOf([&] { (*rs)["Category"] = QStringLiteral("X"); }),
+                   ado::err::NotUpdatable);
+         EXPECT_EQ(errorOf([&] { rs->AddNew(); }), ado::err::NotUpdatable);
+     }},
+    {"AValueThatCannotBeConvertedIsRefusedAndNothingChanges",
+     [](AdoFixture& f, auto) {
+         auto rs = f.open("select * from tblFacility where Facility_Id=0");
+         rs->AddNew();
+         EXPECT_EQ(errorOf([&] { (*rs)["Location_Id"] = QStringLiteral("abc"); }),
+                   ado::err::DataConversion);
+         EXPECT_EQ(errorOf([&] { (*rs)["last_maintainance_date"] = QStringLiteral("not a date"); }),
+                   ado::err::DataConversion);
+         EXPECT_TRUE(rs->Fields()["Location_Id"].Value().isNull());
+     }},
+    {"ARefusedDuplicateKeepsTheRowPending",
+     [](AdoFixture& f, auto) {
+         f.run("insert into tblTitle (Title) values ('Dr')");
+         auto rs = f.open("select * from tblTitle");
+         rs->AddNew();
+         (*rs)["Title"] = QStringLiteral("DR");
+         try {
+             rs->Update();
+             ADD_FAILURE() << "a duplicate title was accepted";
+         } catch (const rt::RuntimeError& e) {
+             EXPECT_EQ(e.number(), ado::err::Unspecified);
+             EXPECT_TRUE(ado::isDuplicateRefusal(e));
+         }
+         (*rs)["Title"] = QStringLiteral("Prof");
+         rs->Update();
+         EXPECT_EQ(f.open("select * from tblTitle")->RecordCount(), 2);
+     }},
+};
+
+TEST_P(RecordsetBehaviour, Holds) {
+    GetParam().check(*this, [this](const QString& sql) { return open(sql); });
+}
+
+INSTANTIATE_TEST_SUITE_P(OnATemporaryDatabase, RecordsetBehaviour, ::testing::ValuesIn(behaviours),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FieldValues : public AdoFixture {};
+
+// The cipher's stored texts may hold any character; none may be lost on the way.
+TEST_F(FieldValues, TextKeepsEveryCharacterIncludingZero) {
+    QString text;
+    text += QChar(u'a');
+    text += QChar(0);
+    for (char16_t c = 128; c <= 255; ++c)
+        text += QChar(c);
+    text += QChar(0);
+    auto rs = open("select * from tblStaff where Staff_Id='x'");
+    rs->AddNew();
+    (*rs)["Staff_Id"] = QStringLiteral("S1");
+    (*rs)["Password"] = text;
+    (*rs)["Notes"] = text;
+    rs->Update();
+    auto back = open("select Password, Notes from tblStaff where Staff_Id='s1'");
+    EXPECT_EQ(back->Fields()["Password"].Value().toString(), text);
+    EXPECT_EQ(back->Fields()["Notes"].Value().toString(), text);
+}
+
+TEST_F(FieldValues, TypedFieldsConvertWrittenTextAndReadBackTheirType) {
+    auto rs = open("select * from tblServices where Service_Id=0");
+    rs->AddNew();
+    (*rs)["Service"] = QStringLiteral("Cleaning");
+    (*rs)["Out_Sourced"] = QStringLiteral("True");
+    rs->Update();
+    EXPECT_EQ(rs->Fields()["Out_Sourced"].Type(), ado::adBoolean);
+    EXPECT_EQ(rs->Fields()["Out_Sourced"].Value(), QVariant(true));
+
+    auto log = open("select * from tblMaintainanceLog where id=0");
+    log->AddNew();
+    (*log)["date_maintained"] = QStringLiteral("2011-03-09 14:30:00");
+    log->Update();
+    EXPECT_EQ(log->Fields()["date_maintained"].Type(), ado::adDate);
+    EXPECT_EQ(log->Fields()["date_maintained"].Value().toDateTime(),
+              QDateTime(QDate(2011, 3, 9), QTime(14, 30)));
+
+    auto facility = open("select * from tblFacility where Facility_Id=0");
+    facility->AddNew();
+    (*facility)["Location_Id"] = QStringLiteral("12.5");  // halves round to even
+    (*facility)["Category_Id"] = 13.5;
+    facility->Update();
+    EXPECT_EQ(facility->Fields()["Location_Id"].Value(), QVariant(qlonglong(12)));
+    EXPECT_EQ(facility->Fields()["Category_Id"].Value(), QVariant(qlonglong(14)));
+
+    auto complaint = open("select * from tblComplaints where complaint_id=0");
+    complaint->AddNew();
+    (*complaint)["Maintenance_Cost"] = QStringLiteral("1250.5");
+    (*complaint)["Verified1"] = 1;
+    EXPECT_EQ(errorOf([&] { (*complaint)["Verified2"] = 70000; }), ado::err::DataConversion);
+    complaint->Update();
+    EXPECT_EQ(complaint->Fields()["Maintenance_Cost"].Value(), QVariant(1250.5));
+    EXPECT_EQ(complaint->Fields()["Verified1"].Type(), ado::adSmallInt);
+}
+
+TEST_F(FieldValues, StrWritesANumberWithItsSignPlace) {
+    auto rs = open("select str(5) as a, str(-3) as b, str(2.5) as c, str(null) as d");
+    EXPECT_EQ(rs->Fields()["a"].Value().toString(), " 5");
+    EXPECT_EQ(rs->Fields()["b"].Value().toString(), "-3");
+    EXPECT_EQ(rs->Fields()["c"].Value().toString(), " 2.5");
+    EXPECT_TRUE(rs->Fields()["d"].Value().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueText, ShowsEachKindOfValueAsTheProgramWritesIt) {
+    EXPECT_EQ(ado::valueText(QVariant()), "");
+    EXPECT_EQ(ado::valueText(QVariant(qlonglong(-12))), "-12");
+    EXPECT_EQ(ado::valueText(QVariant(2.5)), "2.5");
+    EXPECT_EQ(ado::valueText(QVariant(true)), "True");
+    EXPECT_EQ(ado::valueText(QVariant(QStringLiteral("a\tb"))), "a\tb");
+    const QLocale& locale = regional::regionalSettings().locale();
+    const QDate day(2011, 3, 9);
+    EXPECT_EQ(ado::valueText(QDateTime(day, QTime(0, 0))),
+              locale.toString(day, QLocale::ShortFormat));
+    const QString withTime = ado::valueText(QDateTime(day, QTime(14, 30, 5)));
+    EXPECT_TRUE(withTime.startsWith(locale.toString(day, QLocale::ShortFormat) + ' '))
+        << withTime.toStdString();
+    EXPECT_TRUE(withTime.contains(QLatin1String("30:05"))) << withTime.toStdString();
+}
+
+class FilterCases : public AdoFixture {
+  protected:
+    void SetUp() override {
+        run("insert into tblComplaints (complaint_by, complaint_date, Maintenance_Cost) values "
+            "('Ann', '2011-03-01 00:00:00', 100), ('Bob', '2011-03-15 10:00:00', 250.5), "
+            "('ann marie', '2011-04-01 00:00:00', null)");
+    }
+};
+
+TEST_F(FilterCases, SelectTheRowsTheConditionNames) {
+    const std::pair<const char*, int> cases[] = {
+        {"complaint_by = 'ANN'", 1},
+        {"complaint_by like 'ann*'", 2},
+        {"complaint_by like '%mar%'", 1},
+        {"complaint_by <> 'Ann'", 2},
+        {"Maintenance_Cost > 100", 1},
+        {"Maintenance_Cost >= 100", 2},
+        {"maintenance_cost < 1000", 2},  // Null meets nothing
+        {"complaint_date < #3/15/2011#", 1},
+        {"complaint_date >= #2011-03-15#", 2},
+        {"(complaint_by = 'Bob' or complaint_by = 'Ann') and Maintenance_Cost < 200", 1},
+        {"[complaint_by] = 'it''s'", 0},
+    };
+    auto rs = open("select * from tblComplaints");
+    for (const auto& [filter, count] : cases) {
+        rs->setFilter(QString::fromLatin1(filter));
+        EXPECT_EQ(rs->RecordCount(), count) << filter;
+    }
+}
+
+}  // namespace
