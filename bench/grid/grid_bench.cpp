@@ -1,0 +1,268 @@
+// LedgerGrid against Qt's item views, side by side in one run:
+// - loading 100 000 rows x 6 columns from SQLite: FillGridFromQuery against a QSqlQueryModel
+//   that fetches every row, shown in a QTableView;
+// - sorting 1 000 000 rows by a numeric and by a text column: Sort against
+//   QSortFilterProxyModel::sort over the same values;
+// - the grid's memory per row at 1 000 000 rows of 6 columns.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSortFilterProxyModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "ado/connection.h"
+#include "ado/recordset.h"
+#include "grid/ledger_grid.h"
+
+namespace {
+
+constexpr int kLoadRows = 100000;
+constexpr int kSortRows = 1000000;
+
+// ---- Loading
+
+class Fixture {
+  public:
+    Fixture() {
+        path_ = dir_.filePath(QStringLiteral("bench.mdb"));
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "create table items (id INTEGER, name TEXT, price DOUBLE, due DATETIME, "
+                     "active BOOLEAN, note TEXT); begin;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "insert into items values (?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
+        QRandomGenerator random(7);
+        for (int i = 0; i < kLoadRows; ++i) {
+            const QByteArray name = "item " + QByteArray::number(random.bounded(100000));
+            const QByteArray due = "2011-03-" + QByteArray::number(10 + i % 18) + " 00:00:00";
+            sqlite3_bind_int(insert, 1, i);
+            sqlite3_bind_text(insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 3, random.bounded(1000.0));
+            sqlite3_bind_text(insert, 4, due.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 5, i % 2 ? -1 : 0);
+            sqlite3_bind_text(insert, 6, "checked by the night shift", -1, SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "commit;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const QString& path() const { return path_; }
+
+  private:
+    QTemporaryDir tempDir_;
+    QDir dir_{tempDir_.path()};
+    QString path_;
+};
+
+const Fixture& fixture() {
+    static const Fixture f;
+    return f;
+}
+
+const QString kQuery = QStringLiteral("select * from items");
+
+void BM_Load_FillGridFromQuery(benchmark::State& state) {
+    ado::Connection connection;
+    connection.setConnectionString(QStringLiteral("Data Source=") + fixture().path());
+    connection.Open();
+    grid::LedgerGrid ledger;
+    ledger.resize(800, 600);
+    for (auto _ : state) {
+        ado::Recordset rs;
+        rs.Open(kQuery, &connection, ado::adOpenKeyset, ado::adLockReadOnly);
+        ledger.FillGridFromQuery(&rs, true);
+        benchmark::DoNotOptimize(ledger.Rows());
+    }
+    state.counters["rows"] = ledger.Rows();
+}
+BENCHMARK(BM_Load_FillGridFromQuery)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Load_QSqlQueryModel(benchmark::State& state) {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(fixture().path());
+        db.open();
+        QTableView view;
+        view.resize(800, 600);
+        int rows = 0;
+        for (auto _ : state) {
+            QSqlQueryModel model;
+            model.setQuery(QSqlQuery(kQuery, db));
+            while (model.canFetchMore())
+                model.fetchMore();
+            view.setModel(&model);
+            rows = model.rowCount();
+            view.setModel(nullptr);
+        }
+        state.counters["rows"] = rows;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+}
+BENCHMARK(BM_Load_QSqlQueryModel)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---- Sorting
+
+struct SortData {
+    std::vector<double> numbers;
+    std::vector<QString> texts;
+    SortData() {
+        QRandomGenerator random(11);
+        static const char* words[] = {"pump",    "Valve", "filter", "Boiler", "fan",
+                                      "Chiller", "duct",  "Motor",  "belt",   "Sensor"};
+        numbers.reserve(kSortRows);
+        texts.reserve(kSortRows);
+        for (int i = 0; i < kSortRows; ++i) {
+            numbers.push_back(double(random.bounded(1000000)) / 100);
+            texts.push_back(QString::fromLatin1(words[random.bounded(10)]) + QLatin1Char(' ') +
+                            QString::number(random.bounded(100000)));
+        }
+    }
+};
+
+const SortData& sortData() {
+    static const SortData data;
+    return data;
+}
+
+class NullView final : public grid::GridView {
+  public:
+    void DrawGrid(bool, bool) override {}
+    void CalcMetrics() override {}
+    void SetScrollBars() override {}
+    int32_t SBGetValue(int32_t) override { return 0; }
+    void SBSetValue(int32_t, int32_t) override {}
+    void ScrollCellIntoView(int32_t, int32_t) override {}
+    void AutoRowHeight(int32_t) override {}
+    int32_t VisibleWidth() override { return 9000; }
+    bool UpdateCell(bool) override { return true; }
+    void EndEdit() override {}
+    std::optional<int32_t> ImageIndexOfKey(const QString&) override { return std::nullopt; }
+    std::optional<QString> ImageKeyOfIndex(int32_t) override { return std::nullopt; }
+    void ColForceFit() override {}
+    void DoEvents() override {}
+};
+
+struct FilledModel {
+    NullView view;
+    grid::GridEvents events;
+    grid::GridModel model{view, events};
+    explicit FilledModel(int columns) {
+        model.CacheIncrement = kSortRows;
+        for (int c = 0; c < columns; ++c) {
+            grid::ColumnSpec spec;
+            spec.DataType = c == 0 ? grid::lgNumeric : grid::lgString;
+            model.AddColumn(spec);
+        }
+        const SortData& data = sortData();
+        QStringList texts;
+        for (int i = 0; i < kSortRows; ++i) {
+            texts.clear();
+            // Every cell owns its text, as it does after a load.
+            const QString& text = data.texts[size_t(i)];
+            texts << QString::number(data.numbers[size_t(i)]);
+            for (int c = 1; c < columns; ++c)
+                texts << QString(text.constData(), text.size());
+            model.AddRowCells(texts, {});
+        }
+    }
+};
+
+FilledModel& sortModel() {
+    static FilledModel filled(2);
+    return filled;
+}
+
+void BM_Sort_LedgerGrid(benchmark::State& state) {
+    grid::GridModel& model = sortModel().model;
+    const int32_t col = int32_t(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int32_t i = 0; i <= model.LastRow; ++i)
+            model.RowOrder[size_t(i)] = i;
+        state.ResumeTiming();
+        model.Sort(col, grid::lgSTDescending);
+    }
+}
+BENCHMARK(BM_Sort_LedgerGrid)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"text"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same values in a plain table model: numbers as numbers, texts as texts.
+class ValuesModel final : public QAbstractTableModel {
+  public:
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : kSortRows;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 2;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        const size_t row = size_t(index.row());
+        if (index.column() == 0) return sortData().numbers[row];
+        return sortData().texts[row];
+    }
+};
+
+void BM_Sort_QSortFilterProxyModel(benchmark::State& state) {
+    ValuesModel source;
+    QSortFilterProxyModel proxy;
+    proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setSortLocaleAware(true);
+    proxy.setSourceModel(&source);
+    const int col = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        proxy.sort(-1);
+        state.ResumeTiming();
+        proxy.sort(col, Qt::AscendingOrder);
+    }
+}
+BENCHMARK(BM_Sort_QSortFilterProxyModel)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"text"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// ---- Memory
+
+void BM_MemoryPerRow_1M_6Columns(benchmark::State& state) {
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        auto filled = std::make_unique<FilledModel>(6);
+        const size_t after = mallinfo2().uordblks;
+        state.counters["bytes_per_row"] = double(after - before) / kSortRows;
+        benchmark::DoNotOptimize(filled->model.Rows());
+    }
+}
+BENCHMARK(BM_MemoryPerRow_1M_6Columns)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

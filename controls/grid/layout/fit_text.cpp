@@ -1,0 +1,86 @@
+#include "grid/layout/fit_text.h"
+
+#include "runtime/convert.h"
+
+namespace grid {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+bool isBreakPoint(QChar c) {
+    const char16_t u = c.unicode();
+    return !((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_');
+}
+
+void appendLine(QString& out, const QString& line) {
+    out = out.isEmpty() ? line : out + kLineBreak + line;
+}
+
+// Shortens the last line of `out` (already ending in "...") until it fits the width.
+void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
+    const qsizetype start = out.lastIndexOf(kLineBreak) + (out.contains(kLineBreak) ? 2 : 0);
+    QString body = out.mid(start, out.size() - start - 3);
+    while (!body.isEmpty() && width(body + QStringLiteral("...")) > maxWidth) {
+        body.chop(1);
+        body = rt::RTrim(body);
+    }
+    out = out.left(start) + body + QStringLiteral("...");
+}
+
+}  // namespace
+
+QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines,
+                const TextWidthFn& width) {
+    if (maxLines == 0) return {};
+    const bool unlimited = maxLines < 0;
+    QString s = rt::Trim(text);
+    s.replace(kLineBreak, QStringLiteral(" "));
+
+    QString out;
+    QString line;
+    qsizetype brk = 0;
+    int32_t n = 0;
+    for (QChar c : s) {
+        line += c;
+        if (isBreakPoint(c)) brk = line.size();
+        if (brk != 0 && width(line) >= maxWidth) {
+            appendLine(out, rt::Trim(line.left(brk)));
+            line = rt::Trim(line.mid(brk));
+            brk = 0;
+            if (!unlimited) ++n;
+        }
+        if (n == maxLines) break;
+    }
+
+    if (unlimited) {
+        if (out.isEmpty())
+            out = line;
+        else if (!line.isEmpty())
+            out += kLineBreak + line;
+        return out;
+    }
+    if (n < maxLines) {
+        appendLine(out, rt::Trim(line));
+        return out;
+    }
+    // The limit was reached with text left: the last line takes what was read past its cut
+    // and ends in an ellipsis, never wider than the width.
+    if (!line.isEmpty()) line = QStringLiteral(" ") + line.left(line.size() - 1);
+    out += line;
+    out = rt::Trim(out.left(std::max<qsizetype>(0, out.size() - 3))) + QStringLiteral("...");
+    fitLastLine(out, maxWidth, width);
+    return out;
+}
+
+int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,
+                           int32_t minVerticalOffset) {
+    int32_t h = tallest;
+    if (tallest < oneLine)
+        h = oneLine;
+    else if (maxLineCount > 0 && tallest > maxLineCount * oneLine)
+        h = maxLineCount * oneLine;
+    return h + 2 * minVerticalOffset;
+}
+
+}  // namespace grid

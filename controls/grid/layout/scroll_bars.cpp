@@ -1,0 +1,300 @@
+#include "grid/layout/scroll_bars.h"
+
+#include "grid/model/grid_model.h"
+#include "runtime/convert.h"
+#include "runtime/units.h"
+#include "window/metrics.h"
+#include "window/timers.h"
+
+namespace grid {
+
+namespace {
+
+constexpr uintptr_t kAutoScrollTimer = 0x4C47;  // the grid's only window timer
+constexpr uint32_t kAutoScrollMs = 25;
+
+int32_t nearest(double value) {
+    return int32_t(rt::roundHalfEven(value));
+}
+
+// The next visible, unlocked row position from `from` by `step`, or the end it reaches.
+int32_t steppedRow(const GridModel& m, int32_t from, int32_t step) {
+    auto blocked = [&](int32_t p) {
+        const GridRow& r = m.rowAt(p);
+        return !r.Visible || IsFlagSet(rowflag::Locked, r.Flags);
+    };
+    int32_t p = from;
+    if (step > 0) {
+        if (p >= m.LastRow) return p;
+        p += step;
+        while (p < m.LastRow && blocked(p)) p += step;
+        return std::min(p, m.LastRow);
+    }
+    if (p < 1) return p;
+    p += step;
+    while (p > 0 && blocked(p)) p += step;
+    return std::max(p, 0);
+}
+
+}  // namespace
+
+int32_t VisibleRowCount(int32_t heightPx, int32_t headerBottom, bool singleBorder,
+                        int32_t defaultRowHeight) {
+    // No row height exists before the first metric computation: no row fits yet.
+    if (defaultRowHeight <= 0) return 0;
+    const int32_t room = heightPx - headerBottom - (singleBorder ? 4 : 0);
+    return nearest(double(room) / defaultRowHeight);
+}
+
+GridScrollBars::~GridScrollBars() {
+    if (window_) wnd::KillTimer(window_, kAutoScrollTimer);
+}
+
+wnd::SCROLLINFO GridScrollBars::info(int32_t bar, uint32_t mask) const {
+    wnd::SCROLLINFO si;
+    si.fMask = mask;
+    if (window_) wnd::GetScrollInfo(window_, bar, si);
+    return si;
+}
+
+void GridScrollBars::writeInfo(int32_t bar, const wnd::SCROLLINFO& si) {
+    if (window_) wnd::SetScrollInfo(window_, bar, si, true);
+}
+
+void GridScrollBars::SBSetWindow(QWidget* window) {
+    SBDetach();
+    window_ = window;
+    SBAttach();
+}
+
+void GridScrollBars::SBAttach() {
+    const bool flat = window_ && wnd::InitializeFlatSB(window_);
+    if (!flat || ScrollBarStyle == Style_Regular)
+        plainScrollBars_ = true;
+    else
+        SBSetStyle(flatBarStyle_);
+}
+
+void GridScrollBars::SBDetach() {
+    if (!window_) return;
+    wnd::KillTimer(window_, kAutoScrollTimer);
+    if (!plainScrollBars_) wnd::UninitializeFlatSB(window_);
+    window_ = nullptr;
+}
+
+void GridScrollBars::SBSetStyle(int32_t style) {
+    if (plainScrollBars_) return;
+    if (window_) {
+        if (ScrollBars == Scroll_Horizontal || ScrollBars == Scroll_Both)
+            wnd::FlatSB_SetScrollProp(window_, wnd::WSB_PROP_HSTYLE, style);
+        if (ScrollBars == Scroll_Vertical || ScrollBars == Scroll_Both)
+            wnd::FlatSB_SetScrollProp(window_, wnd::WSB_PROP_VSTYLE, style);
+    }
+    flatBarStyle_ = style;
+}
+
+void GridScrollBars::ApplyScrollBarStyle() {
+    SBSetVisible(0, false);
+    SBSetVisible(1, false);
+    if (window_) wnd::UninitializeFlatSB(window_);
+    SBAttach();
+    SBSetVisible(0, ScrollBars != Scroll_Vertical);
+    SBSetVisible(1, ScrollBars != Scroll_Horizontal);
+}
+
+int32_t GridScrollBars::SBGetMin(int32_t bar) const {
+    return info(bar, wnd::SIF_RANGE).nMin;
+}
+
+void GridScrollBars::SBSetMin(int32_t bar, int32_t value) {
+    wnd::SCROLLINFO si;
+    si.fMask = wnd::SIF_RANGE;
+    si.nMin = value;
+    si.nMax = SBGetMax(bar) + SBLargeChange(bar);
+    writeInfo(bar, si);
+}
+
+int32_t GridScrollBars::SBGetMax(int32_t bar) const {
+    return info(bar, wnd::SIF_RANGE).nMax;
+}
+
+void GridScrollBars::SBSetMax(int32_t bar, int32_t value) {
+    const wnd::SCROLLINFO old = info(bar, wnd::SIF_RANGE | wnd::SIF_PAGE);
+    wnd::SCROLLINFO si;
+    si.fMask = wnd::SIF_RANGE;
+    si.nMin = old.nMin;
+    si.nMax = value + int32_t(old.nPage);
+    writeInfo(bar, si);
+}
+
+int32_t GridScrollBars::SBGetValue(int32_t bar) const {
+    const int32_t pos = info(bar, wnd::SIF_POS).nPos;
+    return bar == 1 ? std::min(pos, std::max(model_.LastRow, 0)) : pos;
+}
+
+void GridScrollBars::SBSetValue(int32_t bar, int32_t value) {
+    if (!SBGetVisible(bar)) return;
+    if (bar == 0 && value <= model_.FreezeAtCol) return;
+    if (value == SBGetValue(bar)) return;
+    wnd::SCROLLINFO si;
+    si.fMask = wnd::SIF_POS;
+    si.nPos = value;
+    writeInfo(bar, si);
+}
+
+void GridScrollBars::SBSetVisible(int32_t bar, bool show) {
+    shown_[bar == 0 ? 0 : 1] = show;
+    if (window_) wnd::ShowScrollBar(window_, bar == 0 ? wnd::SB_HORZ : wnd::SB_VERT, show);
+}
+
+int32_t GridScrollBars::SBLargeChange(int32_t bar) const {
+    return int32_t(info(bar, wnd::SIF_PAGE).nPage);
+}
+
+void GridScrollBars::setSBLargeChange(int32_t bar, int32_t value) {
+    wnd::SCROLLINFO si = info(bar, wnd::SIF_ALL);
+    const int64_t max = int64_t(si.nMax) - int64_t(si.nPage) + value;
+    if (max < INT32_MIN || max > INT32_MAX) rt::raise(rt::err::Overflow);
+    si.fMask = wnd::SIF_RANGE | wnd::SIF_PAGE;
+    si.nMax = int32_t(max);
+    si.nPage = uint32_t(value);
+    writeInfo(bar, si);
+}
+
+void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
+    const GridModel& m = model_;
+    if (m.LastRow == -1) {
+        SBSetVisible(0, false);
+        SBSetVisible(1, false);
+        return;
+    }
+    if (!window_) return;
+    const int32_t lastCol = m.lastCol();
+    int32_t totalWidth = 0;
+    for (int32_t pos = 0; pos <= lastCol && pos < int32_t(m.ColumnOrder.size()); ++pos) {
+        const int32_t index = m.ColumnOrder[size_t(pos)];
+        if (index < 0 || index > lastCol) continue;
+        const GridColumn& c = m.ColumnList[size_t(index)];
+        if (c.Visible) totalWidth += c.WidthPixels;
+    }
+    bool wantH = false;
+    if (layout.innerWidth < totalWidth) {
+        SBSetMax(0, lastCol - 1);
+        wantH = true;
+    } else {
+        SBSetMax(0, lastCol);
+        wantH = SBGetValue(0) > SBGetMin(0);
+    }
+
+    int64_t height = nearest(layout.fontTextHeight + double(layout.headerHeight));
+    for (int32_t p = 0; p <= m.LastRow; ++p)
+        if (m.rowAt(p).Visible) height += m.rowAt(p).Height;
+    bool wantV = false;
+    if (layout.innerHeight < height) {
+        int32_t k = 0;
+        int64_t used = layout.headerHeight;
+        for (int32_t p = m.LastRow; p >= 0; --p) {
+            if (m.rowAt(p).Visible) used += m.rowAt(p).Height;
+            if (layout.innerHeight < used) break;
+            ++k;
+        }
+        SBSetMax(1, m.TotalsLineShow ? m.LastRow - k + 2 : m.LastRow - k);
+        wantV = true;
+    } else {
+        SBSetMax(1, m.LastRow);
+        SBSetValue(1, 0);
+    }
+    SBSetVisible(0, wantH && (ScrollBars == Scroll_Horizontal || ScrollBars == Scroll_Both));
+    SBSetVisible(1, wantV && (ScrollBars == Scroll_Vertical || ScrollBars == Scroll_Both));
+}
+
+int32_t GridScrollBars::VisibleWidth(int32_t widthPx, bool singleBorder,
+                                     int32_t rowNumberWidth) const {
+    const int32_t border =
+        singleBorder ? nearest(rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4)
+                     : 0;
+    const int32_t widthTw = rt::PixelsToTwipsX(widthPx);
+    const int32_t room =
+        SBGetVisible(1)
+            ? nearest(widthTw - rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXHTHUMB)) -
+                      border)
+            : nearest(widthTw - border);
+    return nearest(room - rt::twipsPerPixelX() - rt::PixelsToTwipsX(rowNumberWidth));
+}
+
+int32_t GridScrollBars::VisibleHeight(int32_t heightPx, bool singleBorder) const {
+    const int32_t border =
+        singleBorder ? nearest(rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4)
+                     : 0;
+    const int32_t heightTw = rt::PixelsToTwipsY(heightPx);
+    if (SBGetVisible(0))
+        return nearest(heightTw - rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CXHTHUMB)) -
+                       border);
+    return nearest(heightTw - border);
+}
+
+void GridScrollBars::AutoScroll(int32_t direction) {
+    if (autoScrolled_ == direction) return;  // already scrolling that way
+    autoScrolled_ = direction;
+    if (direction == 0 || !window_) {
+        StopAutoScroll();
+        return;
+    }
+    if (!AutoScrollStep()) return;
+    wnd::SetTimer(window_, kAutoScrollTimer, kAutoScrollMs, [this](auto...) {
+        if (!AutoScrollStep()) StopAutoScroll();
+    });
+}
+
+void GridScrollBars::StopAutoScroll() {
+    autoScrolled_ = 0;
+    if (window_) wnd::KillTimer(window_, kAutoScrollTimer);
+}
+
+bool GridScrollBars::AutoScrollStep() {
+    GridModel& m = model_;
+    const int32_t direction = autoScrolled_;
+    if (m.LastRow < 0 || (direction != 1 && direction != 2)) return false;
+    const int32_t p = SBGetValue(1);
+    int32_t from = 0;
+    int32_t to = -1;
+    if (direction == 1) {
+        if (p <= SBGetMin(1)) return false;
+        m.CurrentRow = p;
+        SBSetValue(1, steppedRow(m, p, -1));
+        const int32_t top = SBGetValue(1);
+        if (top == p) return false;
+        if (m.MultiSelect != lgSingleSelect) {
+            SetFlag(m.rowAt(top).Flags, rowflag::Selected, true);
+        } else {
+            m.CurrentRow = top;
+            m.SelectRange(false, from, to);
+            from = to = m.CurrentRow;
+            m.SelectRange(true, from, to);
+        }
+    } else {
+        if (p >= SBGetMax(1)) return false;
+        const int32_t visible = visibleRowCount ? visibleRowCount() : 0;
+        m.CurrentRow = p;
+        SBSetValue(1, steppedRow(m, p, 1));
+        const int32_t top = SBGetValue(1);
+        // At the bottom the bar no longer moves: the drag selection has reached the end.
+        if (top == p) return false;
+        if (m.MultiSelect != lgSingleSelect) {
+            for (int32_t r = top; r <= std::min(top + visible, m.LastRow); ++r)
+                SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);
+        } else {
+            m.CurrentRow = std::min(top + visible - 1, m.LastRow);
+            m.SelectRange(false, from, to);
+            from = to = m.CurrentRow;
+            m.SelectRange(true, from, to);
+        }
+    }
+    m.events().RowColChanged();
+    m.events().SelectionChanged();
+    m.events().Scroll();
+    m.DrawGrid();
+    return true;
+}
+
+}  // namespace grid

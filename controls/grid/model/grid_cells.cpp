@@ -1,0 +1,293 @@
+// Reading and writing single cells, and formatting ranges of them.
+
+#include <algorithm>
+#include <cmath>
+
+#include "activex/value.h"
+#include "grid/model/grid_model.h"
+#include "grid/model/rval.h"
+#include "grid/model/variant_convert.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+// ---- Normalised members ----
+
+QString GridModel::CellText(int32_t row, int32_t col) const {
+    if (!FixRef(row, col)) return {};
+    return cellAt(row, col).Text;
+}
+
+void GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
+    if (!FixRef(row, col)) return;
+    GridCell& cell = cellAt(row, col);
+    const double newValue = rVal(value);
+    if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, newValue != 0);
+    ColumnTotals.at(size_t(col)) += newValue - rVal(cell.Text);
+    cell.Text = value;
+    view_.AutoRowHeight(row);
+    SetCellChanged(row, col, true);
+    DrawGrid();
+}
+
+QVariant GridModel::CellValue(int32_t row, int32_t col) const {
+    if (!FixRef(row, col)) return {};
+    try {
+        const QString& text = cellAt(row, col).Text;
+        if (column(col).DataType != lgBoolean) return rVal(text);
+        if (text.isEmpty()) return false;
+        return rt::CBool(text);
+    } catch (const rt::RuntimeError&) {
+        return {};
+    }
+}
+
+void GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return;
+    GridCell& cell = cellAt(row, col);
+    const double v = rVal(ax::toText(value));
+    const QString text = rt::CStr(v);
+    if (column(col).DataType == lgBoolean) {
+        cell.Text = text;
+        SetFlag(cell.Flags, cellflag::Checked, v != 0);
+    }
+    ColumnTotals.at(size_t(col)) += v - rVal(cell.Text);
+    cell.Text = text;
+    view_.AutoRowHeight(row);
+    SetCellChanged(row, col, true);
+    DrawGrid();
+}
+
+bool GridModel::CellChecked(int32_t row, int32_t col) const {
+    if (!FixRef(row, col)) return false;
+    return IsFlagSet(cellflag::Checked, cellAt(row, col).Flags);
+}
+
+void GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
+    if (!FixRef(row, col)) return;
+    GridCell& cell = cellAt(row, col);
+    SetFlag(cell.Flags, cellflag::Checked, value);
+    if (column(col).DataType == lgBoolean) {
+        cell.Text = value ? QStringLiteral("True") : QStringLiteral("False");
+        view_.AutoRowHeight(row);
+    }
+    SetCellChanged(row, col, true);
+    DrawGrid();
+}
+
+QString GridModel::CellTag(int32_t row, int32_t col) const {
+    if (!FixRef(row, col)) return {};
+    return cellAt(row, col).Tag();
+}
+
+void GridModel::LetCellTag(int32_t row, int32_t col, const QString& value) {
+    if (FixRef(row, col)) cellAt(row, col).extras().Tag = value;
+}
+
+void GridModel::LetCellAlignment(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col)) return;
+    cellAt(row, col).Alignment = rt::CInt(value);
+    DrawGrid();
+}
+
+void GridModel::letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
+                                 const QVariant& value) {
+    if (!FixRef(row, col)) return;
+    applyFormat(cellAt(row, col), attribute, value);
+    DrawGrid();
+}
+
+void GridModel::LetCellBackColor(int32_t row, int32_t col, const QVariant& value) {
+    letPoolAttribute(row, col, lgCFBackColor, value);
+}
+
+void GridModel::LetCellForeColor(int32_t row, int32_t col, const QVariant& value) {
+    letPoolAttribute(row, col, lgCFForeColor, value);
+}
+
+void GridModel::LetCellFontName(int32_t row, int32_t col, const QVariant& value) {
+    letPoolAttribute(row, col, lgCFFontName, value);
+}
+
+void GridModel::LetCellHandPointer(int32_t row, int32_t col, const QVariant& value) {
+    letPoolAttribute(row, col, lgCFHandPointer, value);
+}
+
+void GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return;
+    int16_t image = 0;
+    try {
+        if (isNumeric(value))
+            image = ax::toInteger(value);
+        else
+            image = int16_t(view_.ImageIndexOfKey(ax::toText(value)).value_or(0));
+    } catch (const rt::RuntimeError&) {
+        image = 0;
+    }
+    letPoolAttribute(row, col, lgCFImage, image);
+}
+
+void GridModel::letCellFlag(int32_t row, int32_t col, int16_t bit, bool value) {
+    if (!FixRef(row, col)) return;
+    SetFlag(cellAt(row, col).Flags, bit, value);
+    DrawGrid();
+}
+
+void GridModel::LetCellFontBold(int32_t row, int32_t col, bool value) {
+    letCellFlag(row, col, cellflag::Bold, value);
+}
+
+void GridModel::LetCellFontItalic(int32_t row, int32_t col, bool value) {
+    letCellFlag(row, col, cellflag::Italic, value);
+}
+
+void GridModel::LetCellFontUnderline(int32_t row, int32_t col, bool value) {
+    letCellFlag(row, col, cellflag::Underline, value);
+}
+
+void GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
+    letCellFlag(row, col, cellflag::WordWrap, value);
+}
+
+void GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return;
+    cellAt(row, col).Flags = int16_t(std::clamp(value, 0, 100));
+    DrawGrid();
+}
+
+void GridModel::CellPicture(const PictureRef& picture, int32_t row, int32_t col) {
+    if (FixRef(row, col)) cellAt(row, col).extras().Picture = picture;
+}
+
+PictureRef GridModel::CellPictureGet(int32_t row, int32_t col) const {
+    if (!FixRef(row, col)) return {};
+    return cellAt(row, col).Picture();
+}
+
+// ---- Direct gets ----
+
+const GridCell& GridModel::directCell(int32_t row, int32_t colPos) const {
+    if (colPos < 0 || size_t(colPos) >= ColumnOrder.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    return cellAt(row, ColumnOrder[size_t(colPos)]);
+}
+
+const CellFormat& GridModel::directFormat(int32_t row, int32_t colPos) const {
+    return CellFormats.at(directCell(row, colPos).FormatIndex);
+}
+
+int32_t GridModel::CellAlignment(int32_t row, int32_t colPos) const {
+    return directCell(row, colPos).Alignment;
+}
+
+int32_t GridModel::CellBackColor(int32_t row, int32_t colPos) const {
+    return directFormat(row, colPos).BackColor;
+}
+
+int32_t GridModel::CellForeColor(int32_t row, int32_t colPos) const {
+    return directFormat(row, colPos).ForeColor;
+}
+
+QString GridModel::CellFontName(int32_t row, int32_t colPos) const {
+    return directFormat(row, colPos).FontName;
+}
+
+bool GridModel::CellHandPointer(int32_t row, int32_t colPos) const {
+    return directFormat(row, colPos).HandPointer;
+}
+
+int16_t GridModel::CellImage(int32_t row, int32_t colPos) const {
+    return directFormat(row, colPos).Image;
+}
+
+bool GridModel::CellChanged(int32_t row, int32_t colPos) const {
+    return IsFlagSet(cellflag::Changed, directCell(row, colPos).Flags);
+}
+
+bool GridModel::CellWordWrap(int32_t row, int32_t colPos) const {
+    return IsFlagSet(cellflag::WordWrap, directCell(row, colPos).Flags);
+}
+
+int16_t GridModel::CellProgressValue(int32_t row, int32_t col) const {
+    if (column(col).DataType != lgProgressBar) return 0;
+    return directCell(row, col).Flags;
+}
+
+bool GridModel::CellFontBold(int32_t row, int32_t col) const {
+    return IsFlagSet(cellflag::Bold, cellAt(row, col).Flags);
+}
+
+bool GridModel::CellFontItalic(int32_t row, int32_t col) const {
+    return IsFlagSet(cellflag::Italic, cellAt(row, col).Flags);
+}
+
+bool GridModel::CellFontUnderline(int32_t row, int32_t col) const {
+    return IsFlagSet(cellflag::Underline, cellAt(row, col).Flags);
+}
+
+// ---- Ranges ----
+
+void GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
+                            int32_t mode, const QString& newValue, int32_t newAlign) {
+    if (LastRow == -1) return;
+    if (rowTo == -1) rowTo = LastRow;
+    if (colTo == -1) colTo = lastCol();
+    const bool skipFont = mode == lgCFFontName && rt::Trim(newValue).isEmpty();
+    for (int32_t r = rowFrom; r <= rowTo; ++r) {
+        for (int32_t c = colFrom; c <= colTo; ++c) {
+            try {
+                switch (mode) {
+                    case lgCFBackColor:
+                        LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
+                        break;
+                    case lgCFForeColor:
+                        LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
+                        break;
+                    case lgCFImage:
+                        LetCellImage(r, c, rVal(newValue));
+                        break;
+                    case lgCFFontName:
+                        if (!skipFont) LetCellFontName(r, c, newValue);
+                        break;
+                    case lgCFFontBold:
+                        LetCellFontBold(r, c, rVal(newValue) != 0);
+                        break;
+                    case lgCFFontItalic:
+                        LetCellFontItalic(r, c, rVal(newValue) != 0);
+                        break;
+                    case lgCFFontUnderline:
+                        LetCellFontUnderline(r, c, rVal(newValue) != 0);
+                        break;
+                    case lgCFHandPointer:
+                        LetCellHandPointer(r, c, rVal(newValue) != 0);
+                        break;
+                    case lgCFAlignment:
+                        LetCellAlignment(r, c, newAlign);
+                        break;
+                    default:
+                        return;
+                }
+            } catch (const rt::RuntimeError&) {
+            }
+        }
+    }
+}
+
+void GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
+                                     int32_t alignment) {
+    if (LastRow == -1) return;
+    if (colTo == -1) colTo = lastCol();
+    if (rowTo == -1) rowTo = LastRow;
+    const int16_t value = rt::CInt(alignment);
+    for (int32_t r = rowFrom; r <= rowTo; ++r) {
+        if (r < 0 || size_t(r) >= RowList.size()) rt::raise(rt::err::SubscriptOutOfRange);
+        GridRow& row = RowList[size_t(r)];
+        for (int32_t c = colFrom; c <= colTo; ++c) {
+            if (c < 0 || size_t(c) >= row.Cells.size()) rt::raise(rt::err::SubscriptOutOfRange);
+            row.Cells[size_t(c)].Alignment = value;
+        }
+    }
+    DrawGrid();
+}
+
+}  // namespace grid

@@ -1,0 +1,157 @@
+// Adding columns and the column properties.
+
+#include "grid/model/grid_model.h"
+#include "grid/model/scale_units.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+namespace {
+
+QString defaultInputFilter(int16_t dataType) {
+    if (dataType == lgNumeric) return QStringLiteral("1234567890.-,");
+    if (dataType == lgDate) return QStringLiteral("1234567890./-");
+    return {};
+}
+
+}  // namespace
+
+int32_t GridModel::AddColumn(const ColumnSpec& spec) {
+    const int32_t n = Cols();
+    const int16_t cellAlignment = rt::CInt(spec.Alignment);
+    const size_t count = size_t(n) + 1;
+    ColumnList.resize(count);
+    ColumnOrder.resize(count);
+    TotalsSettings.resize(count);
+    ColumnTotals.resize(count);
+    ColumnTotals[size_t(n)] = 0;
+
+    int32_t position = n;
+    if (spec.Index > 0 && spec.Index < n) {
+        ColumnOrder.insert(ColumnOrder.begin() + spec.Index, n);
+        ColumnOrder.pop_back();
+        position = spec.Index;
+    } else {
+        ColumnOrder[size_t(n)] = n;
+    }
+
+    GridColumn& column = ColumnList[size_t(n)];
+    column = GridColumn{};
+    column.Heading = spec.Caption;
+    column.Width = spec.Width + 1;
+    column.WidthPixels = scaleToPixelsX(column.Width, ScaleUnits);
+    column.Alignment = spec.Alignment;
+    column.ImageAlignment = spec.ImageAlignment;
+    column.DataType = spec.DataType;
+    column.Format = spec.Format;
+    column.InputFilter =
+        spec.InputFilter.isEmpty() ? defaultInputFilter(spec.DataType) : spec.InputFilter;
+    column.CellFlags = spec.WordWrap ? cellflag::WordWrap : 0;
+    column.Visible = spec.Visible;
+    column.Locked = spec.Locked;
+
+    if (LastRow >= 0) {
+        RedrawSuspension suspended(*this);
+        const CellFormat defaults = currentLook(GridCell{});
+        for (int32_t i = 0; i <= LastRow; ++i) {
+            GridCell& cell = RowList[size_t(i)].Cells.emplace_back();
+            cell.Alignment = cellAlignment;
+            // Each new cell takes the pool entry of the grid defaults; a full pool leaves
+            // the cell without one, as the per-cell formatting ignores its errors.
+            try {
+                cell.FormatIndex = CellFormats.acquire(-1, defaults);
+            } catch (const rt::RuntimeError&) {
+            }
+        }
+    }
+    DisplayChange();
+    return position;
+}
+
+GridColumn& GridModel::column(int32_t col) {
+    if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
+    return ColumnList[size_t(col)];
+}
+
+const GridColumn& GridModel::column(int32_t col) const {
+    return const_cast<GridModel*>(this)->column(col);
+}
+
+void GridModel::LetColAlignment(int32_t col, int32_t value) {
+    column(col).Alignment = value;
+    DrawGrid();
+}
+
+void GridModel::LetColFormat(int32_t col, const QString& value) {
+    column(col).Format = value;
+    DrawGrid();
+}
+
+void GridModel::LetColHeading(int32_t col, const QString& value) {
+    column(col).Heading = value;
+    DrawGrid();
+}
+
+void GridModel::LetColImageAlignment(int32_t col, int32_t value) {
+    column(col).ImageAlignment = value;
+    DrawGrid();
+}
+
+void GridModel::LetColInputFilter(int32_t col, const QString& value) {
+    column(col).InputFilter = value;
+}
+
+bool GridModel::ColLocked(int32_t col) const {
+    if (col == -1 || ColMoveBlocked) return true;
+    return column(col).Locked;
+}
+
+void GridModel::LetColLocked(int32_t col, bool value) {
+    column(col).Locked = value;
+    DrawGrid();
+}
+
+void GridModel::LetColTag(int32_t col, const QString& value) {
+    column(col).Tag = value;
+}
+
+int32_t GridModel::ColType(int32_t col) const {
+    if (col < 0 || col > lastCol()) return 0;
+    return ColumnList[size_t(col)].DataType;
+}
+
+void GridModel::LetColType(int32_t col, int32_t value) {
+    column(col).DataType = rt::CInt(value);
+}
+
+void GridModel::LetColVisible(int32_t col, bool value) {
+    column(col).Visible = value;
+    DrawGrid();
+}
+
+float GridModel::ColWidth(int32_t col) const {
+    if (col < 0 || col > lastCol()) return 0;
+    return ColumnList[size_t(col)].Width;
+}
+
+void GridModel::LetColWidth(int32_t col, float value) {
+    if (col < 0 || col > lastCol()) return;
+    try {
+        GridColumn& c = ColumnList[size_t(col)];
+        c.Width = value;
+        c.WidthPixels = scaleToPixelsX(value, ScaleUnits);
+        DrawGrid();
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+bool GridModel::ColWordWrap(int32_t col) const {
+    return IsFlagSet(cellflag::WordWrap, column(col).CellFlags);
+}
+
+void GridModel::LetColWordWrap(int32_t col, bool value) {
+    SetFlag(column(col).CellFlags, cellflag::WordWrap, value);
+}
+
+}  // namespace grid

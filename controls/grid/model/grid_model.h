@@ -1,0 +1,297 @@
+#pragma once
+// The content of one LedgerGrid: columns, rows with their cells, the two order arrays that
+// map screen positions to records, the shared cell-format pool and the per-column totals,
+// with every member that reads or changes them.
+//
+// Addressing: a row *position* is an index into RowOrder (what the user sees), a row *index*
+// selects a GridRow record; a column *index* selects a GridColumn and the cell of that column
+// in every row, a column *position* is an index into ColumnOrder. Public members take row
+// positions and column indexes unless their comment says otherwise.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+#include "grid/model/format_pool.h"
+#include "grid/model/grid_types.h"
+#include "grid/model/grid_view.h"
+
+namespace grid {
+
+// Parameters of AddColumn, with its defaults.
+struct ColumnSpec {
+    QString Caption;
+    float Width = 500;
+    int32_t Alignment = lgAlignLeftCenter;
+    int16_t DataType = lgString;
+    QString Format;
+    QString InputFilter;
+    int32_t ImageAlignment = lgAlignLeftCenter;
+    bool WordWrap = false;
+    int32_t Index = 0;
+    bool Visible = true;
+    bool Locked = false;
+};
+
+// Parameters of AddRow/AddItem, with their defaults.
+struct RowSpec {
+    QString Item;  // TAB-separated cell texts
+    int32_t Row = -1;
+    bool Checked = false;
+    bool MarkAsNew = false;
+    bool Locked = false;
+    bool Visible = true;
+    int32_t RowData = 0;
+};
+
+class GridModel {
+  public:
+    GridModel(GridView& view, GridEvents& events);
+    GridModel(const GridModel&) = delete;
+    GridModel& operator=(const GridModel&) = delete;
+
+    // ---- State (read by the painter and the input handling) ----
+    std::vector<GridColumn> ColumnList;
+    std::vector<int32_t> ColumnOrder{0};  // one entry even without columns
+    std::vector<TotalsSetting> TotalsSettings;
+    std::vector<double> ColumnTotals;  // running sum of rVal of each column's cell texts
+    std::vector<GridRow> RowList;      // capacity may exceed LastRow + 1
+    std::vector<int32_t> RowOrder;     // same capacity as RowList
+    FormatPool CellFormats;
+    int32_t LastRow = -1;
+    int32_t CurrentRow = -1;     // row position; the Row property
+    int32_t CurrentColPos = -1;  // column position
+    bool CellsChanged = false;
+    // First and second sort column as column indexes, -1 for none.
+    int32_t SortPrimaryPos = -1;
+    int32_t SortSecondaryPos = -1;
+
+    bool RedrawSetting = false;      // the Redraw property
+    bool DrawEnabled = false;        // RedrawSetting unless suspended by SetRedraw
+    bool RepaintPending = false;     // a paint was asked for while drawing was off
+    bool ScrollBarsPending = false;  // scroll ranges changed while drawing was off
+    bool RowMoveBlocked = false;     // a move onto a hidden row was refused
+    bool ColMoveBlocked = false;     // a move into a hidden or locked column was refused
+
+    int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
+    int32_t FirstVisibleRow = 0;   // row positions the last paint showed
+    int32_t LastVisibleRow = -1;
+    int32_t MouseRow = -1;  // row position under the mouse
+    int32_t MouseColPos = -1;
+    int32_t PressedRow = -1;  // row position of the last mouse press
+
+    // Settings that the model's members read (the control's properties store them here).
+    int32_t BackColor = int32_t(0x80000005);
+    int32_t ForeColor = int32_t(0x80000008);
+    QString FontName;
+    int32_t CacheIncrement = 10;
+    int32_t ScaleUnits = 1;
+    int32_t MultiSelect = lgSingleSelect;
+    bool AllowWordWrap = false;
+    int32_t FreezeAtCol = -1;
+    int32_t SearchColumn = 0;
+    bool TotalsLineShow = false;
+    QString Caption;
+
+    // ---- Shared routines ----
+    // Normalises a (row position, column index) pair: -1 means the current one; a row past
+    // the end means the last row. False on an empty grid or for a column beyond the last.
+    bool FixRef(int32_t& row, int32_t& col) const;
+    // Gives the cell (row index, column index) the pool entry of its attributes with one
+    // replaced; error 13 when the value does not convert, 6 when the pool is full.
+    void ApplyCellFormat(int32_t rowIndex, int32_t colIndex, int32_t attribute,
+                         const QVariant& value);
+    void SetCellChanged(int32_t row, int32_t col, bool value);
+    // Drawing switch of long operations: False suspends, True restores the Redraw setting.
+    void SetRedraw(bool value);
+    // Repaints now while drawing is on; otherwise marks metrics and scroll bars stale.
+    void DisplayChange();
+    // Repaints with the current drawing state (marks a repaint pending while it is off).
+    void DrawGrid() { view_.DrawGrid(DrawEnabled, false); }
+    // The column position that shows the column index; 0 when none does.
+    int32_t ColDisplayIndex(int32_t col) const;
+    // The row record shown at a position (checked against the capacity only).
+    GridRow& rowAt(int32_t row);
+    const GridRow& rowAt(int32_t row) const;
+    int32_t lastCol() const { return int32_t(ColumnList.size()) - 1; }
+
+    // ---- Redraw ----
+    void LetRedraw(bool value);
+    void Refresh();
+
+    // ---- Columns and rows ----
+    int32_t AddColumn(const ColumnSpec& spec);
+    // Returns the new row's position. A failure raises and leaves no trace of the row.
+    int32_t AddRow(const RowSpec& spec);
+    // The same with the cell texts given one by one (spec.Item is not read): a TAB or line
+    // break inside a text stays in its cell.
+    int32_t AddRowCells(const QStringList& texts, const RowSpec& spec);
+    void Clear();
+    void ClearAll();
+    void DeleteSelected();
+    void RemoveRow(int32_t row = -1);
+    int32_t Cols() const { return int32_t(ColumnList.size()); }
+    int32_t Rows() const { return LastRow + 1; }
+    int32_t CheckedCount() const;
+    QString Text() const;
+
+    // Column properties by column index; error 9 outside the columns unless noted.
+    GridColumn& column(int32_t col);
+    const GridColumn& column(int32_t col) const;
+    void LetColAlignment(int32_t col, int32_t value);
+    void LetColFormat(int32_t col, const QString& value);
+    void LetColHeading(int32_t col, const QString& value);
+    void LetColImageAlignment(int32_t col, int32_t value);
+    void LetColInputFilter(int32_t col, const QString& value);
+    bool ColLocked(int32_t col) const;
+    void LetColLocked(int32_t col, bool value);
+    void LetColTag(int32_t col, const QString& value);
+    int32_t ColType(int32_t col) const;  // 0 outside the columns
+    void LetColType(int32_t col, int32_t value);
+    void LetColVisible(int32_t col, bool value);
+    float ColWidth(int32_t col) const;           // 0 outside the columns
+    void LetColWidth(int32_t col, float value);  // ignored outside the columns
+    bool ColWordWrap(int32_t col) const;
+    void LetColWordWrap(int32_t col, bool value);
+
+    // ---- Row properties (row positions, normalised) ----
+    bool RowChecked(int32_t row = -1) const;
+    void LetRowChecked(int32_t row, bool value);
+    bool RowSelected(int32_t row = -1) const;
+    void LetRowSelected(int32_t row, bool value);
+    bool RowLocked(int32_t row = -1) const;
+    void LetRowLocked(int32_t row, bool value);
+    bool RowVisible(int32_t row = -1) const;
+    void LetRowVisible(int32_t row, bool value);
+    float RowHeight(int32_t row = -1) const;
+    void LetRowHeight(int32_t row, float value);
+    QVariant RowImage(int32_t row = -1);
+    void LetRowImage(int32_t row, const QVariant& value);
+    void LetRowBackColor(int32_t row, int32_t value);
+    void LetRowForeColor(int32_t row, int32_t value);
+    void LetRowFontBold(int32_t row, bool value);
+    int32_t RowData(int32_t row = -1) const;
+    void LetRowData(int32_t row, int32_t value);
+    QString RowTag(int32_t row = -1) const;
+    void LetRowTag(int32_t row, const QString& value);
+    bool RowGroupHeader(int32_t row = -1) const;
+    void LetRowGroupHeader(int32_t row, bool value);
+    // Not normalised: error 9 outside the stored rows.
+    bool RowAdded(int32_t row) const;
+    bool RowChanged(int32_t row) const;
+
+    // ---- Totals ----
+    double TotalsCol(int32_t col) const;  // 0 outside the columns
+    QString TotalsLineCaption(int32_t col) const;
+    void LetTotalsLineCaption(int32_t col, const QString& value);
+    bool TotalsLineColAvg(int32_t col) const;
+    void LetTotalsLineColAvg(int32_t col, bool value);
+
+    // ---- Cells: normalised members (row position, column index; -1 the current one) ----
+    QString CellText(int32_t row = -1, int32_t col = -1) const;
+    void LetCellText(int32_t row, int32_t col, const QString& value);
+    QVariant CellValue(int32_t row = -1, int32_t col = -1) const;
+    void LetCellValue(int32_t row, int32_t col, const QVariant& value);
+    bool CellChecked(int32_t row = -1, int32_t col = -1) const;
+    void LetCellChecked(int32_t row, int32_t col, bool value);
+    QString CellTag(int32_t row = -1, int32_t col = -1) const;
+    void LetCellTag(int32_t row, int32_t col, const QString& value);
+    void LetCellAlignment(int32_t row, int32_t col, int32_t value);
+    void LetCellBackColor(int32_t row, int32_t col, const QVariant& value);
+    void LetCellForeColor(int32_t row, int32_t col, const QVariant& value);
+    void LetCellFontName(int32_t row, int32_t col, const QVariant& value);
+    void LetCellHandPointer(int32_t row, int32_t col, const QVariant& value);
+    void LetCellImage(int32_t row, int32_t col, const QVariant& value);
+    void LetCellFontBold(int32_t row, int32_t col, bool value);
+    void LetCellFontItalic(int32_t row, int32_t col, bool value);
+    void LetCellFontUnderline(int32_t row, int32_t col, bool value);
+    void LetCellWordWrap(int32_t row, int32_t col, bool value);
+    void LetCellProgressValue(int32_t row, int32_t col, int32_t value);
+    void CellPicture(const PictureRef& picture, int32_t row = -1, int32_t col = -1);
+    PictureRef CellPictureGet(int32_t row = -1, int32_t col = -1) const;
+
+    // ---- Cells: direct gets. Row position and column *position*, except the three font
+    // flags which take a column index; error 9 outside the arrays. ----
+    int32_t CellAlignment(int32_t row, int32_t colPos) const;
+    int32_t CellBackColor(int32_t row, int32_t colPos) const;
+    int32_t CellForeColor(int32_t row, int32_t colPos) const;
+    QString CellFontName(int32_t row, int32_t colPos) const;
+    bool CellHandPointer(int32_t row, int32_t colPos) const;
+    int16_t CellImage(int32_t row, int32_t colPos) const;
+    bool CellChanged(int32_t row, int32_t colPos) const;
+    bool CellWordWrap(int32_t row, int32_t colPos) const;
+    int16_t CellProgressValue(int32_t row, int32_t col) const;
+    bool CellFontBold(int32_t row, int32_t col) const;
+    bool CellFontItalic(int32_t row, int32_t col) const;
+    bool CellFontUnderline(int32_t row, int32_t col) const;
+
+    void FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
+                     int32_t colTo = -1, int32_t mode = lgCFImage, const QString& newValue = {},
+                     int32_t newAlign = lgAlignLeftCenter);
+    // Row *indexes*, not positions.
+    void FormatCellsAlignment(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
+                              int32_t colTo = -1, int32_t alignment = lgAlignLeftCenter);
+
+    // ---- Current cell and selection ----
+    // Sets or clears the selected bit over positions from..to (either order; -1 means 0 and
+    // the last row, written back). True when any bit changed.
+    bool SelectRange(bool select, int32_t& fromRow, int32_t& toRow);
+    // Moves the current cell to (row position, column position).
+    bool SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent);
+    // Makes (row position, column index) current and selected; -1 keeps that coordinate.
+    void RowColSet(int32_t newRow = -1, int32_t newCol = -1);
+    int32_t Row() const { return CurrentRow; }
+    void LetRow(int32_t row) { RowColSet(row, -1); }
+
+    // ---- Sorting, finding, filtering ----
+    void Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
+              int32_t col2SortType = -1);
+    int32_t FindItem(const QString& searchText, int32_t searchColumn = -1,
+                     int32_t searchMode = lgSMEqual, bool matchCase = false,
+                     int32_t startingRow = 0) const;
+    void FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode = lgSMEqual,
+                  bool matchCase = false, int32_t startingRow = 0);
+    void FilterOff(int32_t startingRow = 0);
+
+    GridView& view() { return view_; }
+    GridEvents& events() { return events_; }
+
+  private:
+    // FixRef for a row alone: False on an empty grid.
+    bool fixRow(int32_t& row) const;
+    bool rowFlag(int32_t row, int16_t bit) const;
+    void letRowFlag(int32_t row, int16_t bit, bool value);
+    GridCell& cellAt(int32_t row, int32_t col);
+    const GridCell& cellAt(int32_t row, int32_t col) const;
+    const GridCell& directCell(int32_t row, int32_t colPos) const;
+    const CellFormat& directFormat(int32_t row, int32_t colPos) const;
+    // Working attributes of a cell: its pool entry's, or the grid defaults.
+    CellFormat currentLook(const GridCell& cell) const;
+    void applyFormat(GridCell& cell, int32_t attribute, const QVariant& value);
+    void letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
+    void letPoolAttribute(int32_t row, int32_t col, int32_t attribute, const QVariant& value);
+    GridRow buildRow(const QStringList& texts, const RowSpec& spec,
+                     std::vector<double>& addedTotals);
+    void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
+    void sortSecondary();
+
+    GridView& view_;
+    GridEvents& events_;
+    std::vector<double> addedTotals_;  // AddRow's per-column values, kept to spare allocations
+};
+
+// Suspends drawing for its lifetime and restores it on every way out.
+class RedrawSuspension {
+  public:
+    explicit RedrawSuspension(GridModel& model) : model_(model) { model_.SetRedraw(false); }
+    ~RedrawSuspension() { model_.SetRedraw(true); }
+    RedrawSuspension(const RedrawSuspension&) = delete;
+    RedrawSuspension& operator=(const RedrawSuspension&) = delete;
+
+  private:
+    GridModel& model_;
+};
+
+}  // namespace grid

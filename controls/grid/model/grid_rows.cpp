@@ -1,0 +1,358 @@
+// Adding and removing rows, the row properties and the totals settings.
+
+#include <algorithm>
+
+#include "activex/value.h"
+#include "grid/model/grid_model.h"
+#include "grid/model/rval.h"
+#include "grid/model/variant_convert.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+namespace {
+
+QStringList splitItem(const QString& item) {
+    if (item.isEmpty()) return {};
+    return item.split(QLatin1Char('\t'));
+}
+
+}  // namespace
+
+GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& spec,
+                            std::vector<double>& addedTotals) {
+    const int32_t f = lastCol();
+    GridRow row;
+    row.Height = DefaultRowHeight;
+    row.Cells.resize(size_t(f) + 1);
+    addedTotals.assign(size_t(f) + 1, 0.0);
+    // Every new cell takes the pool entry of the grid's default colours and font, as giving it
+    // the back colour, the fore colour and the font name one after the other would.
+    const CellFormat defaults = currentLook(GridCell{});
+    try {
+        for (int32_t j = 0; j <= f; ++j) {
+            const GridColumn& column = ColumnList[size_t(j)];
+            GridCell& cell = row.Cells[size_t(j)];
+            cell.Alignment = int16_t(column.Alignment);
+            cell.Flags = column.CellFlags;
+            cell.FormatIndex = CellFormats.acquire(-1, defaults);
+            if (j >= texts.size()) continue;
+            cell.Text = texts.at(j);
+            const double value = rVal(cell.Text);
+            if (column.DataType == lgBoolean)
+                SetFlag(cell.Flags, cellflag::Checked, value != 0);
+            else if (column.DataType == lgProgressBar)
+                cell.Flags = std::clamp<int16_t>(rt::CInt(value), 0, 100);
+            addedTotals[size_t(j)] = value;
+        }
+    } catch (...) {
+        for (const GridCell& cell : row.Cells)
+            CellFormats.release(cell.FormatIndex);
+        throw;
+    }
+    row.RowData = spec.RowData;
+    SetFlag(row.Flags, rowflag::Checked, spec.Checked);
+    SetFlag(row.Flags, rowflag::Locked, spec.Locked);
+    SetFlag(row.Flags, rowflag::New, spec.MarkAsNew);
+    row.Visible = spec.Visible;
+    return row;
+}
+
+int32_t GridModel::AddRow(const RowSpec& spec) {
+    return AddRowCells(splitItem(spec.Item), spec);
+}
+
+int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& spec) {
+    if (Cols() == 0) {
+        ColumnSpec first;
+        first.Width = float(view_.VisibleWidth());
+        AddColumn(first);
+    }
+    // The row is built completely before it is counted, so a failure leaves no half row.
+    std::vector<double>& addedTotals = addedTotals_;
+    GridRow row = buildRow(texts, spec, addedTotals);
+
+    const int32_t index = LastRow + 1;
+    if (size_t(index) >= RowList.size()) {
+        const size_t capacity = size_t(index) + size_t(std::max(CacheIncrement, 0)) + 1;
+        RowList.resize(capacity);
+        RowOrder.resize(capacity);
+    }
+    LastRow = index;
+    RowList[size_t(index)] = std::move(row);
+    for (size_t j = 0; j < addedTotals.size() && j < ColumnTotals.size(); ++j)
+        ColumnTotals[j] += addedTotals[j];
+
+    int32_t position = LastRow;
+    if (spec.Row < 0 || spec.Row >= LastRow) {
+        RowOrder[size_t(LastRow)] = LastRow;
+    } else {
+        std::copy_backward(RowOrder.begin() + spec.Row, RowOrder.begin() + LastRow,
+                           RowOrder.begin() + LastRow + 1);
+        RowOrder[size_t(spec.Row)] = LastRow;
+        position = spec.Row;
+    }
+
+    if (AllowWordWrap) view_.AutoRowHeight(position);
+    DisplayChange();
+    events_.RowCountChanged();
+    return position;
+}
+
+void GridModel::RemoveRow(int32_t row) {
+    if (LastRow == -1) return;
+    if (row == -1) row = CurrentRow;
+    if (row < 0 || row > LastRow) rt::raise(rt::err::SubscriptOutOfRange);
+
+    const int32_t removed = RowOrder[size_t(row)];
+    GridRow& record = RowList[size_t(removed)];
+    const bool wasSelected = IsFlagSet(rowflag::Selected, record.Flags);
+    for (size_t i = 0; i < record.Cells.size(); ++i) {
+        const GridCell& cell = record.Cells[i];
+        if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
+        if (i < ColumnTotals.size()) ColumnTotals[i] -= rVal(cell.Text);
+    }
+
+    RowList.erase(RowList.begin() + removed);
+    RowList.emplace_back();
+    RowOrder.erase(RowOrder.begin() + row);
+    RowOrder.push_back(0);
+    for (int32_t i = 0; i < LastRow; ++i)
+        if (RowOrder[size_t(i)] > removed) --RowOrder[size_t(i)];
+    --LastRow;
+
+    if (LastRow == -1) {
+        Clear();
+    } else {
+        if (size_t(LastRow) + size_t(std::max(CacheIncrement, 0)) + 1 < RowList.size()) {
+            RowList.resize(size_t(LastRow) + 1);
+            RowOrder.resize(size_t(LastRow) + 1);
+        }
+        if (wasSelected) {
+            if (MultiSelect != lgSingleSelect)
+                events_.SelectionChanged();
+            else
+                SetFlag(rowAt(std::min(row, LastRow)).Flags, rowflag::Selected, true);
+        }
+        // The current row must stay a row of the grid: when it now lies past the end, the
+        // last row becomes current (also when the move is refused, as for a locked row).
+        if (CurrentRow > LastRow) {
+            SetRowCol(LastRow, CurrentColPos, false, true);
+            if (CurrentRow > LastRow) CurrentRow = LastRow;
+        }
+    }
+    SetRedraw(true);
+    DisplayChange();
+    events_.RowCountChanged();
+}
+
+void GridModel::DeleteSelected() {
+    if (LastRow == -1) return;
+    if (MultiSelect == lgSingleSelect) {
+        RemoveRow(-1);
+        return;
+    }
+    {
+        RedrawSuspension suspended(*this);
+        int32_t i = 0;
+        while (i <= LastRow) {
+            if (RowSelected(i))
+                RemoveRow(i);
+            else
+                ++i;
+        }
+        RowColSet(0, -1);
+    }
+    DrawGrid();
+}
+
+// ---- Row properties ----
+
+bool GridModel::fixRow(int32_t& row) const {
+    int32_t col = 0;
+    return FixRef(row, col);
+}
+
+bool GridModel::rowFlag(int32_t row, int16_t bit) const {
+    return fixRow(row) && IsFlagSet(bit, rowAt(row).Flags);
+}
+
+void GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
+    if (!fixRow(row)) return;
+    SetFlag(rowAt(row).Flags, bit, value);
+    DrawGrid();
+}
+
+bool GridModel::RowChecked(int32_t row) const {
+    return rowFlag(row, rowflag::Checked);
+}
+
+void GridModel::LetRowChecked(int32_t row, bool value) {
+    letRowFlag(row, rowflag::Checked, value);
+}
+
+bool GridModel::RowSelected(int32_t row) const {
+    return rowFlag(row, rowflag::Selected);
+}
+
+void GridModel::LetRowSelected(int32_t row, bool value) {
+    letRowFlag(row, rowflag::Selected, value);
+}
+
+bool GridModel::RowLocked(int32_t row) const {
+    if (!fixRow(row) || RowMoveBlocked) return true;
+    return IsFlagSet(rowflag::Locked, rowAt(row).Flags);
+}
+
+void GridModel::LetRowLocked(int32_t row, bool value) {
+    letRowFlag(row, rowflag::Locked, value);
+}
+
+bool GridModel::RowVisible(int32_t row) const {
+    if (!fixRow(row)) return false;
+    return rowAt(row).Visible;
+}
+
+void GridModel::LetRowVisible(int32_t row, bool value) {
+    if (!fixRow(row)) return;
+    GridRow& r = rowAt(row);
+    if (r.Visible == value) return;
+    r.Visible = value;
+    view_.SetScrollBars();
+    DrawGrid();
+}
+
+float GridModel::RowHeight(int32_t row) const {
+    if (!fixRow(row)) return 0;
+    return float(rowAt(row).Height);
+}
+
+void GridModel::LetRowHeight(int32_t row, float value) {
+    if (!fixRow(row)) return;
+    if (value == -1)
+        view_.AutoRowHeight(row);
+    else
+        rowAt(row).Height = rt::CLng(value);
+    view_.SetScrollBars();
+    DrawGrid();
+}
+
+QVariant GridModel::RowImage(int32_t row) {
+    if (!fixRow(row)) return {};
+    const int32_t image = rowAt(row).Image;
+    if (image < 0) {
+        const std::optional<QString> key = view_.ImageKeyOfIndex(-image);
+        if (!key) rt::raise(rt::err::SubscriptOutOfRange);
+        return *key;
+    }
+    return image;
+}
+
+void GridModel::LetRowImage(int32_t row, const QVariant& value) {
+    if (!fixRow(row)) return;
+    GridRow& r = rowAt(row);
+    try {
+        if (isNumeric(value)) {
+            r.Image = ax::toLong(value);
+        } else {
+            const std::optional<int32_t> index = view_.ImageIndexOfKey(ax::toText(value));
+            if (!index) {
+                r.Image = 0;
+                return;
+            }
+            r.Image = -*index;
+        }
+    } catch (const rt::RuntimeError&) {
+        r.Image = 0;
+        return;
+    }
+    DrawGrid();
+}
+
+void GridModel::LetRowBackColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return;
+    for (int32_t c = 0; c <= lastCol(); ++c)
+        LetCellBackColor(row, c, value);
+    DrawGrid();
+}
+
+void GridModel::LetRowForeColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return;
+    for (int32_t c = 0; c <= lastCol(); ++c)
+        LetCellForeColor(row, c, value);
+    DrawGrid();
+}
+
+void GridModel::LetRowFontBold(int32_t row, bool value) {
+    if (!fixRow(row)) return;
+    for (int32_t c = 0; c <= lastCol(); ++c)
+        LetCellFontBold(row, c, value);
+    DrawGrid();
+}
+
+int32_t GridModel::RowData(int32_t row) const {
+    if (!fixRow(row)) return 0;
+    return rowAt(row).RowData;
+}
+
+void GridModel::LetRowData(int32_t row, int32_t value) {
+    if (fixRow(row)) rowAt(row).RowData = value;
+}
+
+QString GridModel::RowTag(int32_t row) const {
+    if (!fixRow(row)) return {};
+    return rowAt(row).Tag;
+}
+
+void GridModel::LetRowTag(int32_t row, const QString& value) {
+    if (fixRow(row)) rowAt(row).Tag = value;
+}
+
+bool GridModel::RowGroupHeader(int32_t row) const {
+    if (!fixRow(row)) return false;
+    return rowAt(row).GroupHeader;
+}
+
+void GridModel::LetRowGroupHeader(int32_t row, bool value) {
+    if (fixRow(row)) rowAt(row).GroupHeader = value;
+}
+
+bool GridModel::RowAdded(int32_t row) const {
+    return IsFlagSet(rowflag::New, rowAt(row).Flags);
+}
+
+bool GridModel::RowChanged(int32_t row) const {
+    return IsFlagSet(rowflag::Changed, rowAt(row).Flags);
+}
+
+// ---- Totals ----
+
+double GridModel::TotalsCol(int32_t col) const {
+    if (col < 0 || size_t(col) >= ColumnTotals.size()) return 0;
+    return ColumnTotals[size_t(col)];
+}
+
+QString GridModel::TotalsLineCaption(int32_t col) const {
+    if (col < 0 || size_t(col) >= TotalsSettings.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    return TotalsSettings[size_t(col)].Caption;
+}
+
+void GridModel::LetTotalsLineCaption(int32_t col, const QString& value) {
+    if (col >= 0 && size_t(col) < TotalsSettings.size())
+        TotalsSettings[size_t(col)].Caption = value;
+    DrawGrid();
+}
+
+bool GridModel::TotalsLineColAvg(int32_t col) const {
+    if (col < 0 || size_t(col) >= TotalsSettings.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    return TotalsSettings[size_t(col)].Average;
+}
+
+void GridModel::LetTotalsLineColAvg(int32_t col, bool value) {
+    if (col >= 0 && size_t(col) < TotalsSettings.size())
+        TotalsSettings[size_t(col)].Average = value;
+    DrawGrid();
+}
+
+}  // namespace grid

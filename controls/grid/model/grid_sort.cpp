@@ -1,0 +1,196 @@
+// Sorting: the row order is permuted by the key of one column, optionally refined by a
+// second column within runs of equal first keys. Row records never move.
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <optional>
+#include <utility>
+
+#include "grid/model/date_key.h"
+#include "grid/model/grid_model.h"
+#include "grid/model/rval.h"
+#include "regional/regional_settings.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+namespace {
+
+// The middle of lo..hi, halves going to the even neighbour.
+int32_t middle(int32_t lo, int32_t hi) {
+    const int64_t sum = int64_t(lo) + hi;
+    int64_t half = sum / 2;
+    if (sum % 2 != 0 && half % 2 != 0) ++half;
+    return int32_t(half);
+}
+
+// Partition sort of order[lo..hi]: the middle entry becomes the pivot at lo, entries whose
+// row goes before the pivot's row are gathered after it, the pivot is put between, then the
+// left part is sorted before the right. Equal keys stay right of the pivot. The pending
+// ranges are kept on a heap stack, so long runs of equal keys cannot exhaust the call stack;
+// the order of comparisons is that of the plain recursion.
+template <class GoesBefore>
+void partitionSort(std::vector<int32_t>& order, int32_t lo, int32_t hi, GoesBefore goesBefore) {
+    std::vector<std::pair<int32_t, int32_t>> pending{{lo, hi}};
+    while (!pending.empty()) {
+        const auto [l, h] = pending.back();
+        pending.pop_back();
+        if (l >= h) continue;
+        std::swap(order[size_t(l)], order[size_t(middle(l, h))]);
+        int32_t last = l;
+        for (int32_t j = l + 1; j <= h; ++j) {
+            if (goesBefore(order[size_t(j)], order[size_t(l)])) {
+                ++last;
+                std::swap(order[size_t(last)], order[size_t(j)]);
+            }
+        }
+        std::swap(order[size_t(l)], order[size_t(last)]);
+        pending.emplace_back(last + 1, h);
+        pending.emplace_back(l, last - 1);
+    }
+}
+
+// Keys of one column for the rows at positions lo..hi, indexed by row index.
+template <class Key, class Read>
+std::vector<Key> readKeys(const GridModel& model, int32_t lo, int32_t hi, int32_t col, Read read) {
+    std::vector<Key> keys(model.RowList.size());
+    for (int32_t p = lo; p <= hi; ++p) {
+        const int32_t index = model.RowOrder[size_t(p)];
+        keys[size_t(index)] = read(model.RowList[size_t(index)].Cells.at(size_t(col)));
+    }
+    return keys;
+}
+
+}  // namespace
+
+void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType) {
+    const bool greatestFirst = sortType == lgSTAscending;
+    switch (column(col).DataType) {
+        case lgNumeric: {
+            const auto keys = readKeys<double>(*this, lo, hi, col,
+                                               [](const GridCell& c) { return rVal(c.Text); });
+            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                return greatestFirst ? keys[size_t(row)] > keys[size_t(pivot)]
+                                     : keys[size_t(row)] < keys[size_t(pivot)];
+            });
+            break;
+        }
+        case lgDate: {
+            const auto keys = readKeys<std::optional<double>>(
+                *this, lo, hi, col, [](const GridCell& c) { return dateKey(c.Text); });
+            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                const auto& a = keys[size_t(row)];
+                const auto& b = keys[size_t(pivot)];
+                if (greatestFirst) return a && (!b || *a > *b);
+                return !a || (b && *a < *b);
+            });
+            break;
+        }
+        case lgBoolean: {
+            const auto keys = readKeys<int>(*this, lo, hi, col, [](const GridCell& c) {
+                return IsFlagSet(cellflag::Checked, c.Flags) ? -1 : 0;
+            });
+            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                return greatestFirst ? keys[size_t(row)] > keys[size_t(pivot)]
+                                     : keys[size_t(row)] < keys[size_t(pivot)];
+            });
+            break;
+        }
+        case lgCustom: {
+            // The handler gets copies of the texts: assigning them changes no cell.
+            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                bool ascending = greatestFirst;
+                int32_t column = col;
+                QString value1 = RowList[size_t(row)].Cells.at(size_t(col)).Text;
+                QString value2 = RowList[size_t(pivot)].Cells.at(size_t(col)).Text;
+                bool swap = false;
+                const int32_t rowsBefore = LastRow;
+                events_.CustomSort(ascending, column, value1, value2, swap);
+                // A handler that adds or removes rows mid-sort would pull the order away
+                // under the partition.
+                if (LastRow != rowsBefore) rt::raise(rt::err::InvalidProcedureCall);
+                return swap;
+            });
+            break;
+        }
+        default: {
+            QCollator collator(regional::regionalSettings().locale());
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            const auto keys = readKeys<std::optional<QCollatorSortKey>>(
+                *this, lo, hi, col,
+                [&](const GridCell& c) { return std::optional(collator.sortKey(c.Text)); });
+            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                const int order = keys[size_t(row)]->compare(*keys[size_t(pivot)]);
+                return greatestFirst ? order > 0 : order < 0;
+            });
+            break;
+        }
+    }
+}
+
+void GridModel::sortSecondary() {
+    if (SortSecondaryPos == -1) return;
+    const int32_t secondaryType = column(SortSecondaryPos).SortOrder;
+    const auto firstKey = [&](int32_t position) -> const QString& {
+        return rowAt(position).Cells.at(size_t(SortPrimaryPos)).Text;
+    };
+    int32_t runStart = 0;
+    for (int32_t p = 1; p <= LastRow + 1; ++p) {
+        if (p <= LastRow && firstKey(p) == firstKey(runStart)) continue;
+        if (p - 1 > runStart) sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType);
+        runStart = p;
+    }
+}
+
+void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t col2SortType) {
+    if (LastRow == -1) return;
+    if (!view_.UpdateCell(false)) {
+        view_.DoEvents();
+        return;
+    }
+    if (col1 != -1) SortPrimaryPos = col1;
+    if (col2 != -1) SortSecondaryPos = col2;
+    if (SortPrimaryPos == -1 && SortSecondaryPos != -1) {
+        SortPrimaryPos = SortSecondaryPos;
+        SortSecondaryPos = -1;
+    } else if (SortPrimaryPos == SortSecondaryPos) {
+        SortSecondaryPos = -1;
+    }
+    // Both hold column indexes; a column that is not one fails before any row moves.
+    GridColumn& primary = column(SortPrimaryPos);
+    if (SortSecondaryPos != -1) column(SortSecondaryPos);
+
+    if (col1SortType == -1) {
+        if (primary.SortOrder == lgSTNormal)
+            primary.SortOrder = lgSTDescending;
+        else if (primary.SortOrder == lgSTDescending)
+            primary.SortOrder = lgSTAscending;
+        else if (primary.SortOrder == lgSTAscending)
+            primary.SortOrder = lgSTNormal;
+    } else {
+        primary.SortOrder = col1SortType;
+    }
+    if (SortSecondaryPos != -1)
+        column(SortSecondaryPos).SortOrder = col2SortType == -1 ? primary.SortOrder : col2SortType;
+
+    const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
+    if (primary.SortOrder != lgSTNormal) {
+        sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder);
+        sortSecondary();
+    } else {
+        for (int32_t i = 0; i <= LastRow; ++i)
+            RowOrder[size_t(i)] = i;
+        SortPrimaryPos = -1;
+        SortSecondaryPos = -1;
+    }
+    for (int32_t p = 0; p <= LastRow; ++p) {
+        if (RowOrder[size_t(p)] == remembered) {
+            RowColSet(p, -1);
+            break;
+        }
+    }
+    events_.SortComplete();
+    view_.DoEvents();
+}
+
+}  // namespace grid

@@ -1,0 +1,62 @@
+#pragma once
+// What the grid's data model asks of the control that shows it, and the events it raises
+// through it. The control implements both; the model itself never touches a widget.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace grid {
+
+class GridView {
+  public:
+    virtual ~GridView() = default;
+
+    // The painter entry: repaints the whole surface when redraw is True, otherwise only marks
+    // a repaint as pending (RepaintPending).
+    virtual void DrawGrid(bool redraw, bool hideFocus) = 0;
+    // Recomputes the row height, header band and other layout figures from the fonts.
+    virtual void CalcMetrics() = 0;
+    // Recomputes the ranges, pages and visibility of both scroll bars.
+    virtual void SetScrollBars() = 0;
+    // Position of the horizontal (0, counted in column positions) or vertical (1) bar.
+    virtual int32_t SBGetValue(int32_t bar) = 0;
+    virtual void SBSetValue(int32_t bar, int32_t value) = 0;
+    // Scrolls so that the cell at (row position, column position) is in view.
+    virtual void ScrollCellIntoView(int32_t row, int32_t colPos) = 0;
+    // Gives the row at the position the height its word-wrapped texts need (while
+    // AllowWordWrap is True).
+    virtual void AutoRowHeight(int32_t row) = 0;
+    // Width of the cell area in twips.
+    virtual int32_t VisibleWidth() = 0;
+    // Commits a pending in-cell edit; False when the host refused it.
+    virtual bool UpdateCell(bool allowMove) = 0;
+    // Drops any pending edit and hides the editor and the tool tip.
+    virtual void EndEdit() = 0;
+    // The image list's index of the image with that key; nullopt without such an image.
+    virtual std::optional<int32_t> ImageIndexOfKey(const QString& key) = 0;
+    // The key of image `index`; nullopt without such an image.
+    virtual std::optional<QString> ImageKeyOfIndex(int32_t index) = 0;
+    // Sizes the columns so that together they fill the visible width.
+    virtual void ColForceFit() = 0;
+    // Lets pending window messages run.
+    virtual void DoEvents() = 0;
+};
+
+// Events of the grid raised by the model; arguments passed by reference are read back.
+class GridEvents {
+  public:
+    virtual ~GridEvents() = default;
+    virtual void RowCountChanged() {}
+    virtual void SelectionChanged() {}
+    virtual void RowColChanged() {}
+    virtual void Scroll() {}
+    virtual void SortComplete() {}
+    // One comparison of a custom sort: Swap True puts the row of Value1 before the pivot.
+    virtual void CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
+                            bool& Swap) {
+        (void)Ascending, (void)col, (void)Value1, (void)Value2, (void)Swap;
+    }
+};
+
+}  // namespace grid

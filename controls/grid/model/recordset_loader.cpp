@@ -1,0 +1,109 @@
+#include "grid/model/recordset_loader.h"
+
+#include "ado/enums.h"
+#include "ado/recordset.h"
+#include "ado/value_text.h"
+#include "forms/msgbox.h"
+#include "grid/model/grid_model.h"
+#include "library.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+namespace {
+
+// ADO field types with no fixed name in the data layer's enumeration.
+constexpr int adCurrency = 6;
+constexpr int adDecimal = 14;
+constexpr int adBigInt = 20;
+constexpr int adNumeric = 131;
+
+bool skipped(int fieldType) {
+    return fieldType == ado::adLongVarWChar || fieldType == ado::adLongVarBinary;
+}
+
+int16_t columnTypeOf(int fieldType) {
+    switch (fieldType) {
+        case ado::adInteger:
+        case ado::adDouble:
+        case adCurrency:
+        case adDecimal:
+        case adBigInt:
+        case adNumeric:
+            return lgNumeric;
+        case ado::adDate:
+            return lgDate;
+        case ado::adBoolean:
+            return lgBoolean;
+        default:
+            return lgString;
+    }
+}
+
+bool isProgressName(const QString& name) {
+    const QString lower = name.toLower();
+    return lower == QLatin1String("percentage") ||
+           lower == QLatin1String("current_life_span_utilised");
+}
+
+void addColumns(GridModel& model, const ado::Fields& fields) {
+    for (int i = 0; i < fields.Count(); ++i) {
+        const ado::Field field = fields.Item(i);
+        const int type = field.Type();
+        if (skipped(type)) continue;
+        ColumnSpec spec;
+        spec.Caption = field.Name();
+        model.AddColumn(spec);
+        const int32_t col = model.Cols() - 1;
+        model.LetColType(col, columnTypeOf(type));
+        if (type == ado::adBoolean) model.LetColAlignment(col, lgAlignCenterCenter);
+        if (isProgressName(field.Name())) model.LetColType(col, lgProgressBar);
+    }
+}
+
+// Each field's text goes to its own cell, so a TAB or line break inside a value stays there.
+QStringList recordTexts(const ado::Recordset& recordset) {
+    const ado::Fields fields = recordset.Fields();
+    QStringList texts;
+    texts.reserve(fields.Count());
+    for (int j = 0; j < fields.Count(); ++j) {
+        const ado::Field field = fields.Item(j);
+        if (!skipped(field.Type())) texts << ado::valueText(field.Value());
+    }
+    return texts;
+}
+
+}  // namespace
+
+void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
+                       bool fitColWidth) {
+    try {
+        if (withColumns)
+            model.ClearAll();
+        else
+            model.Clear();
+        if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
+        if (withColumns) addColumns(model, recordset->Fields());
+        if (!(recordset->BOF() && recordset->EOF_())) {
+            const int64_t bookmark = recordset->Bookmark();
+            recordset->MoveLast();
+            const int64_t count = recordset->RecordCount();
+            recordset->MoveFirst();
+            for (int64_t i = 0; i < count; ++i) {
+                model.AddRowCells(recordTexts(*recordset), {});
+                recordset->MoveNext();
+            }
+            recordset->setBookmark(bookmark);
+        }
+    } catch (const rt::RuntimeError& e) {
+        if (e.number() == rt::err::ObjectVariableNotSet) {
+            model.Clear();
+        } else {
+            forms::MsgBox(e.description(), forms::vbOKOnly, controls::libraryTitle());
+        }
+        return;
+    }
+    if (fitColWidth) model.view().ColForceFit();
+}
+
+}  // namespace grid

@@ -1,0 +1,268 @@
+// Adding columns and rows, the normalisation of cell addresses and the row properties.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+#include "runtime/error.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+struct FixRefCase {
+    int32_t row, col;       // arguments
+    int32_t current;        // current row position, -1 none
+    int32_t currentColPos;  // current column position, -1 none
+    bool result;
+    int32_t wantRow, wantCol;
+};
+
+class FixRefTest : public ::testing::TestWithParam<FixRefCase> {};
+
+TEST_P(FixRefTest, NormalisesRowAndColumn) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"1", "2", "3", "4"});
+    f.model.ColumnOrder = {2, 0, 1};  // position 0 shows column 2
+    const FixRefCase& c = GetParam();
+    f.model.CurrentRow = c.current;
+    f.model.CurrentColPos = c.currentColPos;
+    int32_t row = c.row;
+    int32_t col = c.col;
+    EXPECT_EQ(f.model.FixRef(row, col), c.result);
+    EXPECT_EQ(row, c.wantRow);
+    EXPECT_EQ(col, c.wantCol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixRefTest,
+    ::testing::Values(FixRefCase{-1, -1, 2, 0, true, 2, 2},     // current row, column at position
+                      FixRefCase{-1, -1, -1, -1, true, 0, 0},   // none current: row 0, column 0
+                      FixRefCase{1000, 1, -1, -1, true, 3, 1},  // past the end: last row
+                      FixRefCase{2, 2, -1, -1, true, 2, 2},
+                      FixRefCase{2, 3, -1, -1, false, 2, 3},  // beyond the last column
+                      FixRefCase{-5, 0, 1, -1, true, 1, 0}));
+
+TEST(FixRefTest, EmptyGridRefusesAndLeavesArguments) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {});
+    int32_t row = -1;
+    int32_t col = -1;
+    EXPECT_FALSE(f.model.FixRef(row, col));
+    EXPECT_EQ(row, -1);
+    f.model.LetCellText(-1, -1, QStringLiteral("x"));
+    EXPECT_EQ(f.model.CellText(), QString());
+    EXPECT_FALSE(f.model.CellValue().isValid());
+}
+
+TEST(AddColumnTest, PlacesAtIndexOrAppends) {
+    GridFixture f;
+    EXPECT_EQ(f.model.AddColumn({}), 0);
+    EXPECT_EQ(f.model.AddColumn({}), 1);
+    EXPECT_EQ(f.model.AddColumn({}), 2);
+    ColumnSpec second;
+    second.Caption = QStringLiteral("second");
+    second.Index = 1;
+    EXPECT_EQ(f.model.AddColumn(second), 1);
+    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{0, 3, 1, 2}));
+    EXPECT_EQ(f.model.ColumnList[3].Heading, QStringLiteral("second"));
+    ColumnSpec beyond;
+    beyond.Index = 9;
+    EXPECT_EQ(f.model.AddColumn(beyond), 4);
+    EXPECT_EQ(f.model.Cols(), 5);
+}
+
+TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
+    GridFixture f;
+    ColumnSpec spec;
+    spec.Width = 1000;
+    spec.DataType = lgNumeric;
+    f.model.AddColumn(spec);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1001);
+    EXPECT_EQ(f.model.ColumnList[0].WidthPixels, 67);  // 1001 twips at 15 per pixel
+    f.model.LetColWidth(0, 1000);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
+    EXPECT_EQ(f.model.ColumnList[0].InputFilter, QStringLiteral("1234567890.-,"));
+    spec.DataType = lgDate;
+    f.model.AddColumn(spec);
+    EXPECT_EQ(f.model.ColumnList[1].InputFilter, QStringLiteral("1234567890./-"));
+    spec.InputFilter = QStringLiteral("xy");
+    f.model.AddColumn(spec);
+    EXPECT_EQ(f.model.ColumnList[2].InputFilter, QStringLiteral("xy"));
+    EXPECT_FLOAT_EQ(f.model.ColWidth(99), 0);
+    EXPECT_THROW(f.model.LetColHeading(99, {}), rt::RuntimeError);
+}
+
+TEST(AddColumnTest, ExistingRowsGetAnEmptyCellOnTheDefaultFormat) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"1", "2"});
+    f.model.BackColor = 0x123456;
+    f.model.AddColumn({});
+    for (int32_t p = 0; p < 2; ++p) {
+        EXPECT_EQ(f.model.CellText(p, 1), QString());
+        EXPECT_EQ(f.model.CellBackColor(p, 1), 0x123456);
+    }
+}
+
+TEST(AddRowTest, SplitsAtTabsAndFillsColumnsByPosition) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}, {"B", lgNumeric}}, {});
+    f.model.AddRow({QStringLiteral("1\t2\t3")});
+    f.model.AddRow({QStringLiteral("4")});
+    EXPECT_EQ(f.column(0), (QStringList{"1", "4"}));
+    EXPECT_EQ(f.column(1), (QStringList{"2", ""}));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 5);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), 2);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 2);
+}
+
+TEST(AddRowTest, InsertsAtPositionOrAppends) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b"});
+    EXPECT_EQ(f.model.AddRow({QStringLiteral("first"), 0}), 0);
+    EXPECT_EQ(f.model.AddRow({QStringLiteral("last"), -1}), 3);
+    EXPECT_EQ(f.model.AddRow({QStringLiteral("end"), 4}), 4);
+    EXPECT_EQ(f.model.AddRow({QStringLiteral("mid"), 2}), 2);
+    EXPECT_EQ(f.column(0), (QStringList{"first", "a", "mid", "b", "last", "end"}));
+}
+
+TEST(AddRowTest, WithoutColumnsAddsOneAsWideAsTheView) {
+    GridFixture f;
+    f.view.visibleWidth = 3000;
+    f.model.AddRow({QStringLiteral("x")});
+    EXPECT_EQ(f.model.Cols(), 1);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 3001);
+}
+
+TEST(AddRowTest, BooleanAndProgressTextsSetTheCellWord) {
+    GridFixture f;
+    f.fill({{"B", lgBoolean}, {"P", lgProgressBar}}, {});
+    const QStringList booleans{"True", "1", "False", "0", "abc", ""};
+    const std::vector<bool> checked{true, true, false, false, false, false};
+    for (const QString& b : booleans)
+        f.model.AddRow({b + QStringLiteral("\t150")});
+    for (int32_t p = 0; p < booleans.size(); ++p)
+        EXPECT_EQ(f.model.CellChecked(p, 0), checked[size_t(p)]) << booleans[p].toStdString();
+    EXPECT_EQ(f.model.CellProgressValue(0, 1), 100);
+    f.model.AddRow({QStringLiteral("\t-5")});
+    EXPECT_EQ(f.model.CellProgressValue(6, 1), 0);
+}
+
+TEST(AddRowTest, AFailingRowLeavesNoTrace) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}, {"P", lgProgressBar}}, {"1\t10"});
+    try {
+        f.model.AddRow({QStringLiteral("5\t99999")});
+        FAIL() << "no overflow";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::err::Overflow);
+    }
+    EXPECT_EQ(f.model.Rows(), 1);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 1);
+    EXPECT_EQ(f.model.CellFormats.at(0).RefCount, 2);  // only the first row's two cells
+    EXPECT_EQ(f.model.AddRow({QStringLiteral("2\t20")}), 1);
+    EXPECT_EQ(f.column(0), (QStringList{"1", "2"}));
+}
+
+TEST(AddRowTest, ReusedSlotStartsBlank) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b"});
+    f.model.LetRowChecked(1, true);
+    f.model.LetRowLocked(1, true);
+    f.model.LetRowSelected(1, true);
+    f.model.RemoveRow(1);
+    f.model.AddRow({QStringLiteral("c")});
+    EXPECT_FALSE(f.model.RowChecked(1));
+    EXPECT_FALSE(f.model.RowSelected(1));
+    EXPECT_FALSE(f.model.RowLocked(1));
+}
+
+TEST(AddRowTest, RowsGrowByCacheIncrement) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {});
+    f.model.CacheIncrement = 10;
+    f.model.AddRow({QStringLiteral("a")});  // fits the one blank record
+    EXPECT_EQ(f.model.RowList.size(), 1u);
+    f.model.AddRow({QStringLiteral("b")});
+    EXPECT_EQ(f.model.RowList.size(), 12u);
+    EXPECT_EQ(f.model.RowOrder.size(), 12u);
+    f.model.CacheIncrement = 0;
+    for (int i = 0; i < 10; ++i)
+        f.model.AddRow({QStringLiteral("c")});
+    EXPECT_EQ(f.model.RowList.size(), 12u);
+    f.model.AddRow({QStringLiteral("d")});
+    EXPECT_EQ(f.model.RowList.size(), 13u);
+}
+
+TEST(ClearTest, RowsGoColumnsStayRedrawTurnsOff) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}}, {"1", "2"});
+    f.model.LetRedraw(true);
+    f.model.CurrentRow = 1;
+    f.model.Clear();
+    EXPECT_EQ(f.model.Rows(), 0);
+    EXPECT_EQ(f.model.Cols(), 1);
+    EXPECT_FALSE(f.model.RedrawSetting);
+    EXPECT_EQ(f.model.CurrentRow, -1);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
+    f.model.ClearAll();
+    EXPECT_EQ(f.model.Cols(), 0);
+    EXPECT_EQ(f.model.AddColumn({}), 0);
+}
+
+TEST(TextTest, ReadsColumnZeroWhereverItIsShown) {
+    GridFixture f;
+    f.fill({{"Key", lgString}, {"Name", lgString}}, {"k1\tn1", "k2\tn2"});
+    EXPECT_EQ(f.model.Text(), QString());
+    f.model.CurrentRow = 1;
+    f.model.ColumnOrder = {1, 0};
+    EXPECT_EQ(f.model.Text(), QStringLiteral("k2"));
+}
+
+TEST(CheckedCountTest, CountsHiddenRows) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c"});
+    f.model.LetRowChecked(0, true);
+    f.model.LetRowChecked(2, true);
+    f.model.LetRowVisible(2, false);
+    EXPECT_EQ(f.model.CheckedCount(), 2);
+}
+
+TEST(RowPropertiesTest, HeightImageAndTotalsSettings) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}}, {"1", "2"});
+    f.model.LetRowHeight(-1, 60);
+    f.model.LetRowHeight(1, 60.5f);
+    EXPECT_FLOAT_EQ(f.model.RowHeight(0), 60);
+    EXPECT_FLOAT_EQ(f.model.RowHeight(1), 60);  // halves to even
+    f.view.images = {{QStringLiteral("warn"), 3}};
+    f.model.LetRowImage(0, QStringLiteral("warn"));
+    EXPECT_EQ(f.model.RowList[0].Image, -3);
+    EXPECT_EQ(f.model.RowImage(0), QVariant(QStringLiteral("warn")));
+    f.model.LetRowImage(0, QStringLiteral("missing"));
+    EXPECT_EQ(f.model.RowImage(0), QVariant(0));
+    f.model.LetRowImage(1, 2);
+    EXPECT_EQ(f.model.RowImage(1), QVariant(2));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(99), 0);
+    f.model.LetTotalsLineCaption(0, QStringLiteral("Sum"));
+    f.model.LetTotalsLineCaption(5, QStringLiteral("ignored"));
+    EXPECT_EQ(f.model.TotalsLineCaption(0), QStringLiteral("Sum"));
+    EXPECT_THROW(f.model.TotalsLineColAvg(5), rt::RuntimeError);
+    EXPECT_THROW(f.model.RowAdded(99), rt::RuntimeError);
+}
+
+TEST(RedrawTest, TurningRedrawOnPaintsOnceWhatWasPostponed) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c"});
+    const int paints = f.view.paints;
+    f.model.LetCellText(0, 0, QStringLiteral("x"));
+    f.model.LetRowChecked(1, true);
+    EXPECT_EQ(f.view.paints, paints);
+    f.model.LetRedraw(true);
+    EXPECT_EQ(f.view.paints, paints + 1);
+    f.model.LetRedraw(true);  // nothing pending any more
+    EXPECT_EQ(f.view.paints, paints + 1);
+}
+
+}  // namespace
+}  // namespace grid

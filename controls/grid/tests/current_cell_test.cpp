@@ -1,0 +1,63 @@
+// The current cell moves that sorting, row removal and the Row property make.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b", "c"});
+    f.model.LetRowSelected(0, true);
+    f.model.LetRow(5);
+    EXPECT_EQ(f.model.Row(), 2);
+    EXPECT_EQ(f.model.CurrentColPos, -1);
+    EXPECT_FALSE(f.model.RowSelected(0));
+    EXPECT_TRUE(f.model.RowSelected(2));
+    EXPECT_EQ(f.events.raised.join(QLatin1Char(' ')),
+              QStringLiteral("RowColChanged SelectionChanged"));
+}
+
+TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\tb\tc"});
+    f.model.ColumnOrder = {2, 0, 1};
+    f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
+    EXPECT_EQ(f.model.CurrentColPos, 2);
+    EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
+}
+
+TEST(CurrentCellTest, HiddenTargetsChangeNothing) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b"});
+    f.model.LetColVisible(1, false);
+    f.model.RowColSet(1, 1);
+    EXPECT_EQ(f.model.Row(), -1);
+    f.model.LetRowVisible(1, false);
+    f.model.RowColSet(1, 0);
+    EXPECT_EQ(f.model.Row(), -1);
+    EXPECT_EQ(f.model.CurrentColPos, 0);  // the column step ran before the row was refused
+}
+
+TEST(CurrentCellTest, SelectRangeEitherWayAndWritesBackDefaults) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c", "d", "e", "f", "g", "h"});
+    int32_t from = 7;
+    int32_t to = 3;
+    EXPECT_TRUE(f.model.SelectRange(true, from, to));
+    for (int32_t p = 0; p < 8; ++p)
+        EXPECT_EQ(f.model.RowSelected(p), p >= 3) << p;
+    EXPECT_FALSE(f.model.SelectRange(true, from, to));
+    from = -1;
+    to = -1;
+    EXPECT_TRUE(f.model.SelectRange(false, from, to));
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 7);
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,105 @@
+#pragma once
+// A grid model without a widget: the view records what the model asked of it, the events
+// record what the model raised.
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "grid/model/grid_model.h"
+
+namespace grid::testing {
+
+class FakeView : public GridView {
+  public:
+    int paints = 0;         // DrawGrid calls that painted
+    int scrollBarSets = 0;  // SetScrollBars calls
+    int metrics = 0;        // CalcMetrics calls
+    int32_t scroll[2] = {0, 0};
+    bool acceptEdit = true;  // what UpdateCell answers
+    int updateCells = 0;
+    int32_t visibleWidth = 4000;
+    std::map<QString, int32_t> images;  // image keys and their indexes
+    GridModel* model = nullptr;         // set by the fixture, for RepaintPending
+
+    void DrawGrid(bool redraw, bool) override {
+        if (model) model->RepaintPending = !redraw;
+        if (redraw) ++paints;
+    }
+    void CalcMetrics() override { ++metrics; }
+    void SetScrollBars() override { ++scrollBarSets; }
+    int32_t SBGetValue(int32_t bar) override { return scroll[bar]; }
+    void SBSetValue(int32_t bar, int32_t value) override { scroll[bar] = value; }
+    void ScrollCellIntoView(int32_t, int32_t) override {}
+    void AutoRowHeight(int32_t) override {}
+    int32_t VisibleWidth() override { return visibleWidth; }
+    bool UpdateCell(bool) override {
+        ++updateCells;
+        return acceptEdit;
+    }
+    void EndEdit() override {}
+    std::optional<int32_t> ImageIndexOfKey(const QString& key) override {
+        const auto it = images.find(key);
+        if (it == images.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<QString> ImageKeyOfIndex(int32_t index) override {
+        for (const auto& [key, i] : images)
+            if (i == index) return key;
+        return std::nullopt;
+    }
+    void ColForceFit() override {}
+    void DoEvents() override {}
+};
+
+class RecordingEvents : public GridEvents {
+  public:
+    QStringList raised;
+    // Answers each CustomSort; the default never swaps.
+    std::function<bool(const QString&, const QString&, bool)> customSort;
+
+    void RowCountChanged() override { raised << QStringLiteral("RowCountChanged"); }
+    void SelectionChanged() override { raised << QStringLiteral("SelectionChanged"); }
+    void RowColChanged() override { raised << QStringLiteral("RowColChanged"); }
+    void Scroll() override { raised << QStringLiteral("Scroll"); }
+    void SortComplete() override { raised << QStringLiteral("SortComplete"); }
+    void CustomSort(bool& ascending, int32_t&, QString& value1, QString& value2,
+                    bool& swap) override {
+        raised << QStringLiteral("CustomSort");
+        if (customSort) swap = customSort(value1, value2, ascending);
+        value1 = QStringLiteral("overwritten");
+        value2 = QStringLiteral("overwritten");
+    }
+    int count(const QString& name) const { return int(raised.count(name)); }
+};
+
+// A model with its fake view and recorded events.
+struct GridFixture {
+    FakeView view;
+    RecordingEvents events;
+    GridModel model{view, events};
+    GridFixture() { view.model = &model; }
+
+    // Columns with these captions and data types, then rows of TAB-separated texts.
+    void fill(const std::vector<std::pair<QString, int16_t>>& columns, const QStringList& rows) {
+        for (const auto& [caption, type] : columns) {
+            ColumnSpec spec;
+            spec.Caption = caption;
+            spec.DataType = type;
+            model.AddColumn(spec);
+        }
+        for (const QString& row : rows)
+            model.AddRow(RowSpec{row});
+        events.raised.clear();
+    }
+    // The texts of one column in display order.
+    QStringList column(int32_t col) const {
+        QStringList texts;
+        for (int32_t p = 0; p <= model.LastRow; ++p)
+            texts << model.CellText(p, col);
+        return texts;
+    }
+};
+
+}  // namespace grid::testing

@@ -1,0 +1,118 @@
+// Finding rows by one column's text and hiding the rows that do not match.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+#include "runtime/error.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+struct FindCase {
+    const char* name;
+    const char* texts;  // '|'-separated
+    const char* search;
+    int32_t mode;
+    bool matchCase;
+    int32_t start;
+    int32_t found;
+};
+
+class FindItemTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindItemTest, ModeTable) {
+    const FindCase& c = GetParam();
+    GridFixture f;
+    f.fill({{"T", lgString}}, QString::fromUtf8(c.texts).split(QLatin1Char('|')));
+    EXPECT_EQ(f.model.FindItem(QString::fromUtf8(c.search), 0, c.mode, c.matchCase, c.start),
+              c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FindItemTest,
+    ::testing::Values(
+        FindCase{"navigate_any_case", "apple|Banana|bat|cat", "b", lgSMNavigate, false, 0, 1},
+        FindCase{"navigate_match_case", "apple|Banana|bat|cat", "b", lgSMNavigate, true, 0, 2},
+        FindCase{"navigate_sorts_before", "banana|bat", "bat", lgSMNavigate, false, 0, 1},
+        FindCase{"greater_equal", "apple|Zulu|melon", "m", lgSMGreaterEqual, false, 0, 1},
+        FindCase{"greater_equal_case_code_order", "Zulu|melon", "m", lgSMGreaterEqual, true, 0, 1},
+        FindCase{"equal", "ab|AB|abc", "AB", lgSMEqual, true, 0, 1},
+        FindCase{"equal_any_case", "ab|AB|abc", "AB", lgSMEqual, false, 0, 0},
+        FindCase{"like", "xyz|yabcy", "ABC", lgSMLike, false, 0, 1},
+        FindCase{"begins", "cab|abc", "ab", lgSMBeginsWith, false, 0, 1},
+        FindCase{"ends", "abc|cab", "ab", lgSMEndsWith, false, 0, 1},
+        FindCase{"ends_longer_than_cell", "b|ab", "xab", lgSMEndsWith, false, 0, -1},
+        FindCase{"mode_three_never", "ab", "ab", 3, false, 0, -1},
+        FindCase{"empty_search", "|ab", "", lgSMEqual, false, 0, -1},
+        FindCase{"start_skips_earlier", "ab|cd|ab", "ab", lgSMEqual, false, 1, 2},
+        FindCase{"start_out_of_range_is_zero", "ab|cd", "ab", lgSMEqual, false, 9, 0},
+        FindCase{"no_wrap_round", "ab|cd", "ab", lgSMEqual, false, 1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}}, {"a\tx", "b\ty"});
+    f.model.SearchColumn = 1;
+    f.model.LetRowVisible(1, false);
+    EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), 1);  // hidden rows are searched
+    f.model.SearchColumn = -3;
+    EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), -1);
+    EXPECT_THROW(f.model.FindItem(QStringLiteral("y"), 2), rt::RuntimeError);
+}
+
+TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
+    GridFixture f;
+    f.fill({{"T", lgString}}, {"apple", "apricot", "banana", "grape", "pineapple"});
+    f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike);
+    f.model.FilterOn(QStringLiteral("p"), 0, lgSMBeginsWith);
+    std::vector<bool> visible;
+    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+        visible.push_back(f.model.RowVisible(p));
+    EXPECT_EQ(visible, (std::vector<bool>{false, false, false, false, true}));
+    f.model.FilterOff(3);
+    EXPECT_FALSE(f.model.RowVisible(2));
+    EXPECT_TRUE(f.model.RowVisible(3));
+    f.model.FilterOff();
+    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+        EXPECT_TRUE(f.model.RowVisible(p));
+}
+
+TEST(FilterTest, StartingRowAndModeThree) {
+    GridFixture f;
+    f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
+    f.model.FilterOn(QStringLiteral("a"), 0, 3, false, 2);
+    EXPECT_TRUE(f.model.RowVisible(0));
+    EXPECT_TRUE(f.model.RowVisible(1));
+    EXPECT_FALSE(f.model.RowVisible(2));
+    EXPECT_FALSE(f.model.RowVisible(3));
+    f.model.FilterOn(QStringLiteral("a"), 0, lgSMEqual, false, 7);  // outside: nothing
+    EXPECT_TRUE(f.model.RowVisible(1));
+}
+
+TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
+    GridFixture f;
+    f.fill({{"T", lgString}}, {"a", "b"});
+    f.model.LetRedraw(true);
+    try {
+        f.model.FilterOn(QStringLiteral("a"), 4);
+        FAIL() << "bad column accepted";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
+    }
+    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.RowVisible(0));
+}
+
+TEST(FilterTest, SuspendedFilterPaintsOnce) {
+    GridFixture f;
+    f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
+    f.model.LetRedraw(true);
+    const int paints = f.view.paints;
+    f.model.FilterOn(QStringLiteral("a"), 0);
+    EXPECT_EQ(f.view.paints, paints + 1);
+}
+
+}  // namespace
+}  // namespace grid

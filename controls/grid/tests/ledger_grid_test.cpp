@@ -1,0 +1,165 @@
+// The control: late-bound members by dispatch id, property notices, events as signals.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "com/registry.h"
+#include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
+#include "grid/ledger_grid_dispids.h"
+#include "library.h"
+#include "runtime/error.h"
+#include "testsupport/scripted_message_boxes.h"
+
+namespace grid {
+namespace {
+
+class LedgerGridTest : public ::testing::Test {
+  protected:
+    LedgerGrid grid;
+
+    void fill() {
+        grid.invoke(dispid::AddColumn, {QStringLiteral("Name")});
+        grid.invoke(dispid::AddColumn, {QStringLiteral("Qty"), 900, lgAlignRightCenter, lgNumeric});
+        grid.invoke(dispid::AddItem, {QStringLiteral("bolt\t3")});
+        grid.invoke(dispid::AddItem, {QStringLiteral("nut\t5")});
+        grid.invoke(dispid::AddItem, {QStringLiteral("washer\t1"), 0});
+    }
+};
+
+TEST(LedgerGridClassTest, IsCreatedByClassIdAndProgId) {
+    ASSERT_EQ(controls::DllRegisterServer(), com::S_OK);
+    for (const QString& id : {LedgerGrid::kClassId, LedgerGrid::kProgId}) {
+        std::unique_ptr<QObject> object(com::CreateObject(id));
+        EXPECT_NE(qobject_cast<LedgerGrid*>(object.get()), nullptr) << id.toStdString();
+    }
+}
+
+TEST_F(LedgerGridTest, MembersAnswerByTheirDispatchIds) {
+    fill();
+    EXPECT_EQ(grid.getProperty(dispid::Cols).toInt(), 2);
+    EXPECT_EQ(grid.getProperty(dispid::Rows).toInt(), 3);
+    EXPECT_EQ(grid.getProperty(dispid::ItemCount).toInt(), 3);
+    EXPECT_EQ(grid.invoke(dispid::CellText, {0, 0}).toString(), QStringLiteral("washer"));
+    EXPECT_EQ(grid.invoke(dispid::CellValue, {1, 1}).toDouble(), 3.0);
+    EXPECT_EQ(grid.invoke(dispid::TotalsCol, {1}).toDouble(), 9.0);
+    EXPECT_EQ(grid.invoke(dispid::rVal, {QStringLiteral("1/2")}).toDouble(), 12.0);
+    EXPECT_EQ(grid.invoke(dispid::FindItem, {QStringLiteral("NUT")}).toInt(), 2);
+    grid.setProperty(dispid::Row, 2);
+    EXPECT_EQ(grid.getProperty(dispid::Text).toString(), QStringLiteral("nut"));
+    EXPECT_TRUE(grid.invoke(dispid::RowSelected, {2}).toBool());
+    grid.invoke(dispid::Sort, {1, lgSTDescending});
+    EXPECT_EQ(grid.invoke(dispid::CellText, {0, 1}).toString(), QStringLiteral("1"));
+    EXPECT_EQ(grid.getProperty(dispid::Text).toString(), QStringLiteral("nut"));  // followed
+    grid.invoke(dispid::RemoveItem, {0});
+    EXPECT_EQ(grid.getProperty(QStringLiteral("rows")).toInt(), 2);
+}
+
+TEST_F(LedgerGridTest, IndexedPropertiesAreWrittenWithTheirIndexesFirst) {
+    fill();
+    for (int32_t row = 0; row < 3; ++row)
+        grid.setProperty(dispid::RowHeight, QVariantList{row, 60});
+    EXPECT_EQ(grid.invoke(dispid::RowHeight, {1}).toFloat(), 60.0f);
+    grid.setProperty(QStringLiteral("RowChecked"), QVariantList{2, true});
+    EXPECT_TRUE(grid.invoke(dispid::RowChecked, {2}).toBool());
+    EXPECT_FALSE(grid.invoke(dispid::RowChecked, {1}).toBool());
+    grid.setProperty(dispid::ColWidth, QVariantList{1, 1200});
+    EXPECT_EQ(grid.invoke(dispid::ColWidth, {1}).toFloat(), 1200.0f);
+    grid.setProperty(dispid::ColWidth, QVariantList{9, 1200});  // ignored
+    grid.setProperty(dispid::CellText, QVariantList{0, 1, QStringLiteral("7")});
+    EXPECT_EQ(grid.invoke(dispid::TotalsCol, {1}).toDouble(), 15.0);
+    grid.setProperty(dispid::RowBackColor, QVariantList{0, 255});
+    EXPECT_EQ(grid.invoke(dispid::CellBackColor, {0, 1}).toInt(), 255);
+    try {
+        grid.getProperty(dispid::RowBackColor);
+        FAIL() << "a write-only property was read";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 394);
+    }
+    grid.setProperty(dispid::Row, 1);
+    grid.setProperty(dispid::RowTag, QStringLiteral("current"));  // a value alone: current row
+    EXPECT_EQ(grid.invoke(dispid::RowTag, {1}).toString(), QStringLiteral("current"));
+}
+
+TEST_F(LedgerGridTest, RedrawAndSettingsTellTheContainer) {
+    QSignalSpy changed(&grid, &ax::UserControl::propertyChanged);
+    grid.setProperty(dispid::Redraw, true);
+    grid.setProperty(dispid::RowCheckBoxes, true);
+    grid.setProperty(dispid::TotalsLineShow, true);
+    grid.setProperty(dispid::CacheIncrement, -4);
+    QStringList names;
+    for (const auto& call : changed)
+        names << call.at(0).toString();
+    EXPECT_EQ(names, (QStringList{"Redraw", "CheckBoxes", "TotalsLineShow", "CacheIncrement"}));
+    EXPECT_EQ(grid.getProperty(dispid::CacheIncrement).toInt(), 10);
+    EXPECT_TRUE(grid.getProperty(dispid::Redraw).toBool());
+    grid.invoke(dispid::Clear);
+    EXPECT_FALSE(grid.getProperty(dispid::Redraw).toBool());
+}
+
+TEST_F(LedgerGridTest, KeptSettingsGoToThePropertyBag) {
+    grid.setProperty(dispid::TotalsLineShow, true);
+    grid.setProperty(dispid::SearchColumn, 2);
+    LedgerGrid loaded;
+    loaded.ReadProperties(grid.WriteProperties());
+    EXPECT_TRUE(loaded.TotalsLineShow());
+    EXPECT_EQ(loaded.SearchColumn(), 2);
+    EXPECT_FALSE(loaded.RowCheckBoxes());
+}
+
+TEST_F(LedgerGridTest, EventsArriveAsSignalsWithReferences) {
+    QSignalSpy rows(&grid, &LedgerGrid::RowCountChanged);
+    fill();
+    EXPECT_EQ(rows.count(), 3);
+    grid.invoke(dispid::AddColumn, {QStringLiteral("Custom"), 500, 4, lgCustom});
+    int calls = 0;
+    QObject::connect(&grid, &LedgerGrid::CustomSort,
+                     [&calls](bool&, int32_t& col, QString& v1, QString&, bool& swap) {
+                         ++calls;
+                         EXPECT_EQ(col, 2);
+                         v1 = QStringLiteral("changed");  // a copy: the cell keeps its text
+                         swap = false;
+                     });
+    QSignalSpy done(&grid, &LedgerGrid::SortComplete);
+    grid.invoke(dispid::Sort, {2});
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(done.count(), 1);
+    for (int32_t p = 0; p < 3; ++p)
+        EXPECT_EQ(grid.model().CellText(p, 2), QString());
+}
+
+TEST_F(LedgerGridTest, ExportGoesToTheGivenDesktop) {
+    QTemporaryDir desktop;
+    grid.setExportPlace(
+        {[&desktop] { return desktop.path(); }, [](const QString&) { return true; }});
+    fill();
+    testsupport::ScriptedMessageBoxes boxes;
+    boxes.answer(forms::vbNo);
+    grid.invoke(dispid::ExportGrid, {QStringLiteral("parts")});
+    QFile file(QDir(desktop.path()).filePath(QStringLiteral("parts.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Name,Qty,\r\nwasher,1,\r\nbolt,3,\r\nnut,5,\r\n"));
+}
+
+TEST_F(LedgerGridTest, UnknownMembersAndBadIndexesRaise) {
+    fill();
+    try {
+        grid.invoke(QStringLiteral("NoSuchMember"));
+        FAIL();
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::err::ObjectDoesNotSupportProperty);
+    }
+    try {
+        grid.invoke(dispid::ColHeading, {7});
+        FAIL();
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
+    }
+}
+
+}  // namespace
+}  // namespace grid

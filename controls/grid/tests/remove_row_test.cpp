@@ -1,0 +1,150 @@
+// Removing rows: the records, the order, the totals, the current row and the selection.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+#include "runtime/error.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+struct RemoveCase {
+    const char* name;
+    int32_t current;      // current row position before, -1 none
+    int32_t removed;      // argument of RemoveRow
+    int32_t selected;     // position whose selected bit is set before, -1 none
+    int32_t multiSelect;  // lgMultiSelectEnum
+    const char* left;     // texts left, in display order
+    int32_t wantCurrent;
+    const char* wantCurrentText;  // what the current row shows after
+    int32_t wantSelected;         // position selected after, -1 none
+    bool selectionChanged;
+    bool rowColChanged;
+};
+
+class RemoveRowTest : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
+    const RemoveCase& c = GetParam();
+    GridFixture f;
+    f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4"});
+    f.model.CurrentRow = c.current;
+    f.model.MultiSelect = c.multiSelect;
+    if (c.selected >= 0) f.model.LetRowSelected(c.selected, true);
+    f.events.raised.clear();
+
+    f.model.RemoveRow(c.removed);
+
+    EXPECT_EQ(f.column(0).join(QLatin1Char(' ')), QString::fromLatin1(c.left));
+    EXPECT_EQ(f.model.CurrentRow, c.wantCurrent);
+    if (c.wantCurrent >= 0) {
+        EXPECT_EQ(f.model.CellText(c.wantCurrent, 0), c.wantCurrentText);
+    }
+    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+        EXPECT_EQ(f.model.RowSelected(p), p == c.wantSelected) << p;
+    EXPECT_EQ(f.events.count("SelectionChanged") == 1, c.selectionChanged);
+    EXPECT_EQ(f.events.count("RowColChanged") == 1, c.rowColChanged);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 1);
+    double total = 0;
+    for (const QString& t : f.column(0))
+        total += t.toDouble();
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveRowTest,
+    ::testing::Values(
+        RemoveCase{"middle_current", 1, 1, -1, 0, "1 3 4", 1, "3", -1, false, false},
+        RemoveCase{"above_current", 2, 0, -1, 0, "2 3 4", 2, "4", -1, false, false},
+        RemoveCase{"last_while_current", 3, 3, -1, 0, "1 2 3", 2, "3", -1, false, true},
+        RemoveCase{"last_while_first_current", 0, 3, -1, 0, "1 2 3", 0, "1", -1, false, false},
+        RemoveCase{"current_left_past_end", 3, 0, -1, 0, "2 3 4", 2, "4", -1, false, true},
+        RemoveCase{"current_by_minus_one", 1, -1, -1, 0, "1 3 4", 1, "3", -1, false, false},
+        RemoveCase{"no_current", -1, 2, -1, 0, "1 2 4", -1, "", -1, false, false},
+        RemoveCase{"selected_single", -1, 1, 1, 0, "1 3 4", -1, "", 1, false, false},
+        RemoveCase{"selected_last_single", -1, 3, 3, 0, "1 2 3", -1, "", 2, false, false},
+        RemoveCase{"selected_multi", -1, 1, 1, 1, "1 3 4", -1, "", -1, true, false},
+        RemoveCase{"other_selected", -1, 0, 2, 0, "2 3 4", -1, "", 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b"});
+    for (int32_t bad : {2, -2, -1}) {  // -1 without a current row
+        try {
+            f.model.RemoveRow(bad);
+            FAIL() << bad;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
+        }
+    }
+    EXPECT_EQ(f.model.Rows(), 2);
+    GridFixture empty;
+    empty.model.RemoveRow(5);  // an empty grid does nothing
+    EXPECT_TRUE(empty.events.raised.isEmpty());
+}
+
+TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c"});
+    f.model.LetRowLocked(1, true);
+    f.model.CurrentRow = 2;
+    f.model.RemoveRow(0);
+    EXPECT_EQ(f.model.CurrentRow, 1);
+    EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("c"));
+}
+
+TEST(RemoveRowErrorsTest, RemovingTheOnlyRowClearsAndTurnsRedrawOff) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a"});
+    f.model.LetRedraw(true);
+    f.model.RemoveRow(0);
+    EXPECT_EQ(f.model.Rows(), 0);
+    EXPECT_FALSE(f.model.RedrawSetting);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 1);
+}
+
+TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {});
+    f.model.CacheIncrement = 2;
+    for (int i = 0; i < 10; ++i)
+        f.model.AddRow({QString::number(i)});
+    f.model.LetCellBackColor(3, 0, 77);
+    const int16_t entry = f.model.rowAt(3).Cells[0].FormatIndex;
+    f.model.RemoveRow(3);
+    EXPECT_EQ(f.model.CellFormats.at(entry).RefCount, 0);
+    EXPECT_EQ(f.model.CellFormats.at(0).RefCount, 9);
+    for (int i = 0; i < 7; ++i)
+        f.model.RemoveRow(0);
+    EXPECT_EQ(f.model.Rows(), 2);
+    EXPECT_LE(f.model.RowList.size(), 2u + 2u + 1u);
+    EXPECT_EQ(f.model.RowOrder.size(), f.model.RowList.size());
+}
+
+TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
+    f.model.MultiSelect = lgMultiStandard;
+    f.model.LetRowSelected(1, true);
+    f.model.LetRowSelected(2, true);
+    f.model.LetRedraw(true);
+    f.model.DeleteSelected();
+    EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
+    EXPECT_EQ(f.model.CurrentRow, 0);
+    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 2);
+}
+
+TEST(DeleteSelectedTest, SingleSelectRemovesTheCurrentRow) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c"});
+    f.model.CurrentRow = 1;
+    f.model.DeleteSelected();
+    EXPECT_EQ(f.column(0), (QStringList{"a", "c"}));
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,154 @@
+// Sorting by each data type, the header-click cycle, second keys and custom comparisons.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+#include "regional/regional_settings.h"
+#include "runtime/error.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+struct SortCase {
+    const char* name;
+    int16_t type;
+    const char* texts;  // '|'-separated, in physical order
+    int32_t sortType;
+    const char* sorted;
+};
+
+class SortByTypeTest : public ::testing::TestWithParam<SortCase> {
+  protected:
+    void SetUp() override { regional::setRegionalSettings(&english_); }
+    void TearDown() override { regional::setRegionalSettings(nullptr); }
+    regional::RegionalSettings english_{QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+TEST_P(SortByTypeTest, OrdersRowsByTheColumnsKey) {
+    const SortCase& c = GetParam();
+    GridFixture f;
+    f.fill({{"K", c.type}}, QString::fromUtf8(c.texts).split(QLatin1Char('|')));
+    f.model.Sort(0, c.sortType);
+    EXPECT_EQ(f.column(0).join(QLatin1Char('|')), QString::fromUtf8(c.sorted));
+    EXPECT_EQ(f.events.count("SortComplete"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SortByTypeTest,
+    ::testing::Values(
+        SortCase{"numeric_smallest_first", lgNumeric, "10|9|-1|$ 2.5|100", lgSTDescending,
+                 "-1|$ 2.5|9|10|100"},
+        SortCase{"numeric_greatest_first", lgNumeric, "10|9|-1|$ 2.5|100", lgSTAscending,
+                 "100|10|9|$ 2.5|-1"},
+        SortCase{"text_ignores_case", lgString, "pear|Apple|banana|apricot", lgSTDescending,
+                 "Apple|apricot|banana|pear"},
+        SortCase{"text_greatest_first", lgString, "pear|Apple|banana", lgSTAscending,
+                 "pear|banana|Apple"},
+        SortCase{"dates_non_dates_first", lgDate, "3/9/2011|n/a|12/25/2010|1/2/2012 10:00:00",
+                 lgSTDescending, "n/a|12/25/2010|3/9/2011|1/2/2012 10:00:00"},
+        SortCase{"dates_latest_first", lgDate, "3/9/2011|n/a|12/25/2010|1/2/2012", lgSTAscending,
+                 "1/2/2012|3/9/2011|12/25/2010|n/a"},
+        SortCase{"booleans_checked_first", lgBoolean, "False|True|False|True", lgSTDescending,
+                 "True|True|False|False"},
+        SortCase{"progress_as_text", lgProgressBar, "9|10|100", lgSTDescending, "10|100|9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}}, {"2", "3", "1"});
+    f.model.Sort(0);
+    EXPECT_EQ(f.column(0), (QStringList{"1", "2", "3"}));
+    f.model.Sort();
+    EXPECT_EQ(f.column(0), (QStringList{"3", "2", "1"}));
+    f.model.Sort();
+    EXPECT_EQ(f.column(0), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(f.model.SortPrimaryPos, -1);
+    EXPECT_EQ(f.events.count("SortComplete"), 3);
+}
+
+TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
+    GridFixture f;
+    f.fill({{"Name", lgString}, {"Qty", lgNumeric}}, {"b\t1", "a\t3", "c\t2"});
+    f.model.Sort(1);  // smallest quantity first
+    EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
+    f.model.ColumnOrder = {1, 0};  // the columns are swapped on screen
+    f.model.Sort();                // the next step of the same column: greatest first
+    EXPECT_EQ(f.column(1), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(f.column(0), (QStringList{"a", "c", "b"}));
+}
+
+TEST(SortTest, SecondKeyOrdersOnlyWithinRunsOfEqualFirstKeys) {
+    GridFixture f;
+    f.fill({{"K", lgString}, {"N", lgNumeric}}, {"B\t2", "C\t0", "A\t9", "B\t1"});
+    f.model.Sort(0, lgSTDescending, 1, lgSTDescending);
+    EXPECT_EQ(f.column(0), (QStringList{"A", "B", "B", "C"}));
+    EXPECT_EQ(f.column(1), (QStringList{"9", "1", "2", "0"}));
+}
+
+TEST(SortTest, CustomHandlerThatNeverSwapsStillMovesMiddles) {
+    GridFixture f;
+    f.fill({{"C", lgCustom}}, {"a", "b", "c", "d", "e"});
+    f.model.Sort(0, lgSTDescending);
+    EXPECT_EQ(f.column(0), (QStringList{"c", "a", "d", "e", "b"}));
+    EXPECT_GT(f.events.count("CustomSort"), 0);
+}
+
+TEST(SortTest, CustomHandlerSortsAndCannotRewriteCells) {
+    GridFixture f;
+    f.fill({{"C", lgCustom}}, {"ccc", "a", "bb"});
+    f.events.customSort = [](const QString& v1, const QString& v2, bool) {
+        return v1.size() < v2.size();
+    };
+    f.model.Sort(0, lgSTDescending);
+    EXPECT_EQ(f.column(0), (QStringList{"a", "bb", "ccc"}));
+}
+
+TEST(SortTest, CurrentRowFollowsItsRecord) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}}, {"5", "1", "3", "4", "2", "0"});
+    f.model.CurrentRow = 0;  // shows 5
+    f.model.Sort(0, lgSTDescending);
+    EXPECT_EQ(f.model.CurrentRow, 5);
+    EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("5"));
+}
+
+TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}}, {"2", "1"});
+    f.view.acceptEdit = false;
+    f.model.Sort(0, lgSTDescending);
+    EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
+    EXPECT_EQ(f.events.count("SortComplete"), 0);
+    f.view.acceptEdit = true;
+    EXPECT_THROW(f.model.Sort(), rt::RuntimeError);  // no column sorted yet
+    EXPECT_THROW(f.model.Sort(3), rt::RuntimeError);
+    EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
+}
+
+TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}}, {});
+    f.model.CacheIncrement = 20000;
+    for (int i = 0; i < 20000; ++i)
+        f.model.AddRow({QStringLiteral("7")});
+    f.model.Sort(0, lgSTDescending);
+    EXPECT_EQ(f.model.Rows(), 20000);
+    std::vector<bool> seen(20000);
+    for (int32_t p = 0; p < 20000; ++p)
+        seen[size_t(f.model.RowOrder[size_t(p)])] = true;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 20000);
+}
+
+TEST(SortTest, RemoveRowAfterSortRemovesTheRowShownThere) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}}, {"5", "1", "3"});
+    f.model.Sort(0, lgSTDescending);
+    f.model.RemoveRow(0);
+    EXPECT_EQ(f.column(0), (QStringList{"3", "5"}));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 8);
+}
+
+}  // namespace
+}  // namespace grid
