@@ -21,7 +21,9 @@ function(brantisol_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+    # One variable only: a list here would be split into separate properties. The test
+    # programs choose the offscreen platform themselves when none is set.
+    PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
 endfunction()
 
 # brantisol_benchmark(<name> SOURCES ... [LIBS ...])
