@@ -4,6 +4,9 @@
 
 #include "com/dispatch.h"
 #include "runtime/error.h"
+#include "testsupport/runtime_errors.h"
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -21,15 +24,6 @@ class Counter : public QObject {
   private:
     int value_ = 0;
 };
-
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "com/registry.h"
 #include "com/server.h"
 #include "runtime/error.h"
+#include "testsupport/runtime_errors.h"
+
+using testsupport::errorOf;
 
 namespace {
 
@@ -23,15 +26,6 @@ const com::ClassEntry labelEntry(testModule(),
                                   com::Guid::parse("{6E2B1A10-0F5C-4C43-9A51-0D2D6F0E7A12}"),
                                   {},
                                   [](QWidget* parent) { return new QLabel(parent); }});
-
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

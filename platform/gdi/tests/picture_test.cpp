@@ -8,6 +8,9 @@
 #include "gdi/picture.h"
 #include "runtime/error.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/runtime_errors.h"
+
+using testsupport::errorOf;
 
 using namespace gdi;
 using testsupport::pixelAt;
@@ -16,15 +19,6 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMask = RGB(192, 192, 192);
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A 4 × 4 bitmap: the mask colour with a red 2 × 2 centre.
 Picture redSquare() {

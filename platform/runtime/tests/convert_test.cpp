@@ -4,21 +4,11 @@
 
 #include "runtime/convert.h"
 #include "runtime/error.h"
+#include "testsupport/runtime_errors.h"
+
+using testsupport::errorOf;
 
 using namespace rt;
-
-namespace {
-
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(Convert, RoundsHalvesToEven) {
     struct Case {
