@@ -7,7 +7,6 @@
 // Every redraw paints the whole face into a back buffer and copies it to the window at once.
 
 #include <QImage>
-#include <QMimeData>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -128,15 +127,18 @@ class StyledButton final : public ax::UserControl {
     void MouseOnButton(bool& OnButton);
     void Click();
     void DoubleClick(int16_t& Button);
-    // The OLE drag-and-drop notifications, passed on as they come (DISPIDs 10 to 15).
+    // The OLE drag-and-drop notifications, passed on as they come (DISPIDs 10 to 15). Effect,
+    // AllowedEffects and DefaultCursors are the platform's own: what a handler leaves in them
+    // goes back to the drag. Drops reach the button once its host sets OLEDropMode to manual;
+    // a drag starts from it with OLEDrag.
     void OLECompleteDrag(int32_t& Effect);
-    void OLEDragDrop(QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& X,
-                     float& y);
-    void OLEDragOver(QMimeData*& Data, int32_t& Effect, int16_t& Button, int16_t& Shift, float& X,
-                     float& y, int16_t& State);
+    void OLEDragDrop(ax::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift,
+                     float& X, float& y);
+    void OLEDragOver(ax::DataObject& Data, int32_t& Effect, int16_t& Button, int16_t& Shift,
+                     float& X, float& y, int16_t& State);
     void OLEGiveFeedback(int32_t& Effect, bool& DefaultCursors);
-    void OLESetData(QMimeData*& Data, int16_t& DataFormat);
-    void OLEStartDrag(QMimeData*& Data, int32_t& AllowedEffects);
+    void OLESetData(ax::DataObject& Data, int16_t& DataFormat);
+    void OLEStartDrag(ax::DataObject& Data, int32_t& AllowedEffects);
 
   protected:
     void UserControl_InitProperties() override;
@@ -156,6 +158,14 @@ class StyledButton final : public ax::UserControl {
     void UserControl_KeyDown(int& keyCode, int& shift) override;
     void UserControl_KeyUp(int& keyCode, int& shift) override;
     void UserControl_KeyPress(int& keyAscii) override;
+    void UserControl_OLECompleteDrag(int32_t& effect) override;
+    void UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button, int shift,
+                                 float x, float y) override;
+    void UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button, int shift,
+                                 float x, float y, int state) override;
+    void UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) override;
+    void UserControl_OLESetData(ax::DataObject& data, int dataFormat) override;
+    void UserControl_OLEStartDrag(ax::DataObject& data, int32_t& allowedEffects) override;
 
   private:
     // ---- Property rules (styled_button.cpp)

@@ -1,5 +1,5 @@
-// StyledButton: mouse, keys, focus and ambient changes, the three modes, option groups and
-// hover tracking.
+// StyledButton: mouse, keys, focus and ambient changes, OLE drag and drop, the three modes,
+// option groups and hover tracking.
 
 #include <QPointer>
 
@@ -221,6 +221,37 @@ void StyledButton::UserControl_AccessKeyPress(int keyAscii) {
     if (!enterOrEscape && !bit(FocusShown)) RedrawButton();
     lastButton_ = 1;
     clickProcessing();
+}
+
+// ---- OLE drag and drop: each notification raises the event of the same name.
+
+void StyledButton::UserControl_OLECompleteDrag(int32_t& effect) {
+    emit OLECompleteDrag(effect);
+}
+
+void StyledButton::UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button,
+                                           int shift, float x, float y) {
+    int16_t b = int16_t(button), s = int16_t(shift);
+    emit OLEDragDrop(data, effect, b, s, x, y);
+}
+
+void StyledButton::UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button,
+                                           int shift, float x, float y, int state) {
+    int16_t b = int16_t(button), s = int16_t(shift), st = int16_t(state);
+    emit OLEDragOver(data, effect, b, s, x, y, st);
+}
+
+void StyledButton::UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) {
+    emit OLEGiveFeedback(effect, defaultCursors);
+}
+
+void StyledButton::UserControl_OLESetData(ax::DataObject& data, int dataFormat) {
+    int16_t format = int16_t(dataFormat);
+    emit OLESetData(data, format);
+}
+
+void StyledButton::UserControl_OLEStartDrag(ax::DataObject& data, int32_t& allowedEffects) {
+    emit OLEStartDrag(data, allowedEffects);
 }
 
 // ---- Focus, ambient changes and paint

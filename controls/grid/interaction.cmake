@@ -1,11 +1,23 @@
 # The grid's input, editing, message hook, tool tips and life cycle (included by
 # CMakeLists.txt of this folder).
 target_sources(KestrovaCommonControls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/edit/cell_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit/edit_key_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hook/message_hook.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/input/grid_navigation.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/input/grid_interaction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/grid_navigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/key_handler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input/mouse_handler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lifecycle/grid_property_bag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ledger_grid_input.cpp)
 
 brantisol_test(grid_interaction_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/edit_cell_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/hook_grid_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_message_hook_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/input_key_handler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/input_mouse_handler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_navigation_test.cpp
-  LIBS KestrovaCommonControls)
+    ${CMAKE_CURRENT_LIST_DIR}/tests/lifecycle_property_bag_test.cpp
+  LIBS KestrovaCommonControls Qt6::Test)

@@ -48,7 +48,7 @@ LedgerGrid::LedgerGrid(QWidget* parent)
 }
 
 LedgerGrid::~LedgerGrid() {
-    paintBusy_ = true;
+    paintState_.PaintBusy = true;
 }
 
 void LedgerGrid::UserControl_InitProperties() {
@@ -78,7 +78,7 @@ void LedgerGrid::setTotalsLineShow(bool value) {
 }
 
 void LedgerGrid::setRowCheckBoxes(bool value) {
-    rowCheckBoxes_ = value;
+    look_.RowCheckBoxes = value;
     PropertyChanged(QStringLiteral("CheckBoxes"));
     model_.DisplayChange();
 }
@@ -94,62 +94,16 @@ void LedgerGrid::setSearchColumn(int32_t value) {
 }
 
 void LedgerGrid::setCellProgressBarColor(uint32_t color) {
-    progressBarColor_ = color;
+    look_.CellProgressBarColor = color;
     PropertyChanged(QStringLiteral("ProgressBarColor"));
     model_.DrawGrid();
 }
 
 // ---- GridView
 
-void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
-    if (paintBusy_) return;
-    paintBusy_ = true;
-    QPointer<LedgerGrid> alive(this);
-    rt::DoEvents();
-    if (!alive) return;
-    model_.RepaintPending = !redraw;
-    if (redraw) PaintGrid(hideFocus);
-    paintBusy_ = false;
-}
-
-// The grid painter's entry: so far it clears the surface to its background; the caption,
-// headers, rows, totals line and focus rectangle are drawn here once the painter is built.
-void LedgerGrid::PaintGrid(bool) {
-    Cls();
-}
-
-void LedgerGrid::CalcMetrics() {
-    // The text height of the cell font, with the default space of two pixels above and below.
-    if (Font()) model_.DefaultRowHeight = QFontMetrics(Font()->toQFont()).height() + 2 * 2 + 2;
-}
-
-void LedgerGrid::SetScrollBars() {}
-
-int32_t LedgerGrid::SBGetValue(int32_t bar) {
-    return scrollValue_[bar == 0 ? 0 : 1];
-}
-
-void LedgerGrid::SBSetValue(int32_t bar, int32_t value) {
-    if (bar == 0 && model_.FreezeAtCol >= value) return;
-    scrollValue_[bar == 0 ? 0 : 1] = value;
-}
-
 void LedgerGrid::ScrollCellIntoView(int32_t row, int32_t) {
-    if (row >= 0) scrollValue_[1] = row;
+    if (row >= 0) scrollBars_.SBSetValue(1, row);
 }
-
-void LedgerGrid::AutoRowHeight(int32_t) {}
-
-int32_t LedgerGrid::VisibleWidth() {
-    const int border = BorderStyle() == 1 ? 4 : 0;
-    return rt::PixelsToTwipsX(std::max(0, width() - border - 1));
-}
-
-bool LedgerGrid::UpdateCell(bool) {
-    return true;
-}
-
-void LedgerGrid::EndEdit() {}
 
 std::optional<int32_t> LedgerGrid::ImageIndexOfKey(const QString&) {
     return std::nullopt;
@@ -158,8 +112,6 @@ std::optional<int32_t> LedgerGrid::ImageIndexOfKey(const QString&) {
 std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t) {
     return std::nullopt;
 }
-
-void LedgerGrid::ColForceFit() {}
 
 void LedgerGrid::DoEvents() {
     rt::DoEvents();

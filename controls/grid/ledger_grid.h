@@ -12,7 +12,11 @@
 
 #include "activex/user_control.h"
 #include "grid/model/csv_export.h"
+#include "grid/input/grid_interaction.h"
+#include "grid/layout/scroll_bars.h"
 #include "grid/model/grid_model.h"
+#include "grid/paint/grid_look.h"
+#include "grid/paint/grid_painter.h"
 
 namespace ado {
 class Recordset;
@@ -56,13 +60,13 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void Refresh() { model_.Refresh(); }
     bool TotalsLineShow() const { return model_.TotalsLineShow; }
     void setTotalsLineShow(bool value);
-    bool RowCheckBoxes() const { return rowCheckBoxes_; }
+    bool RowCheckBoxes() const { return look_.RowCheckBoxes; }
     void setRowCheckBoxes(bool value);
     int32_t CacheIncrement() const { return model_.CacheIncrement; }
     void setCacheIncrement(int32_t value);
     int32_t SearchColumn() const { return model_.SearchColumn; }
     void setSearchColumn(int32_t value);
-    uint32_t CellProgressBarColor() const { return progressBarColor_; }
+    uint32_t CellProgressBarColor() const { return look_.CellProgressBarColor; }
     void setCellProgressBarColor(uint32_t color);
 
     // ---- GridView: what the content asks of its window. The painter, layout, scroll-bar,
@@ -82,7 +86,41 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void ColForceFit() override;
     void DoEvents() override;
 
-    bool paintBusy() const { return paintBusy_; }
+    bool paintBusy() const { return paintState_.PaintBusy; }
+
+    // ---- Looks, layout and scroll bars (ledger_grid_paint.cpp, ledger_grid_layout.cpp).
+    GridLook& look() { return look_; }
+    const GridLook& look() const { return look_; }
+    GridPaintState& paintState() { return paintState_; }
+    GridScrollBars& scrollBars() { return scrollBars_; }
+    const GridScrollBars& scrollBars() const { return scrollBars_; }
+    const ax::FontRef& FontHeader() const { return fontHeader_ ? fontHeader_ : Font(); }
+    void setFontHeader(const ax::FontRef& font) { fontHeader_ = font; }
+    void ApplyTheme();
+    void DrawCaption();
+    int32_t DrawHeaders(bool singleLine);
+    void DrawHeader(int32_t position, int32_t state, bool singleLine, bool rowNumberCell);
+    QString GetInfo(int32_t lInfo) const;
+    int32_t VisibleHeight();
+    int32_t VisibleRowCount() const;
+    void ColWidthAutoSize(int32_t vCol = -1);
+    void ColWidthsSave(const QString& uniqueGridName);
+    void ColWidthsLoad(const QString& uniqueGridName);
+    void ColOrderSave(const QString& uniqueGridName);
+    void ColOrderLoad(const QString& uniqueGridName);
+    void ColOrderRestore(const QString& uniqueGridName = {});
+
+    // ---- Editing, the current cell and the mouse position (ledger_grid_input.cpp).
+    GridInteraction& interaction() { return *interaction_; }
+    bool EditPending() const;
+    void ForceCellEdit(int32_t lNewRow = -1, int32_t lNewCol = -1, bool bBlankCell = false);
+    void BindControl(int32_t vCol, QObject* Ctrl, int16_t MoveControl = 15);
+    int32_t col() const;
+    void setCol(int32_t value);
+    int32_t MouseCol() const;
+    int32_t MouseRow() const { return model_.MouseRow; }
+    void SelectedClearAll();
+    int32_t SelectedCount() const;
 
   signals:
     // __LedgerGrid events raised by the content; arguments by reference as the handlers get them.
@@ -92,22 +130,62 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void Scroll();
     void SortComplete();
     void CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2, bool& Swap);
+    // The end of the data came into view (-1: the grid has no rows).
+    void RequestRowData(int32_t Row);
+    void ColumnOrderChanged(int32_t ToCol, int32_t FromCol);
+    void BeforeEdit(int32_t Row, int32_t col, bool& Cancel);
+    void AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel);
+    void EditKeyPress(int32_t col, int32_t& KeyAscii);
+    void KeyDown(int& KeyCode, int& Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int& Shift);
+    void BeforeInsert(int32_t Row, bool& Cancel);
+    void AfterInsert(int32_t Row);
+    void BeforeDelete(int32_t Row, bool& Cancel);
+    void AfterDelete();
+    void RowChecked(int32_t Row);
+    void CellHandClick(int32_t Row, int32_t col, int& Shift);
+    void CellButtonClick(int32_t Row, int32_t col);
+    void MouseEnter();
+    void MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void MouseMove(int& Button, int& Shift, float& X, float& Y);
+    void MouseUp(int& Button, int& Shift, float& X, float& Y);
+    void Click();
+    void DblClick();
+    void CellClick(int32_t Row, int32_t col, int& Shift);
+    void ColumnClick(int32_t col);
+    void ColumnSizeChanged(int32_t col, int32_t MoveControl);
+    void MouseLeave();
+    void ThemeChanged();
 
   protected:
     void UserControl_InitProperties() override;
+    void UserControl_KeyDown(int& keyCode, int& shift) override;
+    void UserControl_KeyPress(int& keyAscii) override;
+    void UserControl_KeyUp(int& keyCode, int& shift) override;
+    void UserControl_MouseDown(int button, int shift, float x, float y) override;
+    void UserControl_MouseMove(int button, int shift, float x, float y) override;
+    void UserControl_MouseUp(int button, int shift, float x, float y) override;
+    void UserControl_Click() override;
+    void UserControl_DblClick() override;
+    void UserControl_ReadProperties(const ax::PropertyBag& bag) override;
+    void UserControl_WriteProperties(ax::PropertyBag& bag) const override;
 
   private:
     class Events;
-    // The painter proper: paints the whole surface in one pass.
-    void PaintGrid(bool hideFocus);
+    // The painter proper: paints the whole surface in one pass; the row to raise
+    // RequestRowData with when the end of the data came into view.
+    std::optional<int32_t> PaintGrid(bool hideFocus);
+    PaintServices paintServices();
 
     std::unique_ptr<Events> events_;
     GridModel model_;
     ExportPlace exportPlace_ = systemExportPlace();
-    bool rowCheckBoxes_ = false;
-    uint32_t progressBarColor_ = 0x008080FF;
-    bool paintBusy_ = false;
-    int32_t scrollValue_[2] = {0, 0};
+    GridLook look_;
+    GridPaintState paintState_;
+    ax::FontRef fontHeader_;  // null: the cell font
+    GridScrollBars scrollBars_{model_};
+    std::unique_ptr<GridInteraction> interaction_ = std::make_unique<GridInteraction>(*this);
 };
 
 }  // namespace grid

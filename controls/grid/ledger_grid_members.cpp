@@ -6,7 +6,9 @@
 #include "ado/recordset.h"
 #include "gdi/picture.h"
 #include "grid/ledger_grid.h"
+#include "grid/ledger_grid_appearance.h"
 #include "grid/ledger_grid_dispids.h"
+#include "grid/ledger_grid_input.h"
 #include "grid/model/rval.h"
 
 namespace grid {
@@ -350,6 +352,8 @@ const ax::PropertyTable& LedgerGrid::propertyTable() const {
         addCells(b);
         addSortFindExport(b);
         addSettings(b);
+        addAppearanceMembers(b);
+        addInputMembers(b);
         return b.build();
     }();
     return table;

@@ -15,7 +15,11 @@ void raise(int32_t number) {
         {CannotUnloadFirstElement, QStringLiteral("Can't unload controls created at design time")},
         {PropertyIsReadOnly, QStringLiteral("Property is read-only")},
         {PropertyIsWriteOnly, QStringLiteral("Property is write-only")},
+        {FormatDoesNotMatch, QStringLiteral("Specified format doesn't match format of data")},
         {InvalidPicture, QStringLiteral("Invalid picture")},
+        {DataObjectFormatsFixed,
+         QStringLiteral("DataObject formats list may not be cleared or expanded outside of the "
+                        "OLEStartDrag event")},
     };
     rt::raise(number, descriptions.value(number));
 }

@@ -12,7 +12,9 @@ constexpr int32_t ObjectAlreadyLoaded = 360;
 constexpr int32_t CannotUnloadFirstElement = 362;
 constexpr int32_t PropertyIsReadOnly = 383;
 constexpr int32_t PropertyIsWriteOnly = 394;
+constexpr int32_t FormatDoesNotMatch = 461;
 constexpr int32_t InvalidPicture = 481;
+constexpr int32_t DataObjectFormatsFixed = 672;
 
 // Raises one of the errors above (or any runtime error) with its standard description.
 [[noreturn]] void raise(int32_t number);

@@ -8,16 +8,25 @@
 #include "activex/container_ambient.h"
 #include "activex/element.h"
 #include "activex/input_events.h"
+#include "activex/ole_drag.h"
+#include "activex/ole_drop_target.h"
 #include "runtime/error.h"
 
 namespace ax {
 
-// Hands the translated mouse and key events to the control's handlers.
-class UserControl::InputBridge final : public InputSink {
+// Hands the translated mouse, key and drag-and-drop events to the control's handlers.
+class UserControl::InputBridge final : public InputSink, public OleSink {
   public:
     explicit InputBridge(UserControl* control)
-        : control_(control), translator_(new InputTranslator(control, this, false)) {}
-    ~InputBridge() override { delete translator_; }
+        : control_(control),
+          translator_(new InputTranslator(control, this, false)),
+          dropTarget_(new OleDropTarget(control, this)) {}
+    ~InputBridge() override {
+        delete translator_;
+        delete dropTarget_;
+    }
+
+    OleDropTarget& dropTarget() { return *dropTarget_; }
 
     QPointF toScale(QPointF pixels) const override {
         return control_->surface_.fromPixels(pixels - control_->contentsRect().topLeft());
@@ -39,9 +48,31 @@ class UserControl::InputBridge final : public InputSink {
     void KeyUp(int& keyCode, int& shift) override { control_->UserControl_KeyUp(keyCode, shift); }
     void KeyPress(int& keyAscii) override { control_->UserControl_KeyPress(keyAscii); }
 
+    void OLEStartDrag(DataObject& data, int32_t& allowedEffects) override {
+        control_->UserControl_OLEStartDrag(data, allowedEffects);
+    }
+    void OLESetData(DataObject& data, int dataFormat) override {
+        control_->UserControl_OLESetData(data, dataFormat);
+    }
+    void OLEGiveFeedback(int32_t& effect, bool& defaultCursors) override {
+        control_->UserControl_OLEGiveFeedback(effect, defaultCursors);
+    }
+    void OLECompleteDrag(int32_t& effect) override {
+        control_->UserControl_OLECompleteDrag(effect);
+    }
+    void OLEDragOver(DataObject& data, int32_t& effect, int b, int s, float x, float y,
+                     int state) override {
+        control_->UserControl_OLEDragOver(data, effect, b, s, x, y, state);
+    }
+    void OLEDragDrop(DataObject& data, int32_t& effect, int b, int s, float x, float y) override {
+        control_->UserControl_OLEDragDrop(data, effect, b, s, x, y);
+    }
+
   private:
     UserControl* control_;
-    InputTranslator* translator_;  // a child of the control, gone with the bridge
+    // Children of the control, gone with the bridge.
+    InputTranslator* translator_;
+    OleDropTarget* dropTarget_;
 };
 
 UserControl::UserControl(QWidget* parent)
@@ -227,6 +258,18 @@ void UserControl::Refresh() {
         repaint();
     else
         update();
+}
+
+int UserControl::OLEDropMode() const {
+    return input_->dropTarget().mode();
+}
+
+void UserControl::setOLEDropMode(int mode) {
+    input_->dropTarget().setMode(mode);
+}
+
+void UserControl::OLEDrag() {
+    ax::OLEDrag(this, input_.get());
 }
 
 void UserControl::setCanGetFocus(bool on) {

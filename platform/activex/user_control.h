@@ -7,7 +7,8 @@
 //   extender properties (Name, Left, Top, Width, Height, Visible, Tag, ...);
 // - learns its container's ambient properties and hears when they change;
 // - draws on a persistent surface that its window shows;
-// - receives the window system's notifications as overridable handlers (UserControl_...).
+// - receives the window system's notifications as overridable handlers (UserControl_...),
+//   OLE drag and drop among them (a source through OLEDrag, a target with OLEDropMode manual).
 
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "activex/access_keys.h"
 #include "activex/border.h"
 #include "activex/container.h"
+#include "activex/data_object.h"
 #include "activex/extender.h"
 #include "activex/font.h"
 #include "activex/mouse_pointer.h"
@@ -132,6 +134,14 @@ class UserControl : public QWidget,
     bool CanGetFocus() const { return focusPolicy() != Qt::NoFocus; }
     void setCanGetFocus(bool on);
 
+    // OLE drag and drop: 0 none (no drops taken, the default), 1 manual (the OLEDragOver and
+    // OLEDragDrop handlers decide); error 380 for other values.
+    int OLEDropMode() const;
+    void setOLEDropMode(int mode);
+    // Starts a drag from the control: OLEStartDrag, then the drag with OLESetData and
+    // OLEGiveFeedback, then OLECompleteDrag.
+    void OLEDrag();
+
     // AccessKeyTarget: Alt+key, Enter on the default and Escape on the cancel button.
     void AccessKeyPressed(int keyAscii) override { UserControl_AccessKeyPress(keyAscii); }
 
@@ -185,6 +195,16 @@ class UserControl : public QWidget,
         Q_UNUSED(shift)
     }
     virtual void UserControl_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii) }
+    // OLE drag and drop (activex/ole_drag.h). Effect comes in as the effects the source
+    // allows; the target's handlers leave in it the effect they take.
+    virtual void UserControl_OLEStartDrag(DataObject& /*data*/, int32_t& /*allowedEffects*/) {}
+    virtual void UserControl_OLESetData(DataObject& /*data*/, int /*dataFormat*/) {}
+    virtual void UserControl_OLEGiveFeedback(int32_t& /*effect*/, bool& /*defaultCursors*/) {}
+    virtual void UserControl_OLECompleteDrag(int32_t& /*effect*/) {}
+    virtual void UserControl_OLEDragOver(DataObject& /*data*/, int32_t& /*effect*/, int /*button*/,
+                                         int /*shift*/, float /*x*/, float /*y*/, int /*state*/) {}
+    virtual void UserControl_OLEDragDrop(DataObject& /*data*/, int32_t& /*effect*/, int /*button*/,
+                                         int /*shift*/, float /*x*/, float /*y*/) {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -54,7 +54,8 @@ bool MessageHook::sc_Subclass(wnd::HWND hwnd, int32_t userData) {
 
 void MessageHook::sc_UnSubclass(wnd::HWND hwnd) {
     if (!started_) {
-        zReportError(QStringLiteral("sc_UnSubclass"), QStringLiteral("Window handle isn't subclassed"));
+        zReportError(QStringLiteral("sc_UnSubclass"),
+                     QStringLiteral("Window handle isn't subclassed"));
         return;
     }
     Record* r = zMap_hWnd(hwnd);
@@ -67,7 +68,7 @@ void MessageHook::sc_UnSubclass(wnd::HWND hwnd) {
 
 void MessageHook::HookTerminate() {
     if (!started_) return;
-    // From the last registered to the first; a window already gone has lost its hooks.
+    // A window already gone has lost its hooks with it.
     while (!records_.empty()) {
         auto last = std::prev(records_.end());
         if (last->second.window) wnd::RemoveWindowHook(last->second.window, last->second.id);
@@ -108,6 +109,12 @@ int32_t MessageHook::callDepth(wnd::HWND hwnd) const {
     return r ? r->callDepth : 0;
 }
 
+const MessageTable* MessageHook::messageTable(wnd::HWND hwnd, HookPhase phase) const {
+    const Record* r = find(hwnd);
+    if (!r) return nullptr;
+    return phase == hpBefore ? &r->before : &r->after;
+}
+
 const MessageHook::Record* MessageHook::find(wnd::HWND hwnd) const {
     const auto it = records_.find(hwnd);
     // A record of a destroyed window does not count (its address may have been reused).
@@ -134,13 +141,7 @@ void MessageHook::zAddMsg(uint32_t msg, MessageTable& table) {
     }
     // A table that matched every message becomes a table of this one message.
     if (table.count == kAllMessages) table.count = 0;
-    if (table.count >= kMsgEntries) {
-        zReportError(QStringLiteral("zAddMsg"),
-                     QStringLiteral("Message table overflow. Either increase the value of Const "
-                                    "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
-                                    "values"));
-        return;
-    }
+    // A free slot left by a deletion is taken before the table counts as full.
     for (int32_t i = 0; i < table.count; ++i) {
         uint32_t& entry = table.entries[size_t(i)];
         if (entry == msg) return;
@@ -148,6 +149,13 @@ void MessageHook::zAddMsg(uint32_t msg, MessageTable& table) {
             entry = msg;
             return;
         }
+    }
+    if (table.count >= kMsgEntries) {
+        zReportError(QStringLiteral("zAddMsg"),
+                     QStringLiteral("Message table overflow. Either increase the value of Const "
+                                    "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
+                                    "values"));
+        return;
     }
     table.entries[size_t(table.count)] = msg;
     ++table.count;

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,8 @@ class MessageHook {
     bool isHooked(wnd::HWND hwnd) const;
     // Calls of the window's own handling under way through this hook (nesting depth).
     int32_t callDepth(wnd::HWND hwnd) const;
+    // The window's table of a phase; null when the window has no hook.
+    const MessageTable* messageTable(wnd::HWND hwnd, HookPhase phase) const;
 
   private:
     struct Record {

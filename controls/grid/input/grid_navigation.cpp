@@ -186,14 +186,26 @@ void CellPartRect(const GridModel& m, const HitGeometry& g, int32_t row, int32_t
     const bool known = a >= 0 && a <= 10 && a % 4 != 3;
     if (known) {
         switch (a % 4) {
-            case 0: x = c.Left + 1; break;
-            case 1: x = nearest(width / 2 + left - w / 2.0); break;
-            default: x = c.WidthPixels + c.Left - (w + 1); break;
+            case 0:
+                x = c.Left + 1;
+                break;
+            case 1:
+                x = nearest(width / 2 + left - w / 2.0);
+                break;
+            default:
+                x = c.WidthPixels + c.Left - (w + 1);
+                break;
         }
         switch (a / 4) {
-            case 0: y = rowTopY + 2; break;
-            case 1: y = nearest(rowTopY + rowHeight / 2.0 - h / 2.0); break;
-            default: y = rowTopY + rowHeight - h - 2; break;
+            case 0:
+                y = rowTopY + 2;
+                break;
+            case 1:
+                y = nearest(rowTopY + rowHeight / 2.0 - h / 2.0);
+                break;
+            default:
+                y = rowTopY + rowHeight - h - 2;
+                break;
         }
     }
     rect.left = x + g.RowNumberWidth;

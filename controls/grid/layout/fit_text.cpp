@@ -19,7 +19,8 @@ void appendLine(QString& out, const QString& line) {
 
 // Shortens the last line of `out` (already ending in "...") until it fits the width.
 void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
-    const qsizetype start = out.lastIndexOf(kLineBreak) + (out.contains(kLineBreak) ? 2 : 0);
+    const qsizetype lastBreak = out.lastIndexOf(kLineBreak);
+    const qsizetype start = lastBreak < 0 ? 0 : lastBreak + 2;
     QString body = out.mid(start, out.size() - start - 3);
     while (!body.isEmpty() && width(body + QStringLiteral("...")) > maxWidth) {
         body.chop(1);
@@ -30,8 +31,7 @@ void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
 
 }  // namespace
 
-QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines,
-                const TextWidthFn& width) {
+QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
     if (maxLines == 0) return {};
     const bool unlimited = maxLines < 0;
     QString s = rt::Trim(text);

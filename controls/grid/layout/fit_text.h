@@ -15,8 +15,7 @@ using TextWidthFn = std::function<int32_t(QStringView)>;
 // (any character but an ASCII letter or "_") of each line that reaches maxWidth. With
 // maxLines (-1 for no limit) lines finished and text left over, the last line ends in
 // "..." and stays within maxWidth. A word without break points is never split.
-QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines,
-                const TextWidthFn& width);
+QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width);
 
 // The pixel height a row needs: `tallest` is the tallest measured cell text, `oneLine`
 // the height of one text line in a standard row.

@@ -30,8 +30,7 @@ MetricsResult ComputeMetrics(const MetricsInput& in) {
         if (in.anyRowImage) m.TextLeft += m.ImageWidth + 2;
     }
     m.HeaderTextHeight = in.headerTextHeight;
-    m.CaptionHeight =
-        in.hasCaption ? int32_t(rt::roundHalfEven(1.5 * in.headerTextHeight)) : 0;
+    m.CaptionHeight = in.hasCaption ? int32_t(rt::roundHalfEven(1.5 * in.headerTextHeight)) : 0;
     m.HeaderBottom = HeaderBottomFor(in.headerTextHeight, m.CaptionHeight, in.columnHeaders,
                                      in.columnHeaderLines, in.columnHeaderSmall);
     int32_t row = in.minRowHeightPixels;

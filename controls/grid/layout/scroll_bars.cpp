@@ -1,7 +1,9 @@
 #include "grid/layout/scroll_bars.h"
 
+#include "grid/input/grid_navigation.h"
 #include "grid/model/grid_model.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
 #include "runtime/units.h"
 #include "window/metrics.h"
 #include "window/timers.h"
@@ -15,25 +17,6 @@ constexpr uint32_t kAutoScrollMs = 25;
 
 int32_t nearest(double value) {
     return int32_t(rt::roundHalfEven(value));
-}
-
-// The next visible, unlocked row position from `from` by `step`, or the end it reaches.
-int32_t steppedRow(const GridModel& m, int32_t from, int32_t step) {
-    auto blocked = [&](int32_t p) {
-        const GridRow& r = m.rowAt(p);
-        return !r.Visible || IsFlagSet(rowflag::Locked, r.Flags);
-    };
-    int32_t p = from;
-    if (step > 0) {
-        if (p >= m.LastRow) return p;
-        p += step;
-        while (p < m.LastRow && blocked(p)) p += step;
-        return std::min(p, m.LastRow);
-    }
-    if (p < 1) return p;
-    p += step;
-    while (p > 0 && blocked(p)) p += step;
-    return std::max(p, 0);
 }
 
 }  // namespace
@@ -65,6 +48,15 @@ void GridScrollBars::SBSetWindow(QWidget* window) {
     SBDetach();
     window_ = window;
     SBAttach();
+}
+
+void GridScrollBars::Setup(QWidget* window) {
+    SBSetWindow(window);
+    SBSetStyle(1);
+    setSBLargeChange(0, 5);
+    setSBLargeChange(1, 5);
+    SBSetMin(1, 0);
+    SBSetMin(0, 0);
 }
 
 void GridScrollBars::SBAttach() {
@@ -211,8 +203,7 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
 int32_t GridScrollBars::VisibleWidth(int32_t widthPx, bool singleBorder,
                                      int32_t rowNumberWidth) const {
     const int32_t border =
-        singleBorder ? nearest(rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4)
-                     : 0;
+        singleBorder ? nearest(rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4) : 0;
     const int32_t widthTw = rt::PixelsToTwipsX(widthPx);
     const int32_t room =
         SBGetVisible(1)
@@ -224,8 +215,7 @@ int32_t GridScrollBars::VisibleWidth(int32_t widthPx, bool singleBorder,
 
 int32_t GridScrollBars::VisibleHeight(int32_t heightPx, bool singleBorder) const {
     const int32_t border =
-        singleBorder ? nearest(rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4)
-                     : 0;
+        singleBorder ? nearest(rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4) : 0;
     const int32_t heightTw = rt::PixelsToTwipsY(heightPx);
     if (SBGetVisible(0))
         return nearest(heightTw - rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CXHTHUMB)) -
@@ -240,7 +230,10 @@ void GridScrollBars::AutoScroll(int32_t direction) {
         StopAutoScroll();
         return;
     }
-    if (!AutoScrollStep()) return;
+    if (!AutoScrollStep()) {
+        StopAutoScroll();
+        return;
+    }
     wnd::SetTimer(window_, kAutoScrollTimer, kAutoScrollMs, [this](auto...) {
         if (!AutoScrollStep()) StopAutoScroll();
     });
@@ -260,10 +253,14 @@ bool GridScrollBars::AutoScrollStep() {
     int32_t to = -1;
     if (direction == 1) {
         if (p <= SBGetMin(1)) return false;
+        const int32_t current = m.CurrentRow;
         m.CurrentRow = p;
-        SBSetValue(1, steppedRow(m, p, -1));
+        SBSetValue(1, PrevRow(m, 1, 0));
         const int32_t top = SBGetValue(1);
-        if (top == p) return false;
+        if (top == p) {
+            m.CurrentRow = current;
+            return false;
+        }
         if (m.MultiSelect != lgSingleSelect) {
             SetFlag(m.rowAt(top).Flags, rowflag::Selected, true);
         } else {
@@ -275,11 +272,15 @@ bool GridScrollBars::AutoScrollStep() {
     } else {
         if (p >= SBGetMax(1)) return false;
         const int32_t visible = visibleRowCount ? visibleRowCount() : 0;
+        const int32_t current = m.CurrentRow;
         m.CurrentRow = p;
-        SBSetValue(1, steppedRow(m, p, 1));
+        SBSetValue(1, NextRow(m, 1, 0));
         const int32_t top = SBGetValue(1);
         // At the bottom the bar no longer moves: the drag selection has reached the end.
-        if (top == p) return false;
+        if (top == p) {
+            m.CurrentRow = current;
+            return false;
+        }
         if (m.MultiSelect != lgSingleSelect) {
             for (int32_t r = top; r <= std::min(top + visible, m.LastRow); ++r)
                 SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);

@@ -27,7 +27,7 @@ enum ScrollBarStyleEnum : int32_t { Style_Flat = 0, Style_Regular = 1 };
 
 // What SetScrollBars measures besides the model.
 struct ScrollLayout {
-    int32_t innerWidth = 0;   // client area, pixels
+    int32_t innerWidth = 0;  // client area, pixels
     int32_t innerHeight = 0;
     int32_t headerHeight = 0;    // HeaderBottom
     int32_t fontTextHeight = 0;  // "ABCDWXYZ" in the cell font
@@ -54,6 +54,9 @@ class GridScrollBars {
 
     // Attaching to the window whose bars are driven (null detaches).
     void SBSetWindow(QWidget* window);
+    // A grid loaded at run time: attached to its window, regular style, pages of 5, both
+    // minimums 0.
+    void Setup(QWidget* window);
     void SBAttach();
     void SBDetach();
     QWidget* window() const { return window_; }

@@ -10,7 +10,8 @@
 namespace grid {
 
 void GridDrawLine(gdi::DC& dc, int x1, int y1, int x2, int y2, int32_t colour, int width) {
-    const gdi::Pen old = dc.SelectObject(gdi::CreatePen(gdi::PS_SOLID, width, gdi::COLORREF(colour)));
+    const gdi::Pen old =
+        dc.SelectObject(gdi::CreatePen(gdi::PS_SOLID, width, gdi::COLORREF(colour)));
     dc.MoveToEx(x1, y1);
     dc.LineTo(x2, y2);
     dc.SelectObject(old);
@@ -29,8 +30,7 @@ void DrawString(gdi::DC& dc, QStringView text, gdi::RECT& rect, uint32_t format,
     gdi::DrawText(dc, text, rect, format | extraFlags | gdi::DT_NOPREFIX);
 }
 
-bool DrawThemePart(gdi::DC& dc, QStringView classList, int part, int state,
-                   const gdi::RECT& rect) {
+bool DrawThemePart(gdi::DC& dc, QStringView classList, int part, int state, const gdi::RECT& rect) {
     const std::optional<gdi::Theme> theme = gdi::OpenThemeData(classList);
     if (!theme) return false;
     return gdi::DrawThemeBackground(*theme, dc, part, state, rect, &rect) == gdi::S_OK;

@@ -20,8 +20,7 @@ void DrawRect(gdi::DC& dc, const gdi::RECT& rect, int32_t colour, bool fill);
 void DrawString(gdi::DC& dc, QStringView text, gdi::RECT& rect, uint32_t format,
                 uint32_t extraFlags);
 // A visual-style part; false when no style is active or the part is not drawn.
-bool DrawThemePart(gdi::DC& dc, QStringView classList, int part, int state,
-                   const gdi::RECT& rect);
+bool DrawThemePart(gdi::DC& dc, QStringView classList, int part, int state, const gdi::RECT& rect);
 void GradientRect(gdi::DC& dc, const gdi::RECT& rect, int32_t from, int32_t to, bool vertical);
 
 }  // namespace grid

@@ -1,0 +1,130 @@
+// Repainting a visible 1200 x 800 grid of 6 columns at 1 000, 100 000 and 1 000 000 rows:
+// LedgerGrid's painter against a QTableView over a QAbstractTableModel that serves the
+// same cell texts, side by side in one run. The grid paints only the rows in view, so its
+// cost should not grow with the row count.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <map>
+#include <memory>
+
+#include "grid/ledger_grid.h"
+
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 800;
+constexpr int kColumns = 6;
+
+// The grid's own texts, served to the item view.
+class GridTexts final : public QAbstractTableModel {
+  public:
+    explicit GridTexts(const grid::GridModel& m) : m_(m) {}
+    int rowCount(const QModelIndex& = {}) const override { return m_.Rows(); }
+    int columnCount(const QModelIndex& = {}) const override { return m_.Cols(); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return m_.rowAt(index.row()).Cells[size_t(index.column())].Text;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
+        return m_.column(section).Heading;
+    }
+
+  private:
+    const grid::GridModel& m_;
+};
+
+struct Scene {
+    grid::LedgerGrid grid;
+    GridTexts texts{grid.model()};
+    QTableView view;
+
+    explicit Scene(int rows) {
+        grid.resize(kWidth, kHeight);
+        grid.setBorderStyle(1);
+        grid.look().ThemeStyle = grid::lgTSCustom3D;
+        grid.look().ShowRowNumbers = true;
+        grid::GridModel& m = grid.model();
+        const char* captions[kColumns] = {"Asset", "Cost", "Due", "Site", "Used", "Note"};
+        for (int c = 0; c < kColumns; ++c) {
+            grid::ColumnSpec spec;
+            spec.Caption = QString::fromLatin1(captions[c]);
+            spec.Width = 190 * 15;
+            spec.DataType = c == 1   ? grid::lgNumeric
+                            : c == 4 ? grid::lgProgressBar
+                                     : grid::lgString;
+            m.AddColumn(spec);
+        }
+        grid.CalcMetrics();
+        for (int r = 0; r < rows; ++r) {
+            m.AddRow(grid::RowSpec{QStringLiteral("Asset %1\t%2\t2026-01-%3\tSite %4\t%5\tNote")
+                                       .arg(r)
+                                       .arg(r * 1.5)
+                                       .arg(1 + r % 28)
+                                       .arg(r % 40)
+                                       .arg(r % 100)});
+        }
+        grid::SetFlag(m.rowAt(3).Flags, grid::rowflag::Selected, true);
+        m.CurrentRow = 3;
+        m.RedrawSetting = m.DrawEnabled = true;
+        grid.show();
+        grid.scrollBars().Setup(&grid);
+        grid.SetScrollBars();
+
+        view.setModel(&texts);
+        view.resize(kWidth, kHeight);
+        for (int c = 0; c < kColumns; ++c)
+            view.setColumnWidth(c, 190);
+        view.verticalHeader()->setDefaultSectionSize(m.DefaultRowHeight);
+        view.show();
+        QApplication::processEvents();
+    }
+};
+
+Scene& scene(int rows) {
+    static std::map<int, std::unique_ptr<Scene>> scenes;
+    auto& s = scenes[rows];
+    if (!s) s = std::make_unique<Scene>(rows);
+    return *s;
+}
+
+void BM_LedgerGridRepaint(benchmark::State& state) {
+    Scene& s = scene(int(state.range(0)));
+    for (auto _ : state) {
+        s.grid.DrawGrid(true, false);
+        s.grid.repaint();
+    }
+}
+
+void BM_QTableViewRepaint(benchmark::State& state) {
+    Scene& s = scene(int(state.range(0)));
+    for (auto _ : state)
+        s.view.viewport()->repaint();
+}
+
+BENCHMARK(BM_LedgerGridRepaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QTableViewRepaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,220 @@
+// ExplorerBar: the mouse. Headers and items light under the pointer, header clicks open and
+// close groups, clicks on hyperlink items raise ItemClick, and the click sounds play.
+//
+// Every event handler of the host runs inside these routines and may change the groups or
+// destroy the control: after each event the routine checks that the control and the group
+// are still there before it goes on.
+
+#include <QFile>
+
+#include "explorerbar/explorer_bar.h"
+#include "sound/play_sound.h"
+
+namespace explorerbar {
+
+namespace {
+
+constexpr int kHandPointer = 99;
+constexpr int kArrowPointer = 0;
+constexpr int kLeftButton = 1;
+
+bool inside(const gdi::RECT& r, float x, float y) {
+    const int px = int(x);
+    const int py = int(y);
+    return px >= r.left && px < r.right && py >= r.top && py < r.bottom;
+}
+
+QString tipText(QString text) {
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+}  // namespace
+
+void ExplorerBar::connectHeader(ax::PictureBox* box, int index) {
+    connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
+        if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
+            HoverHeader(index, b, s, x, y, false);
+    });
+    connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
+        picGroup_[size_t(index)]->setFocus();
+        if (raiseMouse(&ExplorerBar::MouseMove, b, s, x, y) && IsGroupIndexValid(index))
+            HoverHeader(index, b, s, x, y, true);
+    });
+    connect(box, &ax::Element::MouseUp, this,
+            [this, index](int b, int s, float x, float y) { headerMouseUp(index, b, s, x, y); });
+}
+
+void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
+    connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
+        if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
+            HoverItems(index, b, s, x, y, false);
+    });
+    connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
+        picItems_[size_t(index)]->setFocus();
+        if (raiseMouse(&ExplorerBar::MouseMove, b, s, x, y) && IsGroupIndexValid(index))
+            HoverItems(index, b, s, x, y, true);
+    });
+    connect(box, &ax::Element::MouseUp, this,
+            [this, index](int b, int s, float x, float y) { itemsMouseUp(index, b, s, x, y); });
+}
+
+// Raises a mouse event; false when its handler destroyed the control.
+bool ExplorerBar::raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&),
+                             int Button, int Shift, float X, float Y) {
+    QPointer<ExplorerBar> self(this);
+    int16_t button = int16_t(Button);
+    int16_t shift = int16_t(Shift);
+    emit(this->*event)(button, shift, X, Y);
+    return !self.isNull();
+}
+
+// The bare surface while the control is not hooked; once hooked, its moves arrive as
+// WM_MOUSEMOVE through the hook.
+void ExplorerBar::UserControl_MouseMove(int, int, float, float) {
+    ResetHeaderHover();
+}
+
+gdi::RECT ExplorerBar::headerHitArea(int Index) const {
+    const ax::PictureBox* box = picGroup_[size_t(Index)];
+    return {0, headerHeight_ == ButtonHeights::High ? 4 : 7, box->width(), box->height()};
+}
+
+void ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
+    Q_UNUSED(Shift)
+    ExplorerGroup& g = Groups_[size_t(Index)];
+    ax::PictureBox* box = picGroup_[size_t(Index)];
+    bool changed = false;
+    if (inside(headerHitArea(Index), X, Y)) {
+        box->setToolTipText(tipText(g.ToolTipText));
+        hoverGroup_ = int16_t(Index);
+        const int32_t state = Button == 0 ? HeaderHot : Button == kLeftButton ? HeaderPressed : 0;
+        if (state != 0 && state != g.HeaderState) {
+            g.HeaderState = state;
+            changed = true;
+        }
+        box->setMousePointer(kHandPointer);
+    } else {
+        box->setToolTipText(QString());
+        g.HeaderState = HeaderNormal;
+        changed = true;
+        box->setMousePointer(kArrowPointer);
+    }
+    if (!changed) return;
+    if (IsMove) {
+        repaintHeader(Index);
+        return;
+    }
+    Refresh();
+    int16_t index = int16_t(Index);
+    if (g.WindowState == Collapsed)
+        emit Collapse(index);
+    else if (g.WindowState == Expanded)
+        emit Expand(index);
+}
+
+void ExplorerBar::HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
+    Q_UNUSED(Button)
+    Q_UNUSED(Shift)
+    hoverGroup_ = int16_t(Index);
+    ResetHeaderHover();
+    ax::PictureBox* panel = picItems_[size_t(Index)];
+    panel->setToolTipText(QString());
+    ExplorerGroup& g = Groups_[size_t(Index)];
+    bool linkUnder = false;
+    bool changed = false;
+    if (g.GroupType != DetailGroup && g.WindowState != Collapsed) {
+        for (ExplorerItem& item : g.Items) {
+            if (inside(item.HitRect, X, Y)) {
+                if (item.IsHyperlink) {
+                    if (item.ItemState != ItemHot) {
+                        item.ItemState = ItemHot;
+                        changed = true;
+                    }
+                    linkUnder = true;
+                }
+                if (!item.ToolTipText.isEmpty()) panel->setToolTipText(tipText(item.ToolTipText));
+            } else if (item.ItemState != ItemNormal) {
+                item.ItemState = ItemNormal;
+                changed = true;
+            }
+        }
+    }
+    panel->setMousePointer(linkUnder ? kHandPointer : kArrowPointer);
+    if (!changed) return;
+    if (IsMove)
+        repaintItems(Index);
+    else
+        Refresh();
+}
+
+void ExplorerBar::ResetHeaderHover() {
+    if (!IsGroupIndexValid(hoverGroup_)) return;
+    Groups_[size_t(hoverGroup_)].HeaderState = HeaderNormal;
+    repaintHeader(hoverGroup_);
+}
+
+void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float Y) {
+    if (!IsGroupIndexValid(Index)) return;
+    {
+        const ExplorerGroup& g = Groups_[size_t(Index)];
+        if (g.ItemCount == 0 && g.GroupType != DetailGroup) return;
+    }
+    if (!inside(headerHitArea(Index), X, Y)) {
+        Groups_[size_t(Index)].HeaderState = HeaderNormal;
+        HoverHeader(Index, 0, 0, X, Y, false);
+        return;
+    }
+    QPointer<ExplorerBar> self(this);
+    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) return;
+    if (Button != kLeftButton || !IsGroupIndexValid(Index)) return;
+    ExplorerGroup& g = Groups_[size_t(Index)];
+    if (g.WindowState != Fixed) {
+        animatingGroup_ = int16_t(Index);
+        if (g.WindowState == Expanded) {
+            g.HeaderState = HeaderHot;
+            g.WindowState = Collapsed;
+            StartCollapse(Index);
+        } else {
+            g.HeaderState = HeaderNormal;
+            g.WindowState = Expanded;
+            CollapseOtherGroups(Index);
+        }
+    }
+    // The handler may store a new state into the event's argument; it becomes the group's.
+    int16_t index = int16_t(Index);
+    int32_t state = Groups_[size_t(Index)].WindowState;
+    emit GroupClick(index, state);
+    if (!self || !IsGroupIndexValid(Index)) return;
+    Groups_[size_t(Index)].WindowState = state;
+    if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
+    HoverHeader(Index, 0, 0, X, Y, false);
+}
+
+void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float Y) {
+    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) return;
+    if (!IsGroupIndexValid(Index)) return;
+    const ExplorerGroup& g = Groups_[size_t(Index)];
+    if (g.GroupType == DetailGroup || g.WindowState == Collapsed) return;
+    int hit = -1;
+    for (int j = 0; j < int(g.Items.size()) && hit < 0; ++j)
+        if (g.Items[size_t(j)].IsHyperlink && inside(g.Items[size_t(j)].HitRect, X, Y)) hit = j;
+    if (hit < 0 || Button != kLeftButton) return;
+    QPointer<ExplorerBar> self(this);
+    int16_t index = int16_t(Index);
+    int16_t item = int16_t(hit);
+    emit ItemClick(index, item);
+    if (!self) return;
+    if (soundItemClicked_) PlayClickSound(2);
+    if (IsGroupIndexValid(Index)) HoverItems(Index, 0, 0, X, Y, false);
+}
+
+// Plays click sound 1 (group) or 2 (item) from the library's resources. Nothing is heard
+// when the sound or an audio output is missing; the click goes on either way.
+void ExplorerBar::PlayClickSound(int Id) {
+    QFile resource(QStringLiteral(":/Sounds/%1").arg(Id));
+    if (!resource.open(QIODevice::ReadOnly)) return;
+    clickSound_ = resource.readAll();
+    snd::sndPlaySound(clickSound_, snd::SND_ASYNC | snd::SND_NODEFAULT | snd::SND_MEMORY);
+}
+
+}  // namespace explorerbar

@@ -1,0 +1,124 @@
+// The expand and collapse animation, stepped by a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bar_fixture.h"
+#include "testsupport/events.h"
+
+namespace explorerbar::test {
+namespace {
+
+class AnimationTest : public ::testing::Test {
+  protected:
+    AnimationTest() {
+        bar->setAnimation(int32_t(Animations::Fast));
+        bar->AddNormalGroup(QStringLiteral("Animated"));
+        bar->AddItem(0, QStringLiteral("one item"));  // a 30-pixel panel
+        bar->AddNormalGroup(QStringLiteral("Below"));
+        bar->AddItem(1, QStringLiteral("x"));
+    }
+
+    // The panel's height after each tick until the animation ends (-1: hidden).
+    std::vector<int> ticks() {
+        std::vector<int> heights;
+        while (f.bar->AnimationRunning() && heights.size() < 20) {
+            clock.advance(ExplorerBar::kAnimationInterval);
+            heights.push_back(f.panel(0)->isHidden() ? -1 : f.panel(0)->height());
+        }
+        return heights;
+    }
+
+    testsupport::SteppedClock clock;
+    BarFixture f;
+    ExplorerBar* bar = f.bar;
+};
+
+TEST_F(AnimationTest, FastPanelShrinksNinePixelsATickThenHides) {
+    ASSERT_EQ(f.panel(0)->height(), 30);
+    EXPECT_TRUE(bar->SetWindowState(0, Collapsed));
+    EXPECT_TRUE(bar->AnimationRunning());
+    EXPECT_EQ(ticks(), (std::vector<int>{21, 12, 3, -1}));
+    EXPECT_EQ(bar->AnimatingGroup(), -1);
+    EXPECT_EQ(f.header(1)->y(), 32 + 11 - 6);
+}
+
+TEST_F(AnimationTest, FastPanelGrowsFromNothingToItsFullHeight) {
+    bar->SetWindowState(0, Collapsed);
+    ticks();
+    EXPECT_TRUE(bar->SetWindowState(0, Expanded));
+    EXPECT_EQ(f.panel(0)->height(), 0);
+    EXPECT_EQ(ticks(), (std::vector<int>{9, 18, 27, 30}));
+    EXPECT_EQ(f.header(1)->y(), 32 + 30 + 11 - 6);
+}
+
+TEST_F(AnimationTest, GroupsBelowMoveAlongKeepingTheirGap) {
+    bar->SetWindowState(0, Collapsed);
+    clock.advance(ExplorerBar::kAnimationInterval);
+    const QRect panel = f.panel(0)->geometry();
+    EXPECT_EQ(panel.height(), 21);
+    EXPECT_EQ(f.header(1)->y(), panel.bottom() + 1 + 11);
+    EXPECT_EQ(f.panel(1)->y(), f.header(1)->y() + 32);
+}
+
+TEST_F(AnimationTest, RefreshWaitsAndSetWindowStateIsAppliedAfterTheAnimation) {
+    bar->SetWindowState(0, Collapsed);
+    bar->AddNormalGroup(QStringLiteral("Added meanwhile"));
+    EXPECT_TRUE(f.header(2)->isHidden());
+    EXPECT_TRUE(bar->SetWindowState(1, Collapsed));
+    EXPECT_EQ(bar->GetWindowState(1), Expanded);  // not yet
+    EXPECT_FALSE(bar->SetWindowState(7, Collapsed));
+    ticks();  // the first animation, then the second one it started
+    while (bar->AnimationRunning())
+        ticks();
+    EXPECT_FALSE(f.header(2)->isHidden());
+    EXPECT_EQ(bar->GetWindowState(1), Collapsed);
+    EXPECT_TRUE(f.panel(1)->isHidden());
+}
+
+TEST_F(AnimationTest, WithoutFadeTheSlidingPanelKeepsItsColours) {
+    bar->setUseAlphaBlend(false);
+    const QRgb before = f.panel(0)->Image().pixel(3, 3);
+    bar->SetWindowState(0, Collapsed);
+    clock.advance(ExplorerBar::kAnimationInterval);
+    EXPECT_EQ(f.panel(0)->Image().pixel(3, 3), before);
+    bar->setUseAlphaBlend(true);
+    clock.advance(ExplorerBar::kAnimationInterval);
+    EXPECT_NE(f.panel(0)->Image().pixel(3, 3), before);  // fading towards the background
+}
+
+TEST_F(AnimationTest, DeletingTheAnimatedGroupEndsTheAnimation) {
+    bar->SetWindowState(1, Collapsed);
+    bar->DeleteGroup(1);
+    ticks();
+    EXPECT_FALSE(bar->AnimationRunning());
+    EXPECT_EQ(bar->AnimatingGroup(), -1);
+}
+
+TEST_F(AnimationTest, SpeedSetToNoneMidwayEndsTheAnimation) {
+    bar->SetWindowState(0, Collapsed);
+    clock.advance(ExplorerBar::kAnimationInterval);
+    bar->setAnimation(int32_t(Animations::None));
+    clock.advance(ExplorerBar::kAnimationInterval);
+    EXPECT_FALSE(bar->AnimationRunning());
+    EXPECT_TRUE(f.panel(0)->isHidden());
+}
+
+TEST(ExplorerBarNoAnimation, CollapsesAndExpandsAtOnce) {
+    BarFixture f;
+    f.bar->setAnimation(int32_t(Animations::None));
+    f.bar->AddNormalGroup(QStringLiteral("A"));
+    f.bar->AddItem(0, QStringLiteral("item"));
+    EXPECT_TRUE(f.bar->SetWindowState(0, Collapsed));
+    EXPECT_FALSE(f.bar->AnimationRunning());
+    EXPECT_TRUE(f.panel(0)->isHidden());
+    f.bar->Refresh();
+    EXPECT_TRUE(f.panel(0)->isHidden());
+    EXPECT_TRUE(f.bar->SetWindowState(0, Expanded));
+    EXPECT_FALSE(f.panel(0)->isHidden());
+    EXPECT_EQ(f.panel(0)->height(), 30);
+}
+
+}  // namespace
+}  // namespace explorerbar::test

@@ -1,0 +1,328 @@
+#include "grid/edit/cell_editor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QValidator>
+
+#include "activex/text_box.h"
+#include "com/dispatch.h"
+#include "grid/edit/edit_key_filter.h"
+#include "grid/model/rval.h"
+
+namespace grid {
+
+namespace {
+
+// Forces the case of everything that enters the editor, typed or pasted.
+class CaseValidator final : public QValidator {
+  public:
+    CaseValidator(ForcedCase forced, QObject* parent) : QValidator(parent), forced_(forced) {}
+    State validate(QString& input, int&) const override {
+        input = forced_ == ForcedCase::Upper ? input.toUpper() : input.toLower();
+        return Acceptable;
+    }
+
+  private:
+    ForcedCase forced_;
+};
+
+// A text of blanks only counts as empty.
+bool isBlank(const QString& text) {
+    for (QChar c : text)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
+
+// A member of a host control reached by name: through its dispatch interface when it has
+// one, else through its meta-object. False when the control lacks it or refuses the value.
+bool setMember(QObject* control, const char* name, const QVariant& value) {
+    try {
+        if (auto* dispatch = dynamic_cast<com::Dispatch*>(control)) {
+            dispatch->setProperty(QString::fromLatin1(name), value);
+            return true;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    const int index = control->metaObject()->indexOfProperty(name);
+    return index >= 0 && control->metaObject()->property(index).write(control, value);
+}
+
+// Text box alignment (0 left, 1 right, 2 centre) for a cell alignment.
+int editorAlignment(int32_t cellAlignment) {
+    switch (cellAlignment) {
+        case lgAlignCenterTop:
+        case lgAlignCenterCenter:
+        case lgAlignCenterBottom:
+            return 2;
+        case lgAlignLeftTop:
+        case lgAlignLeftCenter:
+        case lgAlignLeftBottom:
+            return 0;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+CellEditor::CellEditor(QWidget* surface, GridModel& model, const EditSettings& settings,
+                       const HitGeometry& geometry, InputState& input, EditEvents& events)
+    : surface_(surface),
+      model_(model),
+      settings_(settings),
+      geometry_(geometry),
+      input_(input),
+      events_(events),
+      txtEdit_(new ax::TextBox(surface, QStringLiteral("txtEdit"))) {
+    txtEdit_->setBorderStyle(0);
+    txtEdit_->hide();
+    editorFont_ = settings.Font ? settings.Font->clone() : ax::Font::createDefault();
+    QObject::connect(txtEdit_, &ax::TextBox::KeyPress,
+                     [this](int& keyAscii) { keyAscii = FilterKey(keyAscii); });
+}
+
+CellEditor::~CellEditor() = default;
+
+bool CellEditor::CanEdit() const {
+    return (settings_.AllowEdit || forcing_) && model_.LastRow >= 0;
+}
+
+int32_t CellEditor::editColumnIndex() const {
+    return model_.ColumnOrder.at(size_t(editCol_));
+}
+
+void CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
+    if (editPending_ && !UpdateCell(false)) return;
+    if (!CanEdit()) return;
+    try {
+        const int32_t colIndex = model_.ColumnOrder.at(size_t(colPos));
+        const GridColumn& column = model_.column(colIndex);
+        if (column.DataType == lgBoolean) return;
+        bool cancel = false;
+        events_.BeforeEdit(rowPos, colIndex, cancel);
+        if (cancel) return;
+        editCol_ = colPos;
+        editRow_ = rowPos;
+        PositionEditor();
+        const GridCell& cell = model_.rowAt(rowPos).Cells.at(size_t(colIndex));
+        if (column.EditControl)
+            dressBoundControl(column.EditControl, cell, column);
+        else
+            dressTextBox(cell, column);
+        // Last, after the editor took the focus: the focus-loss commit sees no edit yet.
+        editPending_ = true;
+    } catch (const std::exception&) {
+    }
+}
+
+void CellEditor::dressTextBox(const GridCell& cell, const GridColumn& column) {
+    const int alignment = editorAlignment(cell.Alignment);
+    txtEdit_->setAlignment(0);
+    const ForcedCase forced = ForcedCaseOf(column.InputFilter);
+    QLineEdit* line = txtEdit_->editor();
+    delete line->validator();
+    line->setValidator(forced == ForcedCase::None ? nullptr : new CaseValidator(forced, line));
+    txtEdit_->setForeColor(settings_.ForeColorEdit);
+    txtEdit_->setBackColor(settings_.BackColorEdit);
+    // A progress-bar cell's flag word holds its value: the font style stays as it was.
+    if (column.DataType != lgProgressBar) {
+        editorFont_->setBold(IsFlagSet(cellflag::Bold, cell.Flags));
+        editorFont_->setItalic(IsFlagSet(cellflag::Italic, cell.Flags));
+        editorFont_->setUnderline(IsFlagSet(cellflag::Underline, cell.Flags));
+    }
+    // A cell without a format entry keeps the font name of the previous edit.
+    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.CellFormats.size())
+        editorFont_->setName(model_.CellFormats.at(cell.FormatIndex).FontName);
+    if (settings_.Font) editorFont_->setSize(settings_.Font->Size());
+    txtEdit_->setFont(editorFont_->clone());
+    txtEdit_->setAlignment(alignment);
+    txtEdit_->setText(cell.Text);
+    txtEdit_->setSelStart(0);
+    txtEdit_->setSelLength(int(cell.Text.size()));
+    txtEdit_->show();
+    txtEdit_->raise();
+    txtEdit_->SetFocus();
+}
+
+void CellEditor::dressBoundControl(QObject* ctrl, const GridCell& cell, const GridColumn& column) {
+    auto* widget = qobject_cast<QWidget*>(ctrl);
+    QWidget* container = surface_->parentWidget();
+    if (widget && container && widget->parentWidget() != container) {
+        boundFormerParent_ = widget->parentWidget();
+        const bool visible = widget->isVisible();
+        widget->setParent(container);
+        widget->setVisible(visible);
+    }
+    setMember(ctrl, "ForeColor", int32_t(settings_.ForeColorEdit));
+    setMember(ctrl, "BackColor", int32_t(settings_.BackColorEdit));
+    if (column.DataType != lgProgressBar) {
+        setMember(ctrl, "FontBold", IsFlagSet(cellflag::Bold, cell.Flags));
+        setMember(ctrl, "FontItalic", IsFlagSet(cellflag::Italic, cell.Flags));
+        setMember(ctrl, "FontUnderline", IsFlagSet(cellflag::Underline, cell.Flags));
+    }
+    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.CellFormats.size())
+        setMember(ctrl, "FontName", model_.CellFormats.at(cell.FormatIndex).FontName);
+    if (settings_.Font) setMember(ctrl, "FontSize", settings_.Font->Size());
+    if (!widget) return;
+    widget->setEnabled(true);
+    widget->show();
+    widget->raise();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->showPopup();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::PositionEditor() {
+    if (editCol_ < 0 || editRow_ < 0) return;
+    try {
+        gdi::RECT r;
+        ColumnLeft(model_, geometry_, editCol_, r);
+        // A column scrolled out of view has no right edge: the editor gets no width.
+        if (r.right < r.left) r.right = r.left;
+        const int32_t line = settings_.GridLineWidth;
+        if (!IsIndentedFirstColumn(geometry_, editCol_)) r.left += line;
+        const int32_t top = RowTop(model_, geometry_, editRow_);
+        const int32_t height = model_.rowAt(editRow_).Height;
+        QObject* bound = model_.column(editColumnIndex()).EditControl;
+        if (!bound) {
+            txtEdit_->setGeometry(r.left, top + line, r.right - r.left, height - line);
+            return;
+        }
+        auto* widget = qobject_cast<QWidget*>(bound);
+        if (!widget) return;
+        // The bound control lies in the grid's container, in its pixels.
+        const int32_t border = settings_.BorderStyle == 1 ? 2 : 0;
+        const QPoint origin = surface_->pos();
+        const int16_t move = model_.column(editColumnIndex()).MoveControl;
+        QRect g = widget->geometry();
+        const bool combo = qobject_cast<QComboBox*>(widget) != nullptr;
+        if (move & mcLeft) g.moveLeft(origin.x() + r.left + border);
+        if (move & mcTop) g.moveTop(origin.y() + top + (combo ? 0 : line) + border);
+        if (move & mcWidth) g.setWidth(r.right - r.left);
+        if (move & mcHeight) g.setHeight(combo ? height - 2 * line : height - line);
+        widget->setGeometry(g);
+    } catch (const std::exception&) {
+    }
+}
+
+bool CellEditor::UpdateCell(bool allowMove) {
+    if (!editPending_) return true;
+    const int32_t colIndex = editColumnIndex();
+    const bool bound = !model_.column(colIndex).EditControl.isNull();
+    QString value;
+    bool changed = true;
+    if (!bound) {
+        if (isBlank(txtEdit_->Text())) txtEdit_->setText(QString());
+        value = txtEdit_->Text();
+        changed = value != model_.rowAt(editRow_).Cells.at(size_t(colIndex)).Text;
+    }
+    if (changed) {
+        bool cancel = false;
+        events_.AfterEdit(editRow_, colIndex, value, cancel);
+        if (cancel) return false;
+    }
+    {
+        RedrawSuspension suspended(model_);
+        closeEditor();
+        editPending_ = false;
+        // The host's handler may have removed the row meanwhile.
+        if (changed && editRow_ <= model_.LastRow) {
+            if (isBlank(value)) value.clear();
+            GridCell& cell = model_.rowAt(editRow_).Cells.at(size_t(colIndex));
+            model_.ColumnTotals.at(size_t(colIndex)) += rVal(value) - rVal(cell.Text);
+            cell.Text = value;
+            model_.view().AutoRowHeight(editRow_);
+            // A progress-bar cell's flag word is its value, not flags.
+            if (model_.column(colIndex).DataType != lgProgressBar)
+                SetFlag(cell.Flags, cellflag::Changed, true);
+            model_.DisplayChange();
+        }
+        if (allowMove) {
+            if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
+                model_.CurrentColPos = NextCol(model_, false);
+                input_.SavedColPos = model_.CurrentColPos;
+            } else if (settings_.EditMove == lgMoveDown) {
+                model_.CurrentRow = NextRow(model_, 1, 0);
+            }
+            int32_t from = -1;
+            int32_t to = -1;
+            model_.SelectRange(false, from, to);
+            const int32_t col = model_.CurrentColPos >= 0
+                                    ? model_.ColumnOrder.at(size_t(model_.CurrentColPos))
+                                    : -1;
+            model_.RowColSet(model_.CurrentRow, col);
+        }
+    }
+    model_.DrawGrid();
+    return true;
+}
+
+void CellEditor::closeEditor() {
+    QObject* bound = model_.column(editColumnIndex()).EditControl;
+    if (!bound) {
+        txtEdit_->hide();
+        return;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(bound)) {
+        if (boundFormerParent_) widget->setParent(boundFormerParent_);
+        boundFormerParent_.clear();
+        widget->hide();
+    } else {
+        setMember(bound, "Visible", false);
+    }
+}
+
+void CellEditor::CancelEdit() {
+    txtEdit_->hide();
+    editPending_ = false;
+}
+
+void CellEditor::DropEdit() {
+    CancelEdit();
+}
+
+bool CellEditor::StartEdit(bool allowMove) {
+    if (!CanEdit()) return false;
+    if (editPending_)
+        UpdateCell(allowMove);
+    else if (model_.CurrentRow != -1 && model_.CurrentColPos != -1)
+        EditCell(model_.CurrentRow, model_.CurrentColPos);
+    return true;
+}
+
+void CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
+    model_.RowColSet(newRow, newCol);
+    if (model_.LastRow == -1) return;
+    input_.LastKeyCode = 113;
+    // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
+    forcing_ = true;
+    EditCell(model_.CurrentRow, model_.CurrentColPos);
+    forcing_ = false;
+    if (blankCell) txtEdit_->setText(QString());
+}
+
+void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
+    GridColumn& column = model_.column(col);
+    column.EditControl = ctrl;
+    column.MoveControl = moveControl;
+}
+
+int32_t CellEditor::FilterKey(int32_t keyAscii) {
+    const int32_t colPos = editPending_ ? editCol_ : model_.CurrentColPos;
+    if (colPos < 0 || size_t(colPos) >= model_.ColumnOrder.size() || model_.Cols() == 0)
+        return keyAscii;
+    const int32_t colIndex = model_.ColumnOrder[size_t(colPos)];
+    int32_t key = FilterEditKey(model_.column(colIndex).InputFilter, keyAscii);
+    events_.EditKeyPress(colIndex, key);
+    return key;
+}
+
+void CellEditor::ReplaceTextWithKey(int32_t keyAscii) {
+    const int32_t key = FilterKey(keyAscii);
+    if (key == 0 || key == 13) return;
+    txtEdit_->setText(QString(QChar(char16_t(key))));
+    txtEdit_->setSelStart(1);
+}
+
+}  // namespace grid

@@ -1,0 +1,104 @@
+#pragma once
+// In-cell editing: the editor laid over a cell (the grid's own borderless text box txtEdit,
+// or a host control bound to the column), how an edit opens, is dressed for its cell,
+// placed, committed into the cell (with the column total, row height and changed bit) and
+// cancelled. Every trigger of the keyboard and mouse handling goes through StartEdit.
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "activex/font.h"
+#include "grid/input/grid_navigation.h"
+#include "grid/input/input_state.h"
+
+class QWidget;
+namespace ax {
+class TextBox;
+}
+
+namespace grid {
+
+// The grid's settings that editing reads.
+struct EditSettings {
+    bool AllowEdit = false;
+    int32_t EditMove = 0;  // lgEditMoveEnum
+    uint32_t ForeColorEdit = 0x80000017;
+    uint32_t BackColorEdit = 0x80000018;
+    int32_t GridLineWidth = 1;
+    int32_t BorderStyle = 1;  // 1 single: a bound editor is placed 2 pixels further in
+    ax::FontRef Font;         // the grid's cell font (its size sizes the editor's font)
+};
+
+enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 };
+
+// The events editing raises; arguments by reference are read back.
+class EditEvents {
+  public:
+    virtual ~EditEvents() = default;
+    virtual void BeforeEdit(int32_t Row, int32_t col, bool& Cancel) = 0;
+    virtual void AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) = 0;
+    virtual void EditKeyPress(int32_t col, int32_t& KeyAscii) = 0;
+};
+
+class CellEditor {
+  public:
+    // txtEdit is created on the surface, borderless and hidden.
+    CellEditor(QWidget* surface, GridModel& model, const EditSettings& settings,
+               const HitGeometry& geometry, InputState& input, EditEvents& events);
+    ~CellEditor();
+    CellEditor(const CellEditor&) = delete;
+    CellEditor& operator=(const CellEditor&) = delete;
+
+    ax::TextBox& txtEdit() { return *txtEdit_; }
+    bool EditPending() const { return editPending_; }
+    int32_t EditRow() const { return editRow_; }
+    int32_t EditCol() const { return editCol_; }  // column position
+    bool CanEdit() const;
+
+    // Opens an edit at (row position, column position); commits an open one first.
+    void EditCell(int32_t rowPos, int32_t colPos);
+    // Lays the open edit's editor over its cell again.
+    void PositionEditor();
+    // Commits an open edit; False when the host cancelled AfterEdit (the edit stays open).
+    bool UpdateCell(bool allowMove = false);
+    // Escape: hides the own editor and ends the edit without storing anything.
+    void CancelEdit();
+    // Clear: drops the edit and hides the own editor.
+    void DropEdit();
+    // The trigger of keys and clicks: commits an open edit or opens one at the current cell.
+    // False when the grid may not be edited.
+    bool StartEdit(bool allowMove);
+    // Opens an edit from code, even while AllowEdit is False.
+    void ForceCellEdit(int32_t newRow = -1, int32_t newCol = -1, bool blankCell = false);
+    // Binds a host control as the editor of column index col (null restores txtEdit);
+    // error 9 outside the columns.
+    void BindControl(int32_t col, QObject* ctrl, int16_t moveControl = 15);
+    // The own editor's key filter: the filtered key, after EditKeyPress.
+    int32_t FilterKey(int32_t keyAscii);
+    // Starts an any-key edit with the typed character as the whole text.
+    void ReplaceTextWithKey(int32_t keyAscii);
+
+  private:
+    int32_t editColumnIndex() const;
+    void dressTextBox(const GridCell& cell, const GridColumn& column);
+    void dressBoundControl(QObject* ctrl, const GridCell& cell, const GridColumn& column);
+    void closeEditor();
+
+    QWidget* surface_;
+    GridModel& model_;
+    const EditSettings& settings_;
+    const HitGeometry& geometry_;
+    InputState& input_;
+    EditEvents& events_;
+    ax::TextBox* txtEdit_;    // owned by the surface
+    ax::FontRef editorFont_;  // the own editor's font, kept from one edit to the next
+    bool editPending_ = false;
+    bool forcing_ = false;  // ForceCellEdit opens an edit whatever AllowEdit says
+    int32_t editRow_ = -1;
+    int32_t editCol_ = -1;
+    QPointer<QWidget> boundFormerParent_;
+};
+
+}  // namespace grid

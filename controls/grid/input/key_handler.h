@@ -1,0 +1,101 @@
+#pragma once
+// The grid's keyboard: moving the current cell, extending the selection, paging, opening,
+// committing and cancelling the in-cell editor, inserting and deleting rows or clearing a
+// cell, Space on check boxes and button cells, Ctrl+A, and the type-ahead search.
+
+#include <cstdint>
+#include <functional>
+
+#include "grid/edit/cell_editor.h"
+#include "grid/input/input_state.h"
+
+namespace grid {
+
+// Bits of EditTrigger.
+enum lgEditTriggerBits : int32_t {
+    lgEnterKey = 2,
+    lgF2Key = 4,
+    lgMouseClick = 8,
+    lgMouseDblClick = 16,
+    lgAnyKey = 32,
+};
+
+// The grid's settings the keyboard reads.
+struct KeySettings {
+    int32_t EditTrigger = 52;
+    bool AllowInsert = false;
+    bool AllowDelete = false;
+    bool ColumnFocus = false;  // FocusRectMode is lgCol: Delete clears the current cell
+    bool RowCheckBoxes = false;
+};
+
+// What the keyboard reaches outside the model: the scroll bars' ranges and visibility, the
+// hand pointer and the tool tip.
+struct KeyEnvironment {
+    std::function<int32_t(int32_t bar)> scrollMin;
+    std::function<int32_t(int32_t bar)> scrollMax;
+    std::function<bool(int32_t bar)> scrollShown;
+    std::function<bool()> handPointerShown;
+    std::function<void()> hideToolTip;
+};
+
+// The events the keyboard raises; arguments by reference are read back.
+class KeyEvents {
+  public:
+    virtual ~KeyEvents() = default;
+    virtual void KeyDown(int& KeyCode, int& Shift) = 0;
+    virtual void KeyPress(int& KeyAscii) = 0;
+    virtual void KeyUp(int& KeyCode, int& Shift) = 0;
+    virtual void BeforeInsert(int32_t Row, bool& Cancel) = 0;
+    virtual void AfterInsert(int32_t Row) = 0;
+    virtual void BeforeDelete(int32_t Row, bool& Cancel) = 0;
+    virtual void AfterDelete() = 0;
+    virtual void RowChecked(int32_t Row) = 0;
+    virtual void CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
+    virtual void CellButtonClick(int32_t Row, int32_t col) = 0;
+};
+
+class KeyHandler {
+  public:
+    KeyHandler(GridModel& model, CellEditor& editor, const KeySettings& settings,
+               const HitGeometry& geometry, InputState& input, KeyEnvironment environment,
+               KeyEvents& keyEvents, EditEvents& editEvents);
+
+    // keyCode comes back 0 when the grid consumed the key.
+    void KeyDown(int& keyCode, int shift);
+    // keyAscii comes back 0 when the grid consumed the character.
+    void KeyPress(int& keyAscii);
+    void KeyUp(int keyCode, int shift);
+
+  private:
+    struct Move {
+        int32_t row;
+        int32_t col;
+        bool replaceSelection = true;
+        bool repaint = false;
+        bool consumed = false;
+    };
+    void handleKey(int key, int shift, Move& move);
+    void arrowUpDown(int key, int shift, Move& move);
+    void arrowLeftRight(int key, Move& move);
+    void homeEnd(int key, int shift, Move& move);
+    void page(int key, Move& move);
+    void insertRow(Move& move);
+    void deleteKey(Move& move);
+    void space(Move& move);
+    void finishMove(int key, Move& move);
+    void typeAhead(QChar c);
+    bool commit() { return editor_.UpdateCell(false); }
+    int32_t currentColumnIndex() const;
+
+    GridModel& model_;
+    CellEditor& editor_;
+    const KeySettings& settings_;
+    const HitGeometry& geometry_;
+    InputState& input_;
+    KeyEnvironment env_;
+    KeyEvents& keyEvents_;
+    EditEvents& editEvents_;
+};
+
+}  // namespace grid

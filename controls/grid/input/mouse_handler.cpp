@@ -1,0 +1,394 @@
+#include "grid/input/mouse_handler.h"
+
+#include <cmath>
+
+#include "runtime/convert.h"
+
+namespace grid {
+
+namespace {
+
+constexpr int kLeft = 1;
+constexpr int kShift = 1;
+constexpr int kCtrl = 2;
+constexpr int kPointerSizeWE = 9;
+constexpr int kPointerHand = 99;
+
+int32_t nearest(double v) {
+    return int32_t(rt::roundHalfEven(v));
+}
+
+bool inside(const gdi::RECT& r, float x, float y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+}  // namespace
+
+MouseHandler::MouseHandler(GridModel& model, CellEditor& editor, const MouseSettings& settings,
+                           const HitGeometry& geometry, InputState& input,
+                           MouseEnvironment environment, MouseEvents& mouseEvents,
+                           EditEvents& editEvents)
+    : model_(model),
+      editor_(editor),
+      settings_(settings),
+      geometry_(geometry),
+      input_(input),
+      env_(std::move(environment)),
+      events_(mouseEvents),
+      editEvents_(editEvents) {}
+
+int32_t MouseHandler::indexAt(int32_t colPos) const {
+    return colPos >= 0 && size_t(colPos) < model_.ColumnOrder.size()
+               ? model_.ColumnOrder[size_t(colPos)]
+               : -1;
+}
+
+void MouseHandler::MouseDown(int button, int shift, float x, float y) {
+    if (env_.hideToolTip) env_.hideToolTip();
+    model_.RowMoveBlocked = false;
+    model_.ColMoveBlocked = false;
+    input_.LastShift = shift;
+    bool selectionChanged = false;
+    if (button != 0 && model_.LastRow >= 0) {
+        input_.LastKeyCode = 0;
+        const int32_t c = ColFromX(model_, geometry_, x);
+        const int32_t r = RowFromY(model_, geometry_, y);
+        mouseDownX_ = nearest(x);
+        if (button != kLeft) {
+            model_.PressedRow = r;
+            const bool keepSelection =
+                r != -1 && model_.RowSelected(r) && model_.MultiSelect != lgSingleSelect;
+            if (r != -1 && !keepSelection && editor_.UpdateCell(false)) {
+                model_.SetRowCol(r, c, false, true);
+                int32_t from = -1;
+                int32_t to = -1;
+                selectionChanged = model_.SelectRange(false, from, to);
+                if (!model_.RowSelected(r)) {
+                    model_.LetRowSelected(r, true);
+                    selectionChanged = true;
+                }
+                model_.DrawGrid();
+            }
+        } else if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
+            // A left press on a locked row does nothing and is not reported.
+            model_.RowMoveBlocked = true;
+            model_.ColMoveBlocked = true;
+            return;
+        } else {
+            model_.PressedRow = r;
+            if (env_.capture) env_.capture(true);
+            DragSelecting = true;
+            const bool headerGestures =
+                settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag;
+            const bool sizing = env_.pointer && env_.pointer() == kPointerSizeWE;
+            if (y < geometry_.HeaderBottom) {
+                if (headerGestures && !sizing) {
+                    PressedHeaderCol = c;
+                    if (c != -1 && env_.drawHeader) env_.drawHeader(c, 3);
+                }
+            } else if (r != -1) {
+                pressRow(r, c, shift, x, y, selectionChanged);
+            }
+        }
+    }
+    if (selectionChanged) model_.events().SelectionChanged();
+    float fx = x;
+    float fy = y;
+    events_.MouseDown(button, shift, fx, fy);
+}
+
+void MouseHandler::pressRow(int32_t r, int32_t c, int shift, float x, float y,
+                            bool& selectionChanged) {
+    if (!editor_.UpdateCell(false)) return;
+    bool repaint = false;
+    if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
+        DragSelecting = false;
+        GridRow& row = model_.rowAt(r);
+        SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
+        events_.RowChecked(r);
+        model_.DrawGrid();
+        return;
+    }
+    if (toggleBooleanCell(r, c, x, y)) repaint = true;
+    select(r, shift, selectionChanged);
+    const bool moved = model_.SetRowCol(r, c, false, true);
+    const bool button = c != -1 && model_.column(indexAt(c)).DataType == lgButton;
+    if (button || repaint || moved || selectionChanged) model_.DrawGrid();
+}
+
+bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, float x, float y) {
+    const int32_t col = indexAt(c);
+    if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return false;
+    gdi::RECT box;
+    CellPartRect(model_, geometry_, r, c, RowTop(model_, geometry_, r), box, cpCheckBox);
+    if (!inside(box, x, y)) return false;
+    bool cancel = false;
+    editEvents_.BeforeEdit(r, col, cancel);
+    if (cancel) return false;
+    GridCell& cell = model_.rowAt(r).Cells.at(size_t(col));
+    const bool checked = !IsFlagSet(cellflag::Checked, cell.Flags);
+    QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
+    editEvents_.AfterEdit(r, col, value, cancel);
+    if (cancel) return false;
+    // The host's change of the value is not used: a check box holds True or False.
+    GridCell& stored = model_.rowAt(r).Cells.at(size_t(col));
+    SetFlag(stored.Flags, cellflag::Checked, checked);
+    stored.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
+    model_.SetCellChanged(r, col, true);
+    return true;
+}
+
+void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
+    const bool wasSelected = model_.RowSelected(r);
+    const int32_t mode = model_.MultiSelect;
+    int32_t from = -1;
+    int32_t to = -1;
+    if (mode == lgMultiLatch || (mode != lgSingleSelect && (shift & kCtrl))) {
+        model_.LetRowSelected(r, !wasSelected);
+        selectionChanged = true;
+    } else if (mode == lgMultiStandard && (shift & kShift)) {
+        bool changed = model_.SelectRange(false, from, to);
+        int32_t anchor = model_.CurrentRow < 0 ? r : model_.CurrentRow;
+        int32_t end = r;
+        changed = model_.SelectRange(true, anchor, end) || changed;
+        selectionChanged = selectionChanged || changed;
+    } else if (mode == lgMultiStandard) {
+        model_.SelectRange(false, from, to);
+        model_.LetRowSelected(r, true);
+        selectionChanged = true;
+    } else if (shift & kCtrl) {
+        model_.SelectRange(false, from, to);
+        model_.LetRowSelected(r, !wasSelected);
+        selectionChanged = true;
+    } else if (!wasSelected) {
+        model_.SelectRange(false, from, to);
+        model_.LetRowSelected(r, true);
+        selectionChanged = true;
+    }
+}
+
+void MouseHandler::MouseMove(int button, int shift, float x, float y) {
+    model_.ColMoveBlocked = false;
+    if (model_.LastRow >= 0) {
+        const int32_t c = ColFromX(model_, geometry_, x);
+        const int32_t r = RowFromY(model_, geometry_, y);
+        if (c != model_.MouseColPos || r != model_.MouseRow) {
+            if (env_.hideToolTip) env_.hideToolTip();
+            model_.MouseColPos = c;
+            model_.MouseRow = r;
+            if (r != -1 && env_.hover) env_.hover(r, c);
+        }
+    }
+    int pointer = 0;
+    if (button & kLeft) {
+        if (ResizeCol != -1) {
+            sizeColumn(x);
+        } else if (model_.PressedRow != -1) {
+            dragSelect(shift);
+        } else if (!editor_.EditPending() && PressedHeaderCol >= 0 &&
+                   (settings_.AllowColumnSwap || settings_.AllowColumnDrag)) {
+            int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
+            if (source == -1) {
+                source = PressedHeaderCol;
+                dragStartLeft_ = model_.column(indexAt(source)).Left;
+            }
+            model_.column(indexAt(source)).Left = dragStartLeft_ + nearest(x) - mouseDownX_;
+            model_.DrawGrid();
+        }
+    } else if (button == 0) {
+        choosePointer(x);
+        pointer = ResizeCol != -1 ? kPointerSizeWE : 0;
+        if (env_.setPointer && env_.pointer && pointer != 0 && env_.pointer() != pointer)
+            env_.setPointer(pointer);
+    }
+    // The hand over a hand cell; elsewhere the default, unless a sizing pointer was chosen.
+    if (pointer == 0 && env_.pointer && env_.setPointer) {
+        bool hand = false;
+        if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
+            const GridCell& cell =
+                model_.rowAt(model_.MouseRow).Cells.at(size_t(indexAt(model_.MouseColPos)));
+            hand = cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).HandPointer;
+        }
+        if (hand && env_.hasMouseIcon && env_.hasMouseIcon()) {
+            if (env_.pointer() != kPointerHand) env_.setPointer(kPointerHand);
+        } else if (env_.pointer() != 0) {
+            env_.setPointer(0);
+        }
+    }
+    float fx = x;
+    float fy = y;
+    events_.MouseMove(button, shift, fx, fy);
+}
+
+void MouseHandler::sizeColumn(float x) {
+    const int32_t w = nearest(x - ResizeOriginX);
+    if (w <= 4) return;
+    const int32_t col = indexAt(ResizeCol);
+    GridColumn& column = model_.column(col);
+    if (column.WidthPixels == w) return;
+    column.WidthPixels = w;
+    if (env_.pixelsToScaleUnits) column.Width = env_.pixelsToScaleUnits(w);
+    model_.DrawGrid();
+    events_.ColumnSizeChanged(col, column.MoveControl);
+    if (editor_.EditPending()) editor_.PositionEditor();
+}
+
+void MouseHandler::dragSelect(int shift) {
+    if (shift != 0 || !DragSelecting || model_.MouseRow < 0) return;
+    int32_t from = -1;
+    int32_t to = -1;
+    model_.SelectRange(false, from, to);
+    from = model_.MultiSelect == lgSingleSelect ? model_.MouseRow : model_.PressedRow;
+    to = model_.MouseRow;
+    model_.SelectRange(true, from, to);
+    if (model_.SetRowCol(model_.MouseRow, model_.MouseColPos, false, true)) {
+        model_.events().SelectionChanged();
+        model_.DrawGrid();
+    }
+}
+
+void MouseHandler::choosePointer(float x) {
+    ResizeCol = -1;
+    if (model_.MouseRow != -1 || !settings_.AllowColumnResizing) return;
+    int64_t edge = geometry_.RowNumberWidth;
+    for (int32_t p = 0; p <= model_.lastCol(); ++p) {
+        if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
+        const GridColumn& column = model_.column(indexAt(p));
+        if (!column.Visible) continue;
+        edge += column.WidthPixels;
+        if (edge - 4 < x && x < edge + 4) {
+            ResizeCol = p;
+            ResizeOriginX = nearest(x - column.WidthPixels);
+            return;
+        }
+    }
+}
+
+void MouseHandler::MouseUp(int button, int shift, float x, float y) {
+    if (model_.Cols() == 0) return;
+    const int32_t c = ColFromX(model_, geometry_, x);
+    if (button == kLeft) {
+        bool ended = false;
+        releaseLeft(RowFromY(model_, geometry_, y), c, shift, ended);
+        if (ended) return;
+    }
+    DragSelecting = false;
+    const int32_t row = model_.MouseRow;
+    const int32_t colPos = model_.MouseColPos;
+    if (row != -1 && colPos != -1) {
+        const int32_t col = indexAt(colPos);
+        if (model_.column(col).DataType == lgButton) {
+            model_.DrawGrid();
+            events_.CellButtonClick(row, col);
+        }
+        if (env_.pointer && env_.pointer() == kPointerHand) {
+            int lastShift = input_.LastShift;
+            events_.CellHandClick(row, indexAt(model_.CurrentColPos), lastShift);
+        }
+    } else if (model_.PressedRow == -1) {
+        model_.DrawGrid();
+    }
+    PressedHeaderCol = -1;
+    SwapSourceCol = -1;
+    DragSourceCol = -1;
+    ResizeCol = -1;
+    if (model_.PressedRow == -1) model_.DrawGrid();
+    float fx = x;
+    float fy = y;
+    events_.MouseUp(button, shift, fx, fy);
+    input_.LastShift = shift;
+}
+
+void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, bool& ended) {
+    if (env_.capture) env_.capture(false);
+    if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
+        model_.RowMoveBlocked = true;
+        model_.ColMoveBlocked = true;
+        int32_t from = -1;
+        int32_t to = -1;
+        model_.SelectRange(false, from, to);
+        model_.RowColSet(-1, -1);
+        if (c != -1) events_.ColumnClick(indexAt(c));
+        ended = true;
+        return;
+    }
+    if (SwapSourceCol != -1) {
+        if (c >= 0) {
+            std::swap(model_.ColumnOrder.at(size_t(SwapSourceCol)),
+                      model_.ColumnOrder.at(size_t(c)));
+            model_.DrawGrid();
+            events_.ColumnOrderChanged(c, SwapSourceCol);
+        }
+    } else if (DragSourceCol != -1) {
+        if (c != -1 && c != DragSourceCol) {
+            auto& order = model_.ColumnOrder;
+            const int32_t moved = order.at(size_t(DragSourceCol));
+            order.erase(order.begin() + DragSourceCol);
+            order.insert(order.begin() + c, moved);
+            model_.RowColSet(-1, indexAt(input_.SavedColPos));
+            model_.DrawGrid();
+            events_.ColumnOrderChanged(c, DragSourceCol);
+        }
+    } else if (ResizeCol != -1) {
+        model_.view().SetScrollBars();
+        model_.DrawGrid();
+    } else if (r == -1) {
+        if (c == PressedHeaderCol && c != -1) {
+            if (settings_.AllowColumnSort) {
+                headerSort(shift);
+                model_.RowColSet(-1, indexAt(PressedHeaderCol));
+            } else {
+                model_.DrawGrid();
+            }
+        }
+        if (c != -1) events_.ColumnClick(indexAt(c));
+    } else if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
+        input_.SavedColPos = model_.MouseColPos;
+        events_.ColumnClick(indexAt(model_.MouseColPos));
+    }
+}
+
+void MouseHandler::headerSort(int shift) {
+    const int32_t col = indexAt(PressedHeaderCol);
+    if ((shift & kCtrl) && model_.SortPrimaryPos != -1) {
+        if (model_.SortSecondaryPos != col) model_.column(col).SortOrder = lgSTNormal;
+        model_.SortSecondaryPos = col;
+        model_.Sort(-1, model_.column(model_.SortPrimaryPos).SortOrder, -1, -1);
+        return;
+    }
+    if (model_.SortPrimaryPos != col) {
+        model_.column(col).SortOrder = lgSTNormal;
+        model_.SortSecondaryPos = -1;
+    }
+    model_.SortPrimaryPos = col;
+    const int32_t second = model_.SortSecondaryPos;
+    model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);
+}
+
+void MouseHandler::Click() {
+    const int32_t r = model_.MouseRow;
+    if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
+        (settings_.EditTrigger & 8))
+        editor_.StartEdit(false);
+    if (model_.PressedRow == -1) return;
+    events_.Click();
+    int shift = input_.LastShift;
+    events_.CellClick(model_.MouseRow, model_.MouseColPos, shift);
+}
+
+void MouseHandler::DblClick() {
+    const int32_t r = model_.MouseRow;
+    if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
+        (settings_.EditTrigger & 16)) {
+        input_.LastKeyCode = 113;
+        editor_.StartEdit(false);
+    }
+    if (model_.PressedRow != -1) {
+        events_.DblClick();
+    } else if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
+               env_.autoSizeColumn && model_.MouseColPos >= 0) {
+        env_.autoSizeColumn(indexAt(model_.MouseColPos));
+    }
+}
+
+}  // namespace grid

@@ -1,0 +1,78 @@
+#include "grid/layout/column_sizing.h"
+
+#include "gdi/text.h"
+#include "grid/model/grid_model.h"
+#include "grid/paint/cell_text_format.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+#include "runtime/units.h"
+
+namespace grid {
+
+namespace {
+constexpr int32_t kRowNumberMinimum = 19;
+}
+
+void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
+                 const std::function<int32_t()>& visibleWidth) {
+    {
+        RedrawSuspension suspended(m);
+        if (m.Cols() == 0) return;
+        try {
+            int32_t total = 0;
+            for (int32_t i = 0; i <= m.lastCol(); ++i)
+                if (m.ColumnList[size_t(i)].Visible)
+                    total = int32_t(rt::roundHalfEven(total + double(m.ColWidth(i))));
+            if (showRowNumbers && rowNumberWidth == 0) rowNumberWidth = kRowNumberMinimum;
+            if (total != 0) {
+                const double factor = double(visibleWidth()) / total;
+                for (int32_t i = 0; i <= m.lastCol(); ++i)
+                    m.LetColWidth(i, float(m.ColWidth(i) * factor));
+            }
+            m.RepaintPending = true;
+        } catch (const rt::RuntimeError&) {
+            return;
+        }
+    }
+    if (m.RedrawSetting) m.Refresh();
+}
+
+void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context) {
+    if (m.LastRow < 0 || col < 0 || col > m.lastCol()) return;
+    gdi::DC& dc = context.dc;
+    const gdi::Font saved = dc.SelectObject(context.font);
+    const GridColumn& column = m.ColumnList[size_t(col)];
+    auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
+    int32_t widest = 0;
+    if (context.totalsLineShow && column.DataType == lgNumeric) {
+        const QString total = FormatCellText(rt::CStr(m.TotalsCol(col)), column.Format);
+        widest = textWidth(m.TotalsLineCaption(col) + total);
+    }
+    for (int32_t r = 0; r <= m.LastRow; ++r) {
+        const GridRow& row = m.RowList[size_t(r)];
+        if (size_t(col) >= row.Cells.size()) continue;
+        const GridCell& cell = row.Cells[size_t(col)];
+        gdi::Font font = context.font;
+        font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
+        font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
+        font.underline = IsFlagSet(cellflag::Underline, cell.Flags);
+        int16_t image = 0;
+        if (cell.FormatIndex >= 0) {
+            const CellFormat& f = m.CellFormats.at(cell.FormatIndex);
+            if (!f.FontName.isEmpty()) font.faceName = f.FontName;
+            image = f.Image;
+        }
+        dc.SelectObject(font);
+        int32_t width = textWidth(FormatCellText(cell.Text, column.Format));
+        if (col == 0 ? row.Image != 0 : image != 0) width += context.imageWidth;
+        widest = std::max(widest, width);
+    }
+    dc.SelectObject(context.font);
+    widest = std::max(widest, textWidth(column.Heading));
+    if (widest > 500) widest = 300;
+    const int32_t t = rt::twipsPerPixelX();
+    m.LetColWidth(col, float((widest + t) * t));
+    dc.SelectObject(saved);
+}
+
+}  // namespace grid

@@ -1,0 +1,36 @@
+#pragma once
+// Column widths: sizing a column to its widest text, and stretching or shrinking every
+// column so that the visible ones fill the grid's width.
+
+#include <cstdint>
+#include <functional>
+
+#include "gdi/dc.h"
+#include "gdi/font.h"
+
+namespace grid {
+
+class GridModel;
+
+// Scales every column's width (hidden ones too) by VisibleWidth / the sum of the visible
+// widths. The row-number column gets its minimum width first when it has none yet. Drawing
+// is suspended while it works and restored on every way out; the grid is then refreshed
+// while its Redraw property is on.
+void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
+                 const std::function<int32_t()>& visibleWidth);
+
+// What measuring a column needs: a device context whose selected font is the grid's cell
+// font, the image width of the metrics and whether the totals line shows.
+struct AutoSizeContext {
+    gdi::DC& dc;
+    gdi::Font font;
+    int32_t imageWidth = 0;
+    bool totalsLineShow = false;
+};
+
+// Gives column `col` (a column index) the width of its widest formatted cell text (or of
+// its heading in the cell font when that is wider; 300 pixels when the widest passes 500),
+// plus one twip-per-pixel of space, in twips. A grid without rows keeps its widths.
+void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context);
+
+}  // namespace grid

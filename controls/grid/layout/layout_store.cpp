@@ -1,0 +1,117 @@
+#include "grid/layout/layout_store.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <vector>
+
+#include "grid/model/grid_model.h"
+#include "grid/model/rval.h"
+#include "regional/regional_settings.h"
+#include "runtime/convert.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+namespace {
+
+QString& overridePath() {
+    static QString path;
+    return path;
+}
+
+void requireColumns(const GridModel& m) {
+    if (m.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
+}
+
+QString widthText(float width) {
+    QString text = rt::CStrSingle(width);
+    text.replace(QLatin1Char('.'), regional::regionalSettings().locale().decimalPoint());
+    return text;
+}
+
+}  // namespace
+
+QString layoutStorePath() {
+    if (!overridePath().isEmpty()) return overridePath();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(folder).filePath(QStringLiteral("Kestrova Common Controls.ini"));
+}
+
+void setLayoutStorePath(const QString& path) {
+    overridePath() = path;
+}
+
+QString layoutSectionName(const QString& uniqueGridName) {
+    QString name = uniqueGridName;
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}
+
+void ColWidthsSave(const GridModel& m, const QString& uniqueGridName) {
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    store.beginGroup(layoutSectionName(uniqueGridName));
+    for (int32_t i = 0; i <= std::max(m.lastCol(), 0); ++i)
+        store.setValue(QStringLiteral("W%1").arg(i), widthText(m.ColWidth(i)));
+    store.endGroup();
+    store.sync();
+}
+
+void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    store.beginGroup(layoutSectionName(uniqueGridName));
+    for (int32_t i = 0; i <= m.lastCol(); ++i) {
+        const QString key = QStringLiteral("W%1").arg(i);
+        if (!store.contains(key)) continue;
+        m.LetColWidth(i, float(rVal(store.value(key).toString())));
+    }
+}
+
+void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
+    requireColumns(m);
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    store.beginGroup(layoutSectionName(uniqueGridName));
+    store.setValue(QStringLiteral("Count"), QString::number(m.lastCol()));
+    for (int32_t i = 0; i <= m.lastCol(); ++i)
+        store.setValue(QString::number(i), QString::number(m.ColumnOrder[size_t(i)]));
+    store.endGroup();
+    store.sync();
+}
+
+void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
+                  const std::function<void()>& orderChanged) {
+    requireColumns(m);
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    store.beginGroup(layoutSectionName(uniqueGridName));
+    const double count = rt::roundHalfEven(rVal(store.value(QStringLiteral("Count")).toString()));
+    if (count != m.lastCol()) return;
+    // The store is the user's to edit: an order is taken only when it names every column
+    // exactly once.
+    const size_t n = size_t(m.lastCol()) + 1;
+    std::vector<int32_t> order(n);
+    std::vector<bool> seen(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const QString key = QString::number(i);
+        const double v = rt::roundHalfEven(rVal(store.value(key, QString::number(i)).toString()));
+        if (v < 0 || v >= double(n) || seen[size_t(v)]) return;
+        seen[size_t(v)] = true;
+        order[i] = int32_t(v);
+    }
+    std::copy(order.begin(), order.end(), m.ColumnOrder.begin());
+    m.DisplayChange();
+    if (orderChanged) orderChanged();
+}
+
+void ColOrderRestore(GridModel& m, int32_t column, const std::function<void()>& orderChanged) {
+    requireColumns(m);
+    if (m.Cols() < 2) return;
+    for (int32_t i = 0; i <= m.lastCol(); ++i)
+        m.ColumnOrder[size_t(i)] = i;
+    m.RowColSet(-1, column);
+    m.DisplayChange();
+    if (orderChanged) orderChanged();
+}
+
+}  // namespace grid

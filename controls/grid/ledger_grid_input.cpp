@@ -1,0 +1,178 @@
+// LedgerGrid's input, editing and life-cycle members: the keyboard and the editor reached
+// through the grid's interaction, loading and saving the property bag, and the table rows of
+// these members.
+
+#include "grid/ledger_grid_input.h"
+#include "activex/text_box.h"
+#include "grid/ledger_grid.h"
+#include "grid/ledger_grid_dispids.h"
+#include "grid/lifecycle/grid_property_bag.h"
+#include "window/cursor.h"
+
+namespace grid {
+
+namespace {
+
+GridBagAccess bagAccess(const LedgerGrid& grid) {
+    auto& g = const_cast<LedgerGrid&>(grid);
+    return GridBagAccess{
+        [&g] {
+            const ax::FontRef ambient = g.Ambient().Font;
+            return ambient ? ambient->clone() : ax::Font::createDefault();
+        },
+        [&g] { return g.interaction().input().KeyInputEnabled; },
+        [&g](bool on) { g.interaction().input().KeyInputEnabled = on; },
+    };
+}
+
+int32_t argLong(const QVariantList& a, int i, int32_t fallback = -1) {
+    return i < a.size() && a[i].isValid() && !a[i].isNull() ? ax::toLong(a[i]) : fallback;
+}
+
+}  // namespace
+
+bool LedgerGrid::UpdateCell(bool allowMove) {
+    interaction_->sync();
+    const bool committed = interaction_->editor().UpdateCell(allowMove);
+    interaction_->publish();
+    return committed;
+}
+
+void LedgerGrid::EndEdit() {
+    interaction_->editor().DropEdit();
+}
+
+bool LedgerGrid::EditPending() const {
+    return interaction_->editor().EditPending();
+}
+
+void LedgerGrid::ForceCellEdit(int32_t lNewRow, int32_t lNewCol, bool bBlankCell) {
+    interaction_->sync();
+    interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell);
+    interaction_->publish();
+}
+
+void LedgerGrid::BindControl(int32_t vCol, QObject* Ctrl, int16_t MoveControl) {
+    interaction_->editor().BindControl(vCol, Ctrl, MoveControl);
+}
+
+int32_t LedgerGrid::col() const {
+    if (model_.Cols() == 0) return 0;
+    const int32_t p = model_.CurrentColPos;
+    return p < 0 ? -1 : model_.ColumnOrder.at(size_t(p));
+}
+
+void LedgerGrid::setCol(int32_t value) {
+    model_.RowColSet(-1, value);
+    model_.DrawGrid();
+}
+
+int32_t LedgerGrid::MouseCol() const {
+    if (model_.Cols() == 0) return 0;
+    const int32_t p = model_.MouseColPos;
+    return p < 0 ? -1 : model_.ColumnOrder.at(size_t(p));
+}
+
+void LedgerGrid::SelectedClearAll() {
+    int32_t from = -1;
+    int32_t to = -1;
+    model_.SelectRange(false, from, to);
+}
+
+int32_t LedgerGrid::SelectedCount() const {
+    int32_t count = 0;
+    for (int32_t r = 0; r <= model_.LastRow; ++r)
+        if (model_.RowSelected(r)) ++count;
+    return count;
+}
+
+void LedgerGrid::UserControl_KeyDown(int& keyCode, int& shift) {
+    interaction_->sync();
+    interaction_->keys().KeyDown(keyCode, shift);
+    interaction_->publish();
+}
+
+void LedgerGrid::UserControl_KeyPress(int& keyAscii) {
+    interaction_->sync();
+    interaction_->keys().KeyPress(keyAscii);
+    interaction_->publish();
+}
+
+void LedgerGrid::UserControl_KeyUp(int& keyCode, int& shift) {
+    interaction_->keys().KeyUp(keyCode, shift);
+}
+
+void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) {
+    interaction_->sync();
+    const QPointF p = surface().toPixels(QPointF(x, y));
+    interaction_->mouse().MouseDown(button, shift, float(p.x()), float(p.y()));
+    interaction_->publish();
+}
+
+void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) {
+    interaction_->sync();
+    const QPointF p = surface().toPixels(QPointF(x, y));
+    interaction_->mouse().MouseMove(button, shift, float(p.x()), float(p.y()));
+}
+
+void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
+    interaction_->sync();
+    const QPointF p = surface().toPixels(QPointF(x, y));
+    interaction_->mouse().MouseUp(button, shift, float(p.x()), float(p.y()));
+}
+
+void LedgerGrid::UserControl_Click() {
+    interaction_->sync();
+    interaction_->mouse().Click();
+    interaction_->publish();
+}
+
+void LedgerGrid::UserControl_DblClick() {
+    interaction_->sync();
+    interaction_->mouse().DblClick();
+    interaction_->publish();
+}
+
+void LedgerGrid::UserControl_ReadProperties(const ax::PropertyBag& bag) {
+    LoadGridBag(propertyTable(), *this, bag, bagAccess(*this));
+    ApplyTheme();
+    setBackColor(look_.BackColorBkg);
+    model_.Clear();
+    CalcMetrics();
+    DrawCaption();
+    // Only in the running application: a grid in a designer has no hook and no scroll bars.
+    if (!Ambient().UserMode) return;
+    interaction_->installHook();
+    scrollBars_.Setup(this);
+    if (const auto hand = wnd::LoadCursor(wnd::IDC_HAND); hand && !hand->image.isNull())
+        setMouseIcon(gdi::Picture::fromImage(hand->image, gdi::PICTYPE_ICON));
+}
+
+void LedgerGrid::UserControl_WriteProperties(ax::PropertyBag& bag) const {
+    SaveGridBag(propertyTable(), *this, bag, bagAccess(*this));
+}
+
+void addInputMembers(ax::PropertyTableBuilder<LedgerGrid>& b) {
+    using Args = QVariantList;
+    b.method("UpdateCell", dispid::UpdateCell, [](LedgerGrid& g, const Args& a) -> QVariant {
+        return g.UpdateCell(a.isEmpty() ? false : ax::toBoolean(a[0]));
+    });
+    b.method("ForceCellEdit", dispid::ForceCellEdit, [](LedgerGrid& g, const Args& a) -> QVariant {
+        g.ForceCellEdit(argLong(a, 0), argLong(a, 1), a.size() > 2 && ax::toBoolean(a[2]));
+        return {};
+    });
+    b.method("BindControl", dispid::BindControl, [](LedgerGrid& g, const Args& a) -> QVariant {
+        QObject* control = a.size() > 1 ? a[1].value<QObject*>() : nullptr;
+        g.BindControl(argLong(a, 0), control, int16_t(argLong(a, 2, 15)));
+        return {};
+    });
+    b.readOnly("EditPending", dispid::EditPending, &LedgerGrid::EditPending);
+    b.property("col", dispid::col, &LedgerGrid::col, &LedgerGrid::setCol);
+    b.readOnly("MouseCol", dispid::MouseCol, &LedgerGrid::MouseCol);
+    b.readOnly("MouseRow", dispid::MouseRow, &LedgerGrid::MouseRow);
+    b.method("SelectedClearAll", dispid::SelectedClearAll, &LedgerGrid::SelectedClearAll);
+    b.method("SelectedCount", dispid::SelectedCount,
+             [](LedgerGrid& g, const Args&) -> QVariant { return g.SelectedCount(); });
+}
+
+}  // namespace grid

@@ -1,0 +1,51 @@
+// LedgerGrid's column sizing and kept layouts.
+
+#include "grid/layout/column_sizing.h"
+#include "grid/layout/layout_store.h"
+#include "grid/ledger_grid.h"
+#include "runtime/error.h"
+
+namespace grid {
+
+void LedgerGrid::ColForceFit() {
+    grid::ColForceFit(model_, look_.ShowRowNumbers, paintState_.RowNumberWidth,
+                      [this] { return VisibleWidth(); });
+}
+
+void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
+    if (vCol == -1 && model_.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
+    const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
+                                  model_.TotalsLineShow};
+    const int32_t from = vCol == -1 ? 0 : vCol;
+    const int32_t to = vCol == -1 ? model_.lastCol() : vCol;
+    for (int32_t c = from; c <= to; ++c) {
+        try {
+            AutoSizeColumn(model_, c, context);
+        } catch (const rt::RuntimeError&) {
+        }
+    }
+    SetScrollBars();
+}
+
+void LedgerGrid::ColWidthsSave(const QString& uniqueGridName) {
+    grid::ColWidthsSave(model_, uniqueGridName);
+}
+
+void LedgerGrid::ColWidthsLoad(const QString& uniqueGridName) {
+    grid::ColWidthsLoad(model_, uniqueGridName);
+}
+
+void LedgerGrid::ColOrderSave(const QString& uniqueGridName) {
+    grid::ColOrderSave(model_, uniqueGridName);
+}
+
+void LedgerGrid::ColOrderLoad(const QString& uniqueGridName) {
+    grid::ColOrderLoad(model_, uniqueGridName, [this] { emit ColumnOrderChanged(0, 0); });
+}
+
+void LedgerGrid::ColOrderRestore(const QString&) {
+    const int32_t column = model_.CurrentColPos >= 0 ? model_.CurrentColPos : -1;
+    grid::ColOrderRestore(model_, column, [this] { emit ColumnOrderChanged(0, 0); });
+}
+
+}  // namespace grid

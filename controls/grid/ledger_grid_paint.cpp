@@ -1,0 +1,216 @@
+// LedgerGrid's painting, metrics, themes, scroll bars and locale query.
+
+#include <QPointer>
+
+#include "gdi/image_list.h"
+#include "gdi/text.h"
+#include "grid/layout/fit_text.h"
+#include "grid/layout/grid_metrics.h"
+#include "grid/ledger_grid.h"
+#include "grid/model/scale_units.h"
+#include "grid/paint/theme_colors.h"
+#include "regional/regional_settings.h"
+#include "runtime/doevents.h"
+#include "runtime/error.h"
+#include "window/placement.h"
+
+namespace grid {
+
+namespace {
+
+const QString kMeasureText = QStringLiteral("ABCDWXYZ");
+
+int32_t textHeight(gdi::DC& dc, const gdi::Font& font) {
+    const gdi::Font old = dc.SelectObject(font);
+    const int32_t h = gdi::GetTextExtentPoint32(dc, kMeasureText).cy;
+    dc.SelectObject(old);
+    return h;
+}
+
+}  // namespace
+
+PaintServices LedgerGrid::paintServices() {
+    return {[this] { return VisibleWidth(); }, [this] { return VisibleHeight(); },
+            [this] { return VisibleRowCount(); }};
+}
+
+// Pending events run before a paint (so a paint that one of them asks for is dropped by the
+// guard); the runtime never runs them inside a window's own paint event.
+void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
+    if (paintState_.PaintBusy) return;
+    paintState_.PaintBusy = true;
+    QPointer<LedgerGrid> alive(this);
+    rt::DoEvents();
+    if (!alive) return;
+    model_.RepaintPending = !redraw;
+    std::optional<int32_t> request;
+    if (redraw) request = PaintGrid(hideFocus);
+    paintState_.PaintBusy = false;
+    if (request) emit RequestRowData(*request);
+}
+
+std::optional<int32_t> LedgerGrid::PaintGrid(bool hideFocus) {
+    if (Font()) look_.Font = Font()->toGdiFont();
+    look_.FontHeader = fontHeader_ ? fontHeader_->toGdiFont() : look_.Font;
+    try {
+        surface().setBackColor(look_.BackColorBkg);
+    } catch (const rt::RuntimeError&) {
+        Cls();
+    }
+    const PaintServices services = paintServices();
+    GridPainter painter(hDC(), model_, look_, paintState_, scrollBars_, services);
+    const std::optional<int32_t> request = painter.Paint(hideFocus);
+    surface().Refresh();
+    return request;
+}
+
+void LedgerGrid::DrawCaption() {
+    const PaintServices services = paintServices();
+    GridPainter(hDC(), model_, look_, paintState_, scrollBars_, services).DrawCaption();
+    surface().Refresh();
+}
+
+int32_t LedgerGrid::DrawHeaders(bool singleLine) {
+    const PaintServices services = paintServices();
+    const int32_t right = GridPainter(hDC(), model_, look_, paintState_, scrollBars_, services)
+                              .DrawHeaders(singleLine);
+    surface().Refresh();
+    return right;
+}
+
+void LedgerGrid::DrawHeader(int32_t position, int32_t state, bool singleLine, bool rowNumberCell) {
+    const PaintServices services = paintServices();
+    GridPainter(hDC(), model_, look_, paintState_, scrollBars_, services)
+        .DrawHeader(position, state, singleLine, rowNumberCell);
+    surface().Refresh();
+}
+
+void LedgerGrid::CalcMetrics() {
+    if (Font()) {
+        look_.Font = Font()->toGdiFont();
+        model_.FontName = Font()->Name();
+    }
+    look_.FontHeader = fontHeader_ ? fontHeader_->toGdiFont() : look_.Font;
+    MetricsInput in;
+    in.previousRowHeight = model_.DefaultRowHeight;
+    in.rowCheckBoxes = look_.RowCheckBoxes;
+    if (look_.ImageList) {
+        in.hasImageList = true;
+        in.imageWidth = look_.ImageList->ImageWidth();
+        in.imageHeight = look_.ImageList->ImageHeight();
+        for (int32_t r = 0; r <= model_.LastRow && !in.anyRowImage; ++r)
+            in.anyRowImage = model_.RowList[size_t(r)].Image != 0;
+    }
+    in.headerTextHeight = textHeight(hDC(), look_.FontHeader);
+    in.hasCaption = !model_.Caption.isEmpty();
+    in.columnHeaders = look_.ColumnHeaders;
+    in.columnHeaderLines = look_.ColumnHeaderLines;
+    in.columnHeaderSmall = look_.ColumnHeaderSmall;
+    in.minRowHeightPixels = scaleToPixelsX(look_.MinRowHeight, model_.ScaleUnits);
+    in.minVerticalOffset = look_.MinVerticalOffset;
+    in.displayEllipsis = look_.DisplayEllipsis;
+    const MetricsResult result = ComputeMetrics(in);
+    paintState_.Metrics = result.metrics;
+    model_.DefaultRowHeight = result.defaultRowHeight;
+}
+
+void LedgerGrid::SetScrollBars() {
+    ScrollLayout layout;
+    const QRect client = wnd::GetClientRect(this);
+    layout.innerWidth = client.width();
+    layout.innerHeight = client.height();
+    layout.headerHeight = paintState_.Metrics.HeaderBottom;
+    layout.fontTextHeight = textHeight(hDC(), look_.Font);
+    scrollBars_.SetScrollBars(layout);
+}
+
+int32_t LedgerGrid::SBGetValue(int32_t bar) {
+    return scrollBars_.SBGetValue(bar);
+}
+
+void LedgerGrid::SBSetValue(int32_t bar, int32_t value) {
+    scrollBars_.SBSetValue(bar, value);
+}
+
+int32_t LedgerGrid::VisibleWidth() {
+    if (!model_.DrawEnabled) SetScrollBars();
+    return scrollBars_.VisibleWidth(width(), BorderStyle() == 1, paintState_.RowNumberWidth);
+}
+
+int32_t LedgerGrid::VisibleHeight() {
+    if (!model_.DrawEnabled) SetScrollBars();
+    return scrollBars_.VisibleHeight(height(), BorderStyle() == 1);
+}
+
+int32_t LedgerGrid::VisibleRowCount() const {
+    return grid::VisibleRowCount(surface().pixelSize().height(), paintState_.Metrics.HeaderBottom,
+                                 BorderStyle() == 1, model_.DefaultRowHeight);
+}
+
+void LedgerGrid::AutoRowHeight(int32_t row) {
+    if (!model_.AllowWordWrap) return;
+    if (row < 0 || row > model_.LastRow) rt::raise(rt::err::SubscriptOutOfRange);
+    GridRow& r = model_.rowAt(row);
+    gdi::DC& dc = hDC();
+    const gdi::Font old = dc.SelectObject(look_.Font);
+    int32_t tallest = 0;
+    for (int32_t c = 0; c <= model_.lastCol() && size_t(c) < r.Cells.size(); ++c) {
+        const GridCell& cell = r.Cells[size_t(c)];
+        const int32_t width = model_.ColumnList[size_t(c)].WidthPixels;
+        const bool wraps = IsFlagSet(cellflag::WordWrap, cell.Flags);
+        gdi::RECT rect = wraps ? gdi::RECT{0, 2, width - 5, 0} : gdi::RECT{0, 0, width, 0};
+        gdi::DrawText(dc, cell.Text, rect,
+                      gdi::DT_CALCRECT | gdi::DT_NOPREFIX | (wraps ? gdi::DT_WORDBREAK : 0u));
+        tallest = std::max(tallest, rect.bottom);
+    }
+    dc.SelectObject(old);
+    const int32_t oneLine = model_.DefaultRowHeight - 2 * look_.MinVerticalOffset - 2;
+    r.Height = AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.MinVerticalOffset);
+}
+
+void LedgerGrid::ApplyTheme() {
+    ThemeColors c{look_.ThemeCustomColorFrom, look_.ThemeCustomColorTo,   look_.BackColorBkg,
+                  uint32_t(model_.BackColor), uint32_t(model_.ForeColor), look_.BackColorSel,
+                  look_.ForeColorSel,         look_.FocusRectColor,       look_.GridColor};
+    const int32_t theme = look_.ThemeColor == Autodetect ? DetectTheme() : look_.ThemeColor;
+    SetDefaultThemeColor(theme, look_.FocusRowHighlightStyle, c);
+    look_.ThemeCustomColorFrom = c.ThemeCustomColorFrom;
+    look_.ThemeCustomColorTo = c.ThemeCustomColorTo;
+    look_.BackColorBkg = c.BackColorBkg;
+    model_.BackColor = int32_t(c.BackColor);
+    model_.ForeColor = int32_t(c.ForeColor);
+    look_.BackColorSel = c.BackColorSel;
+    look_.ForeColorSel = c.ForeColorSel;
+    look_.FocusRectColor = c.FocusRectColor;
+    look_.GridColor = c.GridColor;
+}
+
+// Locale items of the user's locale (the regional settings in use), as the system numbers
+// them; "" for an item not offered.
+QString LedgerGrid::GetInfo(int32_t lInfo) const {
+    const QLocale& locale = regional::regionalSettings().locale();
+    switch (lInfo) {
+        case 0x0002:  // language, in its own language
+            return locale.nativeLanguageName();
+        case 0x000E:  // decimal separator
+            return locale.decimalPoint();
+        case 0x000F:  // digit grouping separator
+            return locale.groupSeparator();
+        case 0x001F:  // short date format
+            return locale.dateFormat(QLocale::ShortFormat);
+        case 0x0020:  // long date format
+            return locale.dateFormat(QLocale::LongFormat);
+        case 0x0059:  // ISO 639 language name
+            return locale.name().section(QLatin1Char('_'), 0, 0);
+        case 0x005A:  // ISO 3166 country name
+            return locale.name().section(QLatin1Char('_'), 1, 1);
+        case 0x1001:  // English name of the language
+            return QLocale::languageToString(locale.language());
+        case 0x1002:  // English name of the country
+            return QLocale::territoryToString(locale.territory());
+        default:
+            return {};
+    }
+}
+
+}  // namespace grid

@@ -1,0 +1,235 @@
+// In-cell editing: opening, dressing, the key filter, committing and cancelling.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "activex/text_box.h"
+#include "fake_view.h"
+#include "grid/edit/cell_editor.h"
+#include "grid/edit/edit_key_filter.h"
+#include "grid/model/rval.h"
+
+namespace grid {
+namespace {
+
+struct RecordingEditEvents : EditEvents {
+    QStringList raised;
+    bool cancelBefore = false;
+    bool cancelAfter = false;
+    std::function<void(QString&)> rewrite;
+    std::vector<int32_t> keys;  // EditKeyPress as received
+    void BeforeEdit(int32_t row, int32_t col, bool& cancel) override {
+        raised << QStringLiteral("BeforeEdit %1 %2").arg(row).arg(col);
+        cancel = cancelBefore;
+    }
+    void AfterEdit(int32_t row, int32_t col, QString& value, bool& cancel) override {
+        raised << QStringLiteral("AfterEdit %1 %2 %3").arg(row).arg(col).arg(value);
+        if (rewrite) rewrite(value);
+        cancel = cancelAfter;
+    }
+    void EditKeyPress(int32_t, int32_t& keyAscii) override { keys.push_back(keyAscii); }
+};
+
+// Columns: text, numeric, Boolean, progress bar; three rows; current cell (0, 0).
+struct EditFixture : ::testing::Test, testing::GridFixture {
+    QWidget surface;
+    EditSettings settings;
+    HitGeometry geometry;
+    InputState input;
+    RecordingEditEvents edits;
+    CellEditor editor{&surface, model, settings, geometry, input, edits};
+
+    EditFixture() {
+        model.FontName = QStringLiteral("Arial");
+        fill({{"Name", lgString},
+              {"Amount", lgNumeric},
+              {"Done", lgBoolean},
+              {"Progress", lgProgressBar}},
+             {"alpha\t10\tTrue\t50", "beta\t20\tFalse\t0", "gamma\t30\tTrue\t0"});
+        for (GridColumn& c : model.ColumnList)
+            c.WidthPixels = 80;
+        for (int r = 0; r <= model.LastRow; ++r)
+            model.rowAt(r).Height = 18;
+        settings.AllowEdit = true;
+        settings.Font = ax::Font::create(QStringLiteral("Arial"), 10);
+        surface.resize(400, 200);
+        model.RowColSet(0, 0);
+        events.raised.clear();
+    }
+    void openAt(int32_t row, int32_t colPos) {
+        model.RowColSet(row, model.ColumnOrder[size_t(colPos)]);
+        editor.StartEdit(false);
+    }
+    QString text() { return editor.txtEdit().Text(); }
+};
+
+TEST_F(EditFixture, OpensOverTheCellWithItsTextSelected) {
+    geometry.HeaderBottom = 20;
+    openAt(1, 1);
+    ASSERT_TRUE(editor.EditPending());
+    EXPECT_EQ(edits.raised, QStringList{QStringLiteral("BeforeEdit 1 1")});
+    EXPECT_EQ(text(), QStringLiteral("20"));
+    EXPECT_EQ(editor.txtEdit().SelLength(), 2);
+    EXPECT_FALSE(editor.txtEdit().isHidden());
+    // Column position 1 starts at 80, plus the grid line; row 1 starts at 20 + 18.
+    EXPECT_EQ(editor.txtEdit().geometry(), QRect(81, 39, 79, 17));
+}
+
+TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
+    openAt(0, 2);  // Boolean column
+    EXPECT_FALSE(editor.EditPending());
+    editor.ForceCellEdit(0, 2);
+    EXPECT_FALSE(editor.EditPending());
+
+    edits.cancelBefore = true;
+    openAt(1, 0);
+    EXPECT_FALSE(editor.EditPending());
+    EXPECT_EQ(editor.EditRow(), -1);
+    EXPECT_TRUE(editor.txtEdit().isHidden());
+
+    edits.cancelBefore = false;
+    settings.AllowEdit = false;
+    EXPECT_FALSE(editor.StartEdit(false));
+    editor.ForceCellEdit(2, 0, true);  // code may edit while the user may not
+    EXPECT_TRUE(editor.EditPending());
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(input.LastKeyCode, 113);
+    EXPECT_FALSE(settings.AllowEdit);
+}
+
+TEST_F(EditFixture, ForceCellEditOnAnEmptyGridOpensNothing) {
+    model.Clear();
+    editor.ForceCellEdit(0, 0);
+    EXPECT_FALSE(editor.EditPending());
+}
+
+TEST_F(EditFixture, CommitStoresTheValueWithTotalAndChangedBit) {
+    openAt(1, 1);
+    editor.txtEdit().setText(QStringLiteral("25"));
+    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_FALSE(editor.EditPending());
+    EXPECT_TRUE(editor.txtEdit().isHidden());
+    EXPECT_EQ(model.CellText(1, 1), QStringLiteral("25"));
+    EXPECT_DOUBLE_EQ(model.TotalsCol(1), 65);
+    EXPECT_TRUE(model.CellChanged(1, 1));
+    EXPECT_EQ(edits.raised.last(), QStringLiteral("AfterEdit 1 1 25"));
+}
+
+TEST_F(EditFixture, UnchangedOrBlankTextsAndHostRewrites) {
+    openAt(0, 0);
+    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_FALSE(edits.raised.join(' ').contains(QStringLiteral("AfterEdit")));
+    EXPECT_FALSE(model.CellChanged(0, 0));
+
+    openAt(0, 1);
+    editor.txtEdit().setText(QStringLiteral("   "));
+    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(model.CellText(0, 1), QString());
+    EXPECT_DOUBLE_EQ(model.TotalsCol(1), 50);
+
+    edits.rewrite = [](QString& v) { v = QStringLiteral("100"); };
+    openAt(2, 1);
+    editor.txtEdit().setText(QStringLiteral("31"));
+    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(model.CellText(2, 1), QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(model.TotalsCol(1), 120);
+}
+
+TEST_F(EditFixture, CancelledCommitKeepsTheEditOpen) {
+    openAt(0, 0);
+    editor.txtEdit().setText(QStringLiteral("changed"));
+    edits.cancelAfter = true;
+    EXPECT_FALSE(editor.UpdateCell());
+    EXPECT_TRUE(editor.EditPending());
+    EXPECT_FALSE(editor.txtEdit().isHidden());
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("alpha"));
+    // A new edit elsewhere does not start while the old one cannot be committed.
+    editor.EditCell(1, 0);
+    EXPECT_EQ(editor.EditRow(), 0);
+
+    editor.CancelEdit();
+    EXPECT_FALSE(editor.EditPending());
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("alpha"));
+}
+
+TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
+    settings.EditMove = lgMoveRight;
+    openAt(1, 1);
+    editor.txtEdit().setText(QStringLiteral("21"));
+    events.raised.clear();
+    // Positions 2 and 3 follow: 2 is Boolean but editable by move; lock both to force the wrap.
+    model.ColumnList[2].Locked = true;
+    model.ColumnList[3].Locked = true;
+    EXPECT_TRUE(editor.UpdateCell(true));
+    EXPECT_EQ(model.CurrentColPos, 0);
+    EXPECT_EQ(model.CurrentRow, 1);
+    EXPECT_FALSE(events.raised.contains(QStringLiteral("RowColChanged")));
+    EXPECT_TRUE(events.raised.contains(QStringLiteral("SelectionChanged")));
+    EXPECT_TRUE(model.RowSelected(1));
+
+    settings.EditMove = lgMoveDown;
+    openAt(1, 0);
+    EXPECT_TRUE(editor.UpdateCell(true));
+    EXPECT_EQ(model.CurrentRow, 2);
+}
+
+TEST_F(EditFixture, EditorTakesAlignmentAndFontOfTheCell) {
+    struct Case {
+        int32_t alignment;
+        int expected;  // text box: 0 left, 1 right, 2 centre
+    };
+    for (const Case c : {Case{lgAlignRightCenter, 1}, Case{10, 1}, Case{lgAlignCenterCenter, 2},
+                         Case{lgAlignLeftBottom, 0}}) {
+        model.LetCellAlignment(0, 0, c.alignment);
+        openAt(0, 0);
+        EXPECT_EQ(editor.txtEdit().Alignment(), c.expected) << c.alignment;
+        editor.CancelEdit();
+    }
+
+    model.LetCellFontBold(0, 0, true);
+    model.LetCellFontName(0, 0, QStringLiteral("Courier New"));
+    openAt(0, 0);
+    EXPECT_TRUE(editor.txtEdit().Font()->Bold());
+    EXPECT_EQ(editor.txtEdit().Font()->Name(), QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(editor.txtEdit().Font()->Size(), 10);
+    editor.CancelEdit();
+    // A progress-bar cell's flag word is its value: the style of the last edit stays.
+    openAt(0, 3);
+    EXPECT_TRUE(editor.txtEdit().Font()->Bold());
+    EXPECT_EQ(editor.txtEdit().Font()->Name(), QStringLiteral("Arial"));
+}
+
+TEST(EditKeyFilterTest, AcceptsOnlyListedCharactersBesidesBackspaceAndPeriod) {
+    const QString digits = QStringLiteral("0123456789");
+    EXPECT_EQ(FilterEditKey(digits, '5'), '5');
+    EXPECT_EQ(FilterEditKey(digits, 'a'), 0);
+    EXPECT_EQ(FilterEditKey(digits, '-'), 0);
+    EXPECT_EQ(FilterEditKey(digits, '.'), '.');
+    EXPECT_EQ(FilterEditKey(digits, 8), 8);
+    EXPECT_EQ(FilterEditKey(QStringLiteral("abc"), 'A'), 0);
+    EXPECT_EQ(FilterEditKey(QString(), 'x'), 'x');
+    EXPECT_EQ(FilterEditKey(QStringLiteral(">"), 'x'), 'x');
+}
+
+TEST_F(EditFixture, TypedKeysPassTheColumnFilter) {
+    model.LetColInputFilter(1, QStringLiteral("0123456789"));
+    openAt(0, 1);
+    editor.txtEdit().setText(QString());
+    QTest::keyClicks(editor.txtEdit().editor(), QStringLiteral("1a.2"));
+    EXPECT_EQ(text(), QStringLiteral("1.2"));
+    EXPECT_EQ(edits.keys, (std::vector<int32_t>{'1', 0, '.', '2'}));
+    editor.CancelEdit();
+
+    model.LetColInputFilter(0, QStringLiteral(">"));
+    openAt(1, 0);
+    editor.txtEdit().setText(QString());
+    QTest::keyClicks(editor.txtEdit().editor(), QStringLiteral("ab"));
+    EXPECT_EQ(text(), QStringLiteral("AB"));
+}
+
+}  // namespace
+}  // namespace grid

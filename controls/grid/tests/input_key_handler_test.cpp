@@ -1,0 +1,280 @@
+// The grid's keyboard: navigation, selection, paging, insert and delete, Space, type-ahead.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "activex/text_box.h"
+#include "fake_view.h"
+#include "grid/input/key_handler.h"
+#include "testsupport/events.h"
+
+namespace grid {
+namespace {
+
+struct Recorder : KeyEvents, EditEvents {
+    QStringList raised;
+    bool cancel = false;
+    bool cancelAfter = false;
+    void KeyDown(int& k, int&) override { raised << QStringLiteral("KeyDown %1").arg(k); }
+    void KeyPress(int& k) override { raised << QStringLiteral("KeyPress %1").arg(k); }
+    void KeyUp(int& k, int&) override { raised << QStringLiteral("KeyUp %1").arg(k); }
+    void BeforeInsert(int32_t r, bool& c) override {
+        raised << QStringLiteral("BeforeInsert %1").arg(r);
+        c = cancel;
+    }
+    void AfterInsert(int32_t r) override { raised << QStringLiteral("AfterInsert %1").arg(r); }
+    void BeforeDelete(int32_t r, bool& c) override {
+        raised << QStringLiteral("BeforeDelete %1").arg(r);
+        c = c || cancel;
+    }
+    void AfterDelete() override { raised << QStringLiteral("AfterDelete"); }
+    void RowChecked(int32_t r) override { raised << QStringLiteral("RowChecked %1").arg(r); }
+    void CellHandClick(int32_t, int32_t, int&) override {
+        raised << QStringLiteral("CellHandClick");
+    }
+    void CellButtonClick(int32_t r, int32_t c) override {
+        raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
+    }
+    void BeforeEdit(int32_t r, int32_t c, bool& cancelEdit) override {
+        raised << QStringLiteral("BeforeEdit %1 %2").arg(r).arg(c);
+        cancelEdit = cancel;
+    }
+    void AfterEdit(int32_t r, int32_t c, QString& v, bool& cancelEdit) override {
+        raised << QStringLiteral("AfterEdit %1 %2 %3").arg(r).arg(c).arg(v);
+        cancelEdit = cancelAfter;
+    }
+    void EditKeyPress(int32_t, int32_t&) override {}
+};
+
+// Columns: name, Boolean, button; ten rows "row0".."row9", all shown; current cell (0, 0).
+struct KeyFixture : ::testing::Test, testing::GridFixture {
+    QWidget surface;
+    EditSettings editSettings;
+    KeySettings keys;
+    HitGeometry geometry;
+    InputState input;
+    Recorder rec;
+    CellEditor editor{&surface, model, editSettings, geometry, input, rec};
+    KeyHandler handler{
+        model,
+        editor,
+        keys,
+        geometry,
+        input,
+        KeyEnvironment{[](int32_t) { return 0; },
+                       [this](int32_t bar) { return bar == 1 ? model.LastRow : model.lastCol(); },
+                       [](int32_t) { return true; },
+                       [] { return false; },
+                       {}},
+        rec,
+        rec};
+
+    KeyFixture() {
+        QStringList rows;
+        for (int r = 0; r < 10; ++r)
+            rows << QStringLiteral("row%1\tFalse\tgo").arg(r);
+        fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
+        for (int r = 0; r < 10; ++r)
+            model.rowAt(r).Height = 20;
+        model.FirstVisibleRow = 0;
+        model.LastVisibleRow = 9;
+        geometry.HeaderBottom = 20;
+        geometry.InnerHeight = 120;
+        model.RowColSet(0, 0);
+        events.raised.clear();
+    }
+    int press(int key, int shift = 0) {
+        int k = key;
+        handler.KeyDown(k, shift);
+        return k;
+    }
+    void type(QChar c) {
+        int k = c.unicode();
+        handler.KeyPress(k);
+    }
+    QList<int32_t> selected() const {
+        QList<int32_t> rows;
+        for (int32_t r = 0; r <= model.LastRow; ++r)
+            if (model.RowSelected(r)) rows << r;
+        return rows;
+    }
+};
+
+TEST_F(KeyFixture, AGridWithoutRowsIgnoresKeysButReportsTheirRelease) {
+    model.Clear();
+    EXPECT_EQ(press(40), 40);
+    handler.KeyUp(40, 0);
+    EXPECT_EQ(rec.raised, QStringList{QStringLiteral("KeyUp 40")});
+}
+
+TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
+    EXPECT_EQ(press(40), 0);
+    EXPECT_EQ(model.CurrentRow, 1);
+    EXPECT_EQ(selected(), QList<int32_t>{1});
+    EXPECT_EQ(rec.raised.last(), QStringLiteral("KeyDown 40"));  // as pressed
+    model.LetRowLocked(2, true);
+    press(40);
+    EXPECT_EQ(model.CurrentRow, 3);
+    model.RowColSet(9, -1);
+    press(40);
+    EXPECT_EQ(model.CurrentRow, 9);
+
+    model.RowColSet(1, 0);
+    model.LetRowLocked(0, true);
+    press(38);  // row 0 is locked too: the move is refused
+    EXPECT_EQ(model.CurrentRow, 1);
+
+    model.LetColLocked(1, true);
+    model.LetColLocked(2, true);
+    model.CurrentColPos = 0;
+    press(39);
+    EXPECT_EQ(model.CurrentColPos, 0);
+    model.LetColLocked(2, false);
+    press(37);  // wraps to the last good column
+    EXPECT_EQ(model.CurrentColPos, 2);
+    press(39);
+    EXPECT_EQ(model.CurrentColPos, 0);
+}
+
+TEST_F(KeyFixture, ShiftDownExtendsOnlyInStandardMultiSelect) {
+    model.MultiSelect = lgMultiStandard;
+    press(40, 1);
+    press(40, 1);
+    EXPECT_EQ(selected(), (QList<int32_t>{0, 1, 2}));
+    model.MultiSelect = lgMultiLatch;
+    press(40, 1);
+    EXPECT_EQ(selected(), QList<int32_t>{3});
+}
+
+TEST_F(KeyFixture, CtrlASelectsAllOnlyInLatchMode) {
+    press(65, 2);
+    EXPECT_EQ(selected(), QList<int32_t>{0});
+    model.MultiSelect = lgMultiLatch;
+    EXPECT_EQ(press(65, 2), 0);
+    EXPECT_EQ(selected().size(), 10);
+    EXPECT_TRUE(events.raised.contains(QStringLiteral("SelectionChanged")));
+}
+
+TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
+    model.LastVisibleRow = 4;
+    press(34);
+    EXPECT_EQ(view.scroll[1], 4);
+    EXPECT_EQ(model.CurrentRow, 0);
+    model.FirstVisibleRow = 8;
+    press(33);  // 20 + 5 rows of 20 fit in 120: row 3 overflows
+    EXPECT_EQ(view.scroll[1], 3);
+    EXPECT_EQ(model.CurrentRow, 0);
+}
+
+TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
+    model.MultiSelect = lgMultiStandard;
+    model.RowColSet(7, -1);
+    press(35, 1);
+    EXPECT_EQ(selected(), (QList<int32_t>{7, 8, 9}));
+    EXPECT_EQ(model.CurrentRow, 9);
+    EXPECT_EQ(view.scroll[1], 9);
+}
+
+TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
+    EXPECT_EQ(press(45), 0);  // AllowInsert False: consumed, nothing else
+    EXPECT_EQ(model.Rows(), 10);
+    EXPECT_FALSE(rec.raised.join(' ').contains(QStringLiteral("Insert")));
+
+    keys.AllowInsert = true;
+    model.RowColSet(3, -1);
+    press(45);
+    EXPECT_EQ(model.Rows(), 11);
+    EXPECT_EQ(model.CurrentRow, 3);
+    EXPECT_EQ(model.CellText(3, 0), QString());
+    EXPECT_TRUE(model.RowAdded(3));
+    EXPECT_EQ(model.CellText(4, 0), QStringLiteral("row3"));
+
+    keys.AllowDelete = true;
+    rec.cancel = true;
+    press(46);
+    EXPECT_EQ(model.Rows(), 11);
+    rec.cancel = false;
+    press(46);
+    EXPECT_EQ(model.Rows(), 10);
+    EXPECT_EQ(model.CellText(3, 0), QStringLiteral("row3"));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("AfterDelete")));
+}
+
+TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
+    keys.AllowDelete = true;
+    keys.ColumnFocus = true;
+    model.CurrentColPos = 1;  // Boolean
+    EXPECT_EQ(press(46), 0);
+    EXPECT_TRUE(rec.raised.filter(QStringLiteral("Before")).isEmpty());
+    model.CurrentColPos = 0;
+    press(46);
+    EXPECT_EQ(model.CellText(0, 0), QString());
+    EXPECT_EQ(rec.raised.filter(QStringLiteral("Edit")),
+              (QStringList{QStringLiteral("BeforeEdit 0 0"), QStringLiteral("AfterEdit 0 0 ")}));
+}
+
+TEST_F(KeyFixture, SpaceTogglesABooleanCellThenReportsIt) {
+    editSettings.AllowEdit = true;
+    rec.cancelAfter = true;  // too late: the value is stored already
+    model.CurrentColPos = 1;
+    EXPECT_EQ(press(32), 0);
+    EXPECT_EQ(model.CellText(0, 1), QStringLiteral("True"));
+    EXPECT_TRUE(model.CellChecked(0, 1));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("AfterEdit 0 1 True")));
+    rec.cancel = true;
+    press(32);
+    EXPECT_EQ(model.CellText(0, 1), QStringLiteral("True"));
+
+    model.CurrentColPos = 2;
+    press(32);
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
+    keys.RowCheckBoxes = true;
+    press(32);
+    EXPECT_TRUE(model.RowChecked(0));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("RowChecked 0")));
+}
+
+TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
+    testsupport::SteppedClock clock;
+    for (int r = 0; r < 10; ++r)
+        model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x");
+    model.SearchColumn = 0;
+    clock.advance(2000);
+    type('b');
+    EXPECT_EQ(model.CurrentRow, 4);
+    clock.advance(999);
+    type('r');
+    EXPECT_EQ(model.CurrentRow, 6);  // "br"
+    clock.advance(1000);
+    type('b');
+    EXPECT_EQ(input.TypeAheadText, QStringLiteral("b"));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("KeyPress 98")));
+}
+
+TEST_F(KeyFixture, EnterAndF2OpenTheEditorAndEscapeCancels) {
+    editSettings.AllowEdit = true;
+    keys.EditTrigger = lgF2Key;
+    EXPECT_EQ(press(113), 0);
+    EXPECT_TRUE(editor.EditPending());
+    editor.txtEdit().setText(QStringLiteral("changed"));
+    press(27);
+    EXPECT_FALSE(editor.EditPending());
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("row0"));
+    press(13);
+    EXPECT_TRUE(editor.EditPending());
+    editor.txtEdit().setText(QStringLiteral("changed"));
+    press(13);
+    EXPECT_FALSE(editor.EditPending());
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("changed"));
+
+    keys.EditTrigger = lgAnyKey;
+    type('z');
+    EXPECT_TRUE(editor.EditPending());
+    EXPECT_EQ(editor.txtEdit().Text(), QStringLiteral("z"));
+    type(QChar(13));
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("z"));
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,201 @@
+// The grid's mouse: presses that select, check boxes, header sorting and column gestures.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "fake_view.h"
+#include "grid/input/mouse_handler.h"
+
+namespace grid {
+namespace {
+
+struct Recorder : MouseEvents, EditEvents {
+    QStringList raised;
+    bool cancel = false;
+    void MouseDown(int&, int&, float&, float&) override { raised << QStringLiteral("MouseDown"); }
+    void MouseMove(int&, int&, float&, float&) override {}
+    void MouseUp(int&, int&, float&, float&) override { raised << QStringLiteral("MouseUp"); }
+    void Click() override { raised << QStringLiteral("Click"); }
+    void DblClick() override { raised << QStringLiteral("DblClick"); }
+    void CellClick(int32_t r, int32_t c, int&) override {
+        raised << QStringLiteral("CellClick %1 %2").arg(r).arg(c);
+    }
+    void CellButtonClick(int32_t r, int32_t c) override {
+        raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
+    }
+    void CellHandClick(int32_t, int32_t, int&) override {
+        raised << QStringLiteral("CellHandClick");
+    }
+    void ColumnClick(int32_t c) override { raised << QStringLiteral("ColumnClick %1").arg(c); }
+    void ColumnSizeChanged(int32_t c, int32_t) override {
+        raised << QStringLiteral("ColumnSizeChanged %1").arg(c);
+    }
+    void ColumnOrderChanged(int32_t to, int32_t from) override {
+        raised << QStringLiteral("ColumnOrderChanged %1 %2").arg(to).arg(from);
+    }
+    void RowChecked(int32_t r) override { raised << QStringLiteral("RowChecked %1").arg(r); }
+    void BeforeEdit(int32_t, int32_t, bool& c) override {
+        raised << QStringLiteral("BeforeEdit");
+        c = cancel;
+    }
+    void AfterEdit(int32_t, int32_t, QString& v, bool&) override {
+        raised << QStringLiteral("AfterEdit ") + v;
+    }
+    void EditKeyPress(int32_t, int32_t&) override {}
+};
+
+// Columns name, Boolean, button of 100 pixels; rows of 20 under a 20-pixel header.
+struct MouseFixture : ::testing::Test, testing::GridFixture {
+    QWidget surface;
+    EditSettings editSettings;
+    MouseSettings mouseSettings;
+    HitGeometry geometry;
+    InputState input;
+    Recorder rec;
+    int pointer = 0;
+    CellEditor editor{&surface, model, editSettings, geometry, input, rec};
+    MouseHandler mouse{model,
+                       editor,
+                       mouseSettings,
+                       geometry,
+                       input,
+                       MouseEnvironment{[this] { return pointer; },
+                                        [this](int p) { pointer = p; },
+                                        [] { return true; },
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {},
+                                        {}},
+                       rec,
+                       rec};
+
+    MouseFixture() {
+        QStringList rows;
+        for (int r = 0; r < 6; ++r)
+            rows << QStringLiteral("n%1\tFalse\tgo").arg(r);
+        fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
+        for (GridColumn& c : model.ColumnList)
+            c.WidthPixels = 100;
+        for (int r = 0; r < 6; ++r)
+            model.rowAt(r).Height = 20;
+        model.ColumnList[1].Left = 100;
+        model.ColumnList[1].Alignment = lgAlignLeftCenter;
+        geometry.HeaderBottom = 20;
+        geometry.CheckBoxSize = 12;
+        geometry.InnerHeight = 200;
+    }
+    // The pointer arrives, then presses and releases the left button; rows are 20 pixels
+    // from y = 20.
+    void click(float x, float y, int shift = 0) {
+        mouse.MouseMove(0, shift, x, y);
+        mouse.MouseDown(1, shift, x, y);
+        mouse.MouseUp(1, shift, x, y);
+    }
+    QList<int32_t> selected() const {
+        QList<int32_t> rows;
+        for (int32_t r = 0; r <= model.LastRow; ++r)
+            if (model.RowSelected(r)) rows << r;
+        return rows;
+    }
+};
+
+TEST_F(MouseFixture, ClicksSelectByTheMultiSelectTable) {
+    click(50, 30);
+    EXPECT_EQ(model.CurrentRow, 0);
+    EXPECT_EQ(selected(), QList<int32_t>{0});
+    model.MultiSelect = lgMultiStandard;
+    click(50, 90, 1);  // Shift: from the current row to row 3
+    EXPECT_EQ(selected(), (QList<int32_t>{0, 1, 2, 3}));
+    click(50, 50, 2);  // Ctrl toggles row 1
+    EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3}));
+    model.MultiSelect = lgMultiLatch;
+    click(50, 110);
+    EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3, 4}));
+    model.MultiSelect = lgSingleSelect;
+    click(50, 110);  // already selected: nothing changes
+    EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3, 4}));
+    click(50, 130);
+    EXPECT_EQ(selected(), QList<int32_t>{5});
+}
+
+TEST_F(MouseFixture, LockedRowsRaiseNoPressAndClearTheSelectionOnRelease) {
+    model.MultiSelect = lgMultiLatch;
+    click(50, 30);
+    click(50, 110);
+    rec.raised.clear();
+    model.LetRowLocked(2, true);
+    click(50, 70);
+    EXPECT_EQ(rec.raised, QStringList{QStringLiteral("ColumnClick 0")});
+    EXPECT_EQ(selected(), QList<int32_t>{model.CurrentRow});  // only the current row stays
+}
+
+TEST_F(MouseFixture, CheckBoxesToggleWithoutMovingTheCurrentCell) {
+    mouseSettings.RowCheckBoxes = true;
+    click(10, 50);
+    EXPECT_TRUE(model.RowChecked(1));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("RowChecked 1")));
+    EXPECT_EQ(model.CurrentRow, -1);
+
+    mouseSettings.RowCheckBoxes = false;
+    editSettings.AllowEdit = true;
+    rec.raised.clear();
+    click(105, 35);  // inside row 0's check box in the Boolean column
+    EXPECT_TRUE(model.CellChecked(0, 1));
+    EXPECT_EQ(model.CellText(0, 1), QStringLiteral("True"));
+    EXPECT_EQ(rec.raised.mid(0, 2),
+              (QStringList{QStringLiteral("BeforeEdit"), QStringLiteral("AfterEdit True")}));
+    rec.cancel = true;
+    click(105, 35);
+    EXPECT_TRUE(model.CellChecked(0, 1));  // cancelled, but the row is still selected
+    EXPECT_EQ(model.CurrentRow, 0);
+}
+
+TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
+    mouseSettings.AllowColumnSort = true;
+    click(50, 10);
+    EXPECT_EQ(model.SortPrimaryPos, 0);
+    EXPECT_NE(model.column(0).SortOrder, lgSTNormal);
+    EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnClick 0")));
+    rec.raised.clear();
+    mouse.MouseDown(1, 0, 50, 10);
+    mouse.MouseUp(1, 0, 150, 10);
+    EXPECT_EQ(rec.raised.filter(QStringLiteral("ColumnClick")),
+              QStringList{QStringLiteral("ColumnClick 1")});
+    EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);  // no second sort
+}
+
+TEST_F(MouseFixture, ButtonCellsReportEveryRelease) {
+    click(250, 30);
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
+    mouse.Click();
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellClick 0 2")));
+}
+
+TEST_F(MouseFixture, DividerDragSizesTheColumnBeyondFourPixels) {
+    mouseSettings.AllowColumnResizing = true;
+    mouse.MouseMove(0, 0, 101, 10);
+    EXPECT_EQ(pointer, 9);
+    EXPECT_EQ(mouse.ResizeCol, 0);
+    mouse.MouseDown(1, 0, 101, 10);
+    mouse.MouseMove(1, 0, 131, 10);
+    EXPECT_EQ(model.column(0).WidthPixels, 130);
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnSizeChanged 0")));
+    mouse.MouseUp(1, 0, 131, 10);
+    EXPECT_EQ(mouse.ResizeCol, -1);
+}
+
+TEST_F(MouseFixture, HeaderSwapExchangesExactlyTwoColumns) {
+    mouseSettings.AllowColumnSwap = true;
+    mouse.MouseDown(1, 0, 50, 10);
+    mouse.MouseMove(1, 0, 250, 10);
+    mouse.MouseUp(1, 0, 250, 10);
+    EXPECT_EQ(model.ColumnOrder, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnOrderChanged 2 0")));
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,159 @@
+// Column sizing, and column widths and orders kept in the settings store.
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "fake_view.h"
+#include "gdi/text.h"
+#include "grid/layout/column_sizing.h"
+#include "grid/layout/layout_store.h"
+#include "runtime/error.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+void widths(GridModel& m, std::initializer_list<float> values) {
+    int32_t i = 0;
+    for (float v : values)
+        m.LetColWidth(i++, v);
+}
+
+TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
+    GridFixture f;
+    f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
+    widths(f.model, {1000, 3000, 500});
+    f.model.LetColVisible(2, false);
+    f.model.LetRedraw(true);
+    int32_t rowNumbers = 0;
+    ColForceFit(f.model, true, rowNumbers, [] { return 6000; });
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 4500);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(2), 750);
+    EXPECT_EQ(rowNumbers, 19);
+    EXPECT_TRUE(f.model.DrawEnabled);
+}
+
+TEST(ColForceFit, RestoresDrawingOnEveryPath) {
+    GridFixture f;
+    f.model.LetRedraw(true);
+    int32_t rowNumbers = 0;
+    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });  // no columns
+    EXPECT_TRUE(f.model.DrawEnabled);
+    f.fill({{"a", lgString}}, {});
+    ColForceFit(f.model, false, rowNumbers, []() -> int32_t { rt::raise(rt::err::Overflow); });
+    EXPECT_TRUE(f.model.DrawEnabled);
+}
+
+class AutoSizeTest : public ::testing::Test {
+  protected:
+    QImage image{QSize(8, 8), QImage::Format_RGB32};
+    gdi::DC dc{image};
+    gdi::Font font = gdi::CreateFont(QStringLiteral("MS Sans Serif"), 8.25);
+    GridFixture f;
+
+    int32_t textWidth(const QString& text) {
+        dc.SelectObject(font);
+        return gdi::GetTextExtentPoint32(dc, text).cx;
+    }
+};
+
+TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
+    f.fill({{"Id", lgString}}, {"short", "a rather longer text"});
+    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15) * 15));
+}
+
+TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
+    f.fill({{"A much wider heading than any cell", lgString}}, {"x"});
+    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0),
+                    float((textWidth("A much wider heading than any cell") + 15) * 15));
+
+    f.model.LetCellText(0, 0, QString(200, QLatin1Char('W')));
+    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((300 + 15) * 15));
+}
+
+TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
+    f.fill({{"Id", lgString}}, {});
+    widths(f.model, {1234});
+    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1234);
+}
+
+class LayoutStoreTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    GridFixture f;
+    int orderChanges = 0;
+    std::function<void()> changed = [this] { ++orderChanges; };
+
+    void SetUp() override {
+        setLayoutStorePath(dir.filePath(QStringLiteral("layouts.ini")));
+        f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {"1\t2\t3"});
+    }
+    void TearDown() override { setLayoutStorePath({}); }
+};
+
+TEST_F(LayoutStoreTest, WidthsAndOrderRoundTrip) {
+    widths(f.model, {1000, 2000.5f, 3000});
+    f.model.ColumnOrder = {2, 0, 1};
+    ColWidthsSave(f.model, "Assets");
+    ColOrderSave(f.model, "Assets");
+
+    widths(f.model, {1, 1, 1});
+    f.model.ColumnOrder = {0, 1, 2};
+    ColWidthsLoad(f.model, "Assets");
+    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 2000.5f);
+    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{2, 0, 1}));
+    EXPECT_EQ(orderChanges, 1);
+}
+
+TEST_F(LayoutStoreTest, ACorruptedOrIncompleteOrderIsIgnored) {
+    ColOrderSave(f.model, "Assets");
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    store.setValue(QStringLiteral("Assets/1"), QStringLiteral("0"));  // column 0 twice
+    store.sync();
+    f.model.ColumnOrder = {1, 2, 0};
+    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{1, 2, 0}));
+    store.setValue(QStringLiteral("Assets/1"), QStringLiteral("7"));
+    store.sync();
+    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(orderChanges, 0);
+
+    f.model.AddColumn({});  // saved for three columns, now four
+    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_EQ(orderChanges, 0);
+}
+
+TEST_F(LayoutStoreTest, GridNamesCannotReachOtherSections) {
+    EXPECT_EQ(layoutSectionName("a/b\\c"), QStringLiteral("a_b_c"));
+    EXPECT_EQ(layoutSectionName(""), QStringLiteral("_"));
+    ColWidthsSave(f.model, "../Other/Grid");
+    QSettings store(layoutStorePath(), QSettings::IniFormat);
+    EXPECT_TRUE(store.childGroups().contains(QStringLiteral(".._Other_Grid")));
+}
+
+TEST_F(LayoutStoreTest, OrderMembersNeedColumns) {
+    GridFixture empty;
+    EXPECT_THROW(ColOrderSave(empty.model, "X"), rt::RuntimeError);
+    EXPECT_THROW(ColOrderLoad(empty.model, "X", changed), rt::RuntimeError);
+    EXPECT_THROW(ColOrderRestore(empty.model, 0, changed), rt::RuntimeError);
+}
+
+TEST_F(LayoutStoreTest, RestoreGoesBackToCreationOrder) {
+    f.model.ColumnOrder = {2, 1, 0};
+    ColOrderRestore(f.model, 0, changed);
+    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(orderChanges, 1);
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,150 @@
+// The scroll-bar model: ranges with the page, SetScrollBars, the room the grid offers and
+// the auto-scroll of a drag selection.
+
+#include <gtest/gtest.h>
+
+#include "fake_view.h"
+#include "grid/layout/scroll_bars.h"
+#include "testsupport/events.h"
+#include "testsupport/host_window.h"
+#include "window/metrics.h"
+
+namespace grid {
+namespace {
+
+using testing::GridFixture;
+
+class ScrollBarsTest : public ::testing::Test {
+  protected:
+    testsupport::HostWindow host{QSize(400, 300)};
+    QWidget* window = host.add<QWidget>(QRect(0, 0, 300, 200));
+    GridFixture f;
+    GridScrollBars bars{f.model};
+
+    void SetUp() override { bars.Setup(window); }
+
+    // Rows of 20 pixels under a header band of 30, in a 300 x 200 client area.
+    ScrollLayout layout() const { return {300, 200, 30, 13}; }
+    void rows(int n) {
+        f.fill({{"a", lgString}, {"b", lgString}}, {});
+        for (int i = 0; i < n; ++i)
+            f.model.AddRow(RowSpec{QStringLiteral("x\ty")});
+        for (int i = 0; i < n; ++i)
+            f.model.rowAt(i).Height = 20;
+        for (GridColumn& c : f.model.ColumnList)
+            c.WidthPixels = 100;
+    }
+};
+
+TEST_F(ScrollBarsTest, RangeIncludesThePage) {
+    bars.SBSetMax(1, 10);
+    EXPECT_EQ(bars.SBGetMax(1), 15);
+    bars.setSBLargeChange(1, 7);
+    EXPECT_EQ(bars.SBGetMax(1), 17);
+    EXPECT_EQ(bars.SBLargeChange(1), 7);
+}
+
+TEST_F(ScrollBarsTest, EmptyGridHidesBothBars) {
+    bars.SBSetVisible(0, true);
+    bars.SBSetVisible(1, true);
+    bars.SetScrollBars(layout());
+    EXPECT_FALSE(bars.SBGetVisible(0));
+    EXPECT_FALSE(bars.SBGetVisible(1));
+}
+
+TEST_F(ScrollBarsTest, RowsThatFitHideTheVerticalBarAndGoBackToTheTop) {
+    rows(20);
+    bars.SetScrollBars(layout());
+    ASSERT_TRUE(bars.SBGetVisible(1));
+    bars.SBSetValue(1, 3);
+    EXPECT_EQ(bars.SBGetValue(1), 3);
+    for (int i = 19; i >= 4; --i)
+        f.model.rowAt(i).Visible = false;
+    bars.SetScrollBars(layout());
+    EXPECT_FALSE(bars.SBGetVisible(1));
+    bars.SBSetVisible(1, true);
+    EXPECT_EQ(bars.SBGetValue(1), 0);
+}
+
+TEST_F(ScrollBarsTest, TotalsLineRaisesTheMaximumByTwo) {
+    rows(20);
+    bars.SetScrollBars(layout());
+    const int32_t without = bars.SBGetMax(1);
+    f.model.TotalsLineShow = true;
+    bars.SetScrollBars(layout());
+    EXPECT_EQ(bars.SBGetMax(1), without + 2);
+    // 170 pixels of rows hold 8 rows of 20: k = 8, maximum 19 - 8 plus the page of 5.
+    EXPECT_EQ(without, 19 - 8 + 5);
+}
+
+TEST_F(ScrollBarsTest, WideColumnsShowTheHorizontalBarUnlessNoBarsAreWanted) {
+    rows(2);
+    for (GridColumn& c : f.model.ColumnList)
+        c.WidthPixels = 200;
+    bars.SetScrollBars(layout());
+    EXPECT_TRUE(bars.SBGetVisible(0));
+    EXPECT_FALSE(bars.SBGetVisible(1));
+    bars.ScrollBars = Scroll_None;
+    bars.SetScrollBars(layout());
+    EXPECT_FALSE(bars.SBGetVisible(0));
+}
+
+TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
+    rows(2);
+    for (GridColumn& c : f.model.ColumnList)
+        c.WidthPixels = 200;
+    bars.SetScrollBars(layout());
+    f.model.FreezeAtCol = 0;
+    bars.SBSetValue(0, 0);
+    EXPECT_EQ(bars.SBGetValue(0), 0);
+    bars.SBSetValue(0, 1);
+    EXPECT_EQ(bars.SBGetValue(0), 1);
+}
+
+TEST_F(ScrollBarsTest, VisibleWidthAndHeightInTwips) {
+    wnd::ScopedMetrics metrics({{wnd::SM_CXBORDER, 1}, {wnd::SM_CXHTHUMB, 17}});
+    bars.SBSetVisible(1, true);
+    bars.SBSetVisible(0, false);
+    // 300 pixels: 4500 - 255 - 60 = 4185, less one pixel.
+    EXPECT_EQ(bars.VisibleWidth(300, true, 0), 4170);
+    EXPECT_EQ(bars.VisibleWidth(300, false, 20), 4500 - 255 - 15 - 300);
+    bars.SBSetVisible(0, true);
+    EXPECT_EQ(bars.VisibleHeight(200, true), 3000 - 255 - 60);
+}
+
+TEST_F(ScrollBarsTest, VisibleRowCountIsZeroWithoutARowHeight) {
+    EXPECT_EQ(VisibleRowCount(200, 30, true, 0), 0);
+    EXPECT_EQ(VisibleRowCount(200, 30, true, 20), 8);  // 166 / 20 = 8.3
+}
+
+TEST_F(ScrollBarsTest, AutoScrollStepsOnATimerAndEndsAtTheBottom) {
+    testsupport::SteppedClock clock;
+    rows(30);
+    bars.visibleRowCount = [] { return 8; };
+    bars.SetScrollBars(layout());
+    bars.AutoScroll(2);
+    EXPECT_EQ(bars.SBGetValue(1), 1);  // the first step at once
+    clock.advance(25 * 5);
+    EXPECT_EQ(bars.SBGetValue(1), 6);
+    clock.advance(25 * 100);
+    EXPECT_EQ(bars.AutoScrolled(), 0);  // ended at the bottom by itself
+    const int32_t bottom = bars.SBGetValue(1);
+    EXPECT_GT(bottom, 6);
+    EXPECT_EQ(f.model.CurrentRow, std::min(bottom + 8 - 1, f.model.LastRow));
+    EXPECT_TRUE(f.model.RowSelected(f.model.CurrentRow));
+    const int scrolls = f.events.count("Scroll");
+    clock.advance(500);
+    EXPECT_EQ(f.events.count("Scroll"), scrolls);
+}
+
+TEST_F(ScrollBarsTest, AutoScrollUpAtTheTopEndsAtOnce) {
+    rows(30);
+    bars.SetScrollBars(layout());
+    f.events.raised.clear();
+    bars.AutoScroll(1);
+    EXPECT_EQ(bars.AutoScrolled(), 0);
+    EXPECT_TRUE(f.events.raised.isEmpty());
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,315 @@
+// The grid painter on small rendered grids: pixel probes of the selection bar and its blend,
+// row parity, the frozen-column double line, the totals line, focus rectangles, Boolean and
+// progress cells; pictures of the looks for people to look at.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "activex/font.h"
+#include "gdi/color.h"
+#include "gdi/text.h"
+#include "grid/ledger_grid.h"
+#include "grid/paint/grid_painter.h"
+#include "testsupport/host_window.h"
+#include "testsupport/image_probe.h"
+#include "testsupport/output_dir.h"
+
+namespace grid {
+namespace {
+
+using gdi::RGB;
+using testsupport::countPixels;
+using testsupport::pixelAt;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kGridColour = 0xC0C0C0;
+
+class PaintTest : public ::testing::Test {
+  protected:
+    testsupport::HostWindow host{QSize(700, 500)};
+    LedgerGrid* grid = host.add<LedgerGrid>(QRect(0, 0, 400, 200));
+    GridModel& m = grid->model();
+    GridLook& look = grid->look();
+
+    void SetUp() override {
+        grid->setBorderStyle(0);
+        m.BackColor = int32_t(kWhite);
+        look.BackColorBkg = 0x808080;
+        look.BackColorEvenRowsEnabled = false;
+        look.GridColor = kGridColour;
+        look.ThemeStyle = lgTSWindowsXP;
+        grid->CalcMetrics();
+    }
+
+    // Columns of these pixel widths (twips at 15 per pixel) and types.
+    void columns(std::initializer_list<std::pair<int, int16_t>> specs) {
+        for (const auto& [pixels, type] : specs) {
+            ColumnSpec spec;
+            spec.Caption = QStringLiteral("C%1").arg(m.Cols());
+            spec.Width = float(pixels * 15);
+            spec.DataType = type;
+            m.AddColumn(spec);
+        }
+    }
+    void rows(const QStringList& items) {
+        for (const QString& item : items)
+            m.AddRow(RowSpec{item});
+    }
+    const QImage& paint(bool hideFocus = false) {
+        m.RedrawSetting = m.DrawEnabled = true;
+        grid->CalcMetrics();
+        grid->DrawGrid(true, hideFocus);
+        return grid->Image();
+    }
+    int rowTop(int p) const {
+        return grid->paintState().Metrics.HeaderBottom + p * m.DefaultRowHeight;
+    }
+    int rowMid(int p) const { return rowTop(p) + m.DefaultRowHeight / 2; }
+    void select(int p) { SetFlag(m.rowAt(p).Flags, rowflag::Selected, true); }
+};
+
+TEST_F(PaintTest, SelectionBarSolidAndAlphaBlended) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"a\t", "b\t", "c\t"});
+    m.MultiSelect = lgMultiStandard;
+    look.BackColorSel = RGB(0, 0, 128);
+    select(1);
+    EXPECT_EQ(pixelAt(paint(), 150, rowMid(1)), RGB(0, 0, 128));
+    EXPECT_EQ(pixelAt(grid->Image(), 150, rowMid(0)), kWhite);
+
+    look.BackColorSel = 0x000000;
+    look.AlphaBlendSelection = true;
+    EXPECT_EQ(pixelAt(paint(), 150, rowMid(1)), RGB(105, 105, 105));
+}
+
+TEST_F(PaintTest, SelectedBitShowsNothingWithSingleSelectionAndNoHighlight) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"a\t", "b\t"});
+    look.BackColorSel = RGB(0, 0, 128);
+    look.FocusRowHighlight = false;
+    select(1);
+    EXPECT_EQ(pixelAt(paint(), 150, rowMid(1)), kWhite);
+}
+
+TEST_F(PaintTest, VerticalGradientRunsFromSelectionToBackColour) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"a\t", "b\t"});
+    m.MultiSelect = lgMultiStandard;
+    look.BackColorSel = 0x000000;
+    look.FocusRowHighlightStyle = Gradient_V;
+    select(0);
+    const QImage& image = paint();
+    const int top = rowTop(0) + 1;
+    const int bottom = rowTop(0) + m.DefaultRowHeight - 1;
+    EXPECT_EQ(pixelAt(image, 150, top), 0x000000u);
+    EXPECT_GT(gdi::GetRValue(pixelAt(image, 150, bottom)), 200);
+}
+
+TEST_F(PaintTest, EvenRowsAlternateOverPaintedRowsOnly) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"a\t", "b\t", "c\t", "d\t"});
+    look.BackColorEvenRowsEnabled = true;
+    look.BackColorEvenRows = RGB(224, 235, 237);
+    const QImage& image = paint();
+    EXPECT_EQ(pixelAt(image, 150, rowMid(0)), kWhite);
+    EXPECT_EQ(pixelAt(image, 150, rowMid(1)), RGB(224, 235, 237));
+    EXPECT_EQ(pixelAt(image, 150, rowMid(2)), kWhite);
+
+    m.rowAt(1).Visible = false;  // hidden rows take no part in the alternation
+    const QImage& after = paint();
+    EXPECT_EQ(pixelAt(after, 150, rowMid(1)), RGB(224, 235, 237));
+}
+
+TEST_F(PaintTest, FrozenColumnsKeepTheirPlaceBehindADoubleLine) {
+    columns({{150, lgString}, {150, lgString}, {150, lgString}, {150, lgString}});
+    rows({"\t\t\t", "\t\t\t"});
+    grid->scrollBars().Setup(grid);
+    grid->SetScrollBars();
+    ASSERT_TRUE(grid->scrollBars().SBGetVisible(0));
+    m.FreezeAtCol = 0;
+    grid->SBSetValue(0, 2);
+    const QImage& image = paint();
+    const int y = rowMid(0);
+    // Positions 0 then 2: the line after the frozen column is twice as wide.
+    EXPECT_EQ(countPixels(image, QRect(145, y, 10, 1), kGridColour), 2);
+    EXPECT_EQ(countPixels(image, QRect(295, y, 10, 1), kGridColour), 1);
+
+    m.FreezeAtCol = -1;
+    const QImage& plain = paint();
+    EXPECT_EQ(countPixels(plain, QRect(145, y, 10, 1), kGridColour), 1);
+}
+
+TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
+    columns({{100, lgNumeric}, {100, lgString}});
+    rows({"1\t", "2\t", "6\t"});
+    m.LetTotalsLineColAvg(0, true);
+    EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("3"));
+    m.LetTotalsLineCaption(0, QStringLiteral("Mean"));
+    EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("Mean 3"));
+
+    m.TotalsLineShow = true;
+    look.ForeColorHdr = RGB(200, 0, 0);
+    const QImage& image = paint();
+    EXPECT_EQ(pixelAt(image, 150, rowTop(3)), RGB(200, 0, 0));  // the line above the totals
+
+    for (int i = 0; i < 20; ++i)
+        m.AddRow(RowSpec{QStringLiteral("1\t")});
+    const QImage& full = paint();
+    const int top = grid->paintState().Metrics.HeaderBottom;
+    EXPECT_EQ(countPixels(full, QRect(150, top, 50, full.height() - top), RGB(200, 0, 0)), 0);
+}
+
+TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"\t", "\t"});
+    m.CurrentRow = 1;
+    m.CurrentColPos = 1;
+    look.FocusRectMode = lgRow;
+    look.FocusRectColor = RGB(255, 0, 0);
+    const QRect leftEdge(0, rowMid(1), 6, 1);
+
+    look.FocusRectStyle = lgFRMedium;
+    EXPECT_EQ(countPixels(paint(), leftEdge, RGB(255, 0, 0)), 1);
+    look.FocusRectStyle = lgFRHeavy;
+    EXPECT_EQ(countPixels(paint(), leftEdge, RGB(255, 0, 0)), 3);
+    EXPECT_EQ(countPixels(paint(true), grid->Image().rect(), RGB(255, 0, 0)), 0);
+    look.FocusRectStyle = lgFRLight;
+    const QImage& light = paint();
+    EXPECT_EQ(countPixels(light, QRect(1, rowTop(1) + 1, 1, m.DefaultRowHeight - 1), kWhite) <
+                  m.DefaultRowHeight - 1,
+              true);  // dotted: every other pixel inverted
+
+    // Without the highlight the frame is the selection colour darkened by 50.
+    look.FocusRectStyle = lgFRMedium;
+    look.FocusRowHighlight = false;
+    look.BackColorSel = RGB(100, 150, 200);
+    EXPECT_EQ(countPixels(paint(), leftEdge, RGB(50, 100, 150)), 1);
+
+    // lgCol frames the current cell only.
+    look.FocusRowHighlight = true;
+    look.FocusRectMode = lgCol;
+    const QImage& cell = paint();
+    EXPECT_EQ(countPixels(cell, leftEdge, RGB(255, 0, 0)), 0);
+    EXPECT_EQ(countPixels(cell, QRect(95, rowMid(1), 10, 1), RGB(255, 0, 0)), 1);
+}
+
+TEST_F(PaintTest, BooleanCellsShowACheckBoxAndProgressCellsABar) {
+    columns({{40, lgBoolean}, {102, lgProgressBar}});
+    rows({"True\t", "False\t"});
+    m.LetCellChecked(0, 0, true);
+    m.LetCellChecked(1, 0, false);
+    m.LetCellProgressValue(0, 1, 50);
+    const QImage& image = paint();
+    const QRect box0(0, rowTop(0), 40, m.DefaultRowHeight);
+    const QRect box1(0, rowTop(1), 40, m.DefaultRowHeight);
+    EXPECT_GT(countPixels(image, box0, 0x000000), countPixels(image, box1, 0x000000));
+    // Value 50 in a column 102 pixels wide: the bar spans x + 2 to x + 50.
+    const QRect scan(40, rowMid(0), 102, 1);
+    EXPECT_EQ(countPixels(image, scan, 0x8080FF), 48);
+    EXPECT_EQ(pixelAt(image, 40 + 2, rowMid(0)), 0x8080FFu);
+    EXPECT_EQ(pixelAt(image, 40 + 50, rowMid(0)), kWhite);
+}
+
+TEST_F(PaintTest, RequestRowDataWhenTheEndOfTheDataIsInView) {
+    QSignalSpy spy(grid, &LedgerGrid::RequestRowData);
+    paint();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toInt(), -1);
+    columns({{100, lgString}});
+    rows({"a", "b"});
+    spy.clear();
+    paint();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).toInt(), 1);
+    for (int i = 0; i < 50; ++i)
+        m.AddRow(RowSpec{QStringLiteral("x")});
+    spy.clear();
+    paint();
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(PaintTest, RowNumberColumnFitsTheLastNumber) {
+    columns({{100, lgString}});
+    for (int i = 0; i < 100; ++i)
+        m.AddRow(RowSpec{QStringLiteral("x")});
+    look.ShowRowNumbers = true;
+    paint();
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(look.Font);
+    const int expected = std::max(gdi::GetTextExtentPoint32(dc, QStringLiteral("100")).cx + 5, 19);
+    EXPECT_EQ(grid->paintState().RowNumberWidth, expected);
+}
+
+// A grid with every kind of column, a selected row, row numbers and a totals line.
+class LooksPicture : public PaintTest {
+  protected:
+    void fill() {
+        grid->resize(520, 230);
+        ColumnSpec spec;
+        const std::tuple<const char*, int, int16_t, const char*> cols[] = {
+            {"Asset", 120, lgString, ""},         {"Cost", 80, lgNumeric, "#,##0.00"},
+            {"Due", 80, lgDate, "dd/mm/yyyy"},    {"Active", 50, lgBoolean, ""},
+            {"Life used", 90, lgProgressBar, ""}, {"Open", 60, lgButton, ""}};
+        for (const auto& [caption, pixels, type, format] : cols) {
+            spec.Caption = caption;
+            spec.Width = float(pixels * 15);
+            spec.DataType = type;
+            spec.Format = format;
+            spec.Alignment = type == lgNumeric ? lgAlignRightCenter : lgAlignLeftCenter;
+            m.AddColumn(spec);
+        }
+        const char* items[] = {"Boiler pump\t1250.5\t2026-01-15\tTrue\t\tOpen",
+                               "Air handler\t830\t2026-02-01\tFalse\t\tOpen",
+                               "Chiller\t12000\t2026-03-20\tTrue\t\tOpen",
+                               "Fire door\t95.25\t2026-04-02\tFalse\t\tOpen",
+                               "Lift motor\t4300\t2026-05-30\tTrue\t\tOpen"};
+        for (const char* item : items)
+            m.AddRow(RowSpec{QString::fromLatin1(item)});
+        for (int r = 0; r <= m.LastRow; ++r) {
+            m.LetCellChecked(r, 3, r % 2 == 0);
+            m.LetCellProgressValue(r, 4, 15 + r * 20);
+            m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20));
+        }
+        m.Caption = QStringLiteral("Assets");
+        m.TotalsLineShow = true;
+        m.LetTotalsLineCaption(0, QStringLiteral("Total"));
+        look.ShowRowNumbers = true;
+        look.BackColorEvenRowsEnabled = true;
+        m.MultiSelect = lgMultiStandard;
+        select(2);
+        m.CurrentRow = 2;
+        m.CurrentColPos = 0;
+        look.FocusRectMode = lgRow;
+    }
+};
+
+TEST_F(LooksPicture, ProgramLookAndEveryThemeStyle) {
+    fill();
+    // The program's look: the Custom3D style, its colours and Calibri fonts.
+    look.ThemeStyle = lgTSCustom3D;
+    look.ForeColorSel = 0xFF0000;
+    look.AllowColumnSort = true;
+    look.AlphaBlendSelection = true;
+    look.FocusRowHighlightStyle = Gradient_V;
+    look.ForeColorHdr = 0x800000;
+    look.BackColorSel = 0xC56A31;
+    grid->setFontHeader(ax::Font::create(QStringLiteral("Calibri"), 12));
+    grid->setFont(ax::Font::create(QStringLiteral("Calibri"), 12));
+    m.SortPrimaryPos = 1;
+    m.column(1).SortOrder = lgSTAscending;
+    const QImage& program = paint();
+    EXPECT_NE(countPixels(program, QRect(0, 0, 520, 20), 0x808080), 520 * 20);
+    EXPECT_TRUE(program.save(testsupport::outputPath(QStringLiteral("ledger_grid_program.png"))));
+
+    for (int style = 0; style <= 7; ++style) {
+        look.ThemeStyle = style;
+        const QImage& image = paint();
+        EXPECT_TRUE(image.save(
+            testsupport::outputPath(QStringLiteral("ledger_grid_look_%1.png").arg(style))));
+    }
+}
+
+}  // namespace
+}  // namespace grid
