@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include "activex/keys.h"
@@ -72,6 +73,9 @@ void InputTranslator::raiseMouse(void (InputSink::*raise)(int, int, float, float
 }
 
 bool InputTranslator::mouse(QMouseEvent* event) {
+    // A handler may destroy the control, and with it this translator: after each event
+    // raised, go on only while both live.
+    const QPointer<InputTranslator> alive(this);
     const int button = buttonOf(event->button());
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -90,15 +94,18 @@ bool InputTranslator::mouse(QMouseEvent* event) {
             break;
         case QEvent::MouseButtonRelease: {
             raiseMouse(&InputSink::MouseUp, button, event);
-            const bool over = target_ && target_->rect().contains(event->position().toPoint());
-            if (button == vbLeftButton && over && !afterDoubleClick_) sink_->Click();
+            if (!alive || !target_) return true;
+            const bool over = target_->rect().contains(event->position().toPoint());
+            const bool click = button == vbLeftButton && over && !afterDoubleClick_;
             if (button == vbLeftButton) afterDoubleClick_ = false;
+            if (click) sink_->Click();
             break;
         }
         default:
             raiseMouse(&InputSink::MouseMove, buttonMaskFromQt(event->buttons()), event);
             break;
     }
+    if (!alive) return true;
     if (passThrough_) return false;
     event->accept();
     return true;
@@ -109,7 +116,9 @@ bool InputTranslator::keyDown(QKeyEvent* event) {
     int keyCode = int(wnd::virtualKeyFromQt(event->key(), event->modifiers()));
     int shift = shiftMaskFromQt(event->modifiers());
     const int originalCode = keyCode;
+    const QPointer<InputTranslator> alive(this);
     if (keyCode != 0) sink_->KeyDown(keyCode, shift);
+    if (!alive) return true;
 
     // Alt with a key is a menu or access key, which types no character (AltGr, which is
     // Ctrl+Alt, does).
@@ -118,6 +127,7 @@ bool InputTranslator::keyDown(QKeyEvent* event) {
     const int originalAscii = menuKey ? 0 : characterCode(event);
     int keyAscii = originalAscii;
     if (keyAscii != 0) sink_->KeyPress(keyAscii);
+    if (!alive) return true;
 
     if (!passThrough_) {
         event->accept();
@@ -143,7 +153,9 @@ bool InputTranslator::keyUp(QKeyEvent* event) {
     int keyCode = int(wnd::virtualKeyFromQt(event->key(), event->modifiers()));
     int shift = shiftMaskFromQt(event->modifiers());
     const int originalCode = keyCode;
+    const QPointer<InputTranslator> alive(this);
     if (keyCode != 0) sink_->KeyUp(keyCode, shift);
+    if (!alive) return true;
     if (!passThrough_) {
         event->accept();
         return true;

@@ -8,6 +8,7 @@
 // KeyAscii changes the character that the element receives.
 
 #include <QObject>
+#include <QPointer>
 #include <QPointF>
 
 class QWidget;
@@ -46,7 +47,7 @@ class InputTranslator final : public QObject {
     void raiseMouse(void (InputSink::*raise)(int, int, float, float), int button,
                     QMouseEvent* event);
 
-    QWidget* target_;
+    QPointer<QWidget> target_;
     InputSink* sink_;
     bool passThrough_;
     bool afterDoubleClick_ = false;  // the release that ends a double click raises no Click

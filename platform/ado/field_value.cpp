@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "ado/enums.h"
 #include "ado/errors.h"
@@ -42,35 +43,90 @@ std::optional<bool> parseBoolean(const QString& text) {
     return std::nullopt;
 }
 
+const QTimeZone& systemZone() {
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+// A date and time to the second in the years 1 to 9999 as the number yyyyMMddHHmmss.
+using Stamp = int64_t;
+
+Stamp stampOf(int year, int month, int day, int hour, int minute, int second) {
+    return ((((Stamp(year) * 100 + month) * 100 + day) * 100 + hour) * 100 + minute) * 100 + second;
+}
+
+// Placing a date in the time zone looks its offset up, which costs many times more than
+// reading the text. A result holds many equal dates, so recent ones are kept and shared
+// (a QDateTime copy only counts a reference).
+class RecentDateTimes {
+  public:
+    const QDateTime* find(Stamp stamp) const {
+        const Entry& e = entries_[slotOf(stamp)];
+        return e.stamp == stamp ? &e.value : nullptr;
+    }
+    const QDateTime& keep(Stamp stamp, QDateTime value) {
+        Entry& e = entries_[slotOf(stamp)];
+        e.stamp = stamp;
+        e.value = std::move(value);
+        return e.value;
+    }
+
+  private:
+    struct Entry {
+        Stamp stamp = -1;
+        QDateTime value;
+    };
+    static size_t slotOf(Stamp stamp) {
+        return size_t(uint64_t(stamp) * 0x9E3779B97F4A7C15ull >> 52);
+    }
+    std::vector<Entry> entries_ = std::vector<Entry>(size_t(1) << 12);
+};
+
+RecentDateTimes& recentDateTimes() {
+    thread_local RecentDateTimes recent;
+    return recent;
+}
+
 // The stored form "yyyy-MM-dd HH:mm:ss" (or its date alone), read without a format parser.
 template <typename Text>
 std::optional<QDateTime> parseStoredForm(const Text& text) {
     const auto at = [&](qsizetype i) { return char16_t(QChar(text[i]).unicode()); };
+    bool digitsOnly = true;
     const auto digits = [&](qsizetype from, qsizetype count) {
         int n = 0;
         for (qsizetype i = from; i < from + count; ++i) {
-            if (at(i) < u'0' || at(i) > u'9') return -1;
+            digitsOnly = digitsOnly && at(i) >= u'0' && at(i) <= u'9';
             n = n * 10 + (at(i) - u'0');
         }
         return n;
     };
-    if (text.size() != 10 && text.size() != 19) return std::nullopt;
+    const qsizetype size = text.size();
+    if (size != 10 && size != 19) return std::nullopt;
     if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
-    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
-    QTime time(0, 0);
-    if (text.size() == 19) {
-        if (at(10) != u' ' || at(13) != u':' || at(16) != u':') return std::nullopt;
-        time = QTime(digits(11, 2), digits(14, 2), digits(17, 2));
-    }
+    if (size == 19 && (at(10) != u' ' || at(13) != u':' || at(16) != u':')) return std::nullopt;
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    const int hour = size == 19 ? digits(11, 2) : 0;
+    const int minute = size == 19 ? digits(14, 2) : 0;
+    const int second = size == 19 ? digits(17, 2) : 0;
+    if (!digitsOnly) return std::nullopt;
+    const Stamp stamp = stampOf(year, month, day, hour, minute, second);
+    if (const QDateTime* known = recentDateTimes().find(stamp)) return *known;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return localDateTime(date, time);
+    return recentDateTimes().keep(stamp, QDateTime(date, time, systemZone()));
 }
 
 }  // namespace
 
 QDateTime localDateTime(QDate date, QTime time) {
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
-    return QDateTime(date, time, zone);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999 || !time.isValid() || time.msec() != 0)
+        return QDateTime(date, time, systemZone());
+    const Stamp stamp = stampOf(year, month, day, time.hour(), time.minute(), time.second());
+    if (const QDateTime* known = recentDateTimes().find(stamp)) return *known;
+    return recentDateTimes().keep(stamp, QDateTime(date, time, systemZone()));
 }
 
 QDateTime parseDateTime(const QString& text) {
@@ -245,9 +301,8 @@ QVariant presentValue(const QVariant& cell, int type) {
 }
 
 QVariant presentText(QByteArrayView utf8, int type) {
-    if (type == adDate) {
-        if (const auto stored = parseStoredForm(utf8)) return QVariant(*stored);
-    }
+    if (type != adDate) return QVariant(QString::fromUtf8(utf8));
+    if (const auto stored = parseStoredForm(utf8)) return QVariant(*stored);
     return presentValue(QVariant(QString::fromUtf8(utf8)), type);
 }
 

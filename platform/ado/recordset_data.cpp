@@ -38,8 +38,17 @@ RecordsetData::~RecordsetData() {
     if (open_) close();
 }
 
-void RecordsetData::requireOpen() const {
-    if (!open_) raise(err::ClosedObject);
+void RecordsetData::raiseClosed() {
+    raise(err::ClosedObject);
+}
+
+void RecordsetData::raiseNoColumn() const {
+    requireOpen();
+    raise(err::ItemNotFound);
+}
+
+void RecordsetData::raiseNoCurrentRecord() {
+    raise(err::NoCurrentRecord);
 }
 
 void RecordsetData::open() {
@@ -120,12 +129,6 @@ void RecordsetData::requery() {
     if (!filter.isEmpty()) setFilter(filter);
 }
 
-const Column& RecordsetData::column(int index) const {
-    requireOpen();
-    if (index < 0 || index >= columnCount()) raise(err::ItemNotFound);
-    return columns_[size_t(index)];
-}
-
 int RecordsetData::columnOf(const QString& name) const {
     requireOpen();
     return columnByName_.value(name.toLower(), -1);
@@ -145,11 +148,6 @@ void RecordsetData::moveTo(int64_t position) {
     requireOpen();
     finishPendingEdit();
     position_ = std::clamp<int64_t>(position, -1, count());
-}
-
-int64_t RecordsetData::currentRow() const {
-    if (position_ < 0 || position_ >= count()) raise(err::NoCurrentRecord);
-    return filtered_ ? visible_[size_t(position_)] : position_;
 }
 
 int64_t RecordsetData::bookmark() const {
@@ -174,9 +172,16 @@ QVariant RecordsetData::value(int index) const {
     const Column& c = column(index);
     if (edit_ != Edit::None) return presentValue(buffer_[size_t(index)], c.type);
     const int64_t row = currentRow();
-    if (rows_.storageClass(row, index) == SQLITE_TEXT)
-        return presentText(rows_.text(row, index), c.type);
-    return presentValue(rows_.cell(row, index), c.type);
+    switch (rows_.storageClass(row, index)) {
+        case SQLITE_TEXT:
+            return presentText(rows_.text(row, index), c.type);
+        case SQLITE_INTEGER: {
+            const int64_t n = rows_.integer(row, index);
+            return c.type == adBoolean ? QVariant(n != 0) : QVariant(qlonglong(n));
+        }
+        default:  // Null, Double and binary values are shown as stored
+            return rows_.cell(row, index);
+    }
 }
 
 void RecordsetData::requireWritable() const {

@@ -39,10 +39,16 @@ class RecordsetData {
     void open();  // runs source on session
     void close();
     void requery();
-    void requireOpen() const;
+    void requireOpen() const {
+        if (!open_) raiseClosed();
+    }
 
     int columnCount() const { return int(columns_.size()); }
-    const Column& column(int index) const;    // raises 3265 out of range
+    // Raises 3265 out of range.
+    const Column& column(int index) const {
+        if (!open_ || index < 0 || index >= columnCount()) raiseNoColumn();
+        return columns_[size_t(index)];
+    }
     int columnOf(const QString& name) const;  // -1 when unknown
 
     // Cursor over the rows the filter lets through.
@@ -67,7 +73,14 @@ class RecordsetData {
 
     void readRows(sqlite3_stmt* statement);
     void applyFilter();
-    int64_t currentRow() const;  // storage index, raises 3021 without one
+    // The storage index of the current row; raises 3021 without one.
+    int64_t currentRow() const {
+        if (position_ < 0 || position_ >= count()) raiseNoCurrentRecord();
+        return filtered_ ? visible_[size_t(position_)] : position_;
+    }
+    [[noreturn]] static void raiseClosed();
+    [[noreturn]] void raiseNoColumn() const;
+    [[noreturn]] static void raiseNoCurrentRecord();
     void requireWritable() const;
     void finishPendingEdit();
     QString targetTable() const;

@@ -1,8 +1,5 @@
 #include "ado/row_store.h"
 
-#include <cstring>
-#include <new>
-
 namespace ado::detail {
 
 void RowStore::reset(int columns) {
@@ -16,58 +13,17 @@ void RowStore::reset(int columns) {
     freeSize_ = 0;
 }
 
-void RowStore::push(const Slot& s) {
-    if (count_ == slots_.size() * kSlotsPerBlock) slots_.push_back(takeBlock());
-    new (&slotAt(count_++)) Slot(s);
-}
-
-RowStore::Slot RowStore::keepBytes(uint8_t kind, const char* data, size_t size) {
-    Slot s;
-    s.kind = kind;
-    s.size = uint32_t(size);
-    char* target = nullptr;
+char* RowStore::placeFor(size_t size) {
     if (size > kBlockSize / 4) {
         // A large value gets memory of its own.
         largeBytes_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        target = largeBytes_.back().get();
-    } else {
-        if (size > freeSize_) {
-            bytes_.push_back(takeBlock());
-            free_ = bytes_.back().get();
-            freeSize_ = kBlockSize;
-        }
-        target = free_;
-        free_ += size;
-        freeSize_ -= size;
+        return largeBytes_.back().get();
     }
-    if (size) std::memcpy(target, data, size);
-    s.data = target;
-    return s;
-}
-
-RowStore::Slot RowStore::fromStatement(sqlite3_stmt* statement, int column) {
-    Slot s;
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            s.kind = SQLITE_INTEGER;
-            s.integer = sqlite3_column_int64(statement, column);
-            return s;
-        case SQLITE_FLOAT:
-            s.kind = SQLITE_FLOAT;
-            s.real = sqlite3_column_double(statement, column);
-            return s;
-        case SQLITE_TEXT: {
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return keepBytes(SQLITE_TEXT, text, size_t(sqlite3_column_bytes(statement, column)));
-        }
-        case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            return keepBytes(SQLITE_BLOB, data, size_t(sqlite3_column_bytes(statement, column)));
-        }
-        default:
-            return s;
-    }
+    bytes_.push_back(takeBlock());
+    char* target = bytes_.back().get();
+    free_ = target + size;
+    freeSize_ = kBlockSize - size;
+    return target;
 }
 
 RowStore::Slot RowStore::fromCell(const QVariant& cell) {
@@ -96,7 +52,7 @@ RowStore::Slot RowStore::fromCell(const QVariant& cell) {
 
 void RowStore::appendFrom(sqlite3_stmt* statement) {
     for (int i = 0; i < columns_; ++i)
-        push(fromStatement(statement, i));
+        push(fromValue(sqlite3_column_value(statement, i)));
     ++rows_;
 }
 
@@ -107,7 +63,7 @@ void RowStore::appendRow(const std::vector<QVariant>& cells) {
 }
 
 void RowStore::setFrom(int64_t row, int column, sqlite3_stmt* statement, int statementColumn) {
-    slot(row, column) = fromStatement(statement, statementColumn);
+    slot(row, column) = fromValue(sqlite3_column_value(statement, statementColumn));
 }
 
 void RowStore::set(int64_t row, int column, const QVariant& cell) {

@@ -9,7 +9,9 @@
 #include <QByteArrayView>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "ado/block_pool.h"
@@ -32,6 +34,8 @@ class RowStore {
     std::vector<QVariant> row(int64_t row) const;
     int storageClass(int64_t row, int column) const { return slot(row, column).kind; }
     bool isNull(int64_t row, int column) const { return storageClass(row, column) == SQLITE_NULL; }
+    // The number of an integer value.
+    int64_t integer(int64_t row, int column) const { return slot(row, column).integer; }
     // The UTF-8 bytes of a text value.
     QByteArrayView text(int64_t row, int column) const {
         const Slot& s = slot(row, column);
@@ -62,10 +66,54 @@ class RowStore {
     Slot& slotAt(size_t i) {
         return reinterpret_cast<Slot*>(slots_[i / kSlotsPerBlock].get())[i % kSlotsPerBlock];
     }
-    void push(const Slot& s);
-    Slot fromStatement(sqlite3_stmt* statement, int column);
+    // The helpers of reading rows are defined here so that the loop over a result inlines
+    // them (a library's own exported functions are called through its symbol table).
+    void push(const Slot& s) {
+        if (count_ == slots_.size() * kSlotsPerBlock) slots_.push_back(takeBlock());
+        new (&slotAt(count_++)) Slot(s);
+    }
+    Slot fromValue(sqlite3_value* value) {
+        Slot s;
+        switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER:
+                s.kind = SQLITE_INTEGER;
+                s.integer = sqlite3_value_int64(value);
+                return s;
+            case SQLITE_FLOAT:
+                s.kind = SQLITE_FLOAT;
+                s.real = sqlite3_value_double(value);
+                return s;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+                return keepBytes(SQLITE_TEXT, text, size_t(sqlite3_value_bytes(value)));
+            }
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+                return keepBytes(SQLITE_BLOB, data, size_t(sqlite3_value_bytes(value)));
+            }
+            default:
+                return s;
+        }
+    }
     Slot fromCell(const QVariant& cell);
-    Slot keepBytes(uint8_t kind, const char* data, size_t size);
+    Slot keepBytes(uint8_t kind, const char* data, size_t size) {
+        Slot s;
+        s.kind = kind;
+        s.size = uint32_t(size);
+        char* target = nullptr;
+        if (size <= freeSize_) {
+            target = free_;
+            free_ += size;
+            freeSize_ -= size;
+        } else {
+            target = placeFor(size);
+        }
+        if (size) std::memcpy(target, data, size);
+        s.data = target;
+        return s;
+    }
+    // Memory for bytes that do not fit the rest of the current block.
+    char* placeFor(size_t size);
 
     int columns_ = 0;
     int64_t rows_ = 0;

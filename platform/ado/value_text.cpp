@@ -1,31 +1,38 @@
 #include "ado/value_text.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <memory>
 
+#include "ado/date_time_text.h"
+#include "ado/number_text.h"
 #include "regional/regional_settings.h"
-#include "runtime/convert.h"
 
 namespace ado {
+namespace {
+
+// The date form of the regional settings in use, read again when their locale changes.
+const detail::DateTimeTextFormat& dateTimeTextFormat() {
+    thread_local std::unique_ptr<detail::DateTimeTextFormat> format;
+    const QLocale& locale = regional::regionalSettings().locale();
+    if (!format || format->locale() != locale)
+        format = std::make_unique<detail::DateTimeTextFormat>(locale);
+    return *format;
+}
+
+}  // namespace
 
 QString valueText(const QVariant& value) {
     if (value.isNull()) return QString();
     switch (value.typeId()) {
         case QMetaType::Bool:
             return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::LongLong:
+            return QString::number(value.toLongLong());
         case QMetaType::Double:
-            return rt::CStr(value.toDouble());
+            return detail::numberText(value.toDouble());
         case QMetaType::QDateTime: {
-            const QDateTime when = value.toDateTime();
-            const QLocale& locale = regional::regionalSettings().locale();
-            QString text = locale.toString(when.date(), QLocale::ShortFormat);
-            if (when.time() != QTime(0, 0)) {
-                // The long time form without its time-zone name.
-                QString format = locale.timeFormat(QLocale::LongFormat);
-                format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-                text += QLatin1Char(' ') + locale.toString(when.time(), format.trimmed());
-            }
-            return text;
+            const auto& when = *static_cast<const QDateTime*>(value.constData());
+            return dateTimeTextFormat().text(when.date(), when.time());
         }
         default:
             return value.toString();

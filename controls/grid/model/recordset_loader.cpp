@@ -1,5 +1,8 @@
 #include "grid/model/recordset_loader.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ado/enums.h"
 #include "ado/recordset.h"
 #include "ado/value_text.h"
@@ -61,15 +64,22 @@ void addColumns(GridModel& model, const ado::Fields& fields) {
     }
 }
 
-// Each field's text goes to its own cell, so a TAB or line break inside a value stays there.
-QStringList recordTexts(const ado::Recordset& recordset) {
-    const ado::Fields fields = recordset.Fields();
-    QStringList texts;
-    texts.reserve(fields.Count());
+// The fields that fill cells, in order.
+std::vector<ado::Field> shownFields(const ado::Fields& fields) {
+    std::vector<ado::Field> shown;
     for (int j = 0; j < fields.Count(); ++j) {
         const ado::Field field = fields.Item(j);
-        if (!skipped(field.Type())) texts << ado::valueText(field.Value());
+        if (!skipped(field.Type())) shown.push_back(field);
     }
+    return shown;
+}
+
+// Each field's text goes to its own cell, so a TAB or line break inside a value stays there.
+QStringList recordTexts(const std::vector<ado::Field>& fields) {
+    QStringList texts;
+    texts.reserve(qsizetype(fields.size()));
+    for (const ado::Field& field : fields)
+        texts << ado::valueText(field.Value());
     return texts;
 }
 
@@ -89,8 +99,14 @@ void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             recordset->MoveLast();
             const int64_t count = recordset->RecordCount();
             recordset->MoveFirst();
+            const std::vector<ado::Field> fields = shownFields(recordset->Fields());
+            // Room for every row at once, rather than growing as they come.
+            const size_t rows =
+                size_t(model.Rows() + count + std::max(model.CacheIncrement, 0) + 1);
+            model.RowList.reserve(rows);
+            model.RowOrder.reserve(rows);
             for (int64_t i = 0; i < count; ++i) {
-                model.AddRowCells(recordTexts(*recordset), {});
+                model.AddRowCells(recordTexts(fields), {});
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);

@@ -44,6 +44,19 @@ TEST_F(InputTest, OnlyALeftReleaseOverTheControlClicks) {
               (QStringList{"MouseDown 2", "MouseUp 2", "MouseDown 1", "MouseUp 1"}));
 }
 
+// A host may unload a control from inside its own handler: the input of the control and of
+// its elements goes no further, and nothing touches what was destroyed.
+TEST_F(InputTest, HandlerMayDestroyTheControlItIsHandling) {
+    auto* box = new PictureBox(control, "picItems");
+    box->setGeometry(0, 0, 100, 50);
+    box->show();
+    QPointer<testing::SampleControl> alive(control);
+    QObject::connect(box, &Element::MouseUp, [this] { delete control; });
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 5, 10 + 5));
+    EXPECT_TRUE(alive.isNull());
+    control = nullptr;
+}
+
 TEST_F(InputTest, MousePositionsAreInTheElementsScale) {
     QList<QPointF> at;
     auto* box = new PictureBox(control, "picItems");

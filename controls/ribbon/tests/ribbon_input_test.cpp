@@ -1,0 +1,234 @@
+// Pointer input through real events: hover, pressed and selected looks, the events, the
+// title-bar drag and the window buttons.
+
+#include <QSignalSpy>
+
+#include "ribbon_fixture.h"
+#include "runtime/error.h"
+#include "testsupport/events.h"
+
+namespace ribbon::test {
+namespace {
+
+using testsupport::mouseClick;
+using testsupport::mouseMove;
+using testsupport::mousePress;
+using testsupport::mouseRelease;
+
+QPoint middle(const QWidget* element) {
+    return element->rect().center();
+}
+
+class RibbonInputTest : public RibbonTest {
+  protected:
+    RibbonInputTest() {
+        fillSample();
+        ribbon_->setTheme(1);
+        ribbon_->setCaption("Brantisol - Main");
+        ribbon_->Refresh();
+    }
+};
+
+TEST_F(RibbonInputTest, TheHoverFrameFollowsThePointerAndAClickReportsTheButton) {
+    const auto& b = ribbon_->buttons();
+    QSignalSpy clicks(ribbon_, &RibbonBar::ButtonClick);
+    mouseMove(b.ButMouse(2), middle(b.ButMouse(2)));
+    EXPECT_TRUE(b.Button_center(2)->Visible());
+    mouseMove(b.ButMouse(3), middle(b.ButMouse(3)));
+    EXPECT_FALSE(b.Button_center(2)->Visible());
+    EXPECT_TRUE(b.Button_center(3)->Visible());
+    EXPECT_TRUE(b.Glip_on(3)->Visible()) << "the glyph takes its hover look";
+
+    bool pressedWhileDown = false;
+    mousePress(b.ButMouse(3), middle(b.ButMouse(3)));
+    pressedWhileDown = b.Button_center_over(3)->Visible();
+    EXPECT_TRUE(pressedWhileDown);
+    QObject::connect(ribbon_, &RibbonBar::ButtonClick, ribbon_,
+                     [&] { pressedWhileDown = b.Button_center_over(3)->Visible(); });
+    mouseRelease(b.ButMouse(3), middle(b.ButMouse(3)));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "b2");
+    EXPECT_EQ(clicks[0][1].toString(), "Open");
+    EXPECT_FALSE(pressedWhileDown) << "the pressed frame is gone before the event";
+
+    mouseMove(ribbon_->frame().Barra2, QPoint(580, 120) - ribbon_->frame().Barra2->pos());
+    EXPECT_FALSE(b.Button_center(3)->Visible());
+    EXPECT_FALSE(b.Glip_on(3)->Visible());
+}
+
+TEST_F(RibbonInputTest, ClickingATabSelectsItRebuildsTheStripThenReportsIt) {
+    const auto& t = ribbon_->tabs();
+    mouseMove(t.TabMouse(0), middle(t.TabMouse(0)));
+    EXPECT_FALSE(t.Tab_center_over(0)->Visible()) << "the selected tab shows no hover look";
+    mouseMove(t.TabMouse(1), middle(t.TabMouse(1)));
+    EXPECT_TRUE(t.Tab_center_over(1)->Visible());
+
+    QString categoryAtEvent;
+    QObject::connect(ribbon_, &RibbonBar::TabClick, ribbon_,
+                     [&] { categoryAtEvent = ribbon_->categories().Cat_Caption(0)->Caption(); });
+    QSignalSpy clicks(ribbon_, &RibbonBar::TabClick);
+    mouseClick(t.TabMouse(1), middle(t.TabMouse(1)));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "2");
+    EXPECT_EQ(clicks[0][1].toString(), "Setup");
+    EXPECT_EQ(categoryAtEvent, "Locations");
+    EXPECT_EQ(ribbon_->CurrentTab(), "2");
+    EXPECT_FALSE(t.Tab_center(0)->Visible());
+    EXPECT_TRUE(t.Tab_center(1)->Visible());
+    EXPECT_EQ(t.Tab_caption(0)->ForeColor(), ribbon_->TabCaptionColor());
+    EXPECT_EQ(t.Tab_caption(1)->ForeColor(), ribbon_->ActiveTabCaptionColor());
+
+    ribbon_->Refresh();
+    EXPECT_TRUE(t.Tab_center(1)->Visible()) << "a rebuild keeps the current tab selected";
+    EXPECT_FALSE(t.Tab_center(0)->Visible());
+}
+
+TEST_F(RibbonInputTest, TabSelectionRefusesPositionsWithoutATab) {
+    QSignalSpy clicks(ribbon_, &RibbonBar::TabClick);
+    for (int16_t index : {int16_t(-1), int16_t(31)}) {
+        try {
+            ribbon_->TabMouse_Click(index);
+            ADD_FAILURE() << index;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
+        }
+    }
+    int16_t unloaded = 5;
+    try {
+        ribbon_->TabMouse_Click(unloaded);
+        ADD_FAILURE();
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), ax::err::ElementDoesNotExist);
+    }
+    EXPECT_EQ(ribbon_->CurrentTab(), "1");
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(RibbonInputTest, ATabClickArrivingDuringABuildWaitsForTheBuildToFinish) {
+    QStringList order;
+    QObject::connect(ribbon_, &RibbonBar::TabClick, ribbon_,
+                     [&](const QString& id) { order << "click " + id; });
+    // Queued input runs while the category strip lets pending events through.
+    QMetaObject::invokeMethod(
+        ribbon_,
+        [this, &order] {
+            order << QString("during build, buttons %1").arg(ribbon_->buttons().ButMouse.UBound());
+            int16_t setup = 1;
+            ribbon_->TabMouse_Click(setup);
+        },
+        Qt::QueuedConnection);
+    ribbon_->Refresh();
+    order << "refresh returned";
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order[1], "click 2") << "the click ran after the build, before Refresh returned";
+    EXPECT_EQ(ribbon_->CurrentTab(), "2");
+    EXPECT_EQ(ribbon_->buttons().ButMouse.UBound(), 1);
+    EXPECT_EQ(ribbon_->buttons().ButMouse(1)->Tag(), "c1");
+}
+
+TEST_F(RibbonInputTest, TheLauncherHighlightsWithItsCategoryAndReportsTheCategory) {
+    const auto& c = ribbon_->categories();
+    mouseMove(c.CatMouse(0), QPoint(3, 3));
+    EXPECT_TRUE(c.Cat_Center_on(0)->Visible());
+    EXPECT_TRUE(c.Cat_Dlg_on(0)->Visible());
+    mouseMove(c.CatMouse(1), QPoint(3, 3));
+    EXPECT_FALSE(c.Cat_Center_on(0)->Visible());
+    EXPECT_FALSE(c.Cat_Dlg_on(1)->Visible()) << "a category without a launcher";
+    mouseMove(c.CatMouse(0), QPoint(3, 3));
+    mouseMove(c.Cat_Dlg_on(0), middle(c.Cat_Dlg_on(0)));
+    EXPECT_TRUE(c.Cat_Dlg_over(0)->Visible());
+    QSignalSpy clicks(ribbon_, &RibbonBar::CatClick);
+    mouseClick(c.Cat_Dlg_over(0), middle(c.Cat_Dlg_over(0)));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "A");
+    EXPECT_EQ(clicks[0][1].toString(), "Staff");
+}
+
+TEST_F(RibbonInputTest, MainButtonQuickAccessAndCustomiseArrowReportTheirClicks) {
+    const auto& f = ribbon_->frame();
+    QSignalSpy main(ribbon_, &RibbonBar::MainMenuClick);
+    mouseMove(f.ButtonRibbon, middle(f.ButtonRibbon));
+    EXPECT_TRUE(f.ButtonRibbonover->Visible());
+    mousePress(f.ButtonRibbon, middle(f.ButtonRibbon));
+    EXPECT_TRUE(f.ButtonRibbonon->Visible());
+    mouseRelease(f.ButtonRibbon, middle(f.ButtonRibbon));
+    EXPECT_FALSE(f.ButtonRibbonon->Visible());
+    EXPECT_EQ(main.count(), 1);
+
+    QString id = "save", caption = "Save";
+    int16_t picture = 1;
+    ribbon_->AddTopButton(id, caption, picture);
+    ribbon_->setShowCustomMenu(kTrue);
+    ribbon_->Resize();
+    const auto& top = ribbon_->topButtons();
+    mouseMove(top.TBMouse(0), middle(top.TBMouse(0)));
+    EXPECT_TRUE(top.RibbonTop_over(0)->Visible());
+    EXPECT_FALSE(f.ButtonRibbonover->Visible());
+    QSignalSpy menu(ribbon_, &RibbonBar::MenuClick);
+    mouseClick(top.TBMouse(0), middle(top.TBMouse(0)));
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu[0][0].toString(), "save");
+
+    QSignalSpy custom(ribbon_, &RibbonBar::CustomClick);
+    mouseMove(f.RibbonTopCustom, middle(f.RibbonTopCustom));
+    EXPECT_TRUE(f.RibbonTopCustom_over->Visible());
+    EXPECT_FALSE(top.RibbonTop_over(0)->Visible());
+    mouseClick(f.RibbonTopCustom_over, middle(f.RibbonTopCustom_over));
+    EXPECT_EQ(custom.count(), 1);
+}
+
+TEST_F(RibbonInputTest, DraggingTheTitleBarMovesTheFormByThePointersTravel) {
+    QWidget* form = host_.widget();
+    const QPoint before = form->frameGeometry().topLeft();
+    ax::Label* bar = ribbon_->frame().Barra;
+    mousePress(bar, QPoint(40, 10));
+    mouseMove(bar, QPoint(60, 20));     // 300 twips right, 150 down
+    mouseRelease(bar, QPoint(40, 10));  // the bar moved with the form, under the pointer
+    EXPECT_EQ(form->frameGeometry().topLeft(), before + QPoint(20, 10));
+
+    form->showMaximized();
+    testsupport::processPending();
+    const QPoint maximised = form->frameGeometry().topLeft();
+    mousePress(bar, QPoint(40, 10));
+    EXPECT_NO_THROW(mouseMove(bar, QPoint(70, 30)));
+    mouseRelease(bar, QPoint(70, 30));
+    EXPECT_EQ(form->frameGeometry().topLeft(), maximised) << "a maximised form stays";
+}
+
+TEST_F(RibbonInputTest, WindowButtonsActOnTheForm) {
+    QWidget* form = host_.widget();
+    const auto& f = ribbon_->frame();
+    testsupport::mouseDoubleClick(f.Barra, QPoint(40, 10));
+    EXPECT_TRUE(form->isMaximized());
+    testsupport::mouseDoubleClick(f.Barra, QPoint(40, 10));
+    EXPECT_FALSE(form->isMaximized());
+    // The form's own resize handler lays the ribbon out at its new width.
+    testsupport::processPending();
+    ribbon_->Resize();
+
+    mouseMove(f.Maxoff, middle(f.Maxoff));
+    EXPECT_TRUE(f.Maxon->Visible());
+    mouseMove(f.Minoff, middle(f.Minoff));
+    EXPECT_FALSE(f.Maxon->Visible());
+    EXPECT_TRUE(f.Minon->Visible());
+    mouseClick(f.Minon, middle(f.Minon));
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_FALSE(f.Minon->Visible());
+    form->showNormal();
+
+    mouseMove(f.Endoff, middle(f.Endoff));
+    mouseClick(f.Endon, middle(f.Endon));
+    EXPECT_FALSE(form->isVisible()) << "the close button unloads the form";
+}
+
+TEST_F(RibbonInputTest, AHandlerThatDestroysTheRibbonLeavesNothingDangling) {
+    QPointer<RibbonBar> alive(ribbon_);
+    QObject::connect(ribbon_, &RibbonBar::ButtonClick, ribbon_, [this] { ribbon_->deleteLater(); });
+    const auto& b = ribbon_->buttons();
+    mouseClick(b.ButMouse(1), middle(b.ButMouse(1)));
+    testsupport::processPending();
+    EXPECT_TRUE(alive.isNull());
+}
+
+}  // namespace
+}  // namespace ribbon::test

@@ -1,0 +1,239 @@
+// TabDeck: painting, focus display, keyboard and mouse handling, access keys and the
+// designer's window procedure.
+
+#include "activex/keys.h"
+#include "runtime/error.h"
+#include "tabs/tab_deck.h"
+#include "tabs/themes/itheme.h"
+#include "window/messages.h"
+
+namespace tabs {
+
+namespace {
+
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
+constexpr int kCtrlMask = 2;
+
+// Sets the busy flag and the persistent image for the length of one handling; a handler
+// that destroys the control leaves nothing to restore.
+class BusyScope {
+  public:
+    explicit BusyScope(TabDeck* deck, bool& busy) : deck_(deck), busy_(busy) {
+        busy_ = true;
+        deck_->SetAutoRedraw(true);
+    }
+    ~BusyScope() {
+        if (!deck_) return;
+        deck_->SetAutoRedraw(false);
+        busy_ = false;
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    QPointer<TabDeck> deck_;
+    bool& busy_;
+};
+
+}  // namespace
+
+// ---- Painting
+
+void TabDeck::Paint() {
+    paintPending_ = false;
+    if (busy_) return;
+    QPointer<TabDeck> alive(this);
+    BusyScope scope(this, busy_);
+    try {
+        if (!initialised_) {
+            initialised_ = true;
+            if (IsUserMode()) {
+                AssignControlsToTabs();
+                emit AfterCompleteInit();
+                if (!alive) return;
+            }
+        }
+        if (theme_) {
+            theme_->DrawBackground();
+            theme_->DrawTabs();
+        }
+    } catch (const rt::RuntimeError&) {
+        // A paint never fails its caller; the next paint draws again.
+    }
+}
+
+void TabDeck::UserControl_Show() {
+    Paint();
+    update();
+}
+
+void TabDeck::UserControl_Resize() {
+    if (isVisible()) Refresh();
+}
+
+// ---- Focus
+
+void TabDeck::UserControl_GotFocus() {
+    hasFocus_ = true;
+    UpdateFocusDisplay();
+}
+
+void TabDeck::UserControl_LostFocus() {
+    hasFocus_ = false;
+    UpdateFocusDisplay();
+}
+
+void TabDeck::UpdateFocusDisplay() {
+    if (busy_ || !theme_) return;
+    QPointer<TabDeck> alive(this);
+    busy_ = true;
+    try {
+        if (initialised_) {
+            SetAutoRedraw(true);
+            theme_->ShowHideFocus();
+            if (alive) {
+                update();
+                SetAutoRedraw(false);
+            }
+        } else {
+            theme_->ShowHideFocus();
+        }
+    } catch (const rt::RuntimeError&) {
+    }
+    if (alive) busy_ = false;
+}
+
+// ---- Keyboard
+
+void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
+    if (busy_) return;
+    int16_t code = int16_t(keyCode), mask = int16_t(shift);
+    QPointer<TabDeck> alive(this);
+    emit KeyDown(code, mask);
+    if (!alive) return;
+    keyCode = code;
+    shift = mask;
+    BusyScope scope(this, busy_);
+    navigate(code, mask);
+}
+
+void TabDeck::navigate(int keyCode, int shift) {
+    const bool ctrl = (shift & kCtrlMask) != 0;
+    const int16_t last = int16_t(TabCount() - 1);
+    int16_t target = -1;
+    if (keyCode == kKeyRight || (keyCode == kKeyPageDown && ctrl)) {
+        target = activeTab_ < last ? int16_t(activeTab_ + 1) : int16_t(0);
+    } else if (keyCode == kKeyLeft || (keyCode == kKeyPageUp && ctrl)) {
+        if (TabCount() > 1) target = activeTab_ > 0 ? int16_t(activeTab_ - 1) : last;
+    }
+    // A disabled neighbour is not skipped: the key then does nothing.
+    if (target >= 0 && target < TabCount() && tabs_[size_t(target)].Enabled) setActiveTab(target);
+}
+
+void TabDeck::UserControl_KeyUp(int& keyCode, int& shift) {
+    int16_t code = int16_t(keyCode), mask = int16_t(shift);
+    emit KeyUp(code, mask);
+    keyCode = code;
+    shift = mask;
+}
+
+void TabDeck::UserControl_KeyPress(int& keyAscii) {
+    int16_t key = int16_t(keyAscii);
+    emit KeyPress(key);
+    keyAscii = key;
+}
+
+void TabDeck::UserControl_AccessKeyPress(int keyAscii) {
+    if (keyAscii >= 97 && keyAscii <= 122) keyAscii -= 32;
+    for (int16_t i = 0; i < TabCount(); ++i) {
+        const TabInfo& tab = tabs_[size_t(i)];
+        if (tab.AccessKey != keyAscii || i == activeTab_ || !tab.Enabled) continue;
+        if (busy_) return;
+        BusyScope scope(this, busy_);
+        setActiveTab(i);
+        return;
+    }
+}
+
+// ---- Mouse
+
+void TabDeck::UserControl_MouseDown(int button, int shift, float x, float y) {
+    // In the designer the designer owns the mouse; its window procedure hands on the presses.
+    if (designMode()) return;
+    MouseDownHandling(int16_t(button), int16_t(shift), x, y);
+}
+
+void TabDeck::MouseDownHandling(int16_t button, int16_t shift, float x, float y) {
+    mouseButton(true, button, shift, x, y);
+}
+
+void TabDeck::UserControl_MouseUp(int button, int shift, float x, float y) {
+    if (designMode()) return;
+    mouseButton(false, int16_t(button), int16_t(shift), x, y);
+}
+
+void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, float y) {
+    if (busy_) return;
+    QPointer<TabDeck> alive(this);
+    if (down)
+        emit MouseDown(button, shift, x, y);
+    else
+        emit MouseUp(button, shift, x, y);
+    if (!alive || button != ax::vbLeftButton || !theme_) return;
+    BusyScope scope(this, busy_);
+    try {
+        if (down)
+            theme_->MouseDownHanlder(button, shift, x, y);
+        else
+            theme_->MouseUpHanlder(button, shift, x, y);
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {
+    if (designMode()) return;
+    int16_t b = int16_t(button), s = int16_t(shift);
+    QPointer<TabDeck> alive(this);
+    emit MouseMove(b, s, x, y);
+    if (!alive || !theme_) return;
+    try {
+        theme_->MouseMoveHanlder(b, s, x, y);
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+void TabDeck::UserControl_Click() {
+    emit Click();
+}
+
+void TabDeck::UserControl_DblClick() {
+    emit DblClick();
+}
+
+// ---- The designer's window procedure
+
+void TabDeck::StartDesignSubclass() {
+    if (designHook_ != 0) return;
+    QPointer<TabDeck> self(this);
+    designHook_ =
+        wnd::SetWindowHook(this, [self](bool before, bool&, int64_t&, const wnd::Message& message) {
+            if (!before || !self || message.msg != wnd::WM_LBUTTONDOWN) return;
+            try {
+                self->MouseDownHandling(ax::vbLeftButton, 0, float(wnd::LOWORD(message.lParam)),
+                                        float(wnd::HIWORD(message.lParam)));
+            } catch (...) {
+                // The designer's window procedure ignores every error.
+            }
+        });
+}
+
+void TabDeck::StopDesignSubclass() {
+    if (designHook_ == 0) return;
+    wnd::RemoveWindowHook(this, designHook_);
+    designHook_ = 0;
+}
+
+}  // namespace tabs

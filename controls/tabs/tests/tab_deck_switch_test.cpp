@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "activex/extender.h"
+#include "runtime/error.h"
+#include "tab_host.h"
+
+using namespace tabs;
+using tabs::testing::TabHost;
+
+namespace {
+
+// Records the switch events of a control.
+struct SwitchLog {
+    explicit SwitchLog(TabDeck* d) {
+        QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [this](int16_t tab, bool& cancel) {
+            events << QStringLiteral("Before(%1,%2)").arg(tab).arg(cancel);
+            cancel = cancelNext;
+        });
+        QObject::connect(d, &TabDeck::TabSwitch, d, [this](int16_t last) {
+            events << QStringLiteral("Switch(%1)").arg(last);
+        });
+    }
+    QStringList events;
+    bool cancelNext = false;
+};
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+double leftOf(QWidget* w) {
+    return ax::Extender(w).Left();
+}
+
+}  // namespace
+
+TEST(TabDeckSwitch, ACompletedSwitchRaisesBeforeAndAfterWithTheTabLeft) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    SwitchLog log(d);
+    d->setActiveTab(2);
+    EXPECT_EQ(log.events, (QStringList{"Before(2,0)", "Switch(0)"}));
+    EXPECT_EQ(d->ActiveTab(), 2);
+    EXPECT_EQ(d->LastActiveTab(), 0);
+    d->setActiveTab(2);  // the current tab: nothing
+    EXPECT_EQ(log.events.size(), 2);
+}
+
+TEST(TabDeckSwitch, OutOfRangeTabsRaise380AndChangeNothing) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    SwitchLog log(d);
+    EXPECT_EQ(errorOf([d] { d->setActiveTab(3); }), 380);
+    EXPECT_EQ(errorOf([d] { d->setActiveTab(-1); }), 380);
+    EXPECT_EQ(errorOf([d] { d->setTabCount(0); }), 380);
+    EXPECT_EQ(d->ActiveTab(), 0);
+    EXPECT_EQ(d->TabCount(), 3);
+    EXPECT_TRUE(log.events.isEmpty());
+}
+
+TEST(TabDeckSwitch, ACancelledSwitchLeavesTabsAndControlsWhereTheyWere) {
+    TabHost host;
+    QLineEdit* field = nullptr;
+    TabDeck* d = host.deck({10, 10, 300, 200}, {}, [&](TabDeck* deck) {
+        field = TabHost::field(deck, QStringLiteral("txtName"), 300);
+    });
+    SwitchLog log(d);
+    log.cancelNext = true;
+    d->setActiveTab(1);
+    EXPECT_EQ(log.events, QStringList{"Before(1,0)"});
+    EXPECT_EQ(d->ActiveTab(), 0);
+    EXPECT_EQ(d->LastActiveTab(), 0);
+    EXPECT_DOUBLE_EQ(leftOf(field), 300);
+}
+
+TEST(TabDeckSwitch, ControlsOfTheTabLeftAreParkedAndComeBackWithTheirTab) {
+    TabHost host;
+    QLineEdit *first = nullptr, *second = nullptr;
+    TabDeck* d = host.deck({10, 10, 300, 200}, {}, [&](TabDeck* deck) {
+        first = TabHost::field(deck, QStringLiteral("txtObject"), 300, 3);
+    });
+    EXPECT_EQ(TabDeck::GetControlKey(first), QStringLiteral("txtObject3"));
+    d->setActiveTab(1);
+    EXPECT_DOUBLE_EQ(leftOf(first), 300 - 75000);
+    EXPECT_FALSE(ax::Extender(first).TabStop());
+    // A control added while tab 1 is active belongs to tab 1 from the next switch on.
+    second = TabHost::field(d, QStringLiteral("txtOther"), 450);
+    d->setActiveTab(0);
+    EXPECT_DOUBLE_EQ(leftOf(first), 300);
+    EXPECT_TRUE(ax::Extender(first).TabStop());
+    EXPECT_DOUBLE_EQ(leftOf(second), 450 - 75000);
+    d->setActiveTab(2);
+    EXPECT_DOUBLE_EQ(leftOf(second), 450 - 75000);
+    d->setActiveTab(1);
+    EXPECT_DOUBLE_EQ(leftOf(second), 450);
+    EXPECT_DOUBLE_EQ(leftOf(first), 300 - 75000);
+}
+
+TEST(TabDeckSwitch, TabCountGrowsWithNewCaptionsAndShrinksThroughASwitch) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    d->setTabCount(5);
+    EXPECT_EQ(d->TabCaption(3), QStringLiteral("Tab 3"));
+    EXPECT_EQ(d->TabCaption(4), QStringLiteral("Tab 4"));
+    EXPECT_TRUE(d->TabEnabled(4));
+    d->setActiveTab(4);
+    SwitchLog log(d);
+    d->setTabCount(2);
+    EXPECT_EQ(log.events, (QStringList{"Before(1,0)", "Switch(4)"}));
+    EXPECT_EQ(d->ActiveTab(), 1);
+}
+
+TEST(TabDeckSwitch, ShrinkingPastAnActiveTabWhoseSwitchIsCancelledStillEndsOnTheLastTab) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    d->setActiveTab(2);
+    SwitchLog log(d);
+    log.cancelNext = true;
+    d->setTabCount(1);
+    EXPECT_EQ(d->ActiveTab(), 0);
+    EXPECT_EQ(d->TabCount(), 1);
+    EXPECT_EQ(d->TabCaption(0), QStringLiteral("Tab 0"));
+}
+
+TEST(TabDeckSwitch, BadTabIndexesReadEmptyAndRaise9WhenSet) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    EXPECT_EQ(d->TabCaption(7), QString());
+    EXPECT_FALSE(d->TabEnabled(7));
+    EXPECT_EQ(errorOf([d] { d->setTabCaption(7, QStringLiteral("x")); }), 9);
+    EXPECT_EQ(errorOf([d] { d->setTabEnabled(-1, true); }), 9);
+    EXPECT_EQ(errorOf([d] { d->TabPicture(3); }), 9);
+    EXPECT_EQ(errorOf([d] { d->setTabTheme(9); }), 91);
+    EXPECT_EQ(d->TabTheme(), xThemeWin9x);
+    EXPECT_NE(d->theme(), nullptr);
+}
+
+TEST(TabDeckSwitch, AccessKeysFollowCaptionsAndAnEmptiedOneLeavesTheSet) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    d->setTabCaption(0, QStringLiteral("&Alpha"));
+    d->setTabCaption(1, QStringLiteral("&Apple"));
+    EXPECT_EQ(d->accessCharacters(), QStringLiteral("AA"));
+    d->setTabCaption(1, QStringLiteral("Banana"));
+    EXPECT_EQ(d->accessCharacters(), QString());
+    EXPECT_EQ(d->GetTabInfo(0).AccessKey, 65);
+}
+
+TEST(TabDeckSwitch, AfterLoadingTheFirstPaintAssignsControlsOnceAndRestoresTabStops) {
+    TabHost design(true);
+    QLineEdit *onFirst = nullptr, *onSecond = nullptr;
+    TabDeck* source = design.deck({10, 10, 300, 200}, {}, [&](TabDeck* deck) {
+        onFirst = TabHost::field(deck, QStringLiteral("txtA"), 300);
+        onSecond = TabHost::field(deck, QStringLiteral("txtB"), 600 - 75000);
+    });
+    EXPECT_TRUE(source->designSubclassed());
+    // In the designer: on tab 1 the developer drags B into view; back on tab 0 it parks.
+    source->setActiveTab(1);
+    ax::Extender(onSecond).setLeft(600);
+    source->setActiveTab(0);
+    EXPECT_DOUBLE_EQ(leftOf(onFirst), 300);
+    EXPECT_DOUBLE_EQ(leftOf(onSecond), 600 - 75000);
+    const QString json = source->WriteProperties().toJson();
+    EXPECT_TRUE(json.contains(QStringLiteral("Tab(1)ContCtrlCap(1)")));
+
+    TabHost run;
+    int completed = 0;
+    QLineEdit *a = nullptr, *b = nullptr;
+    TabDeck* d = run.deck({10, 10, 300, 200}, json, [&](TabDeck* deck) {
+        QObject::connect(deck, &TabDeck::AfterCompleteInit, deck, [&completed] { ++completed; });
+        a = TabHost::field(deck, QStringLiteral("txtA"), 300);
+        b = TabHost::field(deck, QStringLiteral("txtB"), 600 - 75000);
+    });
+    EXPECT_EQ(completed, 1);
+    d->Refresh();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(ax::Extender(b).TabStop());
+    d->setActiveTab(1);
+    EXPECT_DOUBLE_EQ(leftOf(b), 600);
+    EXPECT_TRUE(ax::Extender(b).TabStop());
+    EXPECT_FALSE(ax::Extender(a).TabStop());
+}
+
+TEST(TabDeckSwitch, PropertyBagKeepsTabsAndColoursOverTheThemeDefaults) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    d->setTabTheme(xThemeWinXP);
+    EXPECT_EQ(d->ActiveTabBackStartColor(), 0xFBFDFBu);
+    d->setOuterBorderColor(0x123456);
+    d->setTabCaption(2, QStringLiteral("&Log"));
+    d->setTabEnabled(1, false);
+    const ax::PropertyBag bag = d->WriteProperties();
+    EXPECT_EQ(bag.readString(QStringLiteral("TabCaption(2)")), QStringLiteral("&Log"));
+    EXPECT_EQ(bag.readInteger(QStringLiteral("TabAccessKey(2)"), 0), 76);
+    EXPECT_EQ(bag.readString(QStringLiteral("TabCaption(0)"), QStringLiteral("?")),
+              QStringLiteral("Tab 0"));
+
+    TabHost other;
+    TabDeck* loaded = other.deck({10, 10, 300, 200}, bag.toJson());
+    EXPECT_EQ(loaded->TabTheme(), xThemeWinXP);
+    EXPECT_EQ(loaded->OuterBorderColor(), 0x123456u);
+    EXPECT_EQ(loaded->TabCaption(0), QStringLiteral("Tab 0"));
+    EXPECT_EQ(loaded->TabCaption(2), QStringLiteral("&Log"));
+    EXPECT_FALSE(loaded->TabEnabled(1));
+    EXPECT_EQ(loaded->accessCharacters(), QStringLiteral("L"));
+}
+
+TEST(TabDeckSwitch, MembersAreReachedByNameAndIndexedOnesByArguments) {
+    TabHost host;
+    TabDeck* d = host.deck();
+    d->setProperty(QStringLiteral("TabCaption"), QVariantList{1, QStringLiteral("Rules")});
+    EXPECT_EQ(d->invoke(QStringLiteral("tabcaption"), {1}).toString(), QStringLiteral("Rules"));
+    d->setProperty(QStringLiteral("ActiveTab"), 2);
+    EXPECT_EQ(d->getProperty(QStringLiteral("LastActiveTab")).toInt(), 0);
+    d->setProperty(QStringLiteral("TabEnabled"), QVariantList{0, false});
+    EXPECT_FALSE(d->invoke(QStringLiteral("TabEnabled"), {0}).toBool());
+    EXPECT_EQ(d->getProperty(int32_t(0x6803002C)).toInt(), 2);
+    EXPECT_EQ(errorOf([d] { d->setProperty(QStringLiteral("LastActiveTab"), 1); }), 383);
+}
