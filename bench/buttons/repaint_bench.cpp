@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
@@ -71,12 +71,3 @@ BENCHMARK(BM_StyledButtonRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QPushButtonRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XPProgressBarRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QProgressBarRepaint)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSortFilterProxyModel>
@@ -257,12 +256,3 @@ void BM_MemoryPerRow_1M_6Columns(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerRow_1M_6Columns)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

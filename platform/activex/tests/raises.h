@@ -1,19 +1,10 @@
 #pragma once
-// The runtime error number an action raises, 0 when it raises none.
+// The runtime error number an action raises, 0 when it raises none: the tests' shared helper.
 
-#include <functional>
-
-#include "runtime/error.h"
+#include "testsupport/runtime_errors.h"
 
 namespace ax::testing {
 
-inline int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 }  // namespace ax::testing
