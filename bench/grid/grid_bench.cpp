@@ -163,9 +163,9 @@ struct FilledModel {
     explicit FilledModel(int columns) {
         model.CacheIncrement = kSortRows;
         for (int c = 0; c < columns; ++c) {
-            grid::ColumnSpec spec;
-            spec.DataType = c == 0 ? grid::lgNumeric : grid::lgString;
-            model.AddColumn(spec);
+            grid::ColumnSpec wanted;
+            wanted.DataType = c == 0 ? grid::lgNumeric : grid::lgString;
+            model.AddColumn(wanted);
         }
         const SortData& data = sortData();
         QStringList texts;

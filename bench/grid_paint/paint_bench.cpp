@@ -52,13 +52,13 @@ struct Scene {
         grid::GridModel& m = grid.model();
         const char* captions[kColumns] = {"Asset", "Cost", "Due", "Site", "Used", "Note"};
         for (int c = 0; c < kColumns; ++c) {
-            grid::ColumnSpec spec;
-            spec.Caption = QString::fromLatin1(captions[c]);
-            spec.Width = 190 * 15;
-            spec.DataType = c == 1   ? grid::lgNumeric
-                            : c == 4 ? grid::lgProgressBar
-                                     : grid::lgString;
-            m.AddColumn(spec);
+            grid::ColumnSpec wanted;
+            wanted.Caption = QString::fromLatin1(captions[c]);
+            wanted.Width = 190 * 15;
+            wanted.DataType = c == 1   ? grid::lgNumeric
+                              : c == 4 ? grid::lgProgressBar
+                                       : grid::lgString;
+            m.AddColumn(wanted);
         }
         grid.CalcMetrics();
         for (int r = 0; r < rows; ++r) {

@@ -17,9 +17,9 @@ QString defaultInputFilter(int16_t dataType) {
 
 }  // namespace
 
-int32_t GridModel::AddColumn(const ColumnSpec& spec) {
+int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     const int32_t n = Cols();
-    const int16_t cellAlignment = rt::CInt(spec.Alignment);
+    const int16_t cellAlignment = rt::CInt(wanted.Alignment);
     const size_t count = size_t(n) + 1;
     ColumnList.resize(count);
     ColumnOrder.resize(count);
@@ -28,28 +28,28 @@ int32_t GridModel::AddColumn(const ColumnSpec& spec) {
     ColumnTotals[size_t(n)] = 0;
 
     int32_t position = n;
-    if (spec.Index > 0 && spec.Index < n) {
-        ColumnOrder.insert(ColumnOrder.begin() + spec.Index, n);
+    if (wanted.Index > 0 && wanted.Index < n) {
+        ColumnOrder.insert(ColumnOrder.begin() + wanted.Index, n);
         ColumnOrder.pop_back();
-        position = spec.Index;
+        position = wanted.Index;
     } else {
         ColumnOrder[size_t(n)] = n;
     }
 
     GridColumn& column = ColumnList[size_t(n)];
     column = GridColumn{};
-    column.Heading = spec.Caption;
-    column.Width = spec.Width + 1;
+    column.Heading = wanted.Caption;
+    column.Width = wanted.Width + 1;
     column.WidthPixels = scaleToPixelsX(column.Width, ScaleUnits);
-    column.Alignment = spec.Alignment;
-    column.ImageAlignment = spec.ImageAlignment;
-    column.DataType = spec.DataType;
-    column.Format = spec.Format;
+    column.Alignment = wanted.Alignment;
+    column.ImageAlignment = wanted.ImageAlignment;
+    column.DataType = wanted.DataType;
+    column.Format = wanted.Format;
     column.InputFilter =
-        spec.InputFilter.isEmpty() ? defaultInputFilter(spec.DataType) : spec.InputFilter;
-    column.CellFlags = spec.WordWrap ? cellflag::WordWrap : 0;
-    column.Visible = spec.Visible;
-    column.Locked = spec.Locked;
+        wanted.InputFilter.isEmpty() ? defaultInputFilter(wanted.DataType) : wanted.InputFilter;
+    column.CellFlags = wanted.WordWrap ? cellflag::WordWrap : 0;
+    column.Visible = wanted.Visible;
+    column.Locked = wanted.Locked;
 
     if (LastRow >= 0) {
         RedrawSuspension suspended(*this);

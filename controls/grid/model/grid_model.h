@@ -122,12 +122,12 @@ class GridModel {
     void Refresh();
 
     // ---- Columns and rows ----
-    int32_t AddColumn(const ColumnSpec& spec);
+    int32_t AddColumn(const ColumnSpec& wanted);
     // Returns the new row's position. A failure raises and leaves no trace of the row.
-    int32_t AddRow(const RowSpec& spec);
-    // The same with the cell texts given one by one (spec.Item is not read): a TAB or line
+    int32_t AddRow(const RowSpec& wanted);
+    // The same with the cell texts given one by one (wanted.Item is not read): a TAB or line
     // break inside a text stays in its cell.
-    int32_t AddRowCells(const QStringList& texts, const RowSpec& spec);
+    int32_t AddRowCells(const QStringList& texts, const RowSpec& wanted);
     void Clear();
     void ClearAll();
     void DeleteSelected();
@@ -272,7 +272,7 @@ class GridModel {
     void applyFormat(GridCell& cell, int32_t attribute, const QVariant& value);
     void letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
     void letPoolAttribute(int32_t row, int32_t col, int32_t attribute, const QVariant& value);
-    GridRow buildRow(const QStringList& texts, const RowSpec& spec,
+    GridRow buildRow(const QStringList& texts, const RowSpec& wanted,
                      std::vector<double>& addedTotals);
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void sortSecondary();

@@ -20,7 +20,7 @@ QStringList splitItem(const QString& item) {
 
 }  // namespace
 
-GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& spec,
+GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& wanted,
                             std::vector<double>& addedTotals) {
     const int32_t f = lastCol();
     GridRow row;
@@ -51,19 +51,19 @@ GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& spec,
             CellFormats.release(cell.FormatIndex);
         throw;
     }
-    row.RowData = spec.RowData;
-    SetFlag(row.Flags, rowflag::Checked, spec.Checked);
-    SetFlag(row.Flags, rowflag::Locked, spec.Locked);
-    SetFlag(row.Flags, rowflag::New, spec.MarkAsNew);
-    row.Visible = spec.Visible;
+    row.RowData = wanted.RowData;
+    SetFlag(row.Flags, rowflag::Checked, wanted.Checked);
+    SetFlag(row.Flags, rowflag::Locked, wanted.Locked);
+    SetFlag(row.Flags, rowflag::New, wanted.MarkAsNew);
+    row.Visible = wanted.Visible;
     return row;
 }
 
-int32_t GridModel::AddRow(const RowSpec& spec) {
-    return AddRowCells(splitItem(spec.Item), spec);
+int32_t GridModel::AddRow(const RowSpec& wanted) {
+    return AddRowCells(splitItem(wanted.Item), wanted);
 }
 
-int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& spec) {
+int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) {
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
@@ -71,7 +71,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& spec) {
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
     std::vector<double>& addedTotals = addedTotals_;
-    GridRow row = buildRow(texts, spec, addedTotals);
+    GridRow row = buildRow(texts, wanted, addedTotals);
 
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
@@ -85,13 +85,13 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& spec) {
         ColumnTotals[j] += addedTotals[j];
 
     int32_t position = LastRow;
-    if (spec.Row < 0 || spec.Row >= LastRow) {
+    if (wanted.Row < 0 || wanted.Row >= LastRow) {
         RowOrder[size_t(LastRow)] = LastRow;
     } else {
-        std::copy_backward(RowOrder.begin() + spec.Row, RowOrder.begin() + LastRow,
+        std::copy_backward(RowOrder.begin() + wanted.Row, RowOrder.begin() + LastRow,
                            RowOrder.begin() + LastRow + 1);
-        RowOrder[size_t(spec.Row)] = LastRow;
-        position = spec.Row;
+        RowOrder[size_t(wanted.Row)] = LastRow;
+        position = wanted.Row;
     }
 
     if (AllowWordWrap) view_.AutoRowHeight(position);

@@ -54,9 +54,9 @@ void addColumns(GridModel& model, const ado::Fields& fields) {
         const ado::Field field = fields.Item(i);
         const int type = field.Type();
         if (skipped(type)) continue;
-        ColumnSpec spec;
-        spec.Caption = field.Name();
-        model.AddColumn(spec);
+        ColumnSpec wanted;
+        wanted.Caption = field.Name();
+        model.AddColumn(wanted);
         const int32_t col = model.Cols() - 1;
         model.LetColType(col, columnTypeOf(type));
         if (type == ado::adBoolean) model.LetColAlignment(col, lgAlignCenterCenter);

@@ -74,20 +74,20 @@ TEST(AddColumnTest, PlacesAtIndexOrAppends) {
 
 TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
     GridFixture f;
-    ColumnSpec spec;
-    spec.Width = 1000;
-    spec.DataType = lgNumeric;
-    f.model.AddColumn(spec);
+    ColumnSpec wanted;
+    wanted.Width = 1000;
+    wanted.DataType = lgNumeric;
+    f.model.AddColumn(wanted);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1001);
     EXPECT_EQ(f.model.ColumnList[0].WidthPixels, 67);  // 1001 twips at 15 per pixel
     f.model.LetColWidth(0, 1000);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
     EXPECT_EQ(f.model.ColumnList[0].InputFilter, QStringLiteral("1234567890.-,"));
-    spec.DataType = lgDate;
-    f.model.AddColumn(spec);
+    wanted.DataType = lgDate;
+    f.model.AddColumn(wanted);
     EXPECT_EQ(f.model.ColumnList[1].InputFilter, QStringLiteral("1234567890./-"));
-    spec.InputFilter = QStringLiteral("xy");
-    f.model.AddColumn(spec);
+    wanted.InputFilter = QStringLiteral("xy");
+    f.model.AddColumn(wanted);
     EXPECT_EQ(f.model.ColumnList[2].InputFilter, QStringLiteral("xy"));
     EXPECT_FLOAT_EQ(f.model.ColWidth(99), 0);
     EXPECT_THROW(f.model.LetColHeading(99, {}), rt::RuntimeError);

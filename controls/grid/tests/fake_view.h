@@ -84,10 +84,10 @@ struct GridFixture {
     // Columns with these captions and data types, then rows of TAB-separated texts.
     void fill(const std::vector<std::pair<QString, int16_t>>& columns, const QStringList& rows) {
         for (const auto& [caption, type] : columns) {
-            ColumnSpec spec;
-            spec.Caption = caption;
-            spec.DataType = type;
-            model.AddColumn(spec);
+            ColumnSpec wanted;
+            wanted.Caption = caption;
+            wanted.DataType = type;
+            model.AddColumn(wanted);
         }
         for (const QString& row : rows)
             model.AddRow(RowSpec{row});

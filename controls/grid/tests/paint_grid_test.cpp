@@ -45,11 +45,11 @@ class PaintTest : public ::testing::Test {
     // Columns of these pixel widths (twips at 15 per pixel) and types.
     void columns(std::initializer_list<std::pair<int, int16_t>> specs) {
         for (const auto& [pixels, type] : specs) {
-            ColumnSpec spec;
-            spec.Caption = QStringLiteral("C%1").arg(m.Cols());
-            spec.Width = float(pixels * 15);
-            spec.DataType = type;
-            m.AddColumn(spec);
+            ColumnSpec wanted;
+            wanted.Caption = QStringLiteral("C%1").arg(m.Cols());
+            wanted.Width = float(pixels * 15);
+            wanted.DataType = type;
+            m.AddColumn(wanted);
         }
     }
     void rows(const QStringList& items) {
@@ -247,18 +247,18 @@ class LooksPicture : public PaintTest {
   protected:
     void fill() {
         grid->resize(520, 230);
-        ColumnSpec spec;
+        ColumnSpec wanted;
         const std::tuple<const char*, int, int16_t, const char*> cols[] = {
             {"Asset", 120, lgString, ""},         {"Cost", 80, lgNumeric, "#,##0.00"},
             {"Due", 80, lgDate, "dd/mm/yyyy"},    {"Active", 50, lgBoolean, ""},
             {"Life used", 90, lgProgressBar, ""}, {"Open", 60, lgButton, ""}};
         for (const auto& [caption, pixels, type, format] : cols) {
-            spec.Caption = caption;
-            spec.Width = float(pixels * 15);
-            spec.DataType = type;
-            spec.Format = format;
-            spec.Alignment = type == lgNumeric ? lgAlignRightCenter : lgAlignLeftCenter;
-            m.AddColumn(spec);
+            wanted.Caption = caption;
+            wanted.Width = float(pixels * 15);
+            wanted.DataType = type;
+            wanted.Format = format;
+            wanted.Alignment = type == lgNumeric ? lgAlignRightCenter : lgAlignLeftCenter;
+            m.AddColumn(wanted);
         }
         const char* items[] = {"Boiler pump\t1250.5\t2026-01-15\tTrue\t\tOpen",
                                "Air handler\t830\t2026-02-01\tFalse\t\tOpen",

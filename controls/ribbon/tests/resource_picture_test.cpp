@@ -2,6 +2,7 @@
 // outlive the call, and the errors of those files.
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "ribbon/resource_picture.h"
 #include "ribbon_fixture.h"
@@ -9,6 +10,15 @@
 
 namespace ribbon::test {
 namespace {
+
+// A temporary folder of the test's own while it lives: tests running at the same time make
+// temporary files too.
+struct OwnTempFolder {
+    QTemporaryDir dir;
+    QByteArray previous = qgetenv("TMPDIR");
+    OwnTempFolder() { qputenv("TMPDIR", dir.path().toLocal8Bit()); }
+    ~OwnTempFolder() { qputenv("TMPDIR", previous); }
+};
 
 QStringList leftoverTempFiles() {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("LRP*")}, QDir::Files);
@@ -26,6 +36,7 @@ TEST(ResourcePicture, EveryThemeHoldsFortyPicturesOfTheFixedSizes) {
         {131, {37, 24}},  {132, {10, 24}}, {133, {5, 4}},   {134, {5, 4}},   {135, {3, 66}},
         {136, {49, 66}},  {137, {3, 66}},  {138, {3, 66}},  {139, {49, 66}}, {140, {3, 66}},
     };
+    const OwnTempFolder temp;
     const QStringList before = leftoverTempFiles();
     for (const char* theme : {"BLACK", "BLUE", "silver"})
         for (const auto& [id, size] : sizes) {
@@ -37,6 +48,7 @@ TEST(ResourcePicture, EveryThemeHoldsFortyPicturesOfTheFixedSizes) {
 }
 
 TEST(ResourcePicture, AMissingResourceFailsWithItsSourceAndLeavesNoFile) {
+    const OwnTempFolder temp;
     const QStringList before = leftoverTempFiles();
     try {
         LoadResPicture(999, QStringLiteral("BLUE"));
