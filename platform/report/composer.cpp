@@ -1,0 +1,329 @@
+#include "report/composer.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+
+namespace report {
+
+namespace {
+
+constexpr qreal kPad = 3;             // inside a cell or block line
+constexpr qreal kPageHeader = 44;     // picture, title and date, then a rule
+constexpr qreal kReportHeader = 30;   // first page only
+constexpr qreal kFooter = 26;         // rule, picture and page number
+constexpr qreal kDetailIndent = 18;   // detail blocks under their group
+constexpr qreal kGroupKeepWith = 40;  // room a group wants below it for its first detail row
+
+const QColor kRule(0x80, 0x80, 0x80);
+const QColor kRowRule(0xD0, 0xD0, 0xD0);
+const QColor kHeadingFill(0xDC, 0xE6, 0xF0);
+const QColor kGroupFill(0xF0, 0xF0, 0xF0);
+const QColor kHeadingText(0x00, 0x00, 0x80);
+
+QFont reportFont(int points, bool bold) {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(points);  // one pixel of the layout is one point of the page
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+qreal wrappedHeight(const QFont& font, const QString& text, qreal width) {
+    const QFontMetricsF metrics(font);
+    const qreal line = metrics.height();
+    if (text.isEmpty()) return line;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max<qreal>(width, 1), 1e6),
+                                               Qt::TextWordWrap | Qt::AlignLeft, text);
+    return std::max(line, bounds.height());
+}
+
+// Places items page by page; a new page gets its header and footer at once.
+class PageWriter {
+  public:
+    PageWriter(const ReportLayout& layout, const PageSetup& setup)
+        : layout_(layout), setup_(setup) {
+        doc_.caption = layout.caption;
+        doc_.pageSize = setup.size;
+        left_ = setup.margins.left();
+        width_ = setup.size.width() - setup.margins.left() - setup.margins.right();
+        bottom_ = setup.size.height() - setup.margins.bottom() - kFooter;
+        newPage();
+    }
+
+    qreal left() const { return left_; }
+    qreal width() const { return width_; }
+    qreal y() const { return y_; }
+    void advance(qreal height) { y_ += height; }
+    bool fits(qreal height) const { return y_ + height <= bottom_ + 0.01; }
+    // The height a fresh page offers below its header.
+    qreal pageRoom() const { return bottom_ - bodyTop_; }
+    // The height left on this page.
+    qreal room() const { return bottom_ - y_; }
+    bool atPageTop() const { return y_ <= bodyTop_ + 0.01; }
+
+    // Runs after the header of every later page (column headings of the running band).
+    void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
+
+    void newPage() {
+        doc_.pages.emplace_back();
+        const qreal top = setup_.margins.top();
+        y_ = top;
+        if (doc_.pages.size() == 1) reportHeader();
+        pageHeader();
+        pageFooter();
+        bodyTop_ = y_;
+        if (pageStart_) pageStart_();
+    }
+
+    void text(const QRectF& rect, const QString& text, const QFont& font, int flags,
+              const QColor& color = Qt::black) {
+        page().items.emplace_back(TextItem{rect, text, font, flags, color});
+    }
+    void fill(const QRectF& rect, const QColor& color) {
+        page().items.emplace_back(FillItem{rect, color});
+    }
+    void rule(qreal y, const QColor& color, qreal from, qreal to) {
+        page().items.emplace_back(LineItem{QLineF(from, y, to, y), color, 0.5});
+    }
+
+    Document finish() { return std::move(doc_); }
+
+  private:
+    Page& page() { return doc_.pages.back(); }
+
+    void reportHeader() {
+        text(QRectF(left_, y_, width_, kReportHeader - 4), layout_.reportHeader,
+             reportFont(18, true), Qt::AlignHCenter | Qt::AlignVCenter, kHeadingText);
+        y_ += kReportHeader;
+    }
+
+    void pageHeader() {
+        const QRectF band(left_, y_, width_, 32);
+        if (!setup_.headerPicture.isNull())
+            page().items.emplace_back(PictureItem{QRectF(left_, y_, 32, 32), setup_.headerPicture});
+        text(band, layout_.title, reportFont(14, true), Qt::AlignCenter);
+        text(band, QLocale().toString(setup_.printedOn, QLocale::ShortFormat),
+             reportFont(10, false), Qt::AlignRight | Qt::AlignVCenter);
+        rule(y_ + 38, kRule, left_, left_ + width_);
+        y_ += kPageHeader;
+    }
+
+    void pageFooter() {
+        const qreal top = bottom_ + 4;
+        rule(top, kRule, left_, left_ + width_);
+        if (!setup_.footerPicture.isNull())
+            page().items.emplace_back(
+                PictureItem{QRectF(left_, top + 4, 16, 16), setup_.footerPicture});
+        text(QRectF(left_, top + 4, width_, 16), QStringLiteral("Page %1").arg(doc_.pages.size()),
+             reportFont(9, false), Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    const ReportLayout& layout_;
+    const PageSetup& setup_;
+    Document doc_;
+    std::function<void()> pageStart_;
+    qreal left_ = 0, width_ = 0, bottom_ = 0, y_ = 0, bodyTop_ = 0;
+};
+
+// Lays a band in columns: headings, then one line of cells per row.
+class ColumnsBand {
+  public:
+    ColumnsBand(PageWriter& writer, const Band& band, qreal indent)
+        : writer_(writer), band_(band), left_(writer.left() + indent) {
+        const qreal width = writer.width() - indent;
+        qreal total = 0;
+        for (const FieldBox& box : band.boxes)
+            total += std::max<qreal>(box.weight, 0.1);
+        qreal x = left_;
+        for (const FieldBox& box : band.boxes) {
+            const qreal w = width * std::max<qreal>(box.weight, 0.1) / total;
+            columns_.push_back(QRectF(x, 0, w, 0));
+            x += w;
+        }
+    }
+
+    void headings() {
+        QStringList labels;
+        for (const FieldBox& box : band_.boxes)
+            labels << box.label;
+        const qreal height = rowHeight(labels, headingFont_);
+        if (!writer_.fits(height + rowHeight({QString()}, bodyFont_))) writer_.newPage();
+        writer_.fill(QRectF(left_, writer_.y(), columns_.back().right() - left_, height),
+                     kHeadingFill);
+        place(labels, headingFont_, height, kHeadingText);
+    }
+
+    void row(const QStringList& texts) {
+        qreal height = rowHeight(texts, bodyFont_);
+        if (!writer_.fits(height)) writer_.newPage();  // the headings come with the page
+        height = std::min(height, writer_.room());
+        place(texts, bodyFont_, height, Qt::black);
+        writer_.rule(writer_.y(), kRowRule, left_, columns_.back().right());
+    }
+
+  private:
+    qreal rowHeight(const QStringList& texts, const QFont& font) const {
+        qreal height = 0;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const QString text = qsizetype(c) < texts.size() ? texts[qsizetype(c)] : QString();
+            height = std::max(height, wrappedHeight(font, text, columns_[c].width() - 2 * kPad));
+        }
+        return height + 2 * kPad;
+    }
+
+    void place(const QStringList& texts, const QFont& font, qreal height, const QColor& color) {
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const QString text = qsizetype(c) < texts.size() ? texts[qsizetype(c)] : QString();
+            const QRectF cell(columns_[c].left() + kPad, writer_.y() + kPad,
+                              columns_[c].width() - 2 * kPad, height - 2 * kPad);
+            writer_.text(cell, text, font, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, color);
+        }
+        writer_.advance(height);
+    }
+
+    PageWriter& writer_;
+    const Band& band_;
+    qreal left_;
+    std::vector<QRectF> columns_;
+    QFont headingFont_ = reportFont(10, true);
+    QFont bodyFont_ = reportFont(10, false);
+};
+
+// Lays a band as blocks: one "label  value" line per box, the labels in a column of their own.
+class BlocksBand {
+  public:
+    BlocksBand(PageWriter& writer, const Band& band, qreal indent, bool shaded)
+        : writer_(writer),
+          band_(band),
+          left_(writer.left() + indent),
+          width_(writer.width() - indent),
+          shaded_(shaded) {
+        const QFontMetricsF metrics(labelFont_);
+        for (const FieldBox& box : band.boxes)
+            labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(box.label));
+        labelWidth_ = std::min(labelWidth_ + 12, width_ * 0.4);
+    }
+
+    qreal height(const QStringList& texts) const {
+        qreal total = 2 * kPad;
+        for (size_t b = 0; b < band_.boxes.size(); ++b)
+            total += lineHeight(texts, b);
+        return total;
+    }
+
+    void block(const QStringList& texts, qreal keepWith = 0) {
+        const qreal total = height(texts);
+        if (!writer_.fits(total + keepWith) && !writer_.atPageTop() &&
+            total + keepWith <= writer_.pageRoom())
+            writer_.newPage();
+        if (shaded_ && writer_.fits(total))
+            writer_.fill(QRectF(left_, writer_.y(), width_, total), kGroupFill);
+        writer_.advance(kPad);
+        for (size_t b = 0; b < band_.boxes.size(); ++b) {
+            qreal line = lineHeight(texts, b);
+            if (!writer_.fits(line)) writer_.newPage();  // a block taller than a page
+            line = std::min(line, writer_.room());
+            const qreal valueLeft = left_ + kPad + labelWidth_;
+            writer_.text(QRectF(left_ + kPad, writer_.y() + 1, labelWidth_, line - 2),
+                         band_.boxes[b].label, labelFont_, Qt::AlignLeft | Qt::AlignTop,
+                         kHeadingText);
+            writer_.text(
+                QRectF(valueLeft, writer_.y() + 1, left_ + width_ - kPad - valueLeft, line - 2),
+                text(texts, b), valueFont_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+            writer_.advance(line);
+        }
+        writer_.advance(kPad);
+        writer_.rule(writer_.y(), kRowRule, left_, left_ + width_);
+    }
+
+  private:
+    static QString text(const QStringList& texts, size_t b) {
+        return qsizetype(b) < texts.size() ? texts[qsizetype(b)] : QString();
+    }
+    qreal lineHeight(const QStringList& texts, size_t b) const {
+        const qreal valueWidth = width_ - 2 * kPad - labelWidth_;
+        return std::max(wrappedHeight(labelFont_, band_.boxes[b].label, labelWidth_),
+                        wrappedHeight(valueFont_, text(texts, b), valueWidth)) +
+               2;
+    }
+
+    PageWriter& writer_;
+    const Band& band_;
+    qreal left_, width_;
+    bool shaded_;
+    qreal labelWidth_ = 0;
+    QFont labelFont_ = reportFont(10, true);
+    QFont valueFont_ = reportFont(10, false);
+};
+
+void composeDetail(PageWriter& writer, const Band& band, const std::vector<ReportRow>& rows) {
+    if (rows.empty()) return;
+    if (band.arrangement == Arrangement::Blocks) {
+        BlocksBand blocks(writer, band, kDetailIndent, false);
+        for (const ReportRow& row : rows)
+            blocks.block(row.texts);
+        return;
+    }
+    ColumnsBand columns(writer, band, kDetailIndent);
+    writer.setPageStart([&columns] { columns.headings(); });
+    columns.headings();
+    for (const ReportRow& row : rows)
+        columns.row(row.texts);
+    writer.setPageStart(nullptr);
+}
+
+}  // namespace
+
+Document compose(const ReportLayout& layout, const std::vector<ReportRow>& rows,
+                 const PageSetup& setup) {
+    PageWriter writer(layout, setup);
+    if (layout.detail) {
+        BlocksBand groups(writer, layout.top, 0, true);
+        for (const ReportRow& row : rows) {
+            groups.block(row.texts, row.children.empty() ? 0 : kGroupKeepWith);
+            composeDetail(writer, *layout.detail, row.children);
+            writer.advance(6);
+        }
+    } else if (layout.top.arrangement == Arrangement::Blocks) {
+        BlocksBand blocks(writer, layout.top, 0, false);
+        for (const ReportRow& row : rows)
+            blocks.block(row.texts);
+    } else {
+        ColumnsBand columns(writer, layout.top, 0);
+        writer.setPageStart([&columns] { columns.headings(); });
+        columns.headings();
+        for (const ReportRow& row : rows)
+            columns.row(row.texts);
+        writer.setPageStart(nullptr);
+    }
+    return writer.finish();
+}
+
+QImage defaultEmblem(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x4E, 0x79));
+    painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+    // A gear: a ring with eight teeth around a hub.
+    painter.translate(s / 2, s / 2);
+    painter.setBrush(Qt::white);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        painter.drawRect(QRectF(-s * 0.06, -s * 0.38, s * 0.12, s * 0.14));
+        painter.rotate(45);
+    }
+    painter.drawEllipse(QPointF(0, 0), s * 0.28, s * 0.28);
+    painter.setBrush(QColor(0x1F, 0x4E, 0x79));
+    painter.drawEllipse(QPointF(0, 0), s * 0.12, s * 0.12);
+    return image;
+}
+
+}  // namespace report

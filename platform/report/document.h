@@ -1,0 +1,52 @@
+#pragma once
+// A composed report: its pages as lists of drawing items in points (1/72 inch) from the
+// page's top left corner. Painting, printing, PDF and the preview all draw these items.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+namespace report {
+
+struct TextItem {
+    QRectF rect;
+    QString text;
+    QFont font;     // pixel size in points
+    int flags = 0;  // Qt::AlignmentFlag | Qt::TextWordWrap
+    QColor color = Qt::black;
+};
+struct FillItem {
+    QRectF rect;
+    QColor color;
+};
+struct LineItem {
+    QLineF line;
+    QColor color;
+    qreal width = 0.5;
+};
+struct PictureItem {
+    QRectF rect;
+    QImage image;
+};
+using Item = std::variant<TextItem, FillItem, LineItem, PictureItem>;
+
+struct Page {
+    std::vector<Item> items;
+    // The texts of the page in drawing order, for searching a page.
+    QStringList texts() const;
+};
+
+struct Document {
+    QString caption;
+    QSizeF pageSize;  // points
+    std::vector<Page> pages;
+};
+
+}  // namespace report

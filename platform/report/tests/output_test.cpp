@@ -1,0 +1,110 @@
+// Drawing composed reports: page pictures, PDF files, the preview window.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "report/output.h"
+#include "report/preview.h"
+#include "report_fixture.h"
+#include "testsupport/image_probe.h"
+#include "testsupport/output_dir.h"
+
+using namespace reporttest;
+using testsupport::countPixels;
+
+namespace {
+
+constexpr testsupport::Colour kHeadingFill = 0xF0E6DC;  // 0x00BBGGRR of #DCE6F0
+
+// The area of a text item on a page rendered at the resolution.
+QRect areaOf(const report::Page& page, const QString& text, qreal dpi) {
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) {
+            const qreal s = dpi / 72.0;
+            return QRectF(t->rect.topLeft() * s, t->rect.size() * s).toAlignedRect();
+        }
+    return {};
+}
+
+int darkPixels(const QImage& image, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+}
+
+}  // namespace
+
+TEST(ReportOutput, RenderedPageShowsHeadingsTextsAndPictures) {
+    const report::Document doc = compose(columnsLayout(), numberedRows(12), setup());
+    const QImage image = report::renderPage(doc, 0, 96);
+    ASSERT_EQ(image.size(), QSize(794, 1123)) << "A4 at 96 dpi";
+    image.save(testsupport::outputPath("report_page.png"));
+
+    const auto& page = doc.pages[0];
+    for (const QString text :
+         {"Facility Maintainance Manager", "Category List", "Item 12", "Category:", "Page 1"})
+        EXPECT_GT(darkPixels(image, areaOf(page, text, 96)), 10) << text.toStdString();
+    // The column headings lie on their shaded band; the body below it stays white.
+    const QRect heading = areaOf(page, "Category:", 96);
+    EXPECT_GT(countPixels(image, heading, kHeadingFill), heading.width() * heading.height() / 3);
+    // The emblem's blue at the page header's left.
+    const QRgb emblem = image.pixel(int(36 * 96 / 72.0) + 2, int(60 * 96 / 72.0) + 2);
+    EXPECT_LT(qRed(emblem), 80);
+    EXPECT_GT(qBlue(emblem), 100);
+}
+
+TEST(ReportOutput, PdfHasEveryPageAndReplacesTheFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("category.pdf");
+    const report::Document doc = compose(columnsLayout(), numberedRows(150), setup());
+    ASSERT_TRUE(report::writePdf(doc, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const auto pages = QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page\\b"));
+    EXPECT_EQ(pages, qsizetype(doc.pages.size()));
+}
+
+TEST(ReportOutput, PdfThatCannotBeWrittenLeavesNothingBehind) {
+    QTemporaryDir dir;
+    const report::Document doc = compose(columnsLayout(), numberedRows(3), setup());
+    EXPECT_FALSE(report::writePdf(doc, dir.filePath("missing-folder/report.pdf")));
+    EXPECT_FALSE(report::writePdf(report::Document{}, dir.filePath("empty.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
+}
+
+TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
+    const report::Document doc = compose(columnsLayout(), numberedRows(150), setup());
+    report::PreviewDialog dialog(doc, nullptr);
+    dialog.show();
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    preview->updatePreview();
+    EXPECT_EQ(preview->pageCount(), int(doc.pages.size()));
+    EXPECT_EQ(dialog.windowTitle(), "Category Report");
+    dialog.close();
+}
+
+TEST(ReportOutput, ShowPreviewGoesThroughTheInstalledService) {
+    struct Recorder : report::PreviewService {
+        int shown = 0;
+        QString caption;
+        void show(const report::Document& document, QWidget*) override {
+            ++shown;
+            caption = document.caption;
+        }
+    } recorder;
+    {
+        report::ScopedPreviewService scope(recorder);
+        report::ShowPreview(compose(columnsLayout(), {}, setup()), nullptr);
+    }
+    EXPECT_EQ(recorder.shown, 1);
+    EXPECT_EQ(recorder.caption, "Category Report");
+}

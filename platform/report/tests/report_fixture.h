@@ -1,0 +1,67 @@
+#pragma once
+// Layouts and rows for report tests: a two-column register, a register in blocks, and a
+// grouped one with detail columns.
+
+#include <QStringList>
+#include <vector>
+
+#include "report/composer.h"
+#include "report/layout.h"
+#include "report/report_rows.h"
+
+namespace reporttest {
+
+inline report::ReportLayout columnsLayout() {
+    report::ReportLayout layout;
+    layout.name = QStringLiteral("rptCategory");
+    layout.caption = QStringLiteral("Category Report");
+    layout.title = QStringLiteral("Category List");
+    layout.top = {report::Arrangement::Columns,
+                  {{{QStringLiteral("Category_Id")}, QStringLiteral("Category Id:"), 1},
+                   {{QStringLiteral("Category")}, QStringLiteral("Category:"), 3}}};
+    return layout;
+}
+
+inline report::ReportLayout blocksLayout() {
+    report::ReportLayout layout = columnsLayout();
+    layout.top.arrangement = report::Arrangement::Blocks;
+    return layout;
+}
+
+inline report::ReportLayout groupedLayout() {
+    report::ReportLayout layout;
+    layout.name = QStringLiteral("rptFrequency");
+    layout.caption = QStringLiteral("Frequency");
+    layout.title = QStringLiteral("Frequency Type");
+    layout.top = {report::Arrangement::Blocks,
+                  {{{QStringLiteral("Frequency_Id")}, QStringLiteral("Frequency_Id:"), 1},
+                   {{QStringLiteral("Frequency_Name")}, QStringLiteral("Frequency_Name:"), 1}}};
+    layout.detail = report::Band{report::Arrangement::Columns,
+                                 {{{QStringLiteral("FreqDetail_ID")}, QStringLiteral("ID"), 1},
+                                  {{QStringLiteral("Detail")}, QStringLiteral("Detail:"), 4}}};
+    return layout;
+}
+
+inline report::ReportRow rowOf(QStringList texts) {
+    report::ReportRow row;
+    row.texts = std::move(texts);
+    return row;
+}
+
+// Rows "1", "Item 1" ... as the two boxes of a row.
+inline std::vector<report::ReportRow> numberedRows(int count, const QString& prefix = "Item ") {
+    std::vector<report::ReportRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back(rowOf({QString::number(i), prefix + QString::number(i)}));
+    return rows;
+}
+
+inline report::PageSetup setup() {
+    report::PageSetup page;
+    page.printedOn = QDate(2026, 3, 14);
+    page.headerPicture = report::defaultEmblem(64);
+    page.footerPicture = report::defaultEmblem(32);
+    return page;
+}
+
+}  // namespace reporttest
