@@ -21,5 +21,19 @@ bench: build
 	cmake --build $(BUILD) --target benchmarks
 	QT_QPA_PLATFORM=offscreen scripts/run-benchmarks $(BUILD)/bench
 
+# The program and its database below the program folder, made when missing; then it starts.
+DATABASE = $(BUILD)/bin/database/RuviviveVedoridirozu.mdb
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target brantisol create_database
+	@if [ ! -f $(DATABASE) ]; then \
+	  if [ -n "$$BRANTISOL_ROOT_PASSWORD" ]; then \
+	    echo "The password of the user \"root\" is taken from BRANTISOL_ROOT_PASSWORD."; \
+	  else \
+	    echo "BRANTISOL_ROOT_PASSWORD is not set: the password of the user \"root\" is made now and shown once below."; \
+	  fi; \
+	  $(BUILD)/app/core/database/brantisol-create-database $(DATABASE); \
+	fi
+	$(BUILD)/bin/brantisol
+
 clean:
 	rm -rf $(BUILD)

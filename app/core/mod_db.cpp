@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "activex/extender.h"
+#include "activex/text_box.h"
 #include "ado/enums.h"
 #include "ado/errors.h"
 #include "ado/value_text.h"
@@ -117,8 +118,10 @@ Next handleFailure(const rt::RuntimeError& e) {
     }
 }
 
-// A box's text: a line edit's, a text edit's plain text, or the widget's text property.
+// A box's text: a text box's, a line edit's, a text edit's plain text, or the widget's text
+// property.
 void setBoxText(QWidget* box, const QString& text) {
+    if (auto* element = qobject_cast<ax::TextBox*>(box)) return element->setText(text);
     if (auto* line = qobject_cast<QLineEdit*>(box)) return line->setText(text);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->setPlainText(text);
     if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->setPlainText(text);

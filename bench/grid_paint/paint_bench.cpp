@@ -101,6 +101,21 @@ void BM_LedgerGridRepaint(benchmark::State& state) {
     }
 }
 
+// The same repaint with the cost column shown through "#,##0.00" and the due date through
+// "dd mmm yyyy": what formatted cells add.
+void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
+    Scene& s = scene(int(state.range(0)));
+    std::vector<grid::GridColumn>& columns = s.grid.model().ColumnList;
+    columns[1].Format = QStringLiteral("#,##0.00");
+    columns[2].Format = QStringLiteral("dd mmm yyyy");
+    for (auto _ : state) {
+        s.grid.DrawGrid(true, false);
+        s.grid.repaint();
+    }
+    columns[1].Format.clear();
+    columns[2].Format.clear();
+}
+
 void BM_QTableViewRepaint(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
     for (auto _ : state)
@@ -112,6 +127,7 @@ BENCHMARK(BM_LedgerGridRepaint)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LedgerGridRepaintFormatted)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QTableViewRepaint)
     ->Arg(1000)
     ->Arg(100000)

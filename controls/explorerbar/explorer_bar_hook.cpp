@@ -1,7 +1,6 @@
 // ExplorerBar: the window messages the control hooks on its own window (the pointer leaving,
 // theme and system colour changes) and on its header boxes and item panels (the wheel).
 
-#include "explorerbar/element_input.h"
 #include "explorerbar/explorer_bar.h"
 #include "window/mouse_tracking.h"
 
@@ -22,7 +21,6 @@ void ExplorerBar::installHooks() {
 void ExplorerBar::hookElement(QWidget* element) {
     hooks_.SubclassWindow(element);
     hooks_.SubclassAddMsg(element, int32_t(wnd::WM_MOUSEWHEEL), HookAfter);
-    new ElementInput(static_cast<ax::Element*>(element));
 }
 
 void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lReturn, wnd::HWND& lhWnd,
@@ -40,8 +38,6 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             if (GroupCount_ > 0) HoverHeader(0, 0, 0, -1, -1, false);
             break;
         case wnd::WM_MOUSEMOVE:
-            // The hooked surface's mouse moves come this way (see UserControl_MouseMove).
-            if (lhWnd == this) ResetHeaderHover();
             if (!mouseTracking_) {
                 mouseTracking_ = true;
                 StartMouseTracking(lhWnd);

@@ -68,8 +68,7 @@ bool ExplorerBar::raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, floa
     return !self.isNull();
 }
 
-// The bare surface while the control is not hooked; once hooked, its moves arrive as
-// WM_MOUSEMOVE through the hook.
+// Moves over the bare surface, hooked or not.
 void ExplorerBar::UserControl_MouseMove(int, int, float, float) {
     ResetHeaderHover();
 }

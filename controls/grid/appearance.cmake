@@ -10,11 +10,11 @@ target_sources(KestrovaCommonControls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledger_grid_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ledger_grid_paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/cell_painter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/paint/cell_text_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/grid_colors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/grid_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/header_looks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/header_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paint/image_list_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/primitives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint/theme_colors.cpp)
 target_link_libraries(KestrovaCommonControls PUBLIC platform_window)
@@ -23,6 +23,7 @@ brantisol_test(grid_appearance_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_column_sizing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_fit_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/layout_members_dispatch_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_metrics_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_scroll_bars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_colors_test.cpp

@@ -3,9 +3,13 @@
 #include <QFontMetrics>
 
 #include "ado/recordset.h"
+#include "gdi/image_list.h"
+#include "grid/hook/focus_commit.h"
 #include "grid/model/recordset_loader.h"
+#include "grid/tooltip/cell_tool_tip.h"
 #include "library.h"
 #include "runtime/doevents.h"
+#include "runtime/error.h"
 #include "runtime/units.h"
 
 namespace grid {
@@ -43,16 +47,17 @@ class LedgerGrid::Events final : public GridEvents {
 };
 
 LedgerGrid::LedgerGrid(QWidget* parent)
-    : ax::UserControl(parent), events_(std::make_unique<Events>(*this)), model_(*this, *events_) {
+    : ax::UserControl(parent),
+      events_(std::make_unique<Events>(*this)),
+      model_(*this, *events_),
+      toolTip_(std::make_unique<CellToolTip>(*this)),
+      focusCommit_(std::make_unique<FocusCommit>(
+          this, [this] { return openEditorWidget(); }, [this] { UpdateCell(false); })) {
     if (Font()) model_.FontName = Font()->Name();
 }
 
 LedgerGrid::~LedgerGrid() {
-    paintState_.PaintBusy = true;
-}
-
-void LedgerGrid::UserControl_InitProperties() {
-    if (Font()) model_.FontName = Font()->Name();
+    terminate();
 }
 
 void LedgerGrid::FillGridFromQuery(ado::Recordset* rActiveRecordset, bool bAddColumns,
@@ -105,11 +110,19 @@ void LedgerGrid::ScrollCellIntoView(int32_t row, int32_t) {
     if (row >= 0) scrollBars_.SBSetValue(1, row);
 }
 
-std::optional<int32_t> LedgerGrid::ImageIndexOfKey(const QString&) {
+std::optional<int32_t> LedgerGrid::ImageIndexOfKey(const QString& key) {
+    try {
+        if (look_.ImageList) return look_.ImageList->item(key).Index;
+    } catch (const rt::RuntimeError&) {
+    }
     return std::nullopt;
 }
 
-std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t) {
+std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t index) {
+    try {
+        if (look_.ImageList) return look_.ImageList->item(index).Key;
+    } catch (const rt::RuntimeError&) {
+    }
     return std::nullopt;
 }
 

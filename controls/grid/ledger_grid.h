@@ -11,9 +11,9 @@
 #include <QPointer>
 
 #include "activex/user_control.h"
-#include "grid/model/csv_export.h"
 #include "grid/input/grid_interaction.h"
 #include "grid/layout/scroll_bars.h"
+#include "grid/model/csv_export.h"
 #include "grid/model/grid_model.h"
 #include "grid/paint/grid_look.h"
 #include "grid/paint/grid_painter.h"
@@ -23,6 +23,9 @@ class Recordset;
 }
 
 namespace grid {
+
+class CellToolTip;
+class FocusCommit;
 
 class LedgerGrid final : public ax::UserControl, private GridView {
     Q_OBJECT
@@ -112,6 +115,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
 
     // ---- Editing, the current cell and the mouse position (ledger_grid_input.cpp).
     GridInteraction& interaction() { return *interaction_; }
+    CellToolTip& toolTip() { return *toolTip_; }
     bool EditPending() const;
     void ForceCellEdit(int32_t lNewRow = -1, int32_t lNewCol = -1, bool bBlankCell = false);
     void BindControl(int32_t vCol, QObject* Ctrl, int16_t MoveControl = 15);
@@ -153,6 +157,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void Click();
     void DblClick();
     void CellClick(int32_t Row, int32_t col, int& Shift);
+    void CellImageClick(int32_t Row, int32_t col);
     void ColumnClick(int32_t col);
     void ColumnSizeChanged(int32_t col, int32_t MoveControl);
     void MouseLeave();
@@ -170,6 +175,12 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void UserControl_DblClick() override;
     void UserControl_ReadProperties(const ax::PropertyBag& bag) override;
     void UserControl_WriteProperties(ax::PropertyBag& bag) const override;
+    void UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button, int shift,
+                                 float x, float y, int state) override;
+    void UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button, int shift,
+                                 float x, float y) override;
+    void UserControl_Resize() override;
+    void UserControl_Hide() override;
 
   private:
     class Events;
@@ -177,6 +188,13 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     // RequestRowData with when the end of the data came into view.
     std::optional<int32_t> PaintGrid(bool hideFocus);
     PaintServices paintServices();
+    // After the settings are in (loaded or placed anew): an empty grid laid out, and in the
+    // running application the hook, the focus watch, the scroll bars and the hand pointer.
+    void prepare();
+    // The end of the control (lifecycle/grid_lifecycle.cpp).
+    void terminate();
+    // The widget that holds the focus while an edit is open; null while none is.
+    QWidget* openEditorWidget();
 
     std::unique_ptr<Events> events_;
     GridModel model_;
@@ -186,6 +204,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     ax::FontRef fontHeader_;  // null: the cell font
     GridScrollBars scrollBars_{model_};
     std::unique_ptr<GridInteraction> interaction_ = std::make_unique<GridInteraction>(*this);
+    // Made after the interaction, which sees the events of the tip window's creation.
+    std::unique_ptr<CellToolTip> toolTip_;
+    std::unique_ptr<FocusCommit> focusCommit_;
 };
 
 }  // namespace grid

@@ -9,6 +9,7 @@
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_dispids.h"
 #include "grid/paint/grid_colors.h"
+#include "grid/paint/image_list_source.h"
 #include "runtime/error.h"
 
 namespace grid {
@@ -352,6 +353,20 @@ void addImagesFontsAndLocale(Builder& b) {
         });
     b.method("GetInfo", dispid::GetInfo, [](LedgerGrid& g, const Args& a) -> QVariant {
         return g.GetInfo(a.isEmpty() ? 0 : ax::toLong(a[0]));
+    });
+    // Any object (or Nothing) is taken; the grid draws row and cell images from it when it
+    // answers as an image list. No signal: the list is never kept in the bag.
+    b.property(
+        "ImageList", dispid::ImageList, ax::ValueType::Variant,
+        [](const LedgerGrid& g) { return QVariant::fromValue(g.look().ImageListObject.data()); },
+        [](LedgerGrid& g, const QVariant& v) {
+            QObject* object = v.value<QObject*>();
+            g.look().ImageListObject = object;
+            g.look().ImageList = imagesOf(object);
+            g.model().DisplayChange();
+        });
+    b.property("hwnd", dispid::hwnd, ax::ValueType::Variant, [](const LedgerGrid& g) {
+        return QVariant::fromValue(static_cast<void*>(const_cast<LedgerGrid*>(&g)));
     });
 }
 

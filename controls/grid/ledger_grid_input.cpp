@@ -3,11 +3,13 @@
 // these members.
 
 #include "grid/ledger_grid_input.h"
+#include "activex/ole_drag.h"
 #include "activex/text_box.h"
+#include "grid/hook/focus_commit.h"
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_dispids.h"
 #include "grid/lifecycle/grid_property_bag.h"
-#include "window/cursor.h"
+#include "grid/tooltip/cell_tool_tip.h"
 
 namespace grid {
 
@@ -33,13 +35,27 @@ int32_t argLong(const QVariantList& a, int i, int32_t fallback = -1) {
 
 bool LedgerGrid::UpdateCell(bool allowMove) {
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     const bool committed = interaction_->editor().UpdateCell(allowMove);
-    interaction_->publish();
+    if (alive) interaction_->publish();
     return committed;
 }
 
 void LedgerGrid::EndEdit() {
     interaction_->editor().DropEdit();
+    toolTip_->hide();
+}
+
+QWidget* LedgerGrid::openEditorWidget() {
+    CellEditor& editor = interaction_->editor();
+    if (!editor.EditPending()) return nullptr;
+    const int32_t colPos = editor.EditCol();
+    if (colPos < 0 || size_t(colPos) >= model_.ColumnOrder.size()) return nullptr;
+    QObject* bound = model_.column(model_.ColumnOrder[size_t(colPos)]).EditControl;
+    if (!bound) return &editor.txtEdit();
+    // A bound editor without a window of its own leaves the focus with the grid.
+    auto* widget = qobject_cast<QWidget*>(bound);
+    return widget ? widget : this;
 }
 
 bool LedgerGrid::EditPending() const {
@@ -86,16 +102,19 @@ int32_t LedgerGrid::SelectedCount() const {
     return count;
 }
 
+// A key may commit an edit, and the host's AfterEdit handler unload the grid.
 void LedgerGrid::UserControl_KeyDown(int& keyCode, int& shift) {
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     interaction_->keys().KeyDown(keyCode, shift);
-    interaction_->publish();
+    if (alive) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyPress(int& keyAscii) {
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     interaction_->keys().KeyPress(keyAscii);
-    interaction_->publish();
+    if (alive) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyUp(int& keyCode, int& shift) {
@@ -103,6 +122,7 @@ void LedgerGrid::UserControl_KeyUp(int& keyCode, int& shift) {
 }
 
 void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) {
+    toolTip_->cancel();
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
     interaction_->mouse().MouseDown(button, shift, float(p.x()), float(p.y()));
@@ -112,7 +132,10 @@ void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) 
 void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) {
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
+    const QPointer<LedgerGrid> alive(this);
     interaction_->mouse().MouseMove(button, shift, float(p.x()), float(p.y()));
+    // The pointer off the rows ends a running tool-tip pause.
+    if (alive && model_.MouseRow == -1) toolTip_->cancel();
 }
 
 void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
@@ -133,19 +156,35 @@ void LedgerGrid::UserControl_DblClick() {
     interaction_->publish();
 }
 
+void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int, int, float x,
+                                         float y, int state) {
+    if (state == ax::vbLeave) return;
+    interaction_->sync();
+    const QPointF p = surface().toPixels(QPointF(x, y));
+    const bool takes = data.GetFormat(ax::vbCFText) &&
+                       interaction_->mouse().TakesDropAt(float(p.x()), float(p.y()));
+    effect = takes && (effect & ax::vbDropEffectCopy) ? ax::vbDropEffectCopy : ax::vbDropEffectNone;
+}
+
+// A refused drop answers no effect, so that a source moving its text keeps it.
+void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int, int, float x,
+                                         float y) {
+    const int32_t offered = effect;
+    effect = ax::vbDropEffectNone;
+    if (!data.GetFormat(ax::vbCFText)) return;
+    interaction_->sync();
+    const QPointF p = surface().toPixels(QPointF(x, y));
+    const QString text = data.GetData(ax::vbCFText).toString();
+    const bool taken = interaction_->mouse().DropText(text, float(p.x()), float(p.y()));
+    interaction_->publish();
+    if (taken) effect = offered & ax::vbDropEffectCopy ? ax::vbDropEffectCopy : offered;
+}
+
 void LedgerGrid::UserControl_ReadProperties(const ax::PropertyBag& bag) {
     LoadGridBag(propertyTable(), *this, bag, bagAccess(*this));
     ApplyTheme();
     setBackColor(look_.BackColorBkg);
-    model_.Clear();
-    CalcMetrics();
-    DrawCaption();
-    // Only in the running application: a grid in a designer has no hook and no scroll bars.
-    if (!Ambient().UserMode) return;
-    interaction_->installHook();
-    scrollBars_.Setup(this);
-    if (const auto hand = wnd::LoadCursor(wnd::IDC_HAND); hand && !hand->image.isNull())
-        setMouseIcon(gdi::Picture::fromImage(hand->image, gdi::PICTYPE_ICON));
+    prepare();
 }
 
 void LedgerGrid::UserControl_WriteProperties(ax::PropertyBag& bag) const {

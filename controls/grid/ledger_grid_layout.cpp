@@ -44,8 +44,10 @@ void LedgerGrid::ColOrderLoad(const QString& uniqueGridName) {
 }
 
 void LedgerGrid::ColOrderRestore(const QString&) {
-    const int32_t column = model_.CurrentColPos >= 0 ? model_.CurrentColPos : -1;
-    grid::ColOrderRestore(model_, column, [this] { emit ColumnOrderChanged(0, 0); });
+    // The current cell goes to the column position last chosen with the mouse or the column
+    // keys; in the creation order restored here that position is also the column's index.
+    grid::ColOrderRestore(model_, interaction_->input().SavedColPos,
+                          [this] { emit ColumnOrderChanged(0, 0); });
 }
 
 }  // namespace grid

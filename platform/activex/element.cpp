@@ -11,6 +11,8 @@ class Element::Bridge final : public InputSink {
         : element_(element), translator_(new InputTranslator(target, this, passThrough)) {}
     ~Bridge() override { delete translator_; }
 
+    InputTranslator& translator() { return *translator_; }
+
     QPointF toScale(QPointF pixels) const override { return element_->toScale(pixels); }
     void MouseDown(int b, int s, float x, float y) override {
         emit element_->MouseDown(b, s, x, y);
@@ -45,6 +47,15 @@ QPointF Element::toScale(QPointF pixels) const {
 
 void Element::translateInput(QWidget* target, bool passThrough) {
     bridge_ = std::make_unique<Bridge>(this, target, passThrough);
+    if (target != this) target->installEventFilter(&bridge_->translator());
+}
+
+bool Element::event(QEvent* event) {
+    // The element's children come and go while it is built and taken down; only input needs
+    // the bridge.
+    if (InputTranslator::isInput(event) && bridge_ && bridge_->translator().handle(this, event))
+        return true;
+    return QWidget::event(event);
 }
 
 void Element::copyBaseTo(Element* clone) const {

@@ -73,6 +73,9 @@ class Element : public QWidget {
     // Starts translating input; `target` is the widget that receives it (the element, or
     // the editor inside it), `passThrough` whether that widget still handles it.
     void translateInput(QWidget* target, bool passThrough);
+    // The element's own mouse and key events are translated here, in its window's own
+    // handling, so that hooks on the element see them before and after.
+    bool event(QEvent* event) override;
     // The element properties every clone takes (position, size, tool tip, pointer, tag,
     // enabled state, name).
     void copyBaseTo(Element* clone) const;

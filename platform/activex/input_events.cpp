@@ -45,12 +45,24 @@ bool isFocusTraversal(const QKeyEvent* event) {
 }  // namespace
 
 InputTranslator::InputTranslator(QWidget* target, InputSink* sink, bool passThrough)
-    : QObject(target), target_(target), sink_(sink), passThrough_(passThrough) {
-    target->installEventFilter(this);
+    : QObject(target), target_(target), sink_(sink), passThrough_(passThrough) {}
+
+bool InputTranslator::isInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+    }
 }
 
-bool InputTranslator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != target_ || resending_) return false;
+bool InputTranslator::handle(QObject* receiver, QEvent* event) {
+    if (receiver != target_ || resending_) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -8,8 +8,8 @@
 // KeyAscii changes the character that the element receives.
 
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 
 class QWidget;
 class QKeyEvent;
@@ -32,13 +32,23 @@ class InputSink {
     virtual void KeyPress(int& keyAscii) = 0;
 };
 
+// The target's own event() hands the translator its events: there, a hooked window's hooks
+// see each message before and after the translation (window/subclass.h), which they could not
+// for an event filter installed ahead of them. For a widget inside an element (a text box's
+// editor) the translator is installed as that widget's event filter instead.
 class InputTranslator final : public QObject {
   public:
     // passThrough: the widget's own handling still runs for what is not consumed (a text
     // box edits its text); otherwise the translator takes every mouse and key event.
     InputTranslator(QWidget* target, InputSink* sink, bool passThrough);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Mouse and key events: the ones handle() may take.
+    static bool isInput(const QEvent* event);
+
+    // Translates a mouse or key event that receiver gets, when receiver is the target; true
+    // when the event is consumed (or its handler destroyed the target).
+    bool handle(QObject* receiver, QEvent* event);
+    bool eventFilter(QObject* watched, QEvent* event) override { return handle(watched, event); }
 
   private:
     bool mouse(QMouseEvent* event);

@@ -27,6 +27,7 @@ class UserControl::InputBridge final : public InputSink, public OleSink {
     }
 
     OleDropTarget& dropTarget() { return *dropTarget_; }
+    bool translate(QEvent* event) { return translator_->handle(control_, event); }
 
     QPointF toScale(QPointF pixels) const override {
         return control_->surface_.fromPixels(pixels - control_->contentsRect().topLeft());
@@ -282,6 +283,13 @@ void UserControl::paintEvent(QPaintEvent*) {
     const QRect client = contentsRect();
     painter.drawImage(client.topLeft(), surface_.Image());
     border_.draw(painter, rect());
+}
+
+bool UserControl::event(QEvent* event) {
+    // Other events also arrive while the control is built and taken down (its children
+    // coming and going), when the input side may not exist.
+    if (InputTranslator::isInput(event) && input_ && input_->translate(event)) return true;
+    return QWidget::event(event);
 }
 
 void UserControl::changeEvent(QEvent* event) {

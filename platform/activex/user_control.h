@@ -206,6 +206,9 @@ class UserControl : public QWidget,
     virtual void UserControl_OLEDragDrop(DataObject& /*data*/, int32_t& /*effect*/, int /*button*/,
                                          int /*shift*/, float /*x*/, float /*y*/) {}
 
+    // Mouse and key events become the MouseDown ... KeyUp notifications here, in the window's
+    // own handling, so that its hooks see each of them before and after the control does.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -39,22 +39,26 @@ PreviewDialog::PreviewDialog(Document document, QWidget* owner)
     connect(this, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { printDocument(document_, *target); });
     savePdf_ = new QAction(tr("Save As PDF"), this);
-    connect(savePdf_, &QAction::triggered, this, &PreviewDialog::savePdf);
+    connect(savePdf_, &QAction::triggered, this, &PreviewDialog::askAndSavePdf);
     if (auto* toolBar = findChild<QToolBar*>()) {
         toolBar->addSeparator();
         toolBar->addAction(savePdf_);
     }
 }
 
-void PreviewDialog::savePdf() {
-    QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
-                                                document_.caption + QStringLiteral(".pdf"),
-                                                tr("PDF files (*.pdf)"));
-    if (path.isEmpty()) return;
+void PreviewDialog::askAndSavePdf() {
+    const QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
+                                                      document_.caption + QStringLiteral(".pdf"),
+                                                      tr("PDF files (*.pdf)"));
+    if (!path.isEmpty()) saveAsPdf(path);
+}
+
+bool PreviewDialog::saveAsPdf(QString path) {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-    if (!writePdf(document_, path))
-        forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
-                      forms::vbExclamation);
+    if (writePdf(document_, path)) return true;
+    forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
+                  forms::vbExclamation);
+    return false;
 }
 
 void ShowPreview(const Document& document, QWidget* owner) {

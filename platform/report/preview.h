@@ -15,12 +15,14 @@ class PreviewDialog : public QPrintPreviewDialog {
     PreviewDialog(Document document, QWidget* owner);
     const Document& document() const { return document_; }
 
-    // The tool bar's "Save As PDF" writes the document to the chosen file; a file that
-    // cannot be written is reported in a box.
+    // The tool bar's "Save As PDF" asks for a file and saves there.
     QAction* savePdfAction() const { return savePdf_; }
+    // Writes the document as a PDF file (".pdf" added when missing); a file that cannot be
+    // written is reported in a box. False then.
+    bool saveAsPdf(QString path);
 
   private:
-    void savePdf();
+    void askAndSavePdf();
 
     Document document_;
     QAction* savePdf_ = nullptr;

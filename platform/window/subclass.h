@@ -7,6 +7,8 @@
 // the event. A hooked window receives every mouse move, as windows do. The hooks stand where an
 // event filter of the widget would: filters installed on the widget after its first hook run
 // before the hooks; for the events that become messages, filters installed before are passed by.
+// A widget's own handling of its input therefore belongs in its event(), which the hooks run
+// around.
 
 #include <cstdint>
 #include <functional>

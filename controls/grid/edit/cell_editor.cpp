@@ -1,5 +1,6 @@
 #include "grid/edit/cell_editor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
@@ -27,13 +28,6 @@ class CaseValidator final : public QValidator {
     ForcedCase forced_;
 };
 
-// A text of blanks only counts as empty.
-bool isBlank(const QString& text) {
-    for (QChar c : text)
-        if (c != QLatin1Char(' ')) return false;
-    return true;
-}
-
 // A member of a host control reached by name: through its dispatch interface when it has
 // one, else through its meta-object. False when the control lacks it or refuses the value.
 bool setMember(QObject* control, const char* name, const QVariant& value) {
@@ -47,6 +41,24 @@ bool setMember(QObject* control, const char* name, const QVariant& value) {
     }
     const int index = control->metaObject()->indexOfProperty(name);
     return index >= 0 && control->metaObject()->property(index).write(control, value);
+}
+
+// The value a bound host control shows: its Text reached by name (through its dispatch
+// interface or its meta-object), or the text of a text box, combo box or line edit.
+QString boundValue(QObject* control) {
+    try {
+        if (auto* dispatch = dynamic_cast<com::Dispatch*>(control))
+            return dispatch->getProperty(QStringLiteral("Text")).toString();
+    } catch (const std::exception&) {
+    }
+    if (auto* box = dynamic_cast<ax::TextBox*>(control)) return box->Text();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(control)) return line->text();
+    for (const char* name : {"Text", "text"}) {
+        const QVariant value = control->property(name);
+        if (value.isValid()) return value.toString();
+    }
+    return {};
 }
 
 // Text box alignment (0 left, 1 right, 2 centre) for a cell alignment.
@@ -66,6 +78,12 @@ int editorAlignment(int32_t cellAlignment) {
 }
 
 }  // namespace
+
+bool IsBlankText(const QString& text) {
+    for (QChar c : text)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
 
 CellEditor::CellEditor(QWidget* surface, GridModel& model, const EditSettings& settings,
                        const HitGeometry& geometry, InputState& input, EditEvents& events)
@@ -186,7 +204,10 @@ void CellEditor::PositionEditor() {
         const int32_t height = model_.rowAt(editRow_).Height;
         QObject* bound = model_.column(editColumnIndex()).EditControl;
         if (!bound) {
-            txtEdit_->setGeometry(r.left, top + line, r.right - r.left, height - line);
+            // The editor is a child of the grid's window, whose border lies around the surface.
+            const QPoint inset = surface_->contentsRect().topLeft();
+            txtEdit_->setGeometry(inset.x() + r.left, inset.y() + top + line, r.right - r.left,
+                                  height - line);
             return;
         }
         auto* widget = qobject_cast<QWidget*>(bound);
@@ -209,26 +230,31 @@ void CellEditor::PositionEditor() {
 bool CellEditor::UpdateCell(bool allowMove) {
     if (!editPending_) return true;
     const int32_t colIndex = editColumnIndex();
-    const bool bound = !model_.column(colIndex).EditControl.isNull();
-    QString value;
+    QObject* bound = model_.column(colIndex).EditControl;
+    // A bound editor always counts as changed; the host sees what the control holds and may
+    // replace it, so a host that leaves the value alone keeps what was typed.
+    QString value = bound ? boundValue(bound) : QString();
     bool changed = true;
     if (!bound) {
-        if (isBlank(txtEdit_->Text())) txtEdit_->setText(QString());
+        if (IsBlankText(txtEdit_->Text())) txtEdit_->setText(QString());
         value = txtEdit_->Text();
         changed = value != model_.rowAt(editRow_).Cells.at(size_t(colIndex)).Text;
     }
     if (changed) {
         bool cancel = false;
+        // The host's handler may unload the grid, and this editor with it.
+        const QPointer<QWidget> alive(surface_);
         events_.AfterEdit(editRow_, colIndex, value, cancel);
-        if (cancel) return false;
+        if (!alive || cancel) return false;
     }
     {
         RedrawSuspension suspended(model_);
-        closeEditor();
+        // Cleared first: hiding the editor moves the focus, which must not commit again.
         editPending_ = false;
+        closeEditor();
         // The host's handler may have removed the row meanwhile.
         if (changed && editRow_ <= model_.LastRow) {
-            if (isBlank(value)) value.clear();
+            if (IsBlankText(value)) value.clear();
             GridCell& cell = model_.rowAt(editRow_).Cells.at(size_t(colIndex));
             model_.ColumnTotals.at(size_t(colIndex)) += rVal(value) - rVal(cell.Text);
             cell.Text = value;
@@ -258,13 +284,21 @@ bool CellEditor::UpdateCell(bool allowMove) {
     return true;
 }
 
+void CellEditor::keepFocusFrom(QWidget* editor) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        surface_->setFocus(Qt::OtherFocusReason);
+}
+
 void CellEditor::closeEditor() {
     QObject* bound = model_.column(editColumnIndex()).EditControl;
     if (!bound) {
+        keepFocusFrom(txtEdit_);
         txtEdit_->hide();
         return;
     }
     if (auto* widget = qobject_cast<QWidget*>(bound)) {
+        keepFocusFrom(widget);
         if (boundFormerParent_) widget->setParent(boundFormerParent_);
         boundFormerParent_.clear();
         widget->hide();
@@ -274,8 +308,10 @@ void CellEditor::closeEditor() {
 }
 
 void CellEditor::CancelEdit() {
-    txtEdit_->hide();
+    // Cleared first: moving the focus must not commit what was cancelled.
     editPending_ = false;
+    keepFocusFrom(txtEdit_);
+    txtEdit_->hide();
 }
 
 void CellEditor::DropEdit() {
@@ -312,7 +348,10 @@ int32_t CellEditor::FilterKey(int32_t keyAscii) {
     const int32_t colPos = editPending_ ? editCol_ : model_.CurrentColPos;
     if (colPos < 0 || size_t(colPos) >= model_.ColumnOrder.size() || model_.Cols() == 0)
         return keyAscii;
-    const int32_t colIndex = model_.ColumnOrder[size_t(colPos)];
+    return FilterKeyFor(model_.ColumnOrder[size_t(colPos)], keyAscii);
+}
+
+int32_t CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {
     int32_t key = FilterEditKey(model_.column(colIndex).InputFilter, keyAscii);
     events_.EditKeyPress(colIndex, key);
     return key;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +14,6 @@
 #include "grid/input/grid_navigation.h"
 #include "grid/input/input_state.h"
 
-class QWidget;
 namespace ax {
 class TextBox;
 }
@@ -32,6 +32,9 @@ struct EditSettings {
 };
 
 enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 };
+
+// A text of blanks only counts as empty when an edit is stored.
+bool IsBlankText(const QString& text);
 
 // The events editing raises; arguments by reference are read back.
 class EditEvents {
@@ -52,6 +55,8 @@ class CellEditor {
     CellEditor& operator=(const CellEditor&) = delete;
 
     ax::TextBox& txtEdit() { return *txtEdit_; }
+    // The grid's window; null once the grid is gone (a host handler may destroy it).
+    QPointer<QWidget> grid() const { return surface_; }
     bool EditPending() const { return editPending_; }
     int32_t EditRow() const { return editRow_; }
     int32_t EditCol() const { return editCol_; }  // column position
@@ -61,7 +66,8 @@ class CellEditor {
     void EditCell(int32_t rowPos, int32_t colPos);
     // Lays the open edit's editor over its cell again.
     void PositionEditor();
-    // Commits an open edit; False when the host cancelled AfterEdit (the edit stays open).
+    // Commits an open edit; False when the host cancelled AfterEdit (the edit stays open) or
+    // its handler destroyed the grid (nothing may be touched then).
     bool UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();
@@ -77,6 +83,8 @@ class CellEditor {
     void BindControl(int32_t col, QObject* ctrl, int16_t moveControl = 15);
     // The own editor's key filter: the filtered key, after EditKeyPress.
     int32_t FilterKey(int32_t keyAscii);
+    // The same for a key meant for the column with this index (0: discarded).
+    int32_t FilterKeyFor(int32_t colIndex, int32_t keyAscii);
     // Starts an any-key edit with the typed character as the whole text.
     void ReplaceTextWithKey(int32_t keyAscii);
 
@@ -85,6 +93,9 @@ class CellEditor {
     void dressTextBox(const GridCell& cell, const GridColumn& column);
     void dressBoundControl(QObject* ctrl, const GridCell& cell, const GridColumn& column);
     void closeEditor();
+    // Before an editor holding the focus is hidden: the grid takes the focus, which Qt would
+    // otherwise hand to the next widget of the window.
+    void keepFocusFrom(QWidget* editor);
 
     QWidget* surface_;
     GridModel& model_;

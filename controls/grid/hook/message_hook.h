@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "window/subclass.h"
 
@@ -81,6 +82,8 @@ class MessageHook {
 
     QString typeName_;
     Handler handler_;
+    // Cleared when the hook goes: a handler may destroy the control that holds it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool started_ = false;  // the registry exists
     std::map<wnd::HWND, Record> records_;
 };

@@ -1,9 +1,10 @@
 #include "grid/input/grid_interaction.h"
 
+#include "activex/ole_drag.h"
 #include "grid/ledger_grid.h"
 #include "grid/model/scale_units.h"
-#include "window/mouse_tracking.h"
-#include "window/scrollbar.h"
+#include "grid/tooltip/cell_tool_tip.h"
+#include "window/capture.h"
 
 namespace grid {
 
@@ -26,7 +27,7 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                 [&grid](int32_t bar) { return grid.scrollBars().SBGetMax(bar); },
                 [&grid](int32_t bar) { return grid.scrollBars().SBGetVisible(bar); },
                 [&grid] { return grid.MousePointer() == 99; },
-                {},
+                [&grid] { grid.toolTip().hide(); },
             },
             *this, *this),
       mouse_(grid.model(), editor_, mouseSettings_, geometry_, input_,
@@ -36,23 +37,35 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                  [&grid] { return !grid.MouseIcon().isNull(); },
                  [&grid](bool on) {
                      if (on)
-                         grid.grabMouse();
-                     else
-                         grid.releaseMouse();
+                         wnd::SetCapture(&grid);
+                     else if (wnd::GetCapture() == &grid)
+                         wnd::ReleaseCapture();
                  },
-                 {},
+                 [&grid] { grid.toolTip().hide(); },
                  [&grid](int32_t col) { grid.ColWidthAutoSize(col); },
                  [&grid](int32_t pixels) {
                      const int32_t perMillion = scaleToPixelsX(1e6, grid.model().ScaleUnits);
                      return perMillion > 0 ? float(pixels * 1e6 / perMillion) : float(pixels);
                  },
-                 {},
+                 [&grid](int32_t row, int32_t colPos) { grid.toolTip().ToolTipHover(row, colPos); },
                  [&grid](int32_t pos, int32_t state) { grid.DrawHeader(pos, state, false, false); },
+                 [&grid] { grid.DrawHeaders(false); },
+                 [&grid](int32_t direction) { grid.scrollBars().AutoScroll(direction); },
+                 [&grid] { return grid.scrollBars().AutoScrolled(); },
+                 // The text height the metrics measured, as the default row height has it.
+                 [&grid] {
+                     return 2 * grid.look().MinVerticalOffset +
+                            grid.paintState().Metrics.HeaderTextHeight + 2;
+                 },
+                 &grid.paintState(),
              },
              *this, *this),
       hook_(QStringLiteral("LedgerGrid"),
             [this](bool, bool&, int64_t&, const wnd::Message& m, int32_t&) { GridWindowProc(m); }) {
     englishLocale_ = grid.GetInfo(4097) == QLatin1String("English");
+    grid.scrollBars().visibleRowCount = [&grid] { return grid.VisibleRowCount(); };
+    // Text may be dropped on the cells (the drag-over answer tells where).
+    grid.setOLEDropMode(ax::vbOLEDropManual);
 }
 
 GridInteraction::~GridInteraction() = default;
@@ -75,6 +88,9 @@ void GridInteraction::sync() {
     mouseSettings_.AllowColumnSwap = look.AllowColumnSwap;
     mouseSettings_.AllowColumnDrag = look.AllowColumnDrag;
     mouseSettings_.AllowColumnResizing = look.AllowColumnResizing;
+    mouseSettings_.AllowColumnHover = look.AllowColumnHover;
+    mouseSettings_.AllowRowResizing = look.AllowRowResizing;
+    mouseSettings_.ExpandRowImage = look.ExpandRowImage;
     mouseSettings_.RowCheckBoxes = look.RowCheckBoxes;
     mouseSettings_.EditTrigger = look.EditTrigger;
     const GridPaintState& paint = grid_.paintState();
@@ -100,130 +116,6 @@ void GridInteraction::installHook() {
     if (!hook_.sc_Subclass(&grid_)) return;
     for (int32_t msg : kHookedMessages)
         hook_.HookAddMsg(&grid_, msg, hpAfter);
-}
-
-void GridInteraction::GridWindowProc(const wnd::Message& m) {
-    sync();
-    GridModel& model = grid_.model();
-    const bool hideFocus = grid_.look().FocusRectHide;
-    switch (m.msg) {
-        case wnd::WM_SETFOCUS:
-            if (hideFocus && (input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.DrawEnabled, false);
-            break;
-        case wnd::WM_KILLFOCUS:
-            // The focus going elsewhere while the pointer is over the grid keeps the edit open.
-            if (!input_.MouseInside && editor_.EditPending()) editor_.UpdateCell(false);
-            if (hideFocus && (!input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.DrawEnabled, true);
-            break;
-        case wnd::WM_MOUSEMOVE:
-            if (input_.MouseInside) break;
-            input_.MouseInside = true;
-            wnd::TrackMouseEvent({16, wnd::TME_LEAVE, &grid_, 0});
-            emit grid_.MouseEnter();
-            break;
-        case wnd::WM_MOUSELEAVE:
-            if (!input_.MouseInside) break;
-            input_.MouseInside = false;
-            if (grid_.MousePointer() != 0) grid_.setMousePointer(0);
-            grid_.DrawHeaders(false);
-            grid_.ax::UserControl::Refresh();
-            emit grid_.MouseLeave();
-            break;
-        case wnd::WM_THEMECHANGED:
-            emit grid_.ThemeChanged();
-            grid_.ApplyTheme();
-            grid_.DrawGrid(model.DrawEnabled, false);
-            break;
-        case wnd::WM_HSCROLL:
-        case wnd::WM_VSCROLL:
-        case wnd::WM_MOUSEWHEEL:
-            scroll(m);
-            break;
-        default:
-            break;
-    }
-    publish();
-}
-
-void GridInteraction::scroll(const wnd::Message& m) {
-    GridModel& model = grid_.model();
-    GridScrollBars& bars = grid_.scrollBars();
-    input_.LastKeyCode = 0;
-    const int32_t startH = bars.SBGetValue(0);
-    const int32_t startV = bars.SBGetValue(1);
-    bool redraw = true;
-    const bool wheel = m.msg == wnd::WM_MOUSEWHEEL;
-    int32_t bar = m.msg == wnd::WM_HSCROLL ? 0 : 1;
-    uint32_t request = wnd::LOWORD(m.wParam);
-    if (wheel) {
-        request = wnd::GET_WHEEL_DELTA_WPARAM(m.wParam) < 0 ? 1 : 0;
-        bar = (wnd::LOWORD(m.wParam) & wnd::MK_CONTROL) ? 0 : 1;
-    }
-    const int32_t start = bar == 0 ? startH : startV;
-    const int32_t step = wheel ? 3 : 1;
-    // One step from the bar's position, with the current cell standing in for it meanwhile.
-    const auto stepFrom = [&](bool down) {
-        const int32_t p = bars.SBGetValue(bar);
-        int32_t& current = bar == 0 ? model.CurrentColPos : model.CurrentRow;
-        const int32_t saved = current;
-        current = p;
-        int32_t result = 0;
-        if (bar == 0)
-            result = model.Cols() > 0 ? (down ? NextCol(model, false) : PrevCol(model, false)) : p;
-        else
-            result = down ? NextRow(model, step, -1) : PrevRow(model, step, -1);
-        current = saved;
-        return result;
-    };
-    switch (request) {
-        case wnd::SB_LINEUP:
-            if (bars.SBGetVisible(bar)) {
-                int32_t p = stepFrom(false);
-                if (p > start) p = 0;
-                bars.SBSetValue(bar, std::max(p, bars.SBGetMin(bar)));
-            }
-            break;
-        case wnd::SB_LINEDOWN:
-            if (bars.SBGetVisible(bar)) {
-                int32_t p = stepFrom(true);
-                if (p < start) p = bars.SBGetMax(bar);
-                bars.SBSetValue(bar, std::min(p, bars.SBGetMax(bar)));
-            }
-            break;
-        case wnd::SB_PAGEUP:
-            bars.SBSetValue(bar, bars.SBGetValue(bar) - bars.SBLargeChange(bar));
-            break;
-        case wnd::SB_PAGEDOWN:
-            bars.SBSetValue(bar, bars.SBGetValue(bar) + bars.SBLargeChange(bar));
-            break;
-        case wnd::SB_THUMBTRACK: {
-            wnd::SCROLLINFO info;
-            info.fMask = wnd::SIF_TRACKPOS;
-            if (wnd::GetScrollInfo(&grid_, bar, info)) bars.SBSetValue(bar, info.nTrackPos);
-            redraw = bars.ScrollTrack;
-            break;
-        }
-        case wnd::SB_TOP:
-            bars.SBSetValue(bar, bars.SBGetMin(bar));
-            break;
-        case wnd::SB_BOTTOM:
-            bars.SBSetValue(bar, bars.SBGetMax(bar));
-            break;
-        case wnd::SB_ENDSCROLL:
-            if (!bars.ScrollTrack) {
-                grid_.DrawGrid(model.DrawEnabled, false);
-                redraw = false;
-            }
-            break;
-        default:
-            break;
-    }
-    if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return;
-    editor_.UpdateCell(false);
-    if (redraw) grid_.DrawGrid(model.DrawEnabled, false);
-    emit grid_.Scroll();
 }
 
 void GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
@@ -287,6 +179,9 @@ void GridInteraction::DblClick() {
 }
 void GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
     emit grid_.CellClick(Row, col, Shift);
+}
+void GridInteraction::CellImageClick(int32_t Row, int32_t col) {
+    emit grid_.CellImageClick(Row, col);
 }
 void GridInteraction::ColumnClick(int32_t col) {
     emit grid_.ColumnClick(col);

@@ -55,6 +55,7 @@ class GridInteraction final : private EditEvents, private KeyEvents, private Mou
     void Click() override;
     void DblClick() override;
     void CellClick(int32_t Row, int32_t col, int& Shift) override;
+    void CellImageClick(int32_t Row, int32_t col) override;
     void ColumnClick(int32_t col) override;
     void ColumnSizeChanged(int32_t col, int32_t MoveControl) override;
     void ColumnOrderChanged(int32_t ToCol, int32_t FromCol) override;

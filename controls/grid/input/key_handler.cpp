@@ -58,9 +58,15 @@ void KeyHandler::KeyDown(int& keyCode, int shift) {
     if (model_.LastRow < 0) return;
     const int pressed = keyCode;
     Move move{model_.CurrentRow, model_.CurrentColPos};
+    // A commit's AfterEdit handler may unload the grid, and this handler with it.
+    const QPointer<QWidget> grid = editor_.grid();
     {
         RedrawSuspension suspended(model_);
         handleKey(pressed, shift, move);
+        if (!grid) {
+            suspended.abandon();
+            return;
+        }
     }
     if (move.consumed) {
         finishMove(pressed, move);
@@ -290,14 +296,17 @@ void KeyHandler::space(Move& move) {
         bool cancel = false;
         editEvents_.BeforeEdit(model_.CurrentRow, col, cancel);
         if (cancel) return;
+        // The host sees the new value before it is stored and may veto it, as with the mouse;
+        // a check box holds True or False, so a changed value is not used.
+        const bool checked = !IsFlagSet(
+            cellflag::Checked, model_.rowAt(model_.CurrentRow).Cells.at(size_t(col)).Flags);
+        QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
+        editEvents_.AfterEdit(model_.CurrentRow, col, value, cancel);
+        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.LastRow) return;
         GridCell& cell = model_.rowAt(model_.CurrentRow).Cells.at(size_t(col));
-        const bool checked = !IsFlagSet(cellflag::Checked, cell.Flags);
         SetFlag(cell.Flags, cellflag::Checked, checked);
         cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
         model_.SetCellChanged(model_.CurrentRow, col, true);
-        QString value = cell.Text;
-        bool ignored = false;  // the value is stored already
-        editEvents_.AfterEdit(model_.CurrentRow, col, value, ignored);
         model_.SetRedraw(true);
         model_.DrawGrid();
         model_.SetRedraw(false);

@@ -1,28 +1,10 @@
 #include "grid/input/mouse_handler.h"
 
-#include <cmath>
-
-#include "runtime/convert.h"
+#include "grid/input/mouse_basics.h"
 
 namespace grid {
 
-namespace {
-
-constexpr int kLeft = 1;
-constexpr int kShift = 1;
-constexpr int kCtrl = 2;
-constexpr int kPointerSizeWE = 9;
-constexpr int kPointerHand = 99;
-
-int32_t nearest(double v) {
-    return int32_t(rt::roundHalfEven(v));
-}
-
-bool inside(const gdi::RECT& r, float x, float y) {
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
-
-}  // namespace
+using namespace mouse;
 
 MouseHandler::MouseHandler(GridModel& model, CellEditor& editor, const MouseSettings& settings,
                            const HitGeometry& geometry, InputState& input,
@@ -51,8 +33,10 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
     bool selectionChanged = false;
     if (button != 0 && model_.LastRow >= 0) {
         input_.LastKeyCode = 0;
+        stopAutoScroll();
         const int32_t c = ColFromX(model_, geometry_, x);
-        const int32_t r = RowFromY(model_, geometry_, y);
+        // A press on a row divider belongs to the row above it.
+        const int32_t r = ResizeRow != -1 ? ResizeRow : RowFromY(model_, geometry_, y);
         mouseDownX_ = nearest(x);
         if (button != kLeft) {
             model_.PressedRow = r;
@@ -87,6 +71,7 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
                     if (c != -1 && env_.drawHeader) env_.drawHeader(c, 3);
                 }
             } else if (r != -1) {
+                if (env_.paint) env_.paint->MouseDown = true;
                 pressRow(r, c, shift, x, y, selectionChanged);
             }
         }
@@ -167,109 +152,13 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     }
 }
 
-void MouseHandler::MouseMove(int button, int shift, float x, float y) {
-    model_.ColMoveBlocked = false;
-    if (model_.LastRow >= 0) {
-        const int32_t c = ColFromX(model_, geometry_, x);
-        const int32_t r = RowFromY(model_, geometry_, y);
-        if (c != model_.MouseColPos || r != model_.MouseRow) {
-            if (env_.hideToolTip) env_.hideToolTip();
-            model_.MouseColPos = c;
-            model_.MouseRow = r;
-            if (r != -1 && env_.hover) env_.hover(r, c);
-        }
-    }
-    int pointer = 0;
-    if (button & kLeft) {
-        if (ResizeCol != -1) {
-            sizeColumn(x);
-        } else if (model_.PressedRow != -1) {
-            dragSelect(shift);
-        } else if (!editor_.EditPending() && PressedHeaderCol >= 0 &&
-                   (settings_.AllowColumnSwap || settings_.AllowColumnDrag)) {
-            int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
-            if (source == -1) {
-                source = PressedHeaderCol;
-                dragStartLeft_ = model_.column(indexAt(source)).Left;
-            }
-            model_.column(indexAt(source)).Left = dragStartLeft_ + nearest(x) - mouseDownX_;
-            model_.DrawGrid();
-        }
-    } else if (button == 0) {
-        choosePointer(x);
-        pointer = ResizeCol != -1 ? kPointerSizeWE : 0;
-        if (env_.setPointer && env_.pointer && pointer != 0 && env_.pointer() != pointer)
-            env_.setPointer(pointer);
-    }
-    // The hand over a hand cell; elsewhere the default, unless a sizing pointer was chosen.
-    if (pointer == 0 && env_.pointer && env_.setPointer) {
-        bool hand = false;
-        if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
-            const GridCell& cell =
-                model_.rowAt(model_.MouseRow).Cells.at(size_t(indexAt(model_.MouseColPos)));
-            hand = cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).HandPointer;
-        }
-        if (hand && env_.hasMouseIcon && env_.hasMouseIcon()) {
-            if (env_.pointer() != kPointerHand) env_.setPointer(kPointerHand);
-        } else if (env_.pointer() != 0) {
-            env_.setPointer(0);
-        }
-    }
-    float fx = x;
-    float fy = y;
-    events_.MouseMove(button, shift, fx, fy);
-}
-
-void MouseHandler::sizeColumn(float x) {
-    const int32_t w = nearest(x - ResizeOriginX);
-    if (w <= 4) return;
-    const int32_t col = indexAt(ResizeCol);
-    GridColumn& column = model_.column(col);
-    if (column.WidthPixels == w) return;
-    column.WidthPixels = w;
-    if (env_.pixelsToScaleUnits) column.Width = env_.pixelsToScaleUnits(w);
-    model_.DrawGrid();
-    events_.ColumnSizeChanged(col, column.MoveControl);
-    if (editor_.EditPending()) editor_.PositionEditor();
-}
-
-void MouseHandler::dragSelect(int shift) {
-    if (shift != 0 || !DragSelecting || model_.MouseRow < 0) return;
-    int32_t from = -1;
-    int32_t to = -1;
-    model_.SelectRange(false, from, to);
-    from = model_.MultiSelect == lgSingleSelect ? model_.MouseRow : model_.PressedRow;
-    to = model_.MouseRow;
-    model_.SelectRange(true, from, to);
-    if (model_.SetRowCol(model_.MouseRow, model_.MouseColPos, false, true)) {
-        model_.events().SelectionChanged();
-        model_.DrawGrid();
-    }
-}
-
-void MouseHandler::choosePointer(float x) {
-    ResizeCol = -1;
-    if (model_.MouseRow != -1 || !settings_.AllowColumnResizing) return;
-    int64_t edge = geometry_.RowNumberWidth;
-    for (int32_t p = 0; p <= model_.lastCol(); ++p) {
-        if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
-        const GridColumn& column = model_.column(indexAt(p));
-        if (!column.Visible) continue;
-        edge += column.WidthPixels;
-        if (edge - 4 < x && x < edge + 4) {
-            ResizeCol = p;
-            ResizeOriginX = nearest(x - column.WidthPixels);
-            return;
-        }
-    }
-}
-
 void MouseHandler::MouseUp(int button, int shift, float x, float y) {
     if (model_.Cols() == 0) return;
-    const int32_t c = ColFromX(model_, geometry_, x);
+    if (env_.paint) env_.paint->MouseDown = false;
     if (button == kLeft) {
         bool ended = false;
-        releaseLeft(RowFromY(model_, geometry_, y), c, shift, ended);
+        releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift, x, y,
+                    ended);
         if (ended) return;
     }
     DragSelecting = false;
@@ -292,14 +181,16 @@ void MouseHandler::MouseUp(int button, int shift, float x, float y) {
     SwapSourceCol = -1;
     DragSourceCol = -1;
     ResizeCol = -1;
-    if (model_.PressedRow == -1) model_.DrawGrid();
+    if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
+    stopAutoScroll();
+    if (model_.PressedRow == -1) showHeaders();
     float fx = x;
     float fy = y;
     events_.MouseUp(button, shift, fx, fy);
     input_.LastShift = shift;
 }
 
-void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, bool& ended) {
+void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y, bool& ended) {
     if (env_.capture) env_.capture(false);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
         model_.RowMoveBlocked = true;
@@ -321,15 +212,17 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, bool& ended) {
         }
     } else if (DragSourceCol != -1) {
         if (c != -1 && c != DragSourceCol) {
+            // The last chosen column stays current wherever the move puts it.
+            const int32_t savedCol = indexAt(input_.SavedColPos);
             auto& order = model_.ColumnOrder;
             const int32_t moved = order.at(size_t(DragSourceCol));
             order.erase(order.begin() + DragSourceCol);
             order.insert(order.begin() + c, moved);
-            model_.RowColSet(-1, indexAt(input_.SavedColPos));
+            model_.RowColSet(-1, savedCol);
             model_.DrawGrid();
             events_.ColumnOrderChanged(c, DragSourceCol);
         }
-    } else if (ResizeCol != -1) {
+    } else if (ResizeCol != -1 || ResizeRow != -1) {
         model_.view().SetScrollBars();
         model_.DrawGrid();
     } else if (r == -1) {
@@ -338,14 +231,38 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, bool& ended) {
                 headerSort(shift);
                 model_.RowColSet(-1, indexAt(PressedHeaderCol));
             } else {
-                model_.DrawGrid();
+                showHeaders();
             }
         }
         if (c != -1) events_.ColumnClick(indexAt(c));
     } else if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
-        input_.SavedColPos = model_.MouseColPos;
-        events_.ColumnClick(indexAt(model_.MouseColPos));
+        releaseOnCell(x, y);
+    } else if (model_.PressedRow == -1) {
+        showHeaders();
     }
+}
+
+// A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
+// the row between one line and its whole text; every such release reports its column.
+void MouseHandler::releaseOnCell(float x, float y) {
+    const int32_t row = model_.MouseRow;
+    const int32_t colPos = model_.MouseColPos;
+    input_.SavedColPos = colPos;
+    const int32_t col = indexAt(colPos);
+    const GridCell& cell = model_.rowAt(row).Cells.at(size_t(col));
+    gdi::RECT image;
+    CellPartRect(model_, geometry_, row, colPos, RowTop(model_, geometry_, row), image, cpImage);
+    const bool onImage = inside(image, x, y);
+    const bool hasImage =
+        cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).Image != 0;
+    if (hasImage && onImage) {
+        events_.CellImageClick(row, col);
+    } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.AllowWordWrap &&
+               settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
+        const int32_t oneLine = env_.oneLineRowHeight();
+        model_.LetRowHeight(row, model_.rowAt(row).Height == oneLine ? -1.0f : float(oneLine));
+    }
+    events_.ColumnClick(col);
 }
 
 void MouseHandler::headerSort(int shift) {
@@ -365,12 +282,24 @@ void MouseHandler::headerSort(int shift) {
     model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);
 }
 
+void MouseHandler::stopAutoScroll() {
+    if (env_.autoScroll && env_.autoScrolled && env_.autoScrolled() != 0) env_.autoScroll(0);
+}
+
+void MouseHandler::showHeaders() {
+    if (env_.drawHeaders)
+        env_.drawHeaders();
+    else
+        model_.DrawGrid();
+}
+
 void MouseHandler::Click() {
     const int32_t r = model_.MouseRow;
+    const QPointer<QWidget> grid = editor_.grid();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 8))
         editor_.StartEdit(false);
-    if (model_.PressedRow == -1) return;
+    if (!grid || model_.PressedRow == -1) return;
     events_.Click();
     int shift = input_.LastShift;
     events_.CellClick(model_.MouseRow, model_.MouseColPos, shift);
@@ -381,7 +310,9 @@ void MouseHandler::DblClick() {
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 16)) {
         input_.LastKeyCode = 113;
+        const QPointer<QWidget> grid = editor_.grid();
         editor_.StartEdit(false);
+        if (!grid) return;
     }
     if (model_.PressedRow != -1) {
         events_.DblClick();

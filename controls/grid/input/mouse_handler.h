@@ -1,14 +1,18 @@
 #pragma once
-// The grid's mouse: row selection by click, Shift, Ctrl and dragging; row and Boolean-cell
-// check boxes; header clicks that sort; column sizing, swapping and moving by dragging
-// headers; the sizing and hand pointers; the cell clicks; and the click and double-click
-// reactions that open the editor and raise Click, CellClick and DblClick.
+// The grid's mouse: row selection by click, Shift, Ctrl and dragging (scrolling on while the
+// pointer is held above or below the grid); row and Boolean-cell check boxes; header clicks
+// that sort; hot and pressed headers; column sizing, swapping and moving by dragging headers;
+// row sizing; the sizing and hand pointers; the cell, image and button clicks and the row
+// expand toggle; text dropped on a cell; and the click and double-click reactions that open
+// the editor and raise Click, CellClick and DblClick.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
 #include "grid/edit/cell_editor.h"
 #include "grid/input/input_state.h"
+#include "grid/paint/grid_look.h"
 
 namespace grid {
 
@@ -16,15 +20,18 @@ struct MouseSettings {
     bool AllowColumnSort = false;
     bool AllowColumnSwap = false;
     bool AllowColumnDrag = false;
+    bool AllowColumnHover = true;
     bool AllowColumnResizing = false;
+    bool AllowRowResizing = false;
     bool RowCheckBoxes = false;
     int32_t EditTrigger = 52;
+    int16_t ExpandRowImage = 0;  // above 0: a click on a wrapped cell's image toggles its row
 };
 
 // What the mouse reaches outside the model.
 struct MouseEnvironment {
     std::function<int()> pointer;         // the control's MousePointer
-    std::function<void(int)> setPointer;  // 0 default, 9 west-east sizing, 99 the hand
+    std::function<void(int)> setPointer;  // 0 default, 7 and 9 sizing, 99 the hand
     std::function<bool()> hasMouseIcon;   // a custom pointer (the hand) is set
     std::function<void(bool)> capture;    // captures the mouse to the control, or releases it
     std::function<void()> hideToolTip;
@@ -32,6 +39,13 @@ struct MouseEnvironment {
     std::function<float(int32_t pixels)> pixelsToScaleUnits;     // a column's stored width
     std::function<void(int32_t row, int32_t colPos)> hover;      // starts the tool-tip pause
     std::function<void(int32_t pos, int32_t state)> drawHeader;  // 1 normal, 2 hot, 3 pressed
+    std::function<void()> drawHeaders;  // every header in its normal state, then shown
+    // Scrolls a drag selection on, up (1) or down (2) while the pointer is held above or
+    // below the grid; 0 stops it. autoScrolled tells the direction under way (0 none).
+    std::function<void(int32_t direction)> autoScroll;
+    std::function<int32_t()> autoScrolled;
+    std::function<int32_t()> oneLineRowHeight;  // a row of one text line, pixels
+    GridPaintState* paint = nullptr;            // the hot and dragged headers, the held button
 };
 
 class MouseEvents {
@@ -44,6 +58,7 @@ class MouseEvents {
     virtual void DblClick() = 0;
     virtual void CellClick(int32_t Row, int32_t col, int& Shift) = 0;
     virtual void CellButtonClick(int32_t Row, int32_t col) = 0;
+    virtual void CellImageClick(int32_t Row, int32_t col) = 0;
     virtual void CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
     virtual void ColumnClick(int32_t col) = 0;
     virtual void ColumnSizeChanged(int32_t col, int32_t MoveControl) = 0;
@@ -64,23 +79,44 @@ class MouseHandler {
     void Click();
     void DblClick();
 
+    // Text dropped at a point (mouse_drop.cpp): it enters the cell there as typing would,
+    // through the same permissions, locks, input filter and BeforeEdit/AfterEdit veto.
+    // True when the cell took it.
+    bool DropText(const QString& text, float x, float y);
+    // Whether a drop at the point could be taken (the drag's feedback).
+    bool TakesDropAt(float x, float y) const;
+
     int32_t PressedHeaderCol = -1;
     int32_t SwapSourceCol = -1;
     int32_t DragSourceCol = -1;
     int32_t ResizeCol = -1;
     int32_t ResizeOriginX = 0;
+    int32_t ResizeRow = -1;
+    int32_t ResizeOriginY = 0;
     bool DragSelecting = false;
 
   private:
     void pressRow(int32_t r, int32_t c, int shift, float x, float y, bool& selectionChanged);
     bool toggleBooleanCell(int32_t r, int32_t c, float x, float y);
     void select(int32_t r, int shift, bool& selectionChanged);
+    // mouse_move.cpp
+    void hoverHeaders(int button, float y);
     void sizeColumn(float x);
-    void dragSelect(int shift);
-    void choosePointer(float x);
-    void releaseLeft(int32_t r, int32_t c, int shift, bool& ended);
+    void sizeRow(float y);
+    void dragSelect(int shift, float y);
+    void dragHeader(float x);
+    int choosePointer(float x, float y);
+    void showHandPointer(int sizingPointer);
+    // Release.
+    void releaseLeft(int32_t r, int32_t c, int shift, float x, float y, bool& ended);
+    void releaseOnCell(float x, float y);
     void headerSort(int shift);
+    void stopAutoScroll();
+    void showHeaders();
     int32_t indexAt(int32_t colPos) const;
+    bool overHeaderBand(float y) const;
+    // The cell a drop at the point goes into, or false when none may take text.
+    bool dropTarget(float x, float y, int32_t& row, int32_t& colPos) const;
 
     GridModel& model_;
     CellEditor& editor_;

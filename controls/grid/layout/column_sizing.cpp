@@ -5,6 +5,7 @@
 #include "grid/paint/cell_text_format.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace grid {
@@ -45,7 +46,7 @@ void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context) {
     auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
     int32_t widest = 0;
     if (context.totalsLineShow && column.DataType == lgNumeric) {
-        const QString total = FormatCellText(rt::CStr(m.TotalsCol(col)), column.Format);
+        const QString total = rt::Format(m.TotalsCol(col), column.Format);
         widest = textWidth(m.TotalsLineCaption(col) + total);
     }
     for (int32_t r = 0; r <= m.LastRow; ++r) {

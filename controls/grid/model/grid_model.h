@@ -285,13 +285,18 @@ class GridModel {
 // Suspends drawing for its lifetime and restores it on every way out.
 class RedrawSuspension {
   public:
-    explicit RedrawSuspension(GridModel& model) : model_(model) { model_.SetRedraw(false); }
-    ~RedrawSuspension() { model_.SetRedraw(true); }
+    explicit RedrawSuspension(GridModel& model) : model_(&model) { model_->SetRedraw(false); }
+    ~RedrawSuspension() {
+        if (model_) model_->SetRedraw(true);
+    }
     RedrawSuspension(const RedrawSuspension&) = delete;
     RedrawSuspension& operator=(const RedrawSuspension&) = delete;
 
+    // The model went with its grid (a host handler unloaded it): nothing is restored.
+    void abandon() { model_ = nullptr; }
+
   private:
-    GridModel& model_;
+    GridModel* model_;
 };
 
 }  // namespace grid

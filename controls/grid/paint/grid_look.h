@@ -5,8 +5,10 @@
 // reads (BackColor, ForeColor, MultiSelect, AllowWordWrap, FreezeAtCol, TotalsLineShow,
 // Caption, ScaleUnits) live in the model.
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "gdi/font.h"
 #include "grid/layout/grid_metrics.h"
@@ -85,10 +87,13 @@ struct GridLook {
     bool AutoToolTips = true;
     int32_t EditTrigger = 52;
     int32_t EditMove = 0;
-    // Fonts of the cells and of the caption and headers; the image list (not owned).
+    // Fonts of the cells and of the caption and headers.
     gdi::Font Font;
     gdi::Font FontHeader;
-    const gdi::ImageList* ImageList = nullptr;
+    // The host's image-list object as the ImageList property holds it, and the images drawn
+    // from it (shared with that object; none when it is no image list).
+    QPointer<QObject> ImageListObject;
+    std::shared_ptr<const gdi::ImageList> ImageList;
 };
 
 // What the painter and the header painter keep between paints and what the mouse handling

@@ -6,11 +6,11 @@
 #include "gdi/text.h"
 #include "grid/layout/scroll_bars.h"
 #include "grid/model/grid_model.h"
-#include "grid/paint/cell_text_format.h"
 #include "grid/paint/grid_colors.h"
 #include "grid/paint/primitives.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace grid {
@@ -248,8 +248,7 @@ QString TotalsLineText(const GridModel& m, int32_t col) {
     if (column.DataType != lgNumeric) return caption;
     double v = m.TotalsCol(col);
     if (m.TotalsLineColAvg(col)) v /= double(m.LastRow + 1);
-    const QString value =
-        column.Format.isEmpty() ? GeneralNumber(v) : FormatCellText(rt::CStr(v), column.Format);
+    const QString value = rt::Format(v, column.Format);
     return caption.isEmpty() ? value : caption + QLatin1Char(' ') + value;
 }
 

@@ -79,6 +79,19 @@ TEST_F(EditFixture, OpensOverTheCellWithItsTextSelected) {
     EXPECT_EQ(editor.txtEdit().geometry(), QRect(81, 39, 79, 17));
 }
 
+// The editor is a child of the grid's window, whose border (none, flat 1 pixel, 3D 2 pixels)
+// lies around the drawing surface that the cell positions are measured on.
+TEST_F(EditFixture, TheEditorLiesOnItsCellInsideTheGridsBorder) {
+    geometry.HeaderBottom = 20;
+    for (int border : {0, 1, 2}) {
+        SCOPED_TRACE(border);
+        surface.setContentsMargins(border, border, border, border);
+        openAt(1, 1);
+        EXPECT_EQ(editor.txtEdit().geometry(), QRect(81 + border, 39 + border, 79, 17));
+        editor.CancelEdit();
+    }
+}
+
 TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
     openAt(0, 2);  // Boolean column
     EXPECT_FALSE(editor.EditPending());
@@ -137,6 +150,43 @@ TEST_F(EditFixture, UnchangedOrBlankTextsAndHostRewrites) {
     EXPECT_TRUE(editor.UpdateCell());
     EXPECT_EQ(model.CellText(2, 1), QStringLiteral("100"));
     EXPECT_DOUBLE_EQ(model.TotalsCol(1), 120);
+}
+
+// A bound editor's commit starts from what the control holds: a host that leaves vNewValue
+// alone keeps the typed text, one that replaces it has its value stored; both kinds of
+// control the program binds (a line edit, a text box) are read.
+TEST_F(EditFixture, ABoundEditorCommitsWhatItHoldsUnlessTheHostReplacesIt) {
+    QLineEdit line(&surface);
+    ax::TextBox box(&surface, QStringLiteral("txtBound"));
+    struct Case {
+        const char* name;
+        QWidget* control;
+        const char* replacement;  // "" leaves the value alone
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"line edit, value left alone", &line, "", "typed"},
+        {"line edit, value replaced", &line, "host", "host"},
+        {"text box, value left alone", &box, "", "typed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.BindControl(0, c.control);
+        const QString replacement = QString::fromLatin1(c.replacement);
+        edits.rewrite = [replacement](QString& value) {
+            if (!replacement.isEmpty()) value = replacement;
+        };
+        openAt(1, 0);
+        ASSERT_TRUE(editor.EditPending());
+        if (c.control == &line)
+            line.setText(QStringLiteral("typed"));
+        else
+            box.setText(QStringLiteral("typed"));
+        EXPECT_TRUE(editor.UpdateCell());
+        EXPECT_EQ(edits.raised.last(), QStringLiteral("AfterEdit 1 0 typed"));
+        EXPECT_EQ(model.CellText(1, 0), QString::fromLatin1(c.stored));
+        EXPECT_TRUE(c.control->isHidden());
+    }
 }
 
 TEST_F(EditFixture, CancelledCommitKeepsTheEditOpen) {

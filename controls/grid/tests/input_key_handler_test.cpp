@@ -214,18 +214,40 @@ TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
               (QStringList{QStringLiteral("BeforeEdit 0 0"), QStringLiteral("AfterEdit 0 0 ")}));
 }
 
-TEST_F(KeyFixture, SpaceTogglesABooleanCellThenReportsIt) {
+// Space on a Boolean cell: the host sees the new value in AfterEdit before it is stored and
+// may veto it there as well as in BeforeEdit, as with a click on the check box.
+TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
+    struct Case {
+        const char* name;
+        bool cancelBefore, cancelAfter;
+        const char* text;
+        bool afterEditRaised, consumed;
+    };
+    const Case cases[] = {
+        {"accepted", false, false, "True", true, true},
+        {"vetoed before", true, false, "False", false, false},
+        {"vetoed after", false, true, "False", true, false},
+    };
     editSettings.AllowEdit = true;
-    rec.cancelAfter = true;  // too late: the value is stored already
     model.CurrentColPos = 1;
-    EXPECT_EQ(press(32), 0);
-    EXPECT_EQ(model.CellText(0, 1), QStringLiteral("True"));
-    EXPECT_TRUE(model.CellChecked(0, 1));
-    EXPECT_TRUE(rec.raised.contains(QStringLiteral("AfterEdit 0 1 True")));
-    rec.cancel = true;
-    press(32);
-    EXPECT_EQ(model.CellText(0, 1), QStringLiteral("True"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridCell& cell = model.rowAt(0).Cells.at(1);
+        cell.Text = QStringLiteral("False");
+        cell.Flags = 0;
+        rec.raised.clear();
+        rec.cancel = c.cancelBefore;
+        rec.cancelAfter = c.cancelAfter;
+        EXPECT_EQ(press(32) == 0, c.consumed);
+        const bool stored = c.afterEditRaised && !c.cancelAfter;
+        EXPECT_EQ(model.CellText(0, 1), QString::fromLatin1(c.text));
+        EXPECT_EQ(model.CellChecked(0, 1), stored);
+        EXPECT_EQ(model.CellChanged(0, 1), stored);
+        EXPECT_EQ(rec.raised.contains(QStringLiteral("AfterEdit 0 1 True")), c.afterEditRaised);
+    }
+}
 
+TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
     model.CurrentColPos = 2;
     press(32);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));

@@ -24,6 +24,9 @@ struct Recorder : MouseEvents, EditEvents {
     void CellButtonClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
     }
+    void CellImageClick(int32_t r, int32_t c) override {
+        raised << QStringLiteral("CellImageClick %1 %2").arg(r).arg(c);
+    }
     void CellHandClick(int32_t, int32_t, int&) override {
         raised << QStringLiteral("CellHandClick");
     }
@@ -55,22 +58,15 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
     Recorder rec;
     int pointer = 0;
     CellEditor editor{&surface, model, editSettings, geometry, input, rec};
-    MouseHandler mouse{model,
-                       editor,
-                       mouseSettings,
-                       geometry,
-                       input,
-                       MouseEnvironment{[this] { return pointer; },
-                                        [this](int p) { pointer = p; },
-                                        [] { return true; },
-                                        {},
-                                        {},
-                                        {},
-                                        {},
-                                        {},
-                                        {}},
-                       rec,
-                       rec};
+    MouseHandler mouse{model, editor, mouseSettings, geometry, input, environment(), rec, rec};
+
+    MouseEnvironment environment() {
+        MouseEnvironment env;
+        env.pointer = [this] { return pointer; };
+        env.setPointer = [this](int p) { pointer = p; };
+        env.hasMouseIcon = [] { return true; };
+        return env;
+    }
 
     MouseFixture() {
         QStringList rows;

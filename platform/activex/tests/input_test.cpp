@@ -12,6 +12,7 @@
 #include "activex/picture_box.h"
 #include "activex/text_box.h"
 #include "sample_control.h"
+#include "window/subclass.h"
 
 namespace ax {
 namespace {
@@ -124,6 +125,105 @@ TEST_F(InputTest, AccessKeysAndTheDefaultAndCancelButtonsReachTheControl) {
     EXPECT_EQ(control->events,
               (QStringList{"AccessKeyPress 115", "AccessKeyPress 13", "AccessKeyPress 27"}));
 }
+
+// A control or element whose window is hooked (as a control subclassing its own window does)
+// still hears its mouse and keys, and its hooks see each message before and after the control
+// handles it; a hook that ends a message before keeps it from the control.
+struct HookedCase {
+    const char* name;
+    bool onElement;    // the click goes to a hooked picture box on the control
+    bool key;          // the key A typed, else a left click
+    uint32_t swallow;  // the message the hook ends before the control's handling (0 none)
+    QStringList expected;
+};
+
+class HookedInputTest : public InputTest, public ::testing::WithParamInterface<HookedCase> {
+  protected:
+    // Only the button and key messages: moves and focus changes come as the platform has them.
+    static QString messageName(uint32_t msg) {
+        switch (msg) {
+            case wnd::WM_LBUTTONDOWN:
+                return QStringLiteral("LButtonDown");
+            case wnd::WM_LBUTTONUP:
+                return QStringLiteral("LButtonUp");
+            case wnd::WM_KEYDOWN:
+                return QStringLiteral("KeyDown");
+            case wnd::WM_CHAR:
+                return QStringLiteral("Char");
+            case wnd::WM_KEYUP:
+                return QStringLiteral("KeyUp");
+            default:
+                return {};
+        }
+    }
+    void hook(QWidget* window, uint32_t swallow) {
+        wnd::SetWindowHook(
+            window, [this, swallow](bool before, bool& handled, int64_t&, const wnd::Message& m) {
+                const QString name = messageName(m.msg);
+                if (name.isEmpty()) return;
+                control->events << (before ? QStringLiteral("<") : QStringLiteral(">")) + name;
+                if (before && m.msg == swallow) handled = true;
+            });
+    }
+};
+
+TEST_P(HookedInputTest, HooksSeeEachMessageAroundTheControlsOwnHandling) {
+    const HookedCase& c = GetParam();
+    auto* box = new PictureBox(control, "picItems");
+    box->setGeometry(100, 0, 100, 50);
+    box->show();
+    QObject::connect(box, &Element::MouseDown, [this](int b, int, float, float) {
+        control->events << QStringLiteral("box MouseDown %1").arg(b);
+    });
+    QObject::connect(box, &Element::MouseUp, [this](int b, int, float, float) {
+        control->events << QStringLiteral("box MouseUp %1").arg(b);
+    });
+    QObject::connect(box, &Element::Click,
+                     [this] { control->events << QStringLiteral("box Click"); });
+    hook(c.onElement ? static_cast<QWidget*>(box) : control, c.swallow);
+    if (c.key) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A);
+    } else {
+        const QPoint at = c.onElement ? QPoint(10 + 150, 10 + 20) : QPoint(10 + 50, 10 + 70);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(control->events, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooked, HookedInputTest,
+    ::testing::Values(HookedCase{"ControlClick",
+                                 false,
+                                 false,
+                                 0,
+                                 {"<LButtonDown", "MouseDown 1", ">LButtonDown", "<LButtonUp",
+                                  "MouseUp 1", "Click", ">LButtonUp"}},
+                      HookedCase{"ControlKey",
+                                 false,
+                                 true,
+                                 0,
+                                 {"<KeyDown", "KeyDown 65", "KeyPress 97", ">KeyDown", "<Char",
+                                  ">Char", "<KeyUp", "KeyUp 65", ">KeyUp"}},
+                      HookedCase{
+                          "HookEndsThePress",
+                          false,
+                          false,
+                          wnd::WM_LBUTTONDOWN,
+                          {"<LButtonDown", "<LButtonUp", "MouseUp 1", "Click", ">LButtonUp"}},
+                      HookedCase{"HookEndsTheKeyUp",
+                                 false,
+                                 true,
+                                 wnd::WM_KEYUP,
+                                 {"<KeyDown", "KeyDown 65", "KeyPress 97", ">KeyDown", "<Char",
+                                  ">Char", "<KeyUp"}},
+                      HookedCase{"ElementClick",
+                                 true,
+                                 false,
+                                 0,
+                                 {"<LButtonDown", "box MouseDown 1", ">LButtonDown", "<LButtonUp",
+                                  "box MouseUp 1", "box Click", ">LButtonUp"}}),
+    [](const ::testing::TestParamInfo<HookedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ax

@@ -12,6 +12,7 @@
 #include "report_fixture.h"
 #include "testsupport/image_probe.h"
 #include "testsupport/output_dir.h"
+#include "testsupport/scripted_message_boxes.h"
 
 using namespace reporttest;
 using testsupport::countPixels;
@@ -89,6 +90,14 @@ TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
     preview->updatePreview();
     EXPECT_EQ(preview->pageCount(), int(doc.pages.size()));
     EXPECT_EQ(dialog.windowTitle(), "Category Report");
+
+    QTemporaryDir dir;
+    testsupport::ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(dialog.saveAsPdf(dir.filePath("category")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("category.pdf")));
+    EXPECT_FALSE(dialog.saveAsPdf(dir.filePath("no-folder/category.pdf")));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.startsWith("The report could not be written to "));
     dialog.close();
 }
 

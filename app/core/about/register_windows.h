@@ -1,0 +1,8 @@
+#pragma once
+// The About window in the window registry: frmAbout.
+
+namespace about {
+
+void registerWindows();
+
+}  // namespace about

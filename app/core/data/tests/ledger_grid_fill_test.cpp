@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "activex/extender.h"
+#include "activex/font.h"
+#include "ado/recordset.h"
+#include "core/data/view_fillers.h"
+#include "core/tests/program_database.h"
+#include "forms/form.h"
+#include "grid/ledger_grid.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+#include "testsupport/scripted_message_boxes.h"
+
+namespace {
+
+class LedgerGridFill : public ::testing::Test {
+  protected:
+    LedgerGridFill() {
+        for (const char* name : {"Boiler", "Chiller", "Generator", "Lift", "Pump"}) {
+            db.run(QStringLiteral("insert into tblCategory (Category) values ('%1')")
+                       .arg(QLatin1String(name)));
+        }
+        window.setClientSize(6000, 4000);
+        grid = window.add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {0, 0, 6000, 4000});
+    }
+
+    QString property(const char* name) { return grid->getProperty(QLatin1String(name)).toString(); }
+
+    coretest::ProgramDatabase db;
+    testsupport::ScriptedMessageBoxes boxes;
+    forms::Form window{QStringLiteral("frmCategory")};
+    grid::LedgerGrid* grid;
+    const QString query =
+        QStringLiteral("select Category_Id, Category from tblCategory order by Category_Id");
+};
+
+TEST_F(LedgerGridFill, AClickOnTheThirdRowIsReadInTheClickHandler) {
+    int clickedRow = -1;
+    QString clickedText;
+    QObject::connect(grid, &grid::LedgerGrid::Click, [&] {
+        clickedRow = grid->Row();
+        clickedText = grid->Text();
+    });
+    modDB::FillLedgerGrid(query, grid);
+    window.Show();
+    ASSERT_EQ(grid->Rows(), 5);
+    EXPECT_EQ(modDB::SharedRecordset, nullptr);  // no recordset stays open
+
+    // Find the third row's pixels with the grid's own hit test, then click there.
+    int y = 0;
+    for (; y < grid->height() && grid->MouseRow() != 2; ++y)
+        testsupport::mouseMove(grid, {20, y});
+    ASSERT_LT(y, grid->height());
+    testsupport::mouseClick(grid, {20, y + 1});
+    EXPECT_EQ(clickedRow, 2);
+    EXPECT_EQ(clickedText, QStringLiteral("3"));
+    window.grab().save(testsupport::outputPath(QStringLiteral("ledger_grid_fill.png")));
+}
+
+TEST_F(LedgerGridFill, TheStandardLookComesOnceAndATaggedGridKeepsItsOwn) {
+    modDB::FillLedgerGrid(query, grid);
+    EXPECT_EQ(ax::Extender(grid).Tag(), QStringLiteral("SETx"));
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ThemeStyle")).toInt(), 6);
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ForeColorHdr")).toUInt(), 0x800000u);
+    EXPECT_EQ(grid->FontHeader()->Name(), QStringLiteral("Calibri"));
+    EXPECT_EQ(grid->Font()->Name(), QStringLiteral("Calibri"));
+
+    // Later fills only set the body font.
+    grid->setProperty(QStringLiteral("ThemeStyle"), 1);
+    modDB::FillLedgerGrid(query, grid);
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ThemeStyle")).toInt(), 1);
+
+    grid::LedgerGrid* own =
+        window.add<grid::LedgerGrid>(QStringLiteral("LedgerGrid2"), {0, 0, 3000, 2000});
+    ax::Extender(own).setTag(QStringLiteral("SET"));
+    own->setFont(ax::Font::create(QStringLiteral("DejaVu Sans"), 9));
+    modDB::FillLedgerGrid(query, own);
+    EXPECT_EQ(own->Font()->Name(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(ax::Extender(own).Tag(), QStringLiteral("SET"));
+    EXPECT_EQ(own->Rows(), 5);
+}
+
+TEST_F(LedgerGridFill, AGivenRecordsetIsClosedToo) {
+    modDB::RecordsetPtr rs;
+    ASSERT_TRUE(modDB::OpenRecordset(query, rs));
+    modDB::FillLedgerGrid(QString(), grid, rs);
+    EXPECT_EQ(rs->State(), 0);
+    EXPECT_EQ(grid->Rows(), 5);
+    EXPECT_EQ(grid->Cols(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "core/data/view_fillers.h"
+
+#include <cmath>
+
+#include "activex/extender.h"
+#include "activex/font.h"
+#include "ado/value_text.h"
+#include "com/dispatch.h"
+#include "core/records/mod_functions.h"
+#include "forms/data_combo.h"
+#include "forms/flex_grid.h"
+#include "forms/form.h"
+#include "forms/list_view.h"
+#include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
+#include "runtime/convert.h"
+
+namespace modDB {
+namespace {
+
+const QString kSet = QStringLiteral("SET");
+const QString kSetX = QStringLiteral("SETx");
+
+void styleLedgerGrid(grid::LedgerGrid* grid) {
+    ax::Extender extender(grid);
+    const QString tag = extender.Tag();
+    if (tag == kSet) return;
+    if (tag != kSetX) {
+        const std::pair<const char*, QVariant> standard[] = {
+            {"AllowWordWrap", false},      {"ThemeStyle", 6},
+            {"ForeColorSel", 0xFF0000u},   {"AllowColumnSort", true},
+            {"AlphaBlendSelection", true}, {"FocusRowHighlightStyle", 1},
+            {"ForeColorHdr", 0x800000u},
+        };
+        for (const auto& [name, value] : standard)
+            grid->setProperty(QLatin1String(name), value);
+        grid->setProperty(QStringLiteral("FontHeader"),
+                          QVariant::fromValue(ax::Font::create(QStringLiteral("Calibri"), 12)));
+        extender.setTag(kSetX);
+    }
+    grid->setProperty(QStringLiteral("Font"),
+                      QVariant::fromValue(ax::Font::create(QStringLiteral("Calibri"), 12)));
+}
+
+// The last occurrence of "where" (exact case) becomes "and".
+void joinLastWhere(QString& sql) {
+    const int at = sql.lastIndexOf(QStringLiteral("where"));
+    if (at >= 0) sql.replace(at, 5, QStringLiteral("and"));
+}
+
+QString fieldText(const QString& key) {
+    return rt::Trim(ado::valueText(SharedRecordset->Fields().Item(key).Value()));
+}
+
+void fillListView(forms::Form* window, const QString& sql, forms::ListView* view) {
+    OpenRecordset(sql, SharedRecordset);
+    if (SharedRecordset->RecordCount() == 0) {
+        view->ListItems().Clear();
+        modFunctioins::SetButtonStates(window);
+        modFunctioins::ClearControls(window, 0, 0);
+        return;
+    }
+    view->ListItems().Clear();
+    forms::ColumnHeaderCollection headers = view->ColumnHeaders();
+    SharedRecordset->MoveFirst();
+    for (int n = 1; !SharedRecordset->EOF_(); ++n, SharedRecordset->MoveNext()) {
+        forms::ListItem item = view->ListItems().Add(n, {}, fieldText(headers.Item(1).Key()));
+        for (int h = 2; h <= headers.Count(); ++h) {
+            const QVariant value = SharedRecordset->Fields().Item(headers.Item(h).Key()).Value();
+            item.setSubItems(
+                h - 1, value.isNull() ? QStringLiteral(" ") : rt::Trim(ado::valueText(value)));
+        }
+    }
+}
+
+}  // namespace
+
+void BindDataCombo(forms::DataCombo* combo, const QString& listField, const QString& sql) {
+    OpenRecordset(sql, SharedRecordset);
+    combo->setListField(listField);
+    combo->setRowSource(SharedRecordset);
+}
+
+void FillFlexGrid(const QString& sql, forms::FlexGrid* grid, forms::Form* window, bool* empty) {
+    if (!grid && !window) {
+        forms::MsgBox(QStringLiteral("Technical Exception: you must specify at least one of the "
+                                     "optional arguments"),
+                      forms::vbInformation + forms::vbOKOnly);
+        return;
+    }
+    try {
+        if (!grid) grid = window->control<forms::FlexGrid>(QStringLiteral("mshfgObject"));
+        if (!grid) rt::raise(rt::err::ObjectRequired);
+        OpenRecordset(sql, SharedRecordset);
+        if (!SharedRecordset) rt::raise(rt::err::ObjectVariableNotSet);
+        const bool noRows = SharedRecordset->BOF();
+        if (empty) *empty = noRows;
+        grid->setDataSource(SharedRecordset);
+        grid->setByDispid(forms::kFlexGridFocusRect, 0);
+        grid->setByDispid(forms::kFlexGridForeColorSel, 255);
+        const int cols = grid->Cols();
+        const double width = grid->Width();
+        if (cols < 2) {
+            grid->setColWidth(0, width);
+            return;
+        }
+        if (width > grid->ColWidth(0) * cols && grid->ColWidth(0) < 1000) {
+            const double each = rt::roundHalfEven(width / cols);
+            for (int c = 0; c < cols; ++c)
+                grid->setColWidth(c, each);
+        }
+    } catch (const rt::RuntimeError& error) {
+        forms::MsgBox(error.description(), forms::vbOKOnly);
+        forms::Beep();
+    }
+}
+
+void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset) {
+    styleLedgerGrid(grid);
+    if (recordset)
+        SharedRecordset = recordset;
+    else
+        OpenRecordset(sql, SharedRecordset);
+    if (!SharedRecordset) rt::raise(rt::err::ObjectVariableNotSet);
+    grid->FillGridFromQuery(SharedRecordset.get(), true);
+    CloseRecordset(SharedRecordset);
+    CloseRecordset(recordset);
+    try {
+        double total = 0;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            grid->ColWidthAutoSize(c);
+            total += grid->model().ColWidth(c);
+        }
+        if (total < grid->VisibleWidth()) grid->ColForceFit();
+        grid->setRedraw(true);
+    } catch (const rt::RuntimeError&) {
+        // The columns keep the widths they have.
+    }
+}
+
+void PopulateView(forms::Form* window, QString& sql, QWidget* view) {
+    while (CountOccurrences(sql, QStringLiteral("where")) >= 2)
+        joinLastWhere(sql);
+    if (!view && window) view = window->control<QWidget>(QStringLiteral("mshfgObject"));
+    if (auto* flex = qobject_cast<forms::FlexGrid*>(view)) return FillFlexGrid(sql, flex, window);
+    if (auto* ledger = qobject_cast<grid::LedgerGrid*>(view)) return FillLedgerGrid(sql, ledger);
+    auto* list = qobject_cast<forms::ListView*>(view);
+    if (!list && window) list = window->control<forms::ListView>(QStringLiteral("lvwObject"));
+    if (!list) rt::raise(rt::err::ObjectRequired);
+    fillListView(window, sql, list);
+}
+
+void SizeListColumns(forms::Form* window) {
+    auto* list = window ? window->control<forms::ListView>(QStringLiteral("lvwObject")) : nullptr;
+    if (!list) return;
+    const int count = list->ColumnHeaders().Count();
+    if (count == 0 || count >= 5) return;
+    for (int c = 1; c <= count; ++c)
+        list->ColumnHeaders().Item(c).setWidth(list->Width() / count);
+}
+
+}  // namespace modDB

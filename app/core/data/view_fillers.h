@@ -1,0 +1,43 @@
+#pragma once
+// The view fillers of modDB: query results into a data combo, a flex grid, the data grid
+// control or a list view, through the shared recordset.
+
+#include <QString>
+
+#include "core/mod_db.h"
+
+class QWidget;
+
+namespace forms {
+class DataCombo;
+class FlexGrid;
+class Form;
+}  // namespace forms
+namespace grid {
+class LedgerGrid;
+}
+
+namespace modDB {
+
+// Lists the field of every row of the query in the combo.
+void BindDataCombo(forms::DataCombo* combo, const QString& listField, const QString& sql);
+
+// Binds the grid (or the window's "mshfgObject") to the query's rows and spreads narrow
+// columns over its width; `empty` tells whether the query had no rows. Errors are shown.
+void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
+                  forms::Form* window = nullptr, bool* empty = nullptr);
+
+// Styles the grid by its Tag ("SET": the window's own look; otherwise the standard look
+// once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
+// columns. No recordset stays open. Errors of the load reach the caller.
+void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
+
+// Shows the query's rows in the view (default the window's "mshfgObject"; a view that is
+// neither grid is a list view, default "lvwObject"). A second "where" of the text becomes
+// "and", in the caller's text too. An empty list returns the window to its idle state.
+void PopulateView(forms::Form* window, QString& sql, QWidget* view = nullptr);
+
+// Spreads the columns of the window's "lvwObject" evenly when it has fewer than five.
+void SizeListColumns(forms::Form* window);
+
+}  // namespace modDB

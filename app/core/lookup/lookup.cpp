@@ -1,0 +1,209 @@
+#include "core/lookup/lookup.h"
+
+#include <QPainter>
+
+#include "activex/image.h"
+#include "activex/text_box.h"
+#include "activex/timer.h"
+#include "core/data/view_fillers.h"
+#include "core/lookup/quick_edit_window.h"
+#include "core/lookup/quick_search_window.h"
+#include "core/records/mod_functions.h"
+#include "core/sql_text.h"
+#include "forms/data_grid.h"
+#include "forms/flex_grid.h"
+#include "forms/form_registry.h"
+#include "gdi/picture.h"
+#include "runtime/convert.h"
+
+namespace modFunctioins {
+
+QPointer<ax::TextBox> LookupTarget;
+QPointer<ax::TextBox> LookupSecondTarget;
+bool LookupFillSecond = false;
+QString LookupQuery;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
+constexpr int kQuote = 222;
+constexpr int32_t kModalWindowShowing = 401;
+
+template <class W>
+W* window(const char* name) {
+    core::registerLookupWindows();
+    return static_cast<W*>(forms::Forms::get(QLatin1String(name)));
+}
+
+core::QuickSearchWindow* quickSearch() {
+    return window<core::QuickSearchWindow>("frmQuickSearch");
+}
+
+core::QuickSearchWindow* loadedQuickSearch() {
+    return static_cast<core::QuickSearchWindow*>(
+        forms::Forms::loaded(QStringLiteral("frmQuickSearch")));
+}
+
+bool quickSearchShowing() {
+    const core::QuickSearchWindow* list = loadedQuickSearch();
+    return list && list->isVisible();
+}
+
+void unloadQuickSearch() {
+    if (core::QuickSearchWindow* list = loadedQuickSearch()) list->Unload();
+}
+
+// Shows the pop-up modeless beside its owner, or modally when a modal window is showing.
+void showOwned(forms::Form* popup, forms::Form* owner) {
+    try {
+        popup->Show(forms::vbModeless, owner);
+    } catch (const rt::RuntimeError& error) {
+        if (error.number() != kModalWindowShowing) throw;
+        popup->Show(forms::vbModal, owner);
+    }
+}
+
+// The text up to its first "where"; all of it when it has none or begins with it.
+QString beforeWhere(const QString& query) {
+    const int at = query.indexOf(QStringLiteral("where"));
+    return at > 0 ? query.left(at) : query;
+}
+
+void pickFirstRow() {
+    core::QuickSearchWindow* list = loadedQuickSearch();
+    if (LookupTarget) LookupTarget->setText(list->mshfgObject->TextMatrix(1, 0));
+    if (list->mshfgObject->Cols() > 1 && LookupFillSecond && LookupSecondTarget)
+        LookupSecondTarget->setText(list->mshfgObject->TextMatrix(1, 1));
+    list->Unload();
+}
+
+}  // namespace
+
+void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
+                const QString& orderField, float topOffset, float leftOffset, int& keyCode,
+                bool showAll, ax::TextBox* target, QString& suffix, bool fillSecond,
+                bool widenSecondColumn, bool widenFirstColumn) {
+    try {
+        LookupTarget = target ? target : typingBox;
+        LookupSecondTarget = target ? typingBox : nullptr;
+        LookupFillSecond = fillSecond;
+        switch (keyCode) {
+            case kEnter:
+                if (quickSearchShowing()) pickFirstRow();
+                return;
+            case kQuote:
+                keyCode = 0;
+                return;
+            case kEscape:
+                unloadQuickSearch();
+                return;
+            case kDown:
+            case kUp:
+                if (quickSearchShowing()) loadedQuickSearch()->mshfgObject->SetFocus();
+                return;
+            default:
+                break;
+        }
+        if (suffix.isEmpty()) suffix = QStringLiteral("%");
+        suffix = rt::Trim(suffix);
+        // The typed text goes in quoted: the head ends in the opening quote already.
+        queryHead += core::SqlQuote(typingBox->Text() + suffix).mid(1) + QStringLiteral(" ");
+        if (!rt::Trim(orderField).isEmpty()) queryHead += QStringLiteral(" order by ") + orderField;
+        if (showAll) queryHead = beforeWhere(queryHead);
+        if (rt::Trim(typingBox->Text()).isEmpty()) {
+            unloadQuickSearch();
+            return;
+        }
+        core::QuickSearchWindow* list = quickSearch();
+        bool empty = true;
+        modDB::FillFlexGrid(queryHead, list->mshfgObject, nullptr, &empty);
+        if (empty) {
+            list->Unload();
+            return;
+        }
+        const ax::Extender box(typingBox);
+        list->Move(owner->Left() + box.Left() + leftOffset,
+                   owner->Top() + box.Top() + 2.5 * box.Height() + topOffset + 330);
+        LookupQuery = beforeWhere(queryHead);
+        forms::FlexGrid* grid = list->mshfgObject;
+        if (widenSecondColumn && grid->Cols() > 1) grid->setColWidth(1, grid->Width());
+        if (widenFirstColumn) grid->setColWidth(0, grid->Width());
+        const QPointer<ax::TextBox> box2(typingBox);
+        showOwned(list, owner);
+        if (!box2) return;
+        typingBox->SetFocus();
+        typingBox->setSelStart(typingBox->Text().size());
+    } catch (const rt::RuntimeError&) {
+        // The look-up is a help only: the box goes on as typed.
+    }
+}
+
+void ShowQuickEdit(forms::Form* owner, const QString& query, QWidget* anchor, float topOffset,
+                   float leftOffset) {
+    try {
+        modDB::OpenRecordset(query, HelperRecordset);
+        core::QuickEditWindow* edit = window<core::QuickEditWindow>("frmQE");
+        edit->dgObject->setDataSource(HelperRecordset);
+        const ax::Extender at(anchor);
+        edit->Move(owner->Left() + at.Left() + leftOffset,
+                   owner->Top() + at.Top() + 2.5 * at.Height() + topOffset);
+        showOwned(edit, owner);
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+void HideLookupForms() {
+    try {
+        for (const char* name : {"frmQE", "frmQuickSearch"})
+            if (forms::Form* popup = window<forms::Form>(name)) popup->Hide();
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+void ClearPicture(ax::Image* image) {
+    try {
+        if (image) image->setPicture(noPicture());
+        HideLookupForms();
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+void startAlertTimer() {
+    quickSearch()->tmrAlert->setEnabled(true);
+}
+
+void stopAlertTimer() {
+    if (core::QuickSearchWindow* list = loadedQuickSearch()) list->tmrAlert->setEnabled(false);
+}
+
+const gdi::Picture& noPicture() {
+    static const gdi::Picture picture = [] {
+        QImage image(100, 63, QImage::Format_RGB32);
+        image.fill(QColor(0xC8, 0xD2, 0xDC));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(38, 8, 24, 28));              // head
+        painter.drawChord(QRectF(22, 38, 56, 50), 0, 180 * 16);  // shoulders
+        painter.end();
+        return gdi::Picture::fromImage(image);
+    }();
+    return picture;
+}
+
+}  // namespace modFunctioins
+
+namespace core {
+
+void registerLookupWindows() {
+    if (!forms::isFormRegistered(QStringLiteral("frmQuickSearch")))
+        forms::registerForm(QStringLiteral("frmQuickSearch"), [] { return new QuickSearchWindow; });
+    if (!forms::isFormRegistered(QStringLiteral("frmQE")))
+        forms::registerForm(QStringLiteral("frmQE"), [] { return new QuickEditWindow; });
+}
+
+}  // namespace core

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "ado/recordset.h"
+#include "buttons/styled_button.h"
+#include "core/lookup/lookup.h"
+#include "core/lookup/quick_edit_window.h"
+#include "core/records/mod_functions.h"
+#include "core/tests/program_database.h"
+#include "forms/combo_box.h"
+#include "forms/data_grid.h"
+#include "forms/form_registry.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+#include "testsupport/scripted_message_boxes.h"
+
+using core::QuickEditWindow;
+
+namespace {
+
+class QuickEdit : public ::testing::Test {
+  protected:
+    QuickEdit() {
+        for (const char* title : {"Dr", "Mr"}) {
+            db.run(QStringLiteral("insert into tblTitle (Title) values ('%1')")
+                       .arg(QLatin1String(title)));
+        }
+        staff.setClientSize(6000, 4000);
+        titles = staff.add<forms::ComboBox>(QStringLiteral("cmbTitle"), {600, 900, 1500, 315});
+        staff.Show();
+    }
+    static QuickEditWindow* edit() {
+        return static_cast<QuickEditWindow*>(forms::Forms::loaded(QStringLiteral("frmQE")));
+    }
+    static QStringList stored() {
+        return coretest::ProgramDatabase::column(
+            QStringLiteral("select Title from tblTitle order by Title"));
+    }
+
+    coretest::ProgramDatabase db;
+    testsupport::ScriptedMessageBoxes boxes;
+    forms::Form staff{QStringLiteral("frmStaff")};
+    forms::ComboBox* titles;
+};
+
+TEST_F(QuickEdit, OpensBesideTheAnchorAndWritesEditsInPlace) {
+    modFunctioins::ShowQuickEdit(&staff, QStringLiteral("select Title from tblTitle"), titles, 400,
+                                 150);
+    ASSERT_NE(edit(), nullptr);
+    EXPECT_TRUE(edit()->isVisible());
+    EXPECT_EQ(edit()->vbHide->Caption(), QStringLiteral("Ok"));
+    EXPECT_EQ(edit()->dgObject->Caption(), QStringLiteral("Add/Delete/Modify"));
+    EXPECT_NEAR(edit()->Top(), staff.Top() + 900 + 2.5 * 315 + 400, 15);
+    EXPECT_NEAR(edit()->Left(), staff.Left() + 600 + 150, 15);
+    ASSERT_EQ(edit()->dgObject->rowCount(), 3);
+    edit()->dgObject->editCell(2, 0, QStringLiteral("Prof"));
+    edit()->dgObject->editCell(0, 0, QStringLiteral("Dr."));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("Dr."), QStringLiteral("Mr"), QStringLiteral("Prof")}));
+    edit()->grab().save(testsupport::outputPath(QStringLiteral("quick_edit.png")));
+
+    testsupport::mousePress(edit()->vbHide, {8, 8});  // "Ok" unloads it
+    EXPECT_EQ(edit(), nullptr);
+}
+
+TEST_F(QuickEdit, AnExistingTitleIsRefusedWithTheWindowsMessage) {
+    modFunctioins::ShowQuickEdit(&staff, QStringLiteral("select Title from tblTitle"), titles, 400,
+                                 150);
+    edit()->dgObject->editCell(2, 0, QStringLiteral("mr"));
+    ASSERT_GE(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt, QStringLiteral("The Value You Entered Already Exist"));
+    EXPECT_EQ(boxes.shown()[0].style, forms::vbInformation);
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
+}
+
+TEST_F(QuickEdit, HideLookupFormsHidesWithoutUnloading) {
+    modFunctioins::ShowQuickEdit(&staff, QStringLiteral("select Title from tblTitle"), titles, 400,
+                                 150);
+    modFunctioins::HideLookupForms();
+    ASSERT_NE(edit(), nullptr);
+    EXPECT_FALSE(edit()->isVisible());
+    EXPECT_EQ(edit()->dgObject->rowCount(), 3);  // its rows kept
+}
+
+}  // namespace

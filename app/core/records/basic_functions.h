@@ -1,0 +1,72 @@
+#pragma once
+// The record-form engine: the workflow every data-entry window shares. New turns into
+// Save, Edit into Update, Exit into Cancel; Save and Update check the required boxes, write
+// one row from the boxes (box i into the field named by label i's Tag) and refill the list;
+// Delete asks, deletes and refills. The engine reaches the window's controls by name and
+// decides what a press does only by the buttons' captions.
+
+#include <QString>
+
+#include "core/mod_db.h"
+#include "core/records/mod_functions.h"
+
+class QWidget;
+
+namespace forms {
+class Form;
+}
+
+namespace core {
+
+class BasicFunctions {
+  public:
+    // From the window's load handler: styles, idle state, list columns, field names into
+    // the label tags, centring.
+    void Init(forms::Form* window);
+
+    // vbNew: "New" enters New mode (entered = true); "Save" writes the new row. With
+    // `arraysGiven` first and last are the bounds of `boxes`; otherwise missing arrays,
+    // view and frame are the window's own (txtObject, lblObject, mshfgObject, frmObject,
+    // imgAlert) and first and last are used as passed.
+    void NewButton(forms::Form* window, int16_t& first, int16_t& last, const QString& table,
+                   const QString& keyField, const QString& keyQuery, int16_t keyBoxIndex,
+                   const QString& keyPrefix, bool& saved, bool wholeTable,
+                   modFunctioins::TextBoxes boxes, modFunctioins::Labels labels, QWidget* view,
+                   QWidget* frame, bool arraysGiven, modFunctioins::Images alerts,
+                   const QString& refreshQuery, bool& enteredNew);
+    // vbEdit: "Edit" enters Edit mode; "Update" writes the row the record query selects.
+    void EditButton(forms::Form* window, int16_t& first, int16_t& last, const QString& recordQuery,
+                    const QString& refreshQuery, modFunctioins::TextBoxes boxes,
+                    modFunctioins::Labels labels, QWidget* view, QWidget* frame, bool arraysGiven,
+                    modFunctioins::Images alerts);
+    // vbExit: "Exit" unloads the window (as does a window without vbExit); "Cancel" returns
+    // to the idle state without writing.
+    void ExitButton(forms::Form* window, int16_t first, int16_t last, QWidget* frame, QWidget* view,
+                    modFunctioins::TextBoxes boxes, modFunctioins::Images alerts, bool arraysGiven);
+    // vbDelete: asks, runs the delete statement, refills. False when the user declined.
+    bool DeleteButton(forms::Form* window, const QString& deleteStatement,
+                      const QString& refreshQuery, QWidget* view, modFunctioins::TextBoxes boxes);
+
+  private:
+    struct Arrays {
+        modFunctioins::TextBoxes boxes;
+        modFunctioins::Labels labels;
+        QWidget* view;
+        QWidget* frame;
+        modFunctioins::Images alerts;
+    };
+    static void complete(forms::Form* window, Arrays& arrays, bool arraysGiven, int16_t& first,
+                         int16_t& last);
+    void save(forms::Form* window, int16_t first, int16_t last, const QString& table,
+              const QString& keyField, const QString& keyQuery, int16_t keyBoxIndex,
+              const QString& keyPrefix, bool wholeTable, const Arrays& arrays,
+              const QString& refreshQuery);
+    void update(forms::Form* window, int16_t first, int16_t last, const QString& recordQuery,
+                const QString& refreshQuery, const Arrays& arrays);
+    void abandonWrite(forms::Form* window, const char* button);
+    void writeFields(forms::Form* window, int16_t first, int16_t last, const Arrays& arrays);
+
+    modDB::RecordsetPtr recordset_;
+};
+
+}  // namespace core

@@ -1,0 +1,556 @@
+#include "core/records/mod_functions.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QThread>
+#include <algorithm>
+
+#include "activex/font.h"
+#include "activex/image.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "ado/recordset.h"
+#include "ado/value_text.h"
+#include "buttons/styled_button.h"
+#include "buttons/xp_progress_bar.h"
+#include "com/dispatch.h"
+#include "core/data/view_fillers.h"
+#include "core/lookup/lookup.h"
+#include "core/sql_text.h"
+#include "forms/combo_box.h"
+#include "forms/common_dialog.h"
+#include "forms/form.h"
+#include "forms/list_view.h"
+#include "forms/msgbox.h"
+#include "forms/ole_color.h"
+#include "grid/ledger_grid.h"
+#include "runtime/convert.h"
+#include "runtime/doevents.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "window/metrics.h"
+
+namespace modFunctioins {
+
+bool ProgressComplete = false;
+int16_t AlertIndex = 0;
+QPointer<forms::Form> AlertForm;
+std::vector<QPointer<ax::Image>> AlertImages;
+modDB::RecordsetPtr HelperRecordset;
+
+namespace {
+
+// The two values the blink keeps between its steps.
+int16_t blinkTicks = 0;
+bool blinkVisible = false;
+
+std::function<void()>& progressPause() {
+    static std::function<void()> pause;
+    return pause;
+}
+
+// Runs the step; a runtime error ends only this step.
+template <class F>
+void ignoringErrors(F&& step) {
+    try {
+        step();
+    } catch (const rt::RuntimeError&) {
+    }
+}
+
+template <class T = QWidget>
+T* named(forms::Form* window, const char* name, int index = -1) {
+    return window ? window->control<T>(QLatin1String(name), index) : nullptr;
+}
+
+buttons::StyledButton* button(forms::Form* window, const char* name) {
+    return named<buttons::StyledButton>(window, name);
+}
+
+void setCaption(forms::Form* window, const char* name, const QString& caption) {
+    if (auto* b = button(window, name)) b->setCaption(caption);
+}
+
+void setEnabled(QWidget* control, bool enabled) {
+    if (control) control->setEnabled(enabled);
+}
+
+void setEnabled(forms::Form* window, const char* name, bool enabled) {
+    setEnabled(named(window, name), enabled);
+}
+
+void setBoxColor(forms::Form* window, int first, int last, TextBoxes boxes, uint32_t colour) {
+    if (boxes.empty()) boxes = textBoxesOf(window);
+    for (int i = first; i <= last; ++i)
+        if (ax::TextBox* box = elementAt(boxes, i)) box->setBackColor(colour);
+}
+
+template <class T>
+std::vector<T*> arrayOf(forms::Form* window, const QString& name) {
+    return window ? window->controlArray<T>(name) : std::vector<T*>{};
+}
+
+QString caption(const QWidget* control) {
+    if (auto* b = qobject_cast<const buttons::StyledButton*>(control)) return b->Caption();
+    return {};
+}
+
+bool isStaffWindow(const forms::Form* window) {
+    return window && window->Name().toLower() == QLatin1String("frmstaff");
+}
+
+QString keyLiteral(const forms::Form* window, const QString& key) {
+    // Keys come from the record list; a key that is not a plain number is quoted.
+    if (!isStaffWindow(window) && rt::IsNumeric(key)) return key;
+    return core::SqlQuote(key);
+}
+
+QList<QWidget*> widgets(const auto& array) {
+    QList<QWidget*> list;
+    for (auto* element : array)
+        list.append(element);
+    return list;
+}
+
+}  // namespace
+
+void resetState() {
+    ProgressComplete = false;
+    AlertIndex = 0;
+    AlertForm = nullptr;
+    AlertImages.clear();
+    modDB::CloseRecordset(HelperRecordset);
+    blinkTicks = 0;
+    blinkVisible = false;
+}
+
+void setProgressPause(std::function<void()> pause) {
+    progressPause() = std::move(pause);
+}
+
+TextBoxes textBoxesOf(forms::Form* window, const QString& name) {
+    return arrayOf<ax::TextBox>(window, name);
+}
+Labels labelsOf(forms::Form* window, const QString& name) {
+    return arrayOf<ax::Label>(window, name);
+}
+Images imagesOf(forms::Form* window, const QString& name) {
+    return arrayOf<ax::Image>(window, name);
+}
+
+template <class T>
+T* elementAt(const std::vector<T*>& array, int index) {
+    for (T* element : array)
+        if (element && element->extender().isArrayElement() && element->Index() == index)
+            return element;
+    return nullptr;
+}
+template ax::TextBox* elementAt(const TextBoxes&, int);
+template ax::Label* elementAt(const Labels&, int);
+template ax::Image* elementAt(const Images&, int);
+
+void StepProgress(forms::Form* window, int16_t steps) {
+    if (ProgressComplete) return;
+    auto* bar = named<buttons::XP_ProgressBar>(window, "Xp");
+    const int increment = steps == 0 ? 0 : int(rt::roundHalfEven(100.0 / steps));
+    if (bar) bar->setValue(std::min(bar->Value() + increment, bar->Max()));
+    // The bar is seen to move: the window does not react meanwhile.
+    if (progressPause())
+        progressPause()();
+    else
+        QThread::msleep(40);
+    if (bar && bar->Value() >= bar->Max()) {
+        bar->setValue(0);
+        ProgressComplete = true;
+    }
+}
+
+void HighlightTextBox(forms::Form* window, int first, int last, TextBoxes boxes) {
+    ignoringErrors([&] { setBoxColor(window, first, last, std::move(boxes), kFocusColor); });
+}
+
+void UnhighlightTextBox(forms::Form* window, int first, int last, TextBoxes boxes) {
+    ignoringErrors([&] { setBoxColor(window, first, last, std::move(boxes), kBoxColor); });
+}
+
+void StyleButtons(forms::Form* window) {
+    for (const char* name : {"vbUpload", "vbClear", "vbRemove", "vbRefresh", "vbNew", "vbEdit",
+                             "vbDelete", "vbSearch", "vbExit", "vbPrint"})
+        if (auto* b = button(window, name)) ignoringErrors([&] { b->setButtonStyle(2); });
+    for (const char* name : {"vbNew", "vbEdit", "vbDelete", "vbSearch", "vbExit", "vbPrint"})
+        if (auto* b = button(window, name)) ignoringErrors([&] { b->setGradientMode(4); });
+}
+
+void StyleControls(forms::Form* window) {
+    if (!window) return;
+    for (ax::Label* label : labelsOf(window)) {
+        ignoringErrors([&] {
+            label->setForeColor(kLabelColor);
+            label->Font()->setSize(11);
+        });
+    }
+    const Labels labels = labelsOf(window);
+    for (ax::TextBox* box : textBoxesOf(window)) {
+        ignoringErrors([&] {
+            const int index = box->Index();
+            UnhighlightTextBox(window, index, index);
+            box->setLocked(false);
+            if (ax::Label* label = elementAt(labels, index)) box->setToolTipText(label->Caption());
+            box->Font()->setSize(11);
+        });
+    }
+    ax::TextBox* first = elementAt(textBoxesOf(window), 0);
+    for (auto* combo : arrayOf<forms::ComboBox>(window, QStringLiteral("cmbObject")))
+        if (first) combo->setBackColor(first->BackColor());
+    if (auto* frame = named(window, "frmObject")) forms::applyBackColor(frame, kWindowColor);
+    window->setBackColor(kWindowColor);
+}
+
+void ClearTextBoxes(TextBoxes boxes, forms::Form* window) {
+    if (boxes.empty()) boxes = textBoxesOf(window);
+    for (ax::TextBox* box : boxes)
+        ignoringErrors([&] { box->setText(QString()); });
+}
+
+void ClearControls(forms::Form* window, int first, int last, TextBoxes boxes) {
+    if (boxes.empty()) boxes = textBoxesOf(window);
+    if (last != 0) {
+        for (int i = first; i <= last; ++i)
+            if (ax::TextBox* box = elementAt(boxes, i)) box->setText(QString());
+        return;
+    }
+    ClearTextBoxes(boxes, window);
+    for (auto* combo : arrayOf<forms::ComboBox>(window, QStringLiteral("cmbObject")))
+        ignoringErrors([&] { combo->setText(QString()); });
+}
+
+void SetButtonStates(forms::Form* window, QWidget* frame, QWidget* view, TextBoxes boxes,
+                     Images alerts) {
+    ignoringErrors([&] {
+        setEnabled(frame, false);
+        setEnabled(window, "frmObject", false);
+        setCaption(window, "vbNew", QStringLiteral("New"));
+        setCaption(window, "vbDelete", QStringLiteral("Delete"));
+        setEnabled(window, "vbNew", true);
+        setEnabled(window, "vbDelete", false);
+        setCaption(window, "vbExit", QStringLiteral("Exit"));
+        setCaption(window, "vbEdit", QStringLiteral("Edit"));
+        setEnabled(window, "vbEdit", false);
+        setEnabled(window, "vbViewImage", false);
+        setEnabled(view, true);
+        setCaption(window, "vbSearch", QStringLiteral("Search"));
+        setEnabled(window, "vbSearch", true);
+        if (auto* bar = named<buttons::XP_ProgressBar>(window, "Xp")) bar->setValue(0);
+        if (auto* photo = named<ax::Image>(window, "imgObject")) ClearPicture(photo);
+        UnhighlightTextBox(window, 0, 0, boxes);
+        HideAlerts(window, alerts);
+        HideLookupForms();
+    });
+}
+
+void ResetButtons(forms::Form* window) {
+    ignoringErrors([&] {
+        setCaption(window, "vbEdit", QStringLiteral("Edit"));
+        setCaption(window, "vbNew", QStringLiteral("New"));
+        setCaption(window, "vbExit", QStringLiteral("Exit"));
+        setEnabled(window, "vbEdit", true);
+        setEnabled(window, "vbNew", true);
+        setEnabled(window, "vbDelete", true);
+    });
+}
+
+void HideAlerts(forms::Form* window, Images alerts) {
+    if (alerts.empty()) alerts = imagesOf(window);
+    for (ax::Image* icon : alerts)
+        icon->setVisible(false);
+}
+
+void TagLabelsWithFieldNames(forms::Form* window, Labels labels) {
+    if (!window && labels.empty()) {
+        forms::MsgBox(QStringLiteral("One Of The optional Parameters Is Required!"),
+                      forms::vbInformation);
+        return;
+    }
+    if (labels.empty()) labels = labelsOf(window);
+    for (ax::Label* label : labels)
+        label->setTag(QString(label->Caption()).replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
+bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString& keyField,
+                        const QString& extraCriteria, QWidget* view, TextBoxes boxes,
+                        Labels labels) {
+    if (caption(named(window, "vbNew")) == QLatin1String("Save") ||
+        caption(named(window, "vbEdit")) == QLatin1String("Update")) {
+        const int answer =
+            forms::MsgBox(QStringLiteral("Do You Want To Cancel The Current Process?"),
+                          forms::vbInformation + forms::vbYesNo, QStringLiteral("Cancel"));
+        if (answer == forms::vbNo) return false;
+    }
+    if (!view) view = named(window, "lvwObject");
+    if (boxes.empty()) boxes = textBoxesOf(window);
+    if (labels.empty()) labels = labelsOf(window);
+
+    int count = 0;
+    QString key;
+    if (auto* grid = qobject_cast<grid::LedgerGrid*>(view)) {
+        count = grid->Rows();
+        key = grid->Text();
+    } else if (auto* list = qobject_cast<forms::ListView*>(view)) {
+        count = list->ListItems().Count();
+        // No row chosen yet: nothing to load.
+        if (!list->SelectedItem().isNothing()) key = list->SelectedItem().Text();
+        if (list->SelectedItem().isNothing()) count = 0;
+    }
+    ResetButtons(window);
+    if (count == 0) {
+        SetButtonStates(window);
+        return true;
+    }
+    const QString query = QStringLiteral("select * from ") + table + QStringLiteral(" where ") +
+                          keyField + QStringLiteral("=") + keyLiteral(window, rt::Trim(key));
+    // A query the database refuses was reported where it ran; the boxes stay as they are.
+    ignoringErrors([&] {
+        modDB::LoadRecordToControls(query + extraCriteria, widgets(boxes), widgets(labels));
+    });
+    if (isStaffWindow(window))
+        BindPicture(named<ax::Image>(window, "imgObject"), query + extraCriteria,
+                    QStringLiteral("Photograph"));
+    return true;
+}
+
+bool ValidateRequired(forms::Form* window, TextBoxes boxes, Images alerts, int16_t& first,
+                      int16_t& last) {
+    if (boxes.empty()) boxes = textBoxesOf(window);
+    if (boxes.empty()) return false;
+    if (last == 0) last = boxes.back()->Index();
+    if (first == 0) first = boxes.front()->Index();
+    for (int i = first; i <= last; ++i) {
+        ax::TextBox* box = elementAt(boxes, i);
+        if (!box || !rt::Trim(box->Text()).isEmpty() ||
+            rt::Trim(box->Tag()) != QLatin1String("Required"))
+            continue;
+        try {
+            box->SetFocus();
+            SetAlert(
+                window, int16_t(i),
+                QStringLiteral("The ") + box->ToolTipText() + QStringLiteral(" Field Is Required!"),
+                alerts);
+            if (isStaffWindow(window)) {
+                // The page that holds the box comes to the front.
+                const int page = (i <= 7 || i == 12) ? 0 : 1;
+                com::SetProperty(window->control(QStringLiteral("vbTab"), page),
+                                 QStringLiteral("Value"), true);
+                com::Invoke(window, QStringLiteral("vbTab_Click"), {page});
+            }
+        } catch (const rt::RuntimeError& error) {
+            if (error.number() != rt::err::InvalidProcedureCall)
+                forms::MsgBox(QStringLiteral("An Unknown Error Occurred\r\nTechnical Info: ") +
+                                  error.description() + rt::Str(error.number()),
+                              forms::vbExclamation);
+        }
+        return true;
+    }
+    return false;
+}
+
+void SetAlert(forms::Form* window, int16_t index, const QString& message, Images alerts) {
+    ignoringErrors([&] {
+        AlertIndex = index;
+        if (alerts.empty()) alerts = imagesOf(window);
+        AlertImages.assign(alerts.begin(), alerts.end());
+        if (ax::Image* icon = elementAt(alerts, index)) icon->setToolTipText(message);
+        AlertForm = window;
+        startAlertTimer();
+    });
+}
+
+void BlinkAlerts(forms::Form* window) {
+    blinkVisible = !blinkVisible;
+    Images icons;
+    for (const auto& icon : AlertImages)
+        if (icon) icons.push_back(icon);
+    if (AlertImages.empty()) icons = imagesOf(window);
+    if (blinkTicks == 0)
+        for (ax::Image* icon : icons)
+            icon->setVisible(false);
+    ax::Image* blinking = elementAt(icons, AlertIndex);
+    if (blinking) blinking->setVisible(blinkVisible);
+    if (++blinkTicks == 10) {
+        blinkTicks = 0;
+        if (blinking) blinking->setVisible(true);
+        stopAlertTimer();
+    }
+}
+
+void YieldEvents(forms::Form*) {
+    rt::DoEvents();
+}
+
+QString NextNumber(const QString& prefix, const QString& keyQuery) {
+    QVariant highest;
+    if (modDB::OpenRecordset(keyQuery, HelperRecordset) && !HelperRecordset->BOF())
+        highest = HelperRecordset->Fields().Item(QStringLiteral("Maximum")).Value();
+    const QString text = highest.isNull() ? QStringLiteral("0") : ado::valueText(highest);
+    const double next = rt::Val(text.mid(prefix.size())) + 1;
+    modDB::CloseRecordset(HelperRecordset);
+    return prefix + rt::Trim(rt::Str(next));
+}
+
+QString NextPrefixedId(const QString& prefix, const QString& keyQuery, const QString& head,
+                       const QString& keyField, const QString& suffix) {
+    HelperRecordset = std::make_shared<ado::Recordset>();
+    int highest = 0;
+    if (modDB::OpenRecordset(keyQuery, HelperRecordset) && !HelperRecordset->BOF()) {
+        const ado::Field key = HelperRecordset->Fields().Item(keyField);
+        for (HelperRecordset->MoveFirst(); !HelperRecordset->EOF_(); HelperRecordset->MoveNext()) {
+            // Keys above the 16-bit range raise overflow (6), which ends the save.
+            const int16_t number =
+                rt::CInt(rt::Val(ado::valueText(key.Value()).mid(prefix.size())));
+            highest = std::max<int>(highest, number);
+        }
+    }
+    modDB::CloseRecordset(HelperRecordset);
+    // The rest of the key query's condition applies to each candidate too.
+    QString condition;
+    const int where = keyQuery.indexOf(QStringLiteral("where"));
+    if (where >= 0)
+        condition = QStringLiteral(" ") +
+                    keyQuery.mid(where).replace(QStringLiteral("where"), QStringLiteral("and"));
+    QString result;
+    for (int i = 1; i < highest && result.isEmpty(); ++i) {
+        const QString candidate = prefix + QString::number(i) + suffix;
+        if (modDB::OpenRecordset(head + candidate + QStringLiteral("'") + condition,
+                                 HelperRecordset) &&
+            HelperRecordset->BOF())
+            result = candidate;
+        modDB::CloseRecordset(HelperRecordset);
+    }
+    if (result.isEmpty()) result = prefix + QString::number(highest + 1) + suffix;
+    modDB::CloseRecordset(HelperRecordset);
+    return result;
+}
+
+void CenterForm(forms::Form* window) {
+    if (!window) return;
+    ignoringErrors([&] {
+        const double screenWidth = rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXSCREEN));
+        const double screenHeight = rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CYSCREEN));
+        window->Move((screenWidth - window->Width()) / 2, (screenHeight - window->Height()) / 2);
+        if (auto* bar = named<buttons::XP_ProgressBar>(window, "Xp"))
+            ax::Extender(bar).setWidth(window->ScaleWidth() - 1000);
+        // The log-in window's icon is the program's.
+        window->setWindowIcon(QApplication::windowIcon());
+    });
+}
+
+void NumericKeys(int& keyAscii) {
+    if ((keyAscii > '9' || keyAscii < '0') && keyAscii != 8 && keyAscii != '.') {
+        keyAscii = 0;
+        forms::Beep();
+    }
+}
+
+void SplitString(const QString& text, QStringList& parts, QString& delimiter) {
+    if (delimiter.isEmpty()) delimiter = QStringLiteral("\r");
+    if (text.isEmpty()) {
+        parts = QStringList{QString()};
+        return;
+    }
+    parts = QStringList{QString(), QString()};
+    for (int i = 0; i < text.size(); ++i) {
+        if (QString(text[i]) != delimiter) {
+            parts.last() += text[i];
+            continue;
+        }
+        if (i == 0) {
+            forms::MsgBox(QStringLiteral("Invalid Program Logic"));
+            return;
+        }
+        parts.append(QString());
+        if (delimiter == QLatin1String("\r")) ++i;  // the LF of CR LF
+    }
+}
+
+void UploadPicture(ax::Image* image, float limitKilobytes) {
+    if (!image) return;
+    forms::OpenFileRequest request;
+    request.owner = image->window();
+    request.title = QStringLiteral("Open");
+    request.filters = {
+        {QStringLiteral("Pictures"), QStringLiteral("*.jpg;*.jpeg;*.bmp;*.gif;*.png;*.ico")},
+        {QStringLiteral("All Files"), QStringLiteral("*.*")}};
+    const std::optional<QString> path = forms::GetOpenFileName(request);
+    if (!path) return;
+    QFile file(*path);
+    if (!file.exists()) return;
+    if (limitKilobytes > 0) {
+        const float size =
+            float(rt::Val(rt::Format(double(file.size()) / 1024, QStringLiteral("#0.##"))));
+        if (size > limitKilobytes) {
+            forms::MsgBox(QStringLiteral("The file size is too large!\r\nYou should compress the "
+                                         "file before uploading.\r\nMaximum file size allowed: ") +
+                              rt::CStrSingle(limitKilobytes) +
+                              QStringLiteral(" kilobytes\r\nThe file size you attempted to upload "
+                                             "is: ") +
+                              rt::Format(double(size), QStringLiteral("#,###,###0.##")) +
+                              QStringLiteral(" kilobytes"),
+                          forms::vbExclamation);
+            return;
+        }
+    }
+    ignoringErrors([&] {
+        const gdi::Picture picture = gdi::Picture::load(*path);
+        if (picture.image().isNull()) return;  // not a picture: the image stays as it was
+        image->setPicture(picture);
+    });
+}
+
+void BindPicture(ax::Image* image, const QString& query, const QString& field,
+                 modDB::RecordsetPtr recordset) {
+    if (!image) return;
+    ignoringErrors([&] {
+        if (!recordset) {
+            modDB::OpenRecordset(query, HelperRecordset);
+            recordset = HelperRecordset;
+        }
+        QVariant value;
+        if (recordset && recordset->State() == 1 && !recordset->BOF())
+            value = recordset->Fields().Item(field).Value();
+        const QImage stored = value.isNull() ? QImage() : QImage::fromData(value.toByteArray());
+        if (stored.isNull())
+            ClearPicture(image);
+        else
+            image->setPicture(gdi::Picture::fromImage(stored));
+    });
+    modDB::CloseRecordset(HelperRecordset);
+}
+
+void ReadFileToField(ado::Recordset& recordset, const QString& field, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) rt::raise(rt::err::FileNotFound);
+    recordset.Fields().Item(field).setValue(file.readAll());
+}
+
+void SavePhotograph(forms::Form* window, ado::Recordset& recordset) {
+    if (!isStaffWindow(window)) return;
+    auto* photo = named<ax::Image>(window, "imgObject");
+    const QImage picture = photo && !photo->Picture().image().isNull() ? photo->Picture().image()
+                                                                       : noPicture().image();
+    // A file of our own, made new (never one someone placed there), readable only by us,
+    // and removed whatever happens.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/TempPics-XXXXXX.pics"));
+    if (!file.open() || !picture.save(&file, "PNG") || !file.flush())
+        rt::raise(rt::err::PathFileAccessError);
+    file.close();
+    ReadFileToField(recordset, QStringLiteral("Photograph"), file.fileName());
+    RemoveFile(file.fileName());
+}
+
+void RemoveFile(const QString& path) {
+    QFile::remove(path);
+}
+
+}  // namespace modFunctioins

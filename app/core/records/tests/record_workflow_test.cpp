@@ -1,0 +1,232 @@
+// The record-form engine driven through a small departments window: real presses on the
+// workflow buttons, boxes scripted, message boxes answered, rows checked in the database.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "activex/image.h"
+#include "activex/text_box.h"
+#include "ado/recordset.h"
+#include "buttons/styled_button.h"
+#include "buttons/xp_progress_bar.h"
+#include "core/lookup/lookup.h"
+#include "core/records/mod_functions.h"
+#include "core/tests/program_database.h"
+#include "department_window.h"
+#include "forms/form_registry.h"
+#include "forms/frame.h"
+#include "grid/ledger_grid.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+#include "testsupport/scripted_message_boxes.h"
+
+using recordtest::DepartmentWindow;
+using testsupport::ScriptedMessageBoxes;
+
+namespace {
+
+const QString kUpdated = QStringLiteral("Database Was Successfully Updated!");
+
+class RecordWorkflow : public ::testing::Test {
+  protected:
+    RecordWorkflow() {
+        modFunctioins::setProgressPause([] {});
+        forms::registerForm(QStringLiteral("frmDepartment"), [] { return new DepartmentWindow; });
+    }
+    ~RecordWorkflow() override { modFunctioins::setProgressPause({}); }
+
+    DepartmentWindow* open() {
+        auto* w =
+            static_cast<DepartmentWindow*>(forms::Forms::get(QStringLiteral("frmDepartment")));
+        w->Show();
+        return w;
+    }
+    static void press(buttons::StyledButton* button) {
+        testsupport::mousePress(button, {8, 8});
+        testsupport::mouseRelease(button, {8, 8});
+    }
+    static QStringList departments() {
+        return coretest::ProgramDatabase::column(
+            QStringLiteral("select Department from tblDepartment order by Department_Id"));
+    }
+    void addDepartment(DepartmentWindow* w, const QString& name) {
+        press(w->vbNew);
+        w->box(1)->setText(name);
+        press(w->vbNew);
+    }
+    // Clicks row `row` of the window's list.
+    static void clickRow(DepartmentWindow* w, int row) {
+        grid::LedgerGrid* grid = w->LedgerGrid1;
+        int y = 0;
+        for (; y < grid->height() && grid->MouseRow() != row; ++y)
+            testsupport::mouseMove(grid, {20, y});
+        testsupport::mouseClick(grid, {20, y + 1});
+    }
+    std::vector<QString> prompts() const {
+        std::vector<QString> all;
+        for (const auto& shown : boxes.shown())
+            all.push_back(shown.prompt);
+        return all;
+    }
+
+    coretest::ProgramDatabase db;
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(RecordWorkflow, NewThenSaveWritesTheRowAndReturnsToIdle) {
+    DepartmentWindow* w = open();
+    EXPECT_FALSE(w->frmObject->isEnabled());
+    EXPECT_FALSE(w->vbEdit->isEnabled());
+    EXPECT_EQ(w->box(0)->ToolTipText(), QStringLiteral("Department Id"));
+
+    testsupport::mousePress(w->vbNew, {8, 8});  // acts on the press
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->vbExit->Caption(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(w->frmObject->isEnabled());
+    EXPECT_FALSE(w->LedgerGrid1->isEnabled());
+    EXPECT_FALSE(w->vbDelete->isEnabled());
+    testsupport::mouseRelease(w->vbNew, {8, 8});
+
+    w->box(1)->setText(QStringLiteral("  Kitchen "));
+    press(w->vbNew);
+    EXPECT_EQ(departments(),
+              QStringList{QStringLiteral("Kitchen")});  // trimmed; key by the database
+    EXPECT_EQ(prompts(), std::vector<QString>{kUpdated});
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("New"));
+    EXPECT_EQ(w->vbExit->Caption(), QStringLiteral("Exit"));
+    EXPECT_FALSE(w->frmObject->isEnabled());
+    EXPECT_TRUE(w->LedgerGrid1->isEnabled());
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 1);
+    EXPECT_EQ(w->box(1)->Text(), QString());
+    EXPECT_EQ(w->Xp->Value(), 0);
+    w->grab().save(testsupport::outputPath(QStringLiteral("record_window.png")));
+}
+
+TEST_F(RecordWorkflow, AnEmptyRequiredBoxBlinksItsAlertAndWritesNothing) {
+    testsupport::SteppedClock clock;
+    DepartmentWindow* w = open();
+    press(w->vbNew);
+    press(w->vbNew);  // Save with the required box empty
+    EXPECT_TRUE(departments().isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());  // no box: only the blinking icon
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->alert(1)->ToolTipText(), QStringLiteral("The Department Field Is Required!"));
+
+    std::vector<bool> seen;
+    for (int tick = 0; tick < 12; ++tick) {
+        clock.advance(100);
+        seen.push_back(w->alert(1)->isVisible());
+    }
+    // Visible, hidden, ... over ten ticks, ending visible; then the timer has stopped.
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, true, false, true, false, true,
+                                       true, true, true}));
+    EXPECT_FALSE(w->alert(0)->isVisible());
+
+    // Cancel returns to idle and hides the icon; nothing was written.
+    press(w->vbExit);
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("New"));
+    EXPECT_FALSE(w->alert(1)->isVisible());
+    EXPECT_TRUE(departments().isEmpty());
+}
+
+TEST_F(RecordWorkflow, ADoubleClickOnNewEntersNewAndTheRequiredCheckStopsTheSave) {
+    DepartmentWindow* w = open();
+    testsupport::mouseDoubleClick(w->vbNew, {8, 8});
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_TRUE(departments().isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(RecordWorkflow, ADuplicateIsRefusedAndSaveStaysAvailable) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    boxes.clear();
+    addDepartment(w, QStringLiteral("KITCHEN"));
+    EXPECT_EQ(prompts(), std::vector<QString>{QStringLiteral(
+                             "Duplicate Value, Already Exist,Please Distinguish .")});
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Kitchen")});
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_TRUE(w->vbNew->isEnabled());
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->box(1)->editor()));
+
+    boxes.clear();
+    w->box(1)->setText(QStringLiteral("Kitchen Annex"));
+    press(w->vbNew);
+    EXPECT_EQ(prompts(), std::vector<QString>{kUpdated});
+    EXPECT_EQ(departments(),
+              (QStringList{QStringLiteral("Kitchen"), QStringLiteral("Kitchen Annex")}));
+}
+
+TEST_F(RecordWorkflow, ARowClickLoadsTheBoxesAndEditThenUpdateRewritesIt) {
+    DepartmentWindow* w = open();
+    for (const char* name : {"Kitchen", "Stores", "Laundry"})
+        addDepartment(w, QLatin1String(name));
+    clickRow(w, 1);
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("Stores"));
+    EXPECT_EQ(w->box(0)->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(w->vbEdit->isEnabled());
+    EXPECT_TRUE(w->vbDelete->isEnabled());
+
+    press(w->vbEdit);
+    EXPECT_EQ(w->vbEdit->Caption(), QStringLiteral("Update"));
+    EXPECT_FALSE(w->vbNew->isEnabled());
+    EXPECT_FALSE(w->vbSearch->isEnabled());
+    boxes.clear();
+    w->box(1)->setText(QStringLiteral("Main Stores"));
+    press(w->vbEdit);
+    EXPECT_EQ(prompts(), std::vector<QString>{kUpdated});
+    EXPECT_EQ(departments(), (QStringList{QStringLiteral("Kitchen"), QStringLiteral("Main Stores"),
+                                          QStringLiteral("Laundry")}));
+    EXPECT_EQ(w->vbEdit->Caption(), QStringLiteral("Edit"));
+    EXPECT_FALSE(w->vbEdit->isEnabled());
+    EXPECT_EQ(w->box(1)->Text(), QString());
+}
+
+TEST_F(RecordWorkflow, LeavingNewModeByARowClickAsksFirst) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    press(w->vbNew);
+    w->box(1)->setText(QStringLiteral("half typed"));
+    boxes.clear();
+    boxes.answer(forms::vbNo);
+    clickRow(w, 0);
+    EXPECT_FALSE(w->lastSelection);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt,
+              QStringLiteral("Do You Want To Cancel The Current Process?"));
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Cancel"));
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
+}
+
+TEST_F(RecordWorkflow, DeleteAsksAndCancelChangesNothing) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    addDepartment(w, QStringLiteral("Stores"));
+    clickRow(w, 0);
+    boxes.clear();
+    boxes.answer(forms::vbCancel);
+    press(w->vbDelete);
+    EXPECT_EQ(departments().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].style, forms::vbExclamation + forms::vbOKCancel);
+
+    boxes.clear();
+    boxes.answer(forms::vbOK);
+    press(w->vbDelete);
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Stores")});
+    EXPECT_EQ(prompts().back(), QStringLiteral("Record Was Successfully Deleted!"));
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 1);
+    EXPECT_FALSE(w->vbDelete->isEnabled());
+    EXPECT_EQ(w->Xp->Value(), 0);
+}
+
+TEST_F(RecordWorkflow, ExitUnloadsTheWindow) {
+    QPointer<DepartmentWindow> w = open();
+    testsupport::mousePress(w->vbExit, {8, 8});
+    EXPECT_EQ(forms::Forms::loaded(QStringLiteral("frmDepartment")), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+}  // namespace

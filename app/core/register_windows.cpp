@@ -1,0 +1,11 @@
+#include "core/register_windows.h"
+
+#include "core/lookup/lookup.h"
+
+namespace core {
+
+void registerWindows() {
+    registerLookupWindows();
+}
+
+}  // namespace core

@@ -1,0 +1,304 @@
+// The reference-record windows driven with real input against a temp database.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include "activex/extender.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "ado/recordset.h"
+#include "buttons/styled_button.h"
+#include "core/mod_db.h"
+#include "core/records/mod_functions.h"
+#include "core/register_windows.h"
+#include "forms/combo_box.h"
+#include "forms/form_registry.h"
+#include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
+#include "registers/register_windows.h"
+#include "registers/services_window.h"
+#include "report/preview.h"
+#include "search/frm_search.h"
+#include "search/search_handover.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+#include "testsupport/scripted_message_boxes.h"
+#include "testsupport/temp_database.h"
+
+using registers::ReferenceWindow;
+
+namespace {
+
+// A register a drill-down opens: it notes the filter it was given and how it was shown,
+// then closes itself.
+class DrillTarget : public forms::Form {
+    Q_OBJECT
+    Q_PROPERTY(QString strFilter MEMBER strFilter)
+
+  public:
+    explicit DrillTarget(const QString& name) : Form(name) {}
+    QString strFilter;
+    static inline QString seenFilter;
+    static inline bool seenModal = false;
+    static inline QWidget* seenOwner = nullptr;
+
+  protected:
+    void Form_Activate() override {
+        seenFilter = strFilter;
+        seenOwner = parentWidget();
+        // Once the window's own event loop runs, it reports whether it is modal and closes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                seenModal = isShownModal();
+                Unload();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+struct PreviewRecorder : report::PreviewService {
+    QStringList captions;
+    QStringList texts;
+    void show(const report::Document& doc, QWidget*) override {
+        captions << doc.caption;
+        texts.clear();
+        for (const auto& page : doc.pages)
+            texts += page.texts();
+    }
+};
+
+class ReferenceWindows : public ::testing::Test {
+  protected:
+    ReferenceWindows() {
+        modDB::DataSource = database.path();
+        modDB::OpenConnection();
+        modFunctioins::resetState();
+        modFunctioins::setProgressPause([] {});
+        modFunctioins::LastSearchSql.clear();
+        core::registerWindows();
+        registers::registerWindows();
+        run("insert into tblCategory (Category) values ('Pumps'), ('O''Brien kits'), ('Boilers')");
+        run("insert into tblDepartment (Department) values ('Works'), ('Estates')");
+        run("insert into tblLocation (Location) values ('Block A'), ('Block B')");
+        run("insert into tblServices (Service, Out_Sourced, Managed_By) values "
+            "('Cleaning', -1, 'Estates'), ('Security', 0, 'Works')");
+    }
+    ~ReferenceWindows() override {
+        forms::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        modFunctioins::setProgressPause({});
+        modFunctioins::LastSearchSql.clear();
+        modDB::CloseConnection();
+    }
+    void run(const QString& sql) {
+        modDB::RecordsetPtr rs;
+        modDB::OpenRecordset(sql, rs);
+    }
+    QStringList column(const QString& sql) {
+        modDB::RecordsetPtr rs;
+        modDB::OpenRecordset(sql, rs);
+        QStringList values;
+        for (; rs && !rs->EOF_(); rs->MoveNext())
+            values << rs->Fields().Item(0).Value().toString();
+        return values;
+    }
+
+    ReferenceWindow* open(const QString& name) {
+        auto* window = qobject_cast<ReferenceWindow*>(forms::Forms::get(name));
+        window->Show();
+        return window;
+    }
+    // Closes a window so that the next one is alone under the pointer.
+    static void close(forms::Form* window) {
+        window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void press(buttons::StyledButton* button) {
+        testsupport::mousePress(button, button->rect().center());
+        testsupport::mouseRelease(button, button->rect().center());
+    }
+    // Clicks grid row r (0-based), found with the grid's own hit test.
+    static QPoint rowPoint(grid::LedgerGrid* grid, int row) {
+        for (int y = 0; y < grid->height(); ++y) {
+            testsupport::mouseMove(grid, {40, y});
+            if (grid->MouseRow() == row) return {40, y + 2};
+        }
+        ADD_FAILURE() << "row " << row << " is not shown";
+        return {};
+    }
+    static void clickRow(grid::LedgerGrid* grid, int row) {
+        testsupport::mouseClick(grid, rowPoint(grid, row));
+    }
+
+    testsupport::TempDatabase database;
+    testsupport::ScriptedMessageBoxes boxes;
+};
+
+const QString kUpdated = QStringLiteral("Database Was Successfully Updated!");
+
+}  // namespace
+
+TEST_F(ReferenceWindows, EachWindowShowsItsTableAndFields) {
+    struct {
+        const char* name;
+        const char* caption;
+        const char* heading;
+        uint32_t back;
+        int rows;
+        QStringList tags;
+    } cases[] = {
+        {"frmCategory", "Category", "Equipment Category", 0xFDE6E3, 3, {"Category_Id", "Category"}},
+        {"frmDepartment",
+         "Departments ",
+         "Departments",
+         0xFDE6E3,
+         2,
+         {"Department_Id", "Department"}},
+        {"frmLocation", "Locations", "Locations", 0xFDE6E3, 2, {"Location_Id", "Location"}},
+        {"frmServices",
+         "Create Services",
+         "Create Services",
+         0xFDE6E3,
+         2,
+         {"Service_Id", "Service", "Out_Sourced", "Managed_By"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReferenceWindow* w = open(c.name);
+        EXPECT_EQ(w->Caption(), c.caption);
+        EXPECT_EQ(w->control<ax::Label>("lblDesc")->Caption(), c.heading);
+        EXPECT_EQ(w->BackColor(), c.back) << "the engine styles the window";
+        EXPECT_EQ(w->LedgerGrid1->Rows(), c.rows);
+        QStringList tags;
+        for (ax::Label* label : w->controlArray<ax::Label>("lblObject"))
+            tags << ax::Extender(label).Tag();
+        EXPECT_EQ(tags, c.tags);
+        EXPECT_EQ(ax::Extender(w->box(0)).Tag(), "AUTO");
+        EXPECT_EQ(w->box(1)->MaxLength(), 50);
+        EXPECT_FALSE(w->vbEdit->isEnabled()) << "idle";
+        w->grab().save(testsupport::outputPath(QStringLiteral("%1.png").arg(c.name)));
+        close(w);
+    }
+}
+
+TEST_F(ReferenceWindows, ClickLoadsTheRowAndTheKeyBoxTakesNoTyping) {
+    for (const char* name : {"frmCategory", "frmDepartment", "frmLocation", "frmServices"}) {
+        SCOPED_TRACE(name);
+        ReferenceWindow* w = open(name);
+        clickRow(w->LedgerGrid1, 1);
+        EXPECT_EQ(w->box(0)->Text(), "2");
+        EXPECT_FALSE(w->box(1)->Text().isEmpty());
+        EXPECT_TRUE(w->vbEdit->isEnabled());
+        w->box(0)->SetFocus();
+        testsupport::typeText(w->box(0)->editor(), QStringLiteral("9x"));
+        EXPECT_EQ(w->box(0)->Text(), "2");
+        EXPECT_TRUE(w->box(0)->Locked());
+        close(w);
+    }
+}
+
+TEST_F(ReferenceWindows, NewSaveEditUpdateDeleteWithRealPresses) {
+    ReferenceWindow* w = open("frmLocation");
+    press(w->vbNew);
+    EXPECT_EQ(w->vbNew->Caption(), "Save");
+    EXPECT_EQ(w->vbExit->Caption(), "Cancel");
+    w->box(1)->SetFocus();
+    testsupport::typeText(w->box(1)->editor(), QStringLiteral("Plant room"));
+    press(w->vbNew);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().prompt, kUpdated);
+    EXPECT_EQ(column("select Location from tblLocation order by Location_Id"),
+              QStringList({"Block A", "Block B", "Plant room"}));
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 3);
+    EXPECT_EQ(w->vbNew->Caption(), "New");
+
+    clickRow(w->LedgerGrid1, 1);
+    press(w->vbEdit);
+    EXPECT_EQ(w->vbEdit->Caption(), "Update");
+    w->box(1)->setText(QStringLiteral("Block B East"));
+    press(w->vbEdit);
+    EXPECT_EQ(column("select Location from tblLocation where Location_Id=2"),
+              QStringList({"Block B East"}));
+
+    clickRow(w->LedgerGrid1, 0);
+    boxes.answer(forms::vbOK);
+    press(w->vbDelete);
+    EXPECT_EQ(column("select Location from tblLocation order by Location_Id"),
+              QStringList({"Block B East", "Plant room"}));
+    EXPECT_EQ(boxes.shown().back().prompt, "Record Was Successfully Deleted!");
+}
+
+TEST_F(ReferenceWindows, ServicesPickYesOrNoForTheYesNoField) {
+    auto* w = static_cast<registers::frmServices*>(open("frmServices"));
+    EXPECT_EQ(w->cmbYesNo->ListCount(), 3);
+    clickRow(w->LedgerGrid1, 0);  // Cleaning, out-sourced
+    EXPECT_EQ(w->box(2)->Text(), "True");
+    EXPECT_EQ(w->cmbYesNo->Text(), "Yes");
+    testsupport::typeText(w->box(2)->editor(), QStringLiteral("x"));
+    EXPECT_EQ(w->box(2)->Text(), "True") << "the Yes/No box takes no typing";
+    clickRow(w->LedgerGrid1, 1);
+    EXPECT_EQ(w->cmbYesNo->Text(), "No");
+
+    press(w->vbNew);
+    EXPECT_EQ(w->cmbYesNo->Text(), "Select ...");
+    w->box(1)->setText(QStringLiteral("Catering"));
+    w->box(3)->setText(QStringLiteral("Works"));
+    w->cmbYesNo->setListIndex(w->cmbYesNo->findText("No"));
+    EXPECT_EQ(w->box(2)->Text(), "False");
+    press(w->vbNew);
+    EXPECT_EQ(boxes.shown().back().prompt, kUpdated);
+    EXPECT_EQ(column("select Out_Sourced from tblServices where Service='Catering'"),
+              QStringList({"false"}));
+    w->grab().save(testsupport::outputPath("frmServices_new.png"));
+}
+
+TEST_F(ReferenceWindows, DoubleClickOpensTheRegisterOfTheRowModally) {
+    forms::registerForm("frmEquipment", [] { return new DrillTarget("frmEquipment"); });
+    forms::registerForm("frmStaff", [] { return new DrillTarget("frmStaff"); });
+    struct {
+        const char* window;
+        int row;
+        const char* filter;
+    } cases[] = {
+        {"frmCategory", 1, " where category='O''Brien kits'"},
+        {"frmLocation", 0, " where location='Block A'"},
+        {"frmDepartment", 1, " where department_id=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        DrillTarget::seenFilter.clear();
+        DrillTarget::seenModal = false;
+        ReferenceWindow* w = open(c.window);
+        const QPoint at = rowPoint(w->LedgerGrid1, c.row);
+        testsupport::mouseDoubleClick(w->LedgerGrid1, at);
+        EXPECT_EQ(DrillTarget::seenFilter, c.filter);
+        EXPECT_TRUE(DrillTarget::seenModal);
+        EXPECT_EQ(DrillTarget::seenOwner, nullptr);
+        close(w);
+    }
+}
+
+TEST_F(ReferenceWindows, PrintAndSearchButtons) {
+    PreviewRecorder previews;
+    report::ScopedPreviewService scope(previews);
+    ReferenceWindow* w = open("frmCategory");
+    press(w->vbPrint);
+    ASSERT_EQ(previews.captions, QStringList({"Category Report"}));
+    EXPECT_TRUE(previews.texts.contains("O'Brien kits"));
+
+    press(w->vbSearch);
+    auto* search = w->findChild<frmSearch*>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->cmbObject->List(1), "Category");
+    close(search);
+    modFunctioins::LastSearchSql = "select * from tblCategory where [Category] like '%oil%'";
+    press(w->vbPrint);
+    EXPECT_EQ(previews.captions.size(), 2);
+    EXPECT_TRUE(previews.texts.contains("Boilers"));
+    EXPECT_FALSE(previews.texts.contains("Pumps"));
+}
+
+#include "reference_window_test.moc"

@@ -1,0 +1,128 @@
+#include "reports/report_catalog.h"
+
+#include <array>
+
+namespace reports {
+
+namespace {
+
+using report::Arrangement;
+using report::Band;
+using report::FieldBox;
+
+FieldBox box(const QString& field, const QString& label, double weight = 1) {
+    return FieldBox{{field}, label, weight};
+}
+
+RegisterReport flat(const QString& name, const QString& caption, const QString& title,
+                    const QString& command, const QString& sql, Band band) {
+    RegisterReport r;
+    r.layout.name = name;
+    r.layout.caption = caption;
+    r.layout.title = title;
+    r.layout.dataMember = command;
+    r.layout.top = std::move(band);
+    r.recordsetName = QStringLiteral("rs") + command;
+    r.topSql = sql;
+    return r;
+}
+
+RegisterReport grouped(const QString& name, const QString& caption, const QString& title,
+                       const QString& command, const QString& sql, Band group,
+                       const QString& groupKey, const QString& detailCommand,
+                       const QString& detailSql, const QString& detailKey, Band detail) {
+    RegisterReport r = flat(name, caption, title, command, sql, std::move(group));
+    r.layout.detail = std::move(detail);
+    r.layout.detailMember = detailCommand;
+    r.groupKeyField = groupKey;
+    r.detailSql = detailSql;
+    r.detailKeyField = detailKey;
+    return r;
+}
+
+// The group rows of the two facility layouts: one per facility.
+const QString kFacilitiesSql = QStringLiteral(
+    "select Facility_Id, Facility_Description from tblFacility order by Facility_Id");
+
+Band facilityGroup() {
+    return {
+        Arrangement::Blocks,
+        {box("Facility_Id", "Facility_Id:"), box("Facility_Description", "Facility_Description:")}};
+}
+
+std::array<RegisterReport, 10> makeCatalog() {
+    return {
+        flat("rptCategory", "Category Report", "Category List", "Category",
+             "select * from tblCategory",
+             {Arrangement::Columns,
+              {box("Category_Id", "Category Id:", 1), box("Category", "Category:", 4)}}),
+        flat("rptDepartment", "Departments", "Departments", "Department",
+             "select * from tblDepartment",
+             {Arrangement::Columns,
+              {box("Department_Id", "Department Id:", 1), box("Department", "Department", 4)}}),
+        flat("rptLocation", "Location", "Location List", "Location", "select * from tblLocation",
+             {Arrangement::Columns,
+              {box("Location_Id", "Location_Id:", 1), box("Location", "Location:", 4)}}),
+        flat("rptServices", "Services", "Services", "Services", "select * from tblServices",
+             {Arrangement::Columns,
+              {box("Service_Id", "Service_Id:", 1), box("Service", "Service:", 3),
+               box("Out_Sourced", "Out_Sourced:", 1.2), box("Managed_By", "Managed_By:", 3)}}),
+        flat("rptStaff", "Staff", "Staff List", "Staff", "select * from tblStaff",
+             {Arrangement::Blocks,
+              {box("Staff_Id", "Staff_Id:"),
+               FieldBox{{"Title", "First_Name", "Last_Name"}, "Name", 1}, box("Sex", "Sex:"),
+               box("Department", "Department:"), box("Mobile_Phone", "Mobile_Phone:"),
+               box("Email", "Email:"), box("User_Name", "User_Name:"), box("Notes", "Notes:"),
+               box("Priviledges", "Priviledges:")}}),
+        flat("rptFacility", "Equipments And Facilities", "Equipments And Facilities", "Facility",
+             "select * from QryFacility",
+             {Arrangement::Columns,
+              {box("Facility_Id", "Facility Id", 1),
+               box("Facility_Description", "Facility Description", 3),
+               box("Location", "Location:", 2), box("Category", "Category:", 2),
+               box("Last_Maintainance_Date", "Last_Maintainance_Date:", 2)}}),
+        flat("rptComplaints", "Complaints", "Complaint", "Complaints",
+             "select * from qryComplaints",
+             {Arrangement::Blocks,
+              {box("Department", "Department_Responsible:"), box("Complaint_By", "Complaint_By:"),
+               box("Complaint_Date", "Complaint_Date:"), box("Complaint", "Complaint:")}}),
+        grouped("rptFrequency", "Frequency", "Frequency Type", "Frequency_Grouping",
+                "select * from tblFrequency order by Frequency_Id",
+                {Arrangement::Blocks,
+                 {box("Frequency_Id", "Frequency_Id:"), box("Frequency_Name", "Frequency_Name:"),
+                  box("Frequency_Type", "Frequency_Type:")}},
+                "Frequency_Id", "Frequency",
+                "select * from tblFreqDetail order by frequency_id, freqdetail_id", "frequency_id",
+                {Arrangement::Columns,
+                 {box("FreqDetail_ID", "ID", 0.6), box("Detail", "Detail:", 4),
+                  box("Start_Date", "Start_Date", 1.4), box("NextDue_Date", "NextDue_Date", 1.4)}}),
+        grouped("rptMaintainance", "Maintainance", "Facility Maintainance", "Maintainance_Grouping",
+                kFacilitiesSql, facilityGroup(), "Facility_Id", "Maintainance",
+                "select * from qryMaint order by Facility_Id, Maintainance_Id", "Facility_Id",
+                {Arrangement::Blocks,
+                 {box("Check", "Check:"), box("Causes", "Causes:"),
+                  box("Maintainance_Instruction", "Maintainance Instruction:"),
+                  box("Department", "Department:"), box("Frequency_Name", "Frequency Name:"),
+                  box("Assigned_Staff", "Assigned Staff:"),
+                  box("Maintainance_Count", "Maintainance Count")}}),
+        grouped("rptMaintLog", "Maintainance Log", "Facility Maintainance Log",
+                "MaintainanceLog_Grouping", kFacilitiesSql, facilityGroup(), "Facility_Id",
+                "MaintainanceLog",
+                "select * from qryMLog order by facility_id, date_maintained, id", "facility_id",
+                {Arrangement::Blocks,
+                 {box("Check", "Check:"), box("Maintained_By", "Maintained_By:"),
+                  box("Date_Maintained", "Date_Maintained"),
+                  box("Maintainance_Report", "Maintainance_Report:")}}),
+    };
+}
+
+}  // namespace
+
+const RegisterReport* FindRegisterReport(const QString& layoutName) {
+    static const std::array<RegisterReport, 10> catalog = makeCatalog();
+    for (const RegisterReport& r : catalog)
+        if (r.layout.name.compare(layoutName, Qt::CaseInsensitive) == 0) return &r;
+    return nullptr;
+}
+
+}  // namespace reports

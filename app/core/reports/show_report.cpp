@@ -1,0 +1,91 @@
+#include "reports/show_report.h"
+
+#include <QHash>
+
+#include "ado/enums.h"
+#include "forms/msgbox.h"
+#include "report/composer.h"
+#include "report/preview.h"
+#include "report/report_rows.h"
+#include "reports/criteria_filter.h"
+#include "reports/report_catalog.h"
+#include "runtime/clock.h"
+#include "runtime/convert.h"
+#include "search/search_handover.h"
+
+namespace reports {
+
+namespace {
+
+const QLatin1String kWhere("where");
+const QLatin1String kSelect("select");
+
+// The filter the criteria give in filter mode.
+QString filterOf(const QString& criteria, const ado::Recordset& recordset) {
+    if (!criteria.contains(kSelect)) return criteria;  // a plain condition
+    const qsizetype where = criteria.indexOf(kWhere);
+    if (where < 0) return QString();
+    return CriteriaToFilter(criteria.mid(where + kWhere.size()), recordset);
+}
+
+// The detail rows of every top row, read with one query and grouped by their key.
+void attachDetail(const RegisterReport& report, std::vector<report::ReportRow>& rows) {
+    modDB::RecordsetPtr detail;
+    modDB::OpenRecordset(report.detailSql, detail);
+    if (!detail) rt::raise(rt::err::ObjectVariableNotSet);
+    auto detailRows = report::readBandRows(*detail, *report.layout.detail, report.detailKeyField);
+    modDB::CloseRecordset(detail);
+    QHash<QString, std::vector<report::ReportRow>> byKey;
+    for (auto& row : detailRows)
+        byKey[row.key].push_back(std::move(row));
+    for (auto& row : rows)
+        row.children = byKey.take(row.key);
+}
+
+report::Document composeReport(const RegisterReport& report, ado::Recordset& recordset) {
+    auto rows = report::readBandRows(recordset, report.layout.top, report.groupKeyField);
+    if (report.layout.detail) attachDetail(report, rows);
+    report::PageSetup setup;
+    setup.printedOn = rt::Now().date();
+    setup.headerPicture = report::defaultEmblem(96);
+    setup.footerPicture = report::defaultEmblem(48);
+    return report::compose(report.layout, rows, setup);
+}
+
+}  // namespace
+
+void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPtr& recordset,
+                QString criteria, bool filterMode) {
+    try {
+        if (criteria.isEmpty()) criteria = modFunctioins::LastSearchSql;
+        if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
+        if (criteria.trimmed().isEmpty()) {
+            recordset->setFilter(QString());
+        } else if (filterMode) {
+            recordset->setFilter(filterOf(criteria, *recordset));
+        } else {
+            if (recordset->State() == ado::adStateOpen) recordset->Close();
+            recordset->Open(criteria, &modDB::DbConnection(), ado::adOpenKeyset,
+                            ado::adLockReadOnly, ado::adCmdUnspecified);
+        }
+        if (recordset->State() == ado::adStateOpen) recordset->Requery(ado::adCmdUnspecified);
+        report::ShowPreview(composeReport(report, *recordset), owner);
+    } catch (const rt::RuntimeError& e) {
+        forms::MsgBox(QStringLiteral("An unhandled exception ocurred!\n") + e.description() +
+                          rt::Str(e.number()),
+                      forms::vbExclamation);
+    }
+    recordset.reset();
+}
+
+void PrintRegister(QWidget* owner, const QString& layoutName, const QString& criteria,
+                   bool filterMode) {
+    const RegisterReport* report = FindRegisterReport(layoutName);
+    if (!report) return;
+    modDB::RecordsetPtr recordset;
+    modDB::OpenRecordset(report->topSql, recordset);
+    if (!recordset) return;  // no database configured
+    ShowReport(owner, *report, recordset, criteria, filterMode);
+}
+
+}  // namespace reports

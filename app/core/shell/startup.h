@@ -1,0 +1,29 @@
+#pragma once
+// How the program starts and ends: the database below the program folder, the splash and
+// log-in windows, and the exit question with the shutdown that follows a Yes.
+
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// The database file below a program folder.
+QString DatabasePathBelow(const QString& programFolder);
+
+// The entry procedure: points the data layer at the database below the executable's
+// folder, opens the shared connection (a failure is shown and start-up goes on) and shows
+// the start-up windows. The program then runs as long as a window is open.
+void Main();
+// The splash modally, then, once it has closed, the log-in window modeless.
+void ShowStartupForms();
+
+// The exit question of the main window's close request. Cancel is the close-cancel flag:
+// 1 keeps the window open (No), 0 lets it close after every other window has been
+// unloaded and the database closed (Yes).
+void ExitApplication(int& Cancel);
+
+// Ends the program once the windows are gone (the event loop's quit). Tests install their own.
+void EndProgram();
+void setProgramEnd(std::function<void()> end);
+
+}  // namespace shell

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QStringList>
+
+#include "core/mod_db.h"
+#include "core/shell/due_check.h"
+#include "testsupport/scripted_message_boxes.h"
+#include "testsupport/temp_database.h"
+
+namespace shell {
+namespace {
+
+// A database with one facility activity on frequency 1; the rules of that frequency are
+// what each test adds.
+class DueCheck : public ::testing::Test {
+  protected:
+    DueCheck() {
+        modDB::DataSource = database.path();
+        modDB::OpenConnection();
+        run("insert into tblFrequency values (1, 'Checks', 'Daily')");
+        run("insert into tblMaintainance (Maintainance_Id, \"Check\", Percentage, Frequency_Id, "
+            "Facility_Id, current_life_span_utilised) values (1, 'Oil', 50, 1, 1, 10)");
+    }
+    ~DueCheck() override { modDB::CloseConnection(); }
+
+    void run(const QString& sql) {
+        modDB::RecordsetPtr rs;
+        ASSERT_TRUE(modDB::OpenRecordset(sql, rs)) << sql.toStdString();
+        modDB::CloseRecordset(rs);
+    }
+    void addRule(int id, const QString& detail, const QString& nextDue) {
+        run(QStringLiteral("insert into tblFreqDetail (freqdetail_id, frequency_id, Detail, "
+                           "nextdue_date) values (%1, 1, '%2', %3)")
+                .arg(id)
+                .arg(detail, nextDue.isEmpty() ? QStringLiteral("null") : "'" + nextDue + "'"));
+    }
+    QVariant nextDue(int id) {
+        modDB::RecordsetPtr rs;
+        modDB::OpenRecordset(
+            QStringLiteral("select nextdue_date from tblFreqDetail where freqdetail_id=%1").arg(id),
+            rs);
+        const QVariant value = rs->Fields()[0].Value();
+        modDB::CloseRecordset(rs);
+        return value;
+    }
+    static QString day(int daysFromToday) {
+        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate) +
+               QStringLiteral(" 00:00:00");
+    }
+
+    // Runs the check; the windows it opens are recorded, each with the next due date of
+    // rule 1 at the moment it opened.
+    void check() {
+        CheckMaintainanceDue([this](const QString& window) {
+            opened << window;
+            dueWhenOpened << nextDue(1);
+        });
+    }
+
+    testsupport::TempDatabase database;
+    testsupport::ScriptedMessageBoxes boxes;
+    QStringList opened;
+    QVariantList dueWhenOpened;
+};
+
+TEST_F(DueCheck, OverdueRulesAreRolledForwardBeforeTheDueListOpens) {
+    addRule(1, "Every  3 Day(s)", day(-40));
+    addRule(2, "Every  1 Day(s)", day(-1));
+    addRule(3, "Every  1 Day(s)", QString());  // "as required": no next due date
+    addRule(4, "Every  1 Day(s)", day(0));     // due today, not overdue
+    check();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(nextDue(1).toDateTime().date(), today.addDays(3));
+    EXPECT_EQ(nextDue(2).toDateTime().date(), today.addDays(1));
+    EXPECT_TRUE(nextDue(3).isNull());
+    EXPECT_EQ(nextDue(4).toDateTime().date(), today);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
+    ASSERT_EQ(dueWhenOpened.size(), 1);
+    EXPECT_EQ(dueWhenOpened[0].toDateTime().date(), today.addDays(3));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(DueCheck, OpensOnlyTheListsThatHaveRows) {
+    struct Case {
+        const char* name;
+        int dueInDays;
+        double lifeSpanUsed;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"nothing due", 30, 10, {}},
+        {"due within a week", 6, 10, {"frmMaintainanceDue"}},
+        {"life span exceeded", 30, 50.5, {"frmLifeSpan"}},
+        {"both", 2, 80, {"frmMaintainanceDue", "frmLifeSpan"}},
+    };
+    for (const Case& c : cases) {
+        run("delete from tblFreqDetail");
+        addRule(1, "Every  1 Day(s)", day(c.dueInDays));
+        run(QStringLiteral("update tblMaintainance set current_life_span_utilised=%1")
+                .arg(c.lifeSpanUsed));
+        opened.clear();
+        check();
+        EXPECT_EQ(opened, c.expected) << c.name;
+    }
+}
+
+TEST_F(DueCheck, ARuleTheEngineCannotReadKeepsItsDate) {
+    addRule(1, "see the manual", day(-3));
+    addRule(2, "Every  2 Day(s)", day(-3));
+    check();
+    EXPECT_EQ(nextDue(1).toDateTime().date(), QDate::currentDate().addDays(-3));
+    EXPECT_EQ(nextDue(2).toDateTime().date(), QDate::currentDate().addDays(2));
+}
+
+TEST_F(DueCheck, AFailingQueryEndsTheCheckAfterTheDataLayerReportedIt) {
+    addRule(1, "Every  1 Day(s)", day(1));
+    run("drop view qryMaintFreqDetail");
+    run("create view qryMaintFreqDetail as select 1 as maintainance_id");
+    run("update tblMaintainance set current_life_span_utilised=99");
+    check();
+    EXPECT_TRUE(opened.isEmpty());  // the life-span list is not reached either
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, QLatin1String("Failed To Access Database"));
+}
+
+}  // namespace
+}  // namespace shell

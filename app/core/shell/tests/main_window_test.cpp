@@ -1,0 +1,167 @@
+#include <QCoreApplication>
+
+#include "activex/label.h"
+#include "core/shell/frm_main.h"
+#include "core/shell/session.h"
+#include "explorerbar/explorer_bar.h"
+#include "forms/form_registry.h"
+#include "forms/image_list.h"
+#include "forms/msgbox.h"
+#include "forms/status_bar.h"
+#include "ribbon/ribbon_bar.h"
+#include "shell_fixture.h"
+#include "testsupport/output_dir.h"
+
+namespace shell::test {
+namespace {
+
+frmMain* mainWindow() {
+    return static_cast<frmMain*>(forms::Forms::loaded(QStringLiteral("frmMain")));
+}
+
+// The explorer bar's groups and items as "Group: item, item".
+QStringList explorerMenu(explorerbar::ExplorerBar* bar) {
+    QStringList groups;
+    for (int16_t g = 0; g < bar->GetGroupCount(); ++g) {
+        QStringList items;
+        for (int16_t i = 0; i < bar->GetItemCount(g); ++i)
+            items << bar->GetItemCaption(g, i);
+        groups << bar->GetGroupTitle(g) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    return groups;
+}
+
+QStringList ribbonTabs(ribbon::RibbonBar* ribbon) {
+    QStringList tabs;
+    for (int i = 0; i < ribbon->model().Tabs.count(); ++i)
+        tabs << ribbon->model().Tabs[i].Caption;
+    return tabs;
+}
+
+// Clicks the explorer bar's item of that caption.
+void clickExplorerItem(explorerbar::ExplorerBar* bar, const QString& caption) {
+    for (int16_t g = 0; g < bar->GetGroupCount(); ++g)
+        for (int16_t i = 0; i < bar->GetItemCount(g); ++i)
+            if (bar->GetItemCaption(g, i) == caption) {
+                const gdi::RECT r = bar->group(g).Items[size_t(i)].HitRect;
+                testsupport::mouseClick(bar->picItems(g), {r.left + 2, (r.top + r.bottom) / 2});
+                return;
+            }
+    ADD_FAILURE() << "no item " << caption.toStdString();
+}
+
+// Clicks the ribbon's button of that caption on the current tab.
+void clickRibbonButton(ribbon::RibbonBar* ribbon, const QString& caption) {
+    for (ax::Label* area : ribbon->buttons().ButMouse.elements())
+        if (area->isVisible() &&
+            ribbon->buttons().Button_Caption(area->Index())->Caption() == caption) {
+            testsupport::mouseClick(area, area->rect().center());
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+using MainWindow = ShellFixture;
+
+TEST_F(MainWindow, ShowsOnlyThePermittedMenuAndLogsOutAndExits) {
+    logIn(QStringLiteral("ann"), QStringLiteral("Pw-1"));
+    frmMain* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ribbonTabs(main->RibbonBar1), QStringList({"&File", "&Setup", "&Help"}));
+    EXPECT_EQ(explorerMenu(main->Ebar),
+              QStringList({"&File: Log Out, Exit", "&Setup: Department", "&Help: About"}));
+    // Pictures count every item, shown or not: Department is the sixth picture.
+    const auto& buttons = main->RibbonBar1->model().Buttons;
+    ASSERT_EQ(buttons.count(), 4);
+    EXPECT_EQ(buttons[2].Caption, QLatin1String("Department"));
+    EXPECT_EQ(buttons[2].Picture.image(),
+              main->ImageList1->ListImages().item(6)->Picture().image());
+    EXPECT_EQ(main->sBar->shownText(6), QLatin1String("ann"));
+    EXPECT_EQ(main->sBar->shownText(10), session().SessionId);
+    EXPECT_EQ(session().SessionId.size() >= 13, true);
+    main->grab().save(testsupport::outputPath(QStringLiteral("frmMain.png")));
+
+    // A denied caption does nothing, whoever asks.
+    main->OpenMenuItem(QStringLiteral("Staff"));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(forms::Forms::loaded(QStringLiteral("frmStaff")), nullptr);
+
+    // A permitted window that this build lacks is named in a box.
+    clickExplorerItem(main->Ebar, QStringLiteral("About"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains(QLatin1String("frmAbout")));
+
+    // A permitted window opens owned by the main window.
+    StandInWindow::registerAs(QStringLiteral("frmDepartment"));
+    clickExplorerItem(main->Ebar, QStringLiteral("Department"));
+    forms::Form* department = forms::Forms::loaded(QStringLiteral("frmDepartment"));
+    ASSERT_NE(department, nullptr);
+    EXPECT_TRUE(department->isVisible());
+    EXPECT_EQ(department->parentWidget(), main);
+
+    // Log out: every window closes without the exit question; the log-in window returns.
+    boxes.clear();
+    boxes.answer(forms::vbYes);
+    clickRibbonButton(main->RibbonBar1, QStringLiteral("Log Out"));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt, QLatin1String("Sure to log out?"));
+    EXPECT_EQ(forms::Forms::loaded(QStringLiteral("frmMain")), nullptr);
+    EXPECT_EQ(forms::Forms::loaded(QStringLiteral("frmDepartment")), nullptr);
+    ASSERT_NE(forms::Forms::loaded(QStringLiteral("frmLogin")), nullptr);
+    EXPECT_TRUE(forms::Forms::loaded(QStringLiteral("frmLogin"))->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // root sees every entry of the rebuilt menu.
+    logIn(QStringLiteral("ROOT"), testsupport::TempDatabase::rootPassword());
+    main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ribbonTabs(main->RibbonBar1).size(), 5);
+    EXPECT_EQ(main->Ebar->GetGroupCount(), 5);
+    EXPECT_EQ(main->Ebar->GetItemCount(1), 6);  // Setup: six items, the separator left out
+
+    // Closing asks first; No keeps everything as it was.
+    boxes.clear();
+    boxes.answer(forms::vbNo);
+    main->close();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt, QLatin1String("Sure To Exit Brantisol?"));
+    EXPECT_EQ(boxes.shown()[0].title, QLatin1String("SHUT DOWN"));
+    EXPECT_EQ(boxes.shown()[0].style, forms::vbExclamation + forms::vbYesNo);
+    EXPECT_EQ(mainWindow(), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(programEnds, 0);
+
+    boxes.answer(forms::vbYes);
+    clickExplorerItem(main->Ebar, QStringLiteral("Exit"));
+    EXPECT_EQ(mainWindow(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainWindow, CaptionsNoKeyKnowsDoNothing) {
+    logIn(QStringLiteral("root"), testsupport::TempDatabase::rootPassword());
+    for (const char* caption : {"&Setup", "Setup", "-", "Reports"}) {
+        mainWindow()->OpenMenuItem(QLatin1String(caption));
+        EXPECT_TRUE(boxes.shown().empty()) << caption;
+        EXPECT_EQ(forms::Forms::all().size(), 1) << caption;
+    }
+}
+
+TEST_F(MainWindow, TheDueCheckRunsOnceOneSecondAfterLoad) {
+    StandInWindow::registerAs(QStringLiteral("frmMaintainanceDue"), true);
+    run("insert into tblFrequency values (1, 'Daily checks', 'Daily')");
+    run("insert into tblMaintainance (Maintainance_Id, Frequency_Id, Facility_Id, Percentage) "
+        "values (1, 1, 1, 50)");
+    run("insert into tblFreqDetail (frequency_id, Detail, nextdue_date) "
+        "values (1, 'Every  1 Day(s)', '2001-01-01 00:00:00')");
+    logIn(QStringLiteral("ann"), QStringLiteral("Pw-1"));
+    clock.advance(999);
+    EXPECT_EQ(StandInWindow::shownCount(QStringLiteral("frmMaintainanceDue")), 0);
+    clock.advance(1);
+    EXPECT_EQ(StandInWindow::shownCount(QStringLiteral("frmMaintainanceDue")), 1);
+    clock.advance(3000);
+    EXPECT_EQ(StandInWindow::shownCount(QStringLiteral("frmMaintainanceDue")), 1);
+}
+
+}  // namespace
+}  // namespace shell::test

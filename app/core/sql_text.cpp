@@ -1,0 +1,30 @@
+#include "core/sql_text.h"
+
+namespace core {
+
+QString SqlQuote(const QString& text) {
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += QLatin1Char('\'');
+    for (const QChar c : text) {
+        if (c == QChar(0)) continue;
+        if (c == QLatin1Char('\'')) quoted += QLatin1Char('\'');
+        quoted += c;
+    }
+    quoted += QLatin1Char('\'');
+    return quoted;
+}
+
+QString SqlLikePrefix(const QString& prefix) {
+    QString escaped;
+    escaped.reserve(prefix.size() + 1);
+    for (const QChar c : prefix) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QStringLiteral("LIKE ") + SqlQuote(escaped + QLatin1Char('%')) +
+           QStringLiteral(" ESCAPE '\\'");
+}
+
+}  // namespace core

@@ -1,0 +1,17 @@
+#pragma once
+// The one way a typed value enters a query text that must stay one text (a search that a
+// report runs again later): as a quoted SQL literal. Everywhere else values are bound.
+
+#include <QString>
+
+namespace core {
+
+// 'text' with every quote doubled. A NUL character cannot be stored in a query text: it is
+// dropped. Any length.
+QString SqlQuote(const QString& text);
+// The pattern of a LIKE comparison that matches texts beginning with `prefix`, quoted, with
+// the LIKE wildcards of the prefix itself taken literally (ESCAPE '\'):
+// "LIKE 'ab\%%' ESCAPE '\'".
+QString SqlLikePrefix(const QString& prefix);
+
+}  // namespace core

@@ -1,0 +1,449 @@
+#include "staff/frm_staff.h"
+
+#include <QMenu>
+
+#include "activex/extender.h"
+#include "activex/image.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "buttons/button_enums.h"
+#include "buttons/styled_button.h"
+#include "buttons/xp_progress_bar.h"
+#include "core/data/view_fillers.h"
+#include "core/lookup/lookup.h"
+#include "core/records/alert_picture.h"
+#include "core/shell/login_password.h"
+#include "core/shell/menu_tree.h"
+#include "core/sql_text.h"
+#include "forms/combo_box.h"
+#include "forms/data_combo.h"
+#include "forms/frame.h"
+#include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
+#include "reports/show_report.h"
+#include "search/search_engine.h"
+#include "staff/privilege_tree.h"
+
+namespace staff {
+namespace {
+
+const QString kTable = QStringLiteral("tblstaff");
+const QString kKeyField = QStringLiteral("Staff_Id");
+const QString kQuery = QStringLiteral("qryStaff");
+constexpr int kPassword = 9, kPrivileges = 10, kUserName = 8, kStaffId = 11, kTitle = 12;
+constexpr int kSex = 2, kDepartment = 3, kMobile = 5;
+constexpr uint32_t kWindowBack = 0xFDE6E3;
+constexpr double kRow = 470;
+
+void onPress(buttons::StyledButton* button, QObject* context, std::function<void()> handler) {
+    QObject::connect(button, &buttons::StyledButton::MouseDown, context,
+                     [handler](int16_t&, int16_t&, float&, float&) { handler(); });
+}
+
+}  // namespace
+
+frmStaff::frmStaff() : Form(QStringLiteral("frmStaff")) {
+    setClientSize(11400, 7500);
+    setBackColor(kWindowBack);
+    auto* heading = add<ax::Label>(QStringLiteral("lblDesc"), {120, 120, 5000, 420});
+    heading->setCaption(QStringLiteral("Staff"));
+    heading->setBackStyle(0);
+    heading->Font()->setSize(16);
+    heading->Font()->setBold(true);
+
+    const QString tabCaptions[] = {QStringLiteral("General"), QStringLiteral("System Access")};
+    for (int i = 0; i < 2; ++i) {
+        vbTab[i] = add<buttons::StyledButton>(QStringLiteral("vbTab"),
+                                              {120 + 1700.0 * i, 600, 1640, 400}, i);
+        vbTab[i]->setMode(buttons::sb_OptionButton);
+        vbTab[i]->setCaption(tabCaptions[i]);
+        connect(vbTab[i], &buttons::StyledButton::Click, this, [this, i] { vbTab_Click(i); });
+    }
+    auto* general = add<forms::Frame>(QStringLiteral("framTabArea"), {120, 1040, 5500, 5000}, 0);
+    auto* system = add<forms::Frame>(QStringLiteral("framTabArea"), {120, 1040, 5500, 5000}, 1);
+    buildGeneralPage(general);
+    buildSystemPage(system);
+
+    LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {5760, 600, 5520, 5440});
+    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmStaff::LedgerGrid1_Click);
+    buildButtons();
+    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 6840, 11160, 225});
+}
+
+void frmStaff::addField(forms::Frame* page, int index, const QString& caption, const QString& tag,
+                        double top, double height) {
+    auto* label =
+        add<ax::Label>(page, QStringLiteral("lblObject"), {120, top + 30, 1500, 285}, index);
+    label->setCaption(caption);
+    label->setBackStyle(0);
+    auto* text =
+        add<ax::TextBox>(page, QStringLiteral("txtObject"), {1680, top, 3100, height}, index);
+    ax::Extender(text).setTag(tag);
+    connect(text, &ax::TextBox::Change, this, &frmStaff::txtObject_Change);
+    connect(text, &ax::TextBox::GotFocus, this,
+            [this, index] { modFunctioins::HighlightTextBox(this, index, index); });
+    connect(text, &ax::TextBox::LostFocus, this,
+            [this, index] { modFunctioins::UnhighlightTextBox(this, index, index); });
+    connect(text, &ax::TextBox::KeyPress, this,
+            [this, index](int& KeyAscii) { txtObject_KeyPress(index, KeyAscii); });
+    auto* alert =
+        add<ax::Image>(page, QStringLiteral("imgAlert"), {4860, top + 50, 240, 240}, index);
+    alert->setStretch(true);
+    alert->setPicture(modFunctioins::AlertPicture());
+    alert->setVisible(false);
+}
+
+void frmStaff::buildGeneralPage(forms::Frame* page) {
+    struct Field {
+        int index;
+        const char* caption;
+        const char* tag;
+        int maxLength;
+    };
+    const Field fields[] = {
+        {12, "Title", "Required", 50},
+        {0, "First Name", "Required", 50},
+        {1, "Last Name", "Required", 50},
+        {2, "Sex", "Required", 6},
+        {3, "Department", "Required", 50},
+        {4, "Address", "", 100},
+        {5, "Mobile Phone", "", 20},
+        {6, "EMail", "", 100},
+        {7, "Notes", "", 0},
+        {11, "Staff_Id", "", 50},
+    };
+    double top = 240;
+    for (const Field& f : fields) {
+        addField(page, f.index, QLatin1String(f.caption), QLatin1String(f.tag), top);
+        box(f.index)->setMaxLength(f.maxLength);
+        top += kRow;
+    }
+    box(kStaffId)->setLocked(true);
+    // The sex choices and the two pick lists lie over the boxes they fill.
+    cmbSex = add<forms::ComboBox>(page, QStringLiteral("cmbObject"),
+                                  {1680, 240 + 3 * kRow, 3100, 345}, kSex);
+    cmbSex->AddItem(QStringLiteral("Male"));
+    cmbSex->AddItem(QStringLiteral("Female"));
+    cmbSex->setText(QStringLiteral("Select"));
+    connect(cmbSex, &forms::ComboBox::Click, this, [this] { box(kSex)->setText(cmbSex->Text()); });
+    for (const auto& [index, row] : {std::pair{kDepartment, 4}, std::pair{kTitle, 0}}) {
+        auto* list = add<forms::DataCombo>(
+            page, QStringLiteral("dcmbObject"),
+            {1680, 240 + row * kRow, index == kTitle ? 2700.0 : 3100.0, 345}, index);
+        const int i = index;
+        connect(list, &forms::DataCombo::Click, this,
+                [this, i](int Area) { dcmbObject_Click(i, Area); });
+        connect(list, &forms::DataCombo::Change, this, [this, i] { dcmbObject_Change(i); });
+    }
+    vbLink =
+        add<buttons::StyledButton>(page, QStringLiteral("vbLink"), {4420, 240, 360, 345}, kTitle);
+    vbLink->setCaption(QStringLiteral("***"));
+    onPress(vbLink, this, [this] {
+        modFunctioins::ShowQuickEdit(this, QStringLiteral("select Title from tblTitle"),
+                                     pickList(kTitle), 400, 150);
+    });
+
+    imgObject =
+        add<ax::Image>(page, QStringLiteral("imgObject"), {120, 240 + 10 * kRow, 1320, 1320});
+    imgObject->setStretch(true);
+    modFunctioins::ClearPicture(imgObject);
+    mnuImage = new QMenu(this);
+    mnuImage->setObjectName(QStringLiteral("mnuImage"));
+    connect(mnuImage->addAction(QStringLiteral("UpLoad Image")), &QAction::triggered, this,
+            [this] { modFunctioins::UploadPicture(imgObject, 50); });
+    connect(mnuImage->addAction(QStringLiteral("Clear Image")), &QAction::triggered, this,
+            [this] { modFunctioins::ClearPicture(imgObject); });
+    connect(imgObject, &ax::Image::MouseDown, this,
+            [this](int, int, float, float) { mnuImage->popup(QCursor::pos()); });
+}
+
+void frmStaff::buildSystemPage(forms::Frame* page) {
+    addField(page, kUserName, QStringLiteral("User Name"), QStringLiteral("Required"), 240);
+    box(kUserName)->setMaxLength(50);
+    addField(page, kPassword, QStringLiteral("Password"), QStringLiteral("Required"), 240 + kRow);
+    box(kPassword)->setLocked(true);
+    const QString typed[] = {QStringLiteral("Enter Password"), QStringLiteral("Confirm Password")};
+    for (int i = 0; i < 2; ++i) {
+        const double top = 240 + (2 + i) * kRow;
+        auto* label =
+            add<ax::Label>(page, QStringLiteral("lblObjectx"), {120, top + 30, 1500, 285}, i);
+        label->setCaption(typed[i]);
+        label->setBackStyle(0);
+        auto* text =
+            add<ax::TextBox>(page, QStringLiteral("txtObjectx"), {1680, top, 3100, 345}, i);
+        text->setPasswordChar(QStringLiteral("*"));
+        if (i == 0) ax::Extender(text).setTag(QStringLiteral("Required"));
+    }
+    addField(page, kPrivileges, QStringLiteral("Priviledges"), QStringLiteral("Required"),
+             240 + 4 * kRow, 2600);
+    tv = add<forms::TreeView>(page, QStringLiteral("tv"), {1680, 240 + 4 * kRow, 3100, 2600});
+    connect(tv, &forms::TreeView::NodeCheck, this, &frmStaff::tv_NodeCheck);
+    vbCheck = add<buttons::StyledButton>(page, QStringLiteral("vbCheck"),
+                                         {120, 240 + 6 * kRow, 1440, 400});
+    vbCheck->setCaption(QStringLiteral("Check All"));
+    vbUnCheck = add<buttons::StyledButton>(page, QStringLiteral("vbUnCheck"),
+                                           {120, 240 + 7 * kRow, 1440, 400});
+    vbUnCheck->setCaption(QStringLiteral("Un Check All"));
+    connect(vbCheck, &buttons::StyledButton::Click, this, [this] { SetAllNodes(*tv, true); });
+    connect(vbUnCheck, &buttons::StyledButton::Click, this, [this] { SetAllNodes(*tv, false); });
+}
+
+void frmStaff::buildButtons() {
+    struct ButtonSpec {
+        buttons::StyledButton*& button;
+        const char* name;
+        void (frmStaff::*handler)();
+    } specs[] = {
+        {vbNew, "New", &frmStaff::vbNew_MouseDown},
+        {vbEdit, "Edit", &frmStaff::vbEdit_MouseDown},
+        {vbDelete, "Delete", &frmStaff::vbDelete_MouseDown},
+        {vbSearch, "Search", &frmStaff::vbSearch_MouseDown},
+        {vbPrint, "Print", &frmStaff::vbPrint_MouseDown},
+        {vbExit, "Exit", &frmStaff::vbExit_MouseDown},
+    };
+    double left = 120;
+    for (const ButtonSpec& b : specs) {
+        const QString caption = QLatin1String(b.name);
+        b.button =
+            add<buttons::StyledButton>(QStringLiteral("vb") + caption, {left, 6240, 1760, 420});
+        b.button->setCaption(caption);
+        const auto handler = b.handler;
+        onPress(b.button, this, [this, handler] { (this->*handler)(); });
+        left += 1880;
+    }
+}
+
+ax::TextBox* frmStaff::box(int index) const {
+    return control<ax::TextBox>(QStringLiteral("txtObject"), index);
+}
+
+ax::TextBox* frmStaff::passwordBox(int index) const {
+    return control<ax::TextBox>(QStringLiteral("txtObjectx"), index);
+}
+
+forms::DataCombo* frmStaff::pickList(int index) const {
+    return control<forms::DataCombo>(QStringLiteral("dcmbObject"), index);
+}
+
+void frmStaff::Form_Load() {
+    setCaption(QStringLiteral("Staff"));
+    objFunctions = std::make_unique<core::BasicFunctions>();
+    objFunctions->Init(this);
+    QString sql = QStringLiteral("select * from ") + kQuery + strFilter;
+    modDB::PopulateView(this, sql, LedgerGrid1);
+    BuildPrivilegeTree(*tv, shell::mainMenu());
+    strFilter.clear();
+    ResetStaffTabs();
+    showPrivilegeTree();
+}
+
+void frmStaff::vbTab_Click(int Index) {
+    control<forms::Frame>(QStringLiteral("framTabArea"), Index)->raise();
+    modFunctioins::HideLookupForms();
+}
+
+void frmStaff::ResetStaffTabs() {
+    vbTab[0]->setValue(true);
+    vbTab_Click(0);
+    passwordBox(0)->setText({});
+    passwordBox(1)->setText({});
+}
+
+void frmStaff::showPrivilegesText() {
+    box(kPrivileges)->raise();
+}
+
+void frmStaff::showPrivilegeTree() {
+    tv->raise();
+}
+
+void frmStaff::CollectPrivileges() {
+    box(kPrivileges)->setText(staff::CollectPrivileges(*tv));
+}
+
+bool frmStaff::isRoot() const {
+    return box(kUserName)->Text().trimmed().toLower() == QLatin1String("root");
+}
+
+QString frmStaff::selectedKey() const {
+    return core::SqlQuote(LedgerGrid1->Text().trimmed());
+}
+
+void frmStaff::refreshList() {
+    QString sql = QStringLiteral("select * from ") + kQuery;
+    modDB::PopulateView(this, sql, LedgerGrid1);
+}
+
+bool frmStaff::ValidateStaff() {
+    if (vbNew->Caption() == QLatin1String("New")) {
+        ResetStaffTabs();
+        SetAllNodes(*tv, false);
+        showPrivilegeTree();
+        return false;
+    }
+    const QString password = passwordBox(0)->Text();
+    if (password.trimmed().isEmpty()) return false;
+    const bool confirmed = password == passwordBox(1)->Text();
+    const auto showSystemPage = [this] {
+        vbTab[1]->setValue(true);
+        vbTab_Click(1);
+    };
+    if (!confirmed) showSystemPage();
+    const QString userName = box(kUserName)->Text().trimmed();
+    if (userName.isEmpty()) return false;
+    modDB::RecordsetPtr rs;
+    modDB::OpenRecordset(QStringLiteral("select user_name from tblstaff where user_name=") +
+                             core::SqlQuote(userName),
+                         rs);
+    const bool taken = rs && rs->State() == ado::adStateOpen && !rs->EOF_();
+    modDB::CloseRecordset(rs);
+    if (taken) {
+        forms::MsgBox(QStringLiteral("The User Name you entered has already been taken!\r\n"
+                                     "Please enter a diffrent user name."),
+                      forms::vbInformation);
+        modFunctioins::SetAlert(this, kUserName, QStringLiteral("User Name Already Taken!"));
+        return true;
+    }
+    if (!confirmed) {
+        showSystemPage();
+        forms::MsgBox(
+            QStringLiteral("The password entered is not identical!\r\nPlease confirm password."),
+            forms::vbExclamation);
+    } else {
+        box(kPassword)->setText(shell::HashPassword(password));
+    }
+    CollectPrivileges();
+    return false;
+}
+
+void frmStaff::vbNew_MouseDown() {
+    if (ValidateStaff()) return;
+    int16_t first = 0, last = kTitle;
+    bool saved = false, enteredNew = false;
+    objFunctions->NewButton(
+        this, first, last, kTable, kKeyField,
+        QStringLiteral("select ") + kKeyField + QStringLiteral(" from ") + kTable, kStaffId,
+        QStringLiteral("Tavrin/"), saved, false, {}, {}, LedgerGrid1, nullptr, false, {},
+        QStringLiteral("select * from ") + kQuery, enteredNew);
+    if (enteredNew) box(kTitle)->setText(QStringLiteral("Mr"));
+    if (vbNew->Caption() == QLatin1String("New")) {
+        ResetStaffTabs();
+        SetAllNodes(*tv, false);
+        showPrivilegesText();
+    }
+}
+
+void frmStaff::PrepareStaffEdit() {
+    if (vbEdit->Caption() == QLatin1String("Edit")) {
+        showPrivilegeTree();
+        TickFromPrivileges(*tv, box(kPrivileges)->Text());
+        return;
+    }
+    CollectPrivileges();
+    const QString password = passwordBox(0)->Text();
+    if (password.trimmed().isEmpty()) return;
+    if (password == passwordBox(1)->Text()) {
+        box(kPassword)->setText(shell::HashPassword(password));
+        return;
+    }
+    vbTab[1]->setValue(true);
+    vbTab_Click(1);
+    box(kPassword)->setText({});
+}
+
+void frmStaff::vbEdit_MouseDown() {
+    if (isRoot()) {
+        forms::MsgBox(QStringLiteral("This user cannot be edited!"), forms::vbCritical);
+        return;
+    }
+    PrepareStaffEdit();
+    int16_t first = 0, last = kTitle;
+    objFunctions->EditButton(this, first, last,
+                             QStringLiteral("select * from ") + kTable + QStringLiteral(" where ") +
+                                 kKeyField + QLatin1Char('=') + selectedKey(),
+                             QStringLiteral("select * from ") + kQuery, {}, {}, LedgerGrid1,
+                             nullptr, false, {});
+    if (vbEdit->Caption() == QLatin1String("Edit")) {
+        SetAllNodes(*tv, false);
+        ResetStaffTabs();
+        showPrivilegesText();
+    }
+}
+
+void frmStaff::vbDelete_MouseDown() {
+    if (isRoot()) {
+        forms::MsgBox(QStringLiteral("This user cannot be deleted!"), forms::vbCritical);
+        return;
+    }
+    if (objFunctions->DeleteButton(this,
+                                   QStringLiteral("delete from ") + kTable +
+                                       QStringLiteral(" where ") + kKeyField + QLatin1Char('=') +
+                                       selectedKey(),
+                                   QStringLiteral("select * from ") + kQuery, LedgerGrid1, {}))
+        ResetStaffTabs();
+}
+
+void frmStaff::vbExit_MouseDown() {
+    if (vbExit->Caption() == QLatin1String("Cancel")) {
+        ResetStaffTabs();
+        SetAllNodes(*tv, false);
+        showPrivilegesText();
+    }
+    objFunctions->ExitButton(this, 0, kTitle, nullptr, LedgerGrid1, {}, {}, false);
+}
+
+void frmStaff::vbSearch_MouseDown() {
+    search::SearchButton(this, kQuery, LedgerGrid1);
+}
+
+void frmStaff::vbPrint_MouseDown() {
+    reports::PrintRegister(this, QStringLiteral("rptStaff"), QString(), false);
+}
+
+void frmStaff::LedgerGrid1_Click() {
+    modFunctioins::LoadSelectedRecord(this, kTable, kKeyField, QString(), LedgerGrid1);
+    showPrivilegesText();
+}
+
+void frmStaff::tv_NodeCheck(QTreeWidgetItem* Node) {
+    PropagateNodeCheck(*tv, Node);
+}
+
+void frmStaff::dcmbObject_Click(int Index, int Area) {
+    if (Area != 0) return;
+    if (Index == kDepartment)
+        modDB::BindDataCombo(pickList(Index), QStringLiteral("Department"),
+                             QStringLiteral("select department || ' | ' || str(department_id) as "
+                                            "department from tbldepartment"));
+    else
+        modDB::BindDataCombo(pickList(Index), QStringLiteral("Title"),
+                             QStringLiteral("select * from tblTitle"));
+}
+
+void frmStaff::dcmbObject_Change(int Index) {
+    if (mirroring_) return;
+    mirroring_ = true;
+    const QString text = pickList(Index)->Text();
+    if (Index == kDepartment) {
+        const qsizetype bar = text.indexOf(QLatin1String(" | "));
+        box(kDepartment)->setText(bar >= 0 ? text.mid(bar + 3) : QString());
+    } else {
+        box(kTitle)->setText(text);
+    }
+    mirroring_ = false;
+}
+
+void frmStaff::txtObject_Change() {
+    if (mirroring_) return;
+    mirroring_ = true;
+    cmbSex->setText(box(kSex)->Text());
+    pickList(kDepartment)->setText(box(kDepartment)->Text());
+    pickList(kTitle)->setText(box(kTitle)->Text());
+    mirroring_ = false;
+}
+
+void frmStaff::txtObject_KeyPress(int Index, int& KeyAscii) {
+    if (Index == kMobile) modFunctioins::NumericKeys(KeyAscii);
+}
+
+}  // namespace staff

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "ado/connection.h"
+#include "ado/recordset.h"
+#include "core/sql_text.h"
+#include "testsupport/temp_database.h"
+
+namespace {
+
+struct QuoteCase {
+    QString typed;
+    QString literal;
+    QString stored;  // what the database reads back from the literal
+};
+
+class SqlText : public ::testing::Test {
+  protected:
+    SqlText() {
+        connection.setConnectionString(database.connectionString());
+        connection.Open();
+    }
+    // The database's reading of a query text holding the literal.
+    QString readBack(const QString& literal) {
+        ado::Recordset rs;
+        rs.Open(QStringLiteral("select ") + literal + QStringLiteral(" as v"), &connection);
+        return rs.Fields().Item(0).Value().toString();
+    }
+
+    testsupport::TempDatabase database;
+    ado::Connection connection;
+};
+
+TEST_F(SqlText, QuotedTextReadsBackAsTyped) {
+    const QString longText = QString(QStringLiteral("O'Brien ")).repeated(5000);
+    const QuoteCase cases[] = {
+        {QString(), QStringLiteral("''"), QString()},
+        {QStringLiteral("Kitchen"), QStringLiteral("'Kitchen'"), QStringLiteral("Kitchen")},
+        {QStringLiteral("O'Brien"), QStringLiteral("'O''Brien'"), QStringLiteral("O'Brien")},
+        {QStringLiteral("'; drop table tblDepartment; --"),
+         QStringLiteral("'''; drop table tblDepartment; --'"),
+         QStringLiteral("'; drop table tblDepartment; --")},
+        {QStringLiteral("''"), QStringLiteral("''''''"), QStringLiteral("''")},
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("'ab'"),
+         QStringLiteral("ab")},
+        {QStringLiteral("Zürich \"quoted\""), QStringLiteral("'Zürich \"quoted\"'"),
+         QStringLiteral("Zürich \"quoted\"")},
+        {longText, QString(), longText},
+    };
+    for (const QuoteCase& c : cases) {
+        const QString literal = core::SqlQuote(c.typed);
+        if (!c.literal.isNull()) {
+            EXPECT_EQ(literal, c.literal) << c.typed.left(40).toStdString();
+        }
+        EXPECT_EQ(readBack(literal), c.stored) << c.typed.left(40).toStdString();
+    }
+}
+
+TEST_F(SqlText, LikePrefixTakesWildcardsLiterally) {
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select count(*) from (select '50%_off' as t union all select '50x_off' "
+                           "union all select '50%_on') where t ") +
+                core::SqlLikePrefix(QStringLiteral("50%_o")),
+            &connection);
+    EXPECT_EQ(rs.Fields().Item(0).Value().toInt(), 2);
+    rs.Close();
+    rs.Open(QStringLiteral("select count(*) from (select 'O''Brien' as t) where t ") +
+                core::SqlLikePrefix(QStringLiteral("o'b")),
+            &connection);
+    EXPECT_EQ(rs.Fields().Item(0).Value().toInt(), 1);  // LIKE ignores case
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The program brantisol: registers the libraries' classes and windows, then starts.
+
+#include <QApplication>
+
+#include "classlib/library.h"
+#include "core/shell/startup.h"
+#include "library.h"
+#include "window_libraries.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brantisol"));
+    kestrova::DllRegisterServer();
+    controls::DllRegisterServer();
+    brantisol::registerWindowLibraries();
+    shell::Main();
+    return QApplication::exec();
+}

@@ -1,0 +1,194 @@
+#include "maintenance/due/frm_maintainance_due.h"
+
+#include <QStringList>
+
+#include "activex/extender.h"
+#include "activex/label.h"
+#include "buttons/styled_button.h"
+#include "com/dispatch.h"
+#include "core/data/view_fillers.h"
+#include "core/records/mod_functions.h"
+#include "forms/date_picker.h"
+#include "forms/form_registry.h"
+#include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
+#include "maintenance/due/due_queries.h"
+#include "maintenance/due/frm_check_detail.h"
+#include "maintenance/due/staff_reminder.h"
+#include "maintenance/sms/gateway_request.h"
+#include "maintenance/sms/sms_config.h"
+#include "maintenance/sms/window_browser.h"
+#include "regional/regional_settings.h"
+#include "runtime/clock.h"
+
+namespace due {
+
+namespace {
+constexpr int kDateColumnFromEnd = 2;  // the due date is column Cols - 2
+constexpr int kFacilityColumn = 2;
+constexpr int kDueDateColumn = 3;
+constexpr int kStaffColumn = 4;
+}  // namespace
+
+frmMaintainanceDue::frmMaintainanceDue() : Form(QStringLiteral("frmMaintainanceDue")) {
+    setCaption(QStringLiteral("Facilties Due For Maintainance"));
+    setClientSize(12000, 7800);
+    const char* captions[] = {
+        "From:", "To:", "Please Select Maintainance Date",
+        "Double Click an item  to view it 'Check' and frequency details or Click The 'Inspect' "
+        "button to Perform Inspection"};
+    const QRectF labelPlaces[] = {
+        {120, 480, 720, 285}, {3600, 480, 600, 285}, {120, 120, 6000, 285}, {120, 6840, 7200, 480}};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = add<ax::Label>(QStringLiteral("lblDesc"), labelPlaces[i], i);
+        l->setCaption(QLatin1String(captions[i]));
+        l->setWordWrap(true);
+    }
+    pickers_[1] = add<forms::DatePicker>(QStringLiteral("dtpObject"), {840, 450, 2520, 315}, 1);
+    pickers_[0] = add<forms::DatePicker>(QStringLiteral("dtpObject"), {4200, 450, 2520, 315}, 0);
+    LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {120, 960, 11760, 5760});
+    ax::Extender(LedgerGrid1).setTag(QStringLiteral("SET"));
+    vbInspect = add<buttons::StyledButton>(QStringLiteral("vbInspect"), {7440, 6840, 1440, 495});
+    vbInspect->setCaption(QStringLiteral("Begin Inspection"));
+    vbSendSMS = add<buttons::StyledButton>(QStringLiteral("vbSendSMS"), {9000, 6840, 1560, 495});
+    vbSendSMS->setCaption(QStringLiteral("Send Reminder SMS To Staff Assigned."));
+    vbExit = add<buttons::StyledButton>(QStringLiteral("vbExit"), {10680, 6840, 1200, 495});
+    vbExit->setCaption(QStringLiteral("Exit"));
+
+    connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this,
+            &frmMaintainanceDue::LedgerGrid1_DblClick);
+    connect(vbInspect, &buttons::StyledButton::MouseDown, this,
+            &frmMaintainanceDue::vbInspect_MouseDown);
+    connect(vbSendSMS, &buttons::StyledButton::MouseDown, this,
+            &frmMaintainanceDue::vbSendSMS_MouseDown);
+    connect(vbExit, &buttons::StyledButton::MouseDown, this, &frmMaintainanceDue::vbExit_MouseDown);
+}
+
+forms::DatePicker* frmMaintainanceDue::dtpObject(int index) const {
+    return pickers_[index];
+}
+
+void frmMaintainanceDue::Form_Load() {
+    const QDateTime now = rt::Now();
+    pickers_[1]->setValue(now);
+    pickers_[0]->setValue(now.addDays(7));
+    // Connected after the first values: the list is loaded once, below.
+    for (forms::DatePicker* picker : pickers_)
+        connect(picker, &forms::DatePicker::Change, this, &frmMaintainanceDue::dtpObject_Change);
+    WB1 = new sms::WindowBrowser(this);
+    LoadDueFacilities();
+    modFunctioins::CenterForm(this);
+}
+
+void frmMaintainanceDue::dtpObject_Change() {
+    LoadDueFacilities();
+}
+
+void frmMaintainanceDue::LoadDueFacilities() {
+    try {
+        modDB::FillLedgerGrid(dueListSql(pickers_[1]->Value(), pickers_[0]->Value()), LedgerGrid1);
+    } catch (const rt::RuntimeError& error) {
+        forms::MsgBox(error.description(), forms::vbCritical);
+    }
+    styleGrid();
+    vbInspect->setEnabled(LedgerGrid1->Rows() > 0);
+}
+
+void frmMaintainanceDue::styleGrid() {
+    com::SetProperty(LedgerGrid1, QStringLiteral("AllowWordWrap"), true);
+    for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row)
+        LedgerGrid1->model().LetRowHeight(row, 60);
+    com::SetProperty(LedgerGrid1, QStringLiteral("BackColorSel"), 0xC0C0FFu);
+    com::SetProperty(LedgerGrid1, QStringLiteral("BackColorEvenRows"), 16639715u);
+    com::SetProperty(LedgerGrid1, QStringLiteral("ThemeStyle"), 3);
+    com::SetProperty(LedgerGrid1, QStringLiteral("Caption"),
+                     QStringLiteral("The Following Facilities are due for maintainance between "
+                                    "the specified date range."));
+    LedgerGrid1->Font()->setSize(20);
+    LedgerGrid1->Refresh();
+}
+
+std::optional<QDate> frmMaintainanceDue::dueDateOf(int32_t row) const {
+    // The date as the grid shows it (the regional date, then the time unless it is midnight);
+    // the time's parts are left out.
+    const QString shown =
+        LedgerGrid1->model().CellText(row, LedgerGrid1->Cols() - kDateColumnFromEnd);
+    QStringList dateParts;
+    for (const QString& part : shown.split(u' ', Qt::SkipEmptyParts)) {
+        if (part.contains(u':') || part.compare(u"AM", Qt::CaseInsensitive) == 0 ||
+            part.compare(u"PM", Qt::CaseInsensitive) == 0)
+            continue;
+        dateParts << part;
+    }
+    return regional::regionalSettings().readDate(dateParts.join(u' '));
+}
+
+void frmMaintainanceDue::LedgerGrid1_DblClick() {
+    if (LedgerGrid1->Rows() == 0) return;  // no current row to show
+    const int32_t row = LedgerGrid1->Row();
+    bool keyOk = false, facilityOk = false;
+    const qint64 key = LedgerGrid1->Text().trimmed().toLongLong(&keyOk);
+    const qint64 facility =
+        LedgerGrid1->model().CellValue(row, 1).toString().trimmed().toLongLong(&facilityOk);
+    const std::optional<QDate> date = dueDateOf(row);
+    bool shown = false;
+    if (keyOk && facilityOk && date &&
+        modDB::OpenRecordset(checkDetailSql(*date, key, facility), rsDetail_) &&
+        !rsDetail_->EOF_()) {
+        auto* detail =
+            qobject_cast<frmCheckDetail*>(forms::Forms::get(QStringLiteral("frmCheckDetail")));
+        if (detail) {
+            detail->showDetail((*rsDetail_)["facility_description"].Value().toString(),
+                               (*rsDetail_)["Check"].Value().toString(),
+                               (*rsDetail_)["Detail"].Value().toString());
+            modDB::CloseRecordset(rsDetail_);
+            shown = true;
+            detail->Show(forms::vbModal);
+        }
+    }
+    modDB::CloseRecordset(rsDetail_);
+    if (!shown) forms::Beep();
+}
+
+void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&) {
+    if (LedgerGrid1->Rows() == 0) return;
+    const std::optional<QDate> date = dueDateOf(LedgerGrid1->Row());
+    if (!date) {
+        forms::Beep();
+        return;
+    }
+    forms::Form* inspect = forms::Forms::get(QStringLiteral("frmInspect"));
+    if (!inspect) {
+        forms::MsgBox(QStringLiteral("The inspection window is not available."), forms::vbCritical);
+        return;
+    }
+    com::SetProperty(inspect, QStringLiteral("strFacilityFilter"), inspectionFacilityFilter(*date));
+    com::SetProperty(inspect, QStringLiteral("strMaintFilter"), inspectionMaintFilter(*date));
+    inspect->Show(forms::vbModal);
+}
+
+void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&) {
+    const QPointer<frmMaintainanceDue> alive(this);
+    const sms::SmsConfig config = sms::smsConfig();
+    // Rows are read as the run reaches them: the user may change the list between boxes.
+    for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row) {
+        const QString facility = LedgerGrid1->model().CellText(row, kFacilityColumn);
+        const QString dueDate = LedgerGrid1->model().CellText(row, kDueDateColumn);
+        for (const ReminderRecipient& to :
+             reminderRecipients(LedgerGrid1->model().CellText(row, kStaffColumn))) {
+            const QUrl url =
+                sms::gatewaySendRequest(config.gatewayHost, config.gatewayAccount, to.number,
+                                        reminderMessage(to.name, facility, dueDate));
+            const std::optional<QString> reply = sms::WindowBrowser::request(WB1, url);
+            if (!alive) return;
+            forms::MsgBox(reply.value_or(QString()), forms::vbOKOnly);
+            if (!alive) return;
+        }
+    }
+}
+
+void frmMaintainanceDue::vbExit_MouseDown(int16_t&, int16_t&, float&, float&) {
+    Unload();
+}
+
+}  // namespace due

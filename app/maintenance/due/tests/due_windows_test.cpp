@@ -1,0 +1,198 @@
+// The due list, its check detail and the life-span list, driven with real input against a
+// fresh database, the clock pinned, the gateway on a loopback server.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "activex/label.h"
+#include "buttons/styled_button.h"
+#include "com/dispatch.h"
+#include "due_rows.h"
+#include "forms/date_picker.h"
+#include "forms/form_registry.h"
+#include "grid/ledger_grid.h"
+#include "maintenance/due/frm_check_detail.h"
+#include "maintenance/due/frm_life_span.h"
+#include "maintenance/due/frm_maintainance_due.h"
+#include "maintenance/due/register_windows.h"
+#include "runtime/clock.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+
+namespace {
+
+using smstest::press;
+
+using duetest::addDueRule;
+using testsupport::FakeHttpServer;
+
+// Stands in for the inspection wizard: keeps what the due list wrote, then closes.
+class FakeInspect : public forms::Form {
+    Q_OBJECT
+    Q_PROPERTY(QString strFacilityFilter MEMBER strFacilityFilter)
+    Q_PROPERTY(QString strMaintFilter MEMBER strMaintFilter)
+
+  public:
+    FakeInspect() : Form(QStringLiteral("frmInspect")) {}
+    QString strFacilityFilter, strMaintFilter;
+    static inline QStringList seen;
+
+  protected:
+    void Form_Activate() override {
+        seen = {strFacilityFilter, strMaintFilter};
+        QMetaObject::invokeMethod(
+            this, [this] { Unload(); }, Qt::QueuedConnection);
+    }
+};
+
+const QDateTime kNow(QDate(2026, 12, 13), QTime(10, 30));
+
+class DueWindows : public ::testing::Test {
+  protected:
+    DueWindows() : clock(kNow) {
+        rt::setClock(&clock);
+        due::registerWindows();
+    }
+    ~DueWindows() override {
+        forms::Forms::unloadAll();
+        rt::setClock(nullptr);
+    }
+
+    due::frmMaintainanceDue* openDueList() {
+        auto* w = static_cast<due::frmMaintainanceDue*>(forms::Forms::get("frmMaintainanceDue"));
+        w->Show();
+        return w;
+    }
+    static QStringList column(grid::LedgerGrid* grid, int col) {
+        QStringList values;
+        for (int row = 0; row < grid->Rows(); ++row)
+            values << grid->model().CellText(row, col);
+        return values;
+    }
+    // The pixel row of a grid row, found with the grid's own hit test.
+    static QPoint pointOfRow(grid::LedgerGrid* grid, int row) {
+        for (int y = 0; y < grid->height(); ++y) {
+            testsupport::mouseMove(grid, {60, y});
+            if (grid->MouseRow() == row) return {60, y + 2};
+        }
+        ADD_FAILURE() << "row " << row << " not in view";
+        return {};
+    }
+
+    rt::ManualClock clock;
+    smstest::SmsTestEnvironment env;
+};
+
+TEST_F(DueWindows, ListsWhatIsDueFromNowToAWeekFromNowBothBoundsLeftOut) {
+    addDueRule(env, {1, "Midnight today", "2026-12-13 00:00:00"});
+    addDueRule(env, {2, "Tomorrow", "2026-12-14 08:00:00"});
+    addDueRule(env, {3, "At the upper bound", "2026-12-20 10:30:00"});
+    auto* w = openDueList();
+    grid::LedgerGrid* grid = w->LedgerGrid1;
+    EXPECT_EQ(grid->Cols(), 5);
+    EXPECT_EQ(column(grid, 2), QStringList{"Tomorrow"});
+    EXPECT_TRUE(w->vbInspect->isEnabled());
+    w->dtpObject(1)->setValue(kNow.addDays(-1));  // an earlier From brings midnight in
+    EXPECT_EQ(column(grid, 2), QStringList({"Midnight today", "Tomorrow"}));
+    w->grab().save(testsupport::outputPath("frmMaintainanceDue.png"));
+}
+
+TEST_F(DueWindows, AnEmptyListDisablesInspectionAndSendsNoReminder) {
+    addDueRule(env, {1, "Next month", "2027-01-20 08:00:00"});
+    auto* w = openDueList();
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 0);
+    EXPECT_FALSE(w->vbInspect->isEnabled());
+    press(w->vbSendSMS);
+    EXPECT_TRUE(env.server.targets().isEmpty());
+    EXPECT_TRUE(env.boxes.shown().empty());
+}
+
+TEST_F(DueWindows, OneReminderPerRowEachAnswerShownInTurn) {
+    addDueRule(env,
+               {1, "Pump & Motor + Valve", "2026-12-14 08:00:00", "Mr Ade Bola | 08031234567"});
+    addDueRule(env, {2, "Generator", "2026-12-15 08:00:00", "General | 0000"});
+    addDueRule(env, {3, "Lift", "2026-12-16 08:00:00", "Nobody assigned"});
+    addDueRule(env, {4, "Boiler", "2026-12-17 08:00:00", "Dr Obi | 0805\r\nMrs Eze | 0806"});
+    int answered = 0;
+    env.server.setHandler([&](const QByteArray&) {
+        // Each request is made only after the box of the one before was closed.
+        EXPECT_EQ(int(env.boxes.shown().size()), answered);
+        return FakeHttpServer::Response{200, "text/plain", QByteArray::number(1801 + answered++)};
+    });
+    auto* w = openDueList();
+    ASSERT_EQ(w->LedgerGrid1->Rows(), 4);
+    press(w->vbSendSMS);
+    const QList<QByteArray>& sent = env.server.targets();
+    ASSERT_EQ(sent.size(), 4);  // the row without a number sends nothing
+    const QString firstDue = w->LedgerGrid1->model().CellText(0, 3);
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[0], "to"), "08031234567");
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[0], "message"),
+              "Hello Mr Ade Bola, The Facility: Pump & Motor + Valve, Will Be Due For "
+              "Maintainance On " +
+                  firstDue + ". Please Perform inspections promptly.");
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[0], "username"), "Kestrova");
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[1], "to"), "0000");
+    EXPECT_TRUE(FakeHttpServer::queryValue(sent[1], "message").startsWith("Hello General,"));
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[2], "to"), "0805");
+    EXPECT_EQ(FakeHttpServer::queryValue(sent[3], "to"), "0806");
+    ASSERT_EQ(env.boxes.shown().size(), 4u);
+    EXPECT_EQ(env.boxes.shown()[0].prompt, "1801");
+    EXPECT_EQ(env.boxes.shown()[3].prompt, "1804");
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKOnly);
+}
+
+TEST_F(DueWindows, InspectionGetsEverythingDueOnTheRowsDate) {
+    forms::registerForm("frmInspect", [] { return new FakeInspect; });
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00"});
+    addDueRule(env, {2, "Generator", "2026-12-14 17:00:00"});
+    auto* w = openDueList();
+    w->LedgerGrid1->setRow(1);
+    FakeInspect::seen.clear();
+    press(w->vbInspect);
+    EXPECT_EQ(FakeInspect::seen,
+              QStringList({" where facility_id in ( select facility_id from qryMaintFreqDetail "
+                           "where date(nextdue_date)='2026-12-14')",
+                           " and maintainance_id in (select maintainance_id from "
+                           "qryMaintFreqDetail where date(nextdue_date)='2026-12-14')"}));
+}
+
+TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00"});
+    addDueRule(env, {2, "Generator", "2026-12-15 08:00:00"});
+    auto* w = openDueList();
+    QStringList shown;
+    smstest::whenShown("frmCheckDetail", [&](forms::Form* form) {
+        auto* detail = static_cast<due::frmCheckDetail*>(form);
+        shown << detail->control<ax::Label>("lblDesc", 0)->Caption()
+              << detail->control("txtObject", 1)->property("plainText").toString()
+              << detail->control("txtObject", 2)->property("plainText").toString();
+        detail->grab().save(testsupport::outputPath("frmCheckDetail.png"));
+        press(detail->vbOk);
+    });
+    const QPoint second = pointOfRow(w->LedgerGrid1, 1);
+    testsupport::mouseDoubleClick(w->LedgerGrid1, second);
+    EXPECT_EQ(shown, QStringList({"Facility Description: Generator", "Check 2", "Every 2 days"}));
+    EXPECT_EQ(env.boxes.beeps(), 0);
+
+    env.exec("delete from tblFreqDetail where frequency_id = 1");  // the row is gone meanwhile
+    testsupport::mouseDoubleClick(w->LedgerGrid1, pointOfRow(w->LedgerGrid1, 0));
+    EXPECT_EQ(env.boxes.beeps(), 1);
+    EXPECT_EQ(forms::Forms::loaded("frmCheckDetail"), nullptr);
+}
+
+TEST_F(DueWindows, LifeSpanListShowsOnlyActivitiesAboveTheirPercentage) {
+    addDueRule(env, {1, "Exactly at", "2026-12-14 08:00:00", "x | 1", 50, 50});
+    addDueRule(env, {2, "Worn past", "2026-12-14 08:00:00", "x | 1", 75, 50});
+    auto* w = static_cast<due::frmLifeSpan*>(forms::Forms::get("frmLifeSpan"));
+    w->Show();
+    ASSERT_EQ(w->LedgerGrid1->Rows(), 1);
+    EXPECT_TRUE(w->LedgerGrid1->model().CellText(0, 2).contains("Worn past") ||
+                column(w->LedgerGrid1, 2).contains("Worn past"));
+    w->grab().save(testsupport::outputPath("frmLifeSpan.png"));
+    press(w->vbExit);
+    EXPECT_EQ(forms::Forms::loaded("frmLifeSpan"), nullptr);
+}
+
+}  // namespace
+
+#include "due_windows_test.moc"

@@ -1,0 +1,270 @@
+// The activity page of the facility register and the workflow buttons, which act on the
+// page in view.
+
+#include <QLineEdit>
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "buttons/styled_button.h"
+#include "core/data/view_fillers.h"
+
+#include "forms/data_combo.h"
+#include "forms/frame.h"
+#include "forms/list_box.h"
+#include "grid/ledger_grid.h"
+#include "maintenance/facility/assigned_staff.h"
+#include "maintenance/facility/frm_equipment.h"
+#include "maintenance/facility/window_parts.h"
+#include "reports/show_report.h"
+#include "runtime/convert.h"
+#include "search/search_engine.h"
+#include "search/search_handover.h"
+#include "tabs/tab_deck.h"
+
+namespace maintenance {
+namespace {
+
+using modFunctioins::TextBoxes;
+
+const QString kActivityTable = QStringLiteral("tblMaintainance");
+const QString kActivityKey = QStringLiteral("Maintainance_Id");
+const QString kFrequencyItems = QStringLiteral(
+    "select frequency_name || ' (' || frequency_type  || ') | ' || "
+    "str(frequency_id)  as Frequency from tblFrequency");
+const QString kDepartmentItems = QStringLiteral(
+    "select department || ' | ' || str(department_id) as department from tbldepartment");
+
+QString numberText(const QString& text) {
+    return QString::number(qint64(rt::Val(text)));
+}
+
+}  // namespace
+
+void frmEquipment::buildActivityPage(QWidget* page) {
+    frmObjectx = add<forms::Frame>(page, QStringLiteral("frmObjectx"), {120, 120, 6600, 5880});
+    const QStringList captions{
+        QStringLiteral("Check"),       QStringLiteral("Causes"),
+        QStringLiteral("Percentage"),  QStringLiteral("Frequency Id"),
+        QStringLiteral("Operator_Id"), QStringLiteral("Maintainance Instruction"),
+        QStringLiteral("Facility Id"), QStringLiteral("Assigned Staff")};
+    for (int i = 0; i < 8; ++i) {
+        const double top = 180 + 420.0 * i;
+        addLabel(this, frmObjectx, QStringLiteral("lblObjectx"), captions[i], {120, top, 2160, 315},
+                 i);
+        auto* text =
+            add<ax::TextBox>(frmObjectx, QStringLiteral("txtObjectx"), {2340, top, 3600, 315}, i);
+        ax::Extender(text).setTag(QStringLiteral("Required"));
+        addAlert(this, frmObjectx, QStringLiteral("imgAlertx"), {6000, top, 300, 300}, i);
+        if (i == 3 || i == 4 || i == 7)
+            connect(text, &ax::TextBox::KeyPress, this, [](int& key) { key = 0; });
+    }
+    addLabel(this, frmObjectx, QStringLiteral("lblPercent"), QStringLiteral("Percentage(%)"),
+             {120, 3600, 2160, 315});
+    ax::TextBox* percentage = boxX(2);
+    connect(percentage, &ax::TextBox::KeyPress, this,
+            [](int& key) { modFunctioins::NumericKeys(key); });
+    connect(percentage, &ax::TextBox::Change, this, [percentage] {
+        const QString capped = cappedPercentage(percentage->Text());
+        if (capped != percentage->Text()) percentage->setText(capped);
+    });
+    addLabel(this, frmObjectx, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"),
+             {120, 4020, 2160, 315});
+    dcmbFrequency =
+        add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"), {2340, 4020, 3600, 315}, 3);
+    addLabel(this, frmObjectx, QStringLiteral("lblOperator"), QStringLiteral("Operator"),
+             {120, 4440, 2160, 315});
+    dcmbOperator =
+        add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"), {2340, 4440, 3600, 315}, 4);
+    lstStaff = add<forms::ListBox>(frmObjectx, QStringLiteral("lstStaff"), {2340, 4860, 3600, 900});
+    lstStaff->setSelectionMode(QAbstractItemView::MultiSelection);
+    const std::pair<forms::DataCombo*, int> combos[] = {{dcmbFrequency, 3}, {dcmbOperator, 4}};
+    for (const auto& [combo, index] : combos) {
+        // The list is bound afresh when a button goes down on the drop-down control.
+        for (QWidget* part :
+             {static_cast<QWidget*>(combo), static_cast<QWidget*>(combo->lineEdit())})
+            onMousePress(part, [this, index] { dcmbObject_Click(index, 0); });
+        connect(combo, &forms::DataCombo::Click, this,
+                [this, index](int area) { dcmbObject_Click(index, area); });
+        // Every change of the shown text, typed or picked, carries the item's id.
+        connect(combo, &QComboBox::currentTextChanged, this,
+                [this, combo, index] { boxX(index)->setText(itemKey(combo->Text())); });
+        combo->lineEdit()->setReadOnly(true);  // a value can only be picked
+    }
+    LedgerGrid2 =
+        add<grid::LedgerGrid>(page, QStringLiteral("LedgerGrid2"), {6840, 120, 5400, 5880});
+    connect(LedgerGrid2, &grid::LedgerGrid::Click, this, &frmEquipment::LedgerGrid2_Click);
+}
+
+void frmEquipment::dcmbObject_Click(int index, int area) {
+    if (area == 0 && index == 3)
+        modDB::BindDataCombo(dcmbFrequency, QStringLiteral("Frequency"), kFrequencyItems);
+    if (area == 0 && index == 4)
+        modDB::BindDataCombo(dcmbOperator, QStringLiteral("Department"), kDepartmentItems);
+    if (area == 2 && index == 4) loadDepartmentStaff();
+}
+
+void frmEquipment::loadDepartmentStaff() {
+    const QStringList items = departmentStaffItems(qint64(rt::Val(itemKey(dcmbOperator->Text()))));
+    lstStaff->Clear();
+    for (const QString& item : items)
+        lstStaff->AddItem(item);
+}
+
+void frmEquipment::collectAssignment() {
+    boxX(6)->setText(box(0)->Text());
+    QStringList chosen;
+    for (int i = 0; i < lstStaff->ListCount(); ++i)
+        if (lstStaff->Selected(i)) chosen << lstStaff->List(i);
+    boxX(7)->setText(joinAssignedStaff(chosen));
+}
+
+void frmEquipment::clearActivityChoices() {
+    dcmbFrequency->setText({});
+    dcmbOperator->setText({});
+    lstStaff->Clear();
+}
+
+void frmEquipment::setOuterPagesEnabled(bool enabled) {
+    TabDeck1->setTabEnabled(0, enabled);
+    TabDeck1->setTabEnabled(2, enabled);
+}
+
+QString frmEquipment::activitiesQuery() const {
+    return QStringLiteral("select * from ") + kActivityTable + QStringLiteral(" where ") +
+           QStringLiteral("Facility_Id") + QLatin1Char('=') +
+           (facilityId().isEmpty() ? QStringLiteral("0") : facilityId());
+}
+
+void frmEquipment::LedgerGrid2_Click() {
+    modFunctioins::LoadSelectedRecord(
+        this, kActivityTable, kActivityKey, {}, LedgerGrid2,
+        modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx")),
+        modFunctioins::labelsOf(this, QStringLiteral("lblObjectx")));
+    if (rt::Trim(boxX(3)->Text()).isEmpty()) return;
+    const QString frequency = firstText(kFrequencyItems + QStringLiteral(" where frequency_id=") +
+                                        numberText(boxX(3)->Text()));
+    if (!frequency.isEmpty()) dcmbFrequency->setText(frequency);
+    const QString department = firstText(
+        kDepartmentItems + QStringLiteral(" where department_id=") + numberText(boxX(4)->Text()));
+    if (!department.isEmpty()) dcmbOperator->setText(department);
+    QStringList lines;
+    QString delimiter;
+    modFunctioins::SplitString(boxX(7)->Text(), lines, delimiter);
+    lstStaff->Clear();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        lstStaff->AddItem(lines[i]);
+        lstStaff->setSelected(lstStaff->ListCount() - 1, true);
+    }
+}
+
+void frmEquipment::vbNew_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    int16_t first = 0, last = 0;
+    bool saved = false, enteredNew = false;
+    if (page == 0) {
+        if (vbNew->Caption() == QLatin1String("Save")) namesToIds();
+        last = 3;
+        functions_.NewButton(this, first, last, QStringLiteral("tblFacility"),
+                             QStringLiteral("Facility_Id"), {}, 0, {}, saved, false, {}, {},
+                             LedgerGrid1, nullptr, false, {},
+                             QStringLiteral("select * from QryFacility"), enteredNew);
+        if (enteredNew || vbNew->Caption() == QLatin1String("New")) facilityReset();
+    } else if (page == 1) {
+        if (vbNew->Caption() == QLatin1String("Save")) collectAssignment();
+        functions_.NewButton(this, first, last, kActivityTable, kActivityKey, {}, 0, {}, saved,
+                             false, modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx")),
+                             modFunctioins::labelsOf(this, QStringLiteral("lblObjectx")),
+                             LedgerGrid2, frmObjectx, true,
+                             modFunctioins::imagesOf(this, QStringLiteral("imgAlertx")),
+                             activitiesQuery(), enteredNew);
+        if (enteredNew) {
+            clearActivityChoices();
+            setOuterPagesEnabled(false);
+        }
+        if (vbNew->Caption() == QLatin1String("New")) {
+            clearActivityChoices();
+            setOuterPagesEnabled(true);
+        }
+    }
+}
+
+void frmEquipment::vbEdit_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    int16_t first = 0, last = 0;
+    if (page == 0) {
+        if (vbEdit->Caption() == QLatin1String("Update")) namesToIds();
+        last = 3;
+        functions_.EditButton(this, first, last,
+                              QStringLiteral("select * from tblFacility where Facility_Id=") +
+                                  numberText(LedgerGrid1->Text()),
+                              QStringLiteral("select * from QryFacility"), {}, {}, LedgerGrid1,
+                              nullptr, false, {});
+        if (vbEdit->Caption() == QLatin1String("Edit")) facilityReset();
+    } else if (page == 1) {
+        if (vbEdit->Caption() == QLatin1String("Update")) collectAssignment();
+        functions_.EditButton(
+            this, first, last,
+            QStringLiteral("select * from tblMaintainance where Maintainance_Id=") +
+                numberText(LedgerGrid2->Text()),
+            activitiesQuery(), modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx")),
+            modFunctioins::labelsOf(this, QStringLiteral("lblObjectx")), LedgerGrid2, frmObjectx,
+            true, modFunctioins::imagesOf(this, QStringLiteral("imgAlertx")));
+        if (vbEdit->Caption() == QLatin1String("Edit")) clearActivityChoices();
+    }
+}
+
+void frmEquipment::vbDelete_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    if (page == 0) {
+        if (functions_.DeleteButton(this,
+                                    QStringLiteral("delete from tblFacility where Facility_Id=") +
+                                        numberText(LedgerGrid1->Text()),
+                                    QStringLiteral("select * from QryFacility"), LedgerGrid1, {}))
+            facilityReset();
+    } else if (page == 1) {
+        if (functions_.DeleteButton(
+                this,
+                QStringLiteral("delete from tblMaintainance where Maintainance_Id=") +
+                    numberText(LedgerGrid2->Text()),
+                activitiesQuery(), LedgerGrid2,
+                modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx"))))
+            clearActivityChoices();
+    }
+}
+
+void frmEquipment::vbSearch_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    if (page == 0) {
+        modFunctioins::SearchExtraFilter.clear();
+        search::SearchButtonX(this, QStringLiteral("QryFacility"),
+                              QStringLiteral("select * from QryFacility"), LedgerGrid1);
+    } else if (page == 1) {
+        modFunctioins::SearchExtraFilter = QStringLiteral(" and Facility_Id=") + facilityId();
+        search::SearchButtonX(this, kActivityTable, activitiesQuery(), LedgerGrid2);
+    }
+}
+
+void frmEquipment::vbExit_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    if (page == 0) {
+        functions_.ExitButton(this, 0, 0, nullptr, LedgerGrid1, {}, {}, false);
+    } else if (page == 1) {
+        if (vbExit->Caption() == QLatin1String("Cancel")) {
+            clearActivityChoices();
+            for (int tab = 0; tab < 3; ++tab)
+                TabDeck1->setTabEnabled(int16_t(tab), true);
+        }
+        functions_.ExitButton(this, 0, 0, frmObjectx, LedgerGrid2,
+                              modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx")),
+                              modFunctioins::imagesOf(this, QStringLiteral("imgAlertx")), true);
+    }
+}
+
+void frmEquipment::vbPrint_MouseDown() {
+    const int page = TabDeck1->ActiveTab();
+    if (page == 0) reports::PrintRegister(this, QStringLiteral("rptFacility"));
+    if (page == 1)
+        reports::PrintRegister(this, QStringLiteral("rptMaintainance"),
+                               QStringLiteral("facility_id=") + facilityId(), true);
+}
+
+}  // namespace maintenance

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "activex/image.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "forms/data_combo.h"
+#include "forms/frame.h"
+#include "forms/list_box.h"
+#include "maintenance/facility/frm_equipment.h"
+#include "maintenance/facility/frm_mlog.h"
+#include "maintenance/facility/register_windows.h"
+#include "maintenance/facility/tests/window_fixture.h"
+#include "maintenance/facility/tests/window_input.h"
+#include "testsupport/output_dir.h"
+
+namespace {
+
+using namespace maintenance;
+using test::clickRow;
+using test::clickTab;
+using test::press;
+using test::type;
+
+class EquipmentWindow : public test::WindowTest {
+  protected:
+    EquipmentWindow() {
+        db.exec(
+            "insert into tblLocation (Location_Id, Location) values (1, 'Block A'), "
+            "(2, 'Block B')");
+        db.exec(
+            "insert into tblCategory (Category_Id, Category) values (1, 'Pumps'), "
+            "(2, 'Boilers')");
+        db.exec("insert into tblDepartment (Department_Id, Department) values (4, 'Works')");
+        db.exec(
+            "insert into tblStaff (Staff_Id, Title, Last_Name, First_Name, Mobile_Phone, "
+            "Department, User_Name) values ('S1', 'Mr', 'Obi', 'Ken', '0801', 4, 'u1'), "
+            "('S2', 'Mrs', 'Eze', 'Ada', '0802', 4, 'u2'), "
+            "('S3', 'Ms', 'Udo', 'Ify', '0804', 4, 'u3')");
+        db.exec("insert into tblFrequency values (7, 'Often', 'Weekly')");
+        db.exec(
+            "insert into tblFacility (Facility_Id, Facility_Description, Location_Id, "
+            "Category_Id) values (10, 'Boiler house', 1, 2), (11, 'Main pump', 2, 1)");
+        facility::registerWindows();
+        window = static_cast<frmEquipment*>(forms::Forms::get("frmEquipment"));
+        window->Show();
+    }
+
+    ax::TextBox* box(const char* name, int i) { return window->control<ax::TextBox>(name, i); }
+
+    frmEquipment* window = nullptr;
+};
+
+TEST_F(EquipmentWindow, PagesOpenOnceAFacilityIsChosen) {
+    tabs::TabDeck* tabs = window->TabDeck1;
+    EXPECT_EQ(tabs->TabCaption(1), "Maintainance Activity");
+    EXPECT_FALSE(tabs->TabEnabled(1));
+    EXPECT_FALSE(tabs->TabEnabled(2));
+
+    clickRow(window->LedgerGrid1, 1);
+    EXPECT_EQ(box("txtObject", 1)->Text(), "Main pump");
+    EXPECT_EQ(box("xtxtObject", 2)->Text(), "Block B");
+    EXPECT_EQ(box("xtxtObject", 3)->Text(), "Pumps");
+    EXPECT_TRUE(tabs->TabEnabled(1));
+    EXPECT_TRUE(tabs->TabEnabled(2));
+
+    clickTab(tabs, 2);
+    EXPECT_FALSE(window->frmNEDS->isVisible());
+    clickTab(tabs, 0);
+    EXPECT_TRUE(window->frmNEDS->isVisible());
+    window->grab().save(testsupport::outputPath("frmEquipment.png"));
+}
+
+TEST_F(EquipmentWindow, ADrillDownFilterListsItsFacilitiesOnce) {
+    com::SetProperty(window, "strFilter", " where category='Pumps'");
+    EXPECT_EQ(window->LedgerGrid1->Rows(), 1);
+    EXPECT_TRUE(window->strFilter().isEmpty());
+    forms::Forms::unloadAll();
+    window = static_cast<frmEquipment*>(forms::Forms::get("frmEquipment"));
+    EXPECT_EQ(window->LedgerGrid1->Rows(), 2);
+}
+
+TEST_F(EquipmentWindow, NamesBecomeIdsAndAnUnknownLocationRefusesTheSave) {
+    press(window->vbNew);
+    type(box("txtObject", 1), "Cold store");
+    type(box("xtxtObject", 2), "Block Z");
+    type(box("xtxtObject", 3), "Pumps");
+    box("txtObject", 3)->setText("earlier");
+    press(window->vbNew);
+    EXPECT_EQ(window->vbNew->Caption(), "Save");
+    EXPECT_TRUE(box("txtObject", 2)->Text().isEmpty());
+    EXPECT_EQ(box("txtObject", 3)->Text(), "earlier");
+    EXPECT_EQ(window->control<ax::Image>("imgAlert", 2)->toolTip(),
+              "The Location Id Field Is Required!");
+    EXPECT_EQ(db.value("select count(*) from tblFacility").toInt(), 2);
+
+    type(box("xtxtObject", 2), "block a");  // names compare without case
+    press(window->vbNew);
+    EXPECT_EQ(prompts(), QStringList{"Database Was Successfully Updated!"});
+    EXPECT_EQ(db.rows("select Location_Id, Category_Id from tblFacility where "
+                      "Facility_Description='Cold store'"),
+              QList<QVariantList>({{1, 1}}));
+    EXPECT_FALSE(window->TabDeck1->TabEnabled(1));
+}
+
+TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenStaff) {
+    clickRow(window->LedgerGrid1, 0);
+    clickTab(window->TabDeck1, 1);
+    ASSERT_EQ(window->TabDeck1->ActiveTab(), 1);
+    press(window->vbNew);
+    EXPECT_FALSE(window->TabDeck1->TabEnabled(0));
+    EXPECT_FALSE(window->TabDeck1->TabEnabled(2));
+
+    const QStringList fields{"Pressure steady?", "Valve wear", "150"};
+    for (int i = 0; i < 3; ++i)
+        type(box("txtObjectx", i), fields[i]);
+    EXPECT_EQ(box("txtObjectx", 2)->Text(), "100");
+    type(box("txtObjectx", 5), "Replace the valve");
+    testsupport::mousePress(window->dcmbFrequency, {8, 8});
+    testsupport::mouseRelease(window->dcmbFrequency, {8, 8});
+    window->dcmbFrequency->hidePopup();
+    window->dcmbFrequency->setCurrentIndex(0);
+    EXPECT_EQ(box("txtObjectx", 3)->Text(), " 7");
+    testsupport::mousePress(window->dcmbOperator, {8, 8});
+    testsupport::mouseRelease(window->dcmbOperator, {8, 8});
+    window->dcmbOperator->hidePopup();
+    window->dcmbOperator->setCurrentIndex(0);
+    emit window->dcmbOperator->activated(0);  // the pick from the list
+    ASSERT_EQ(window->lstStaff->ListCount(), 4);
+    EXPECT_EQ(window->lstStaff->List(3), "General | 0000");
+    window->lstStaff->setSelected(0, true);
+    window->lstStaff->setSelected(2, true);
+    press(window->vbNew);
+
+    EXPECT_EQ(prompts(), QStringList{"Database Was Successfully Updated!"});
+    EXPECT_EQ(db.rows("select Facility_Id, Frequency_Id, Operator_Id, Percentage, Assigned_Staff "
+                      "from tblMaintainance"),
+              QList<QVariantList>({{10, 7, 4, 100.0, "Mr Obi Ken | 0801\r\nMs Udo Ify | 0804"}}));
+    EXPECT_TRUE(window->TabDeck1->TabEnabled(0));
+    EXPECT_EQ(window->lstStaff->ListCount(), 0);
+
+    clickRow(window->LedgerGrid2, 0);
+    ASSERT_EQ(window->lstStaff->ListCount(), 2);
+    EXPECT_EQ(window->lstStaff->List(1), "Ms Udo Ify | 0804");
+    EXPECT_TRUE(window->lstStaff->Selected(0) && window->lstStaff->Selected(1));
+    EXPECT_EQ(window->dcmbFrequency->Text(), "Often (Weekly) |  7");
+    EXPECT_EQ(window->dcmbOperator->Text(), "Works |  4");
+}
+
+TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
+    db.exec(
+        "insert into tblMaintainance (Maintainance_Id, \"Check\", Facility_Id) values "
+        "(5, 'Flame blue?', 10)");
+    db.exec(
+        "insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by, "
+        "date_maintained, maintainance_report, Recommendation) values "
+        "(10, 5, 'Ken', '2011-03-01 10:00:00', 'Jets cleaned', 'NONE'), "
+        "(10, 5, 'Ada', '2011-03-05 10:00:00', 'Jets replaced', 'REPAIR')");
+    clickRow(window->LedgerGrid1, 0);
+    clickTab(window->TabDeck1, 2);
+    ASSERT_EQ(window->LedgerGrid3->Rows(), 2);
+
+    QString shownBy;
+    test::whenShown("frmMlog", [&] {
+        auto* log = static_cast<frmMlog*>(forms::Forms::loaded("frmMlog"));
+        ASSERT_NE(log, nullptr);
+        shownBy = log->control<ax::TextBox>("txtObject", 0)->Text();
+        EXPECT_EQ(log->lblDesc->Caption(), "Facility Description: Boiler house");
+        EXPECT_EQ(log->control<ax::TextBox>("txtObject", 1)->Text(), "Flame blue?");
+        press(log->vbOk);
+    });
+    clickRow(window->LedgerGrid3, 1, true);
+    EXPECT_EQ(shownBy, "Ken");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "maintenance/facility/write_transaction.h"
+
+#include "core/mod_db.h"
+
+namespace maintenance {
+namespace {
+
+int depth = 0;  // groups open now; names the savepoint so that nested groups stay apart
+
+}  // namespace
+
+WriteTransaction::WriteTransaction() : name_(QStringLiteral("maintenance_write_%1").arg(++depth)) {
+    state_ = run(QStringLiteral("savepoint ") + name_) ? State::Open : State::Refused;
+    if (state_ == State::Refused) --depth;
+}
+
+WriteTransaction::~WriteTransaction() {
+    if (state_ != State::Open) return;
+    run(QStringLiteral("rollback to ") + name_);
+    run(QStringLiteral("release ") + name_);
+    --depth;
+}
+
+bool WriteTransaction::commit() {
+    if (state_ != State::Open) return false;
+    if (!run(QStringLiteral("release ") + name_)) return false;  // the destructor rolls back
+    state_ = State::Done;
+    --depth;
+    return true;
+}
+
+bool WriteTransaction::run(const QString& statement) {
+    modDB::RecordsetPtr rs;
+    return modDB::OpenRecordset(statement, rs);
+}
+
+}  // namespace maintenance

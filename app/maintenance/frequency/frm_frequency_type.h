@@ -1,0 +1,101 @@
+#pragma once
+// frmFrequencyType, "Create Frequency Type": the frequency types of tblFrequency through the
+// record-form workflow, and on five tabs (Daily, Weekly, Monthly, Yearly, As Required) the
+// rules each type keeps in tblFreqDetail. The window hosts the next-due engine; the start-up
+// due check loads it without showing it.
+
+#include <QDateTime>
+#include <optional>
+
+#include "core/records/basic_functions.h"
+#include "forms/form.h"
+#include "maintenance/frequency/rule_inputs.h"
+#include "maintenance/next_due_engine.h"
+
+namespace ax {
+class TextBox;
+}
+namespace buttons {
+class StyledButton;
+}
+namespace forms {
+class ComboBox;
+class DatePicker;
+class ListBox;
+class ListView;
+class OptionButton;
+}  // namespace forms
+namespace grid {
+class LedgerGrid;
+}
+namespace tabs {
+class TabDeck;
+}
+
+namespace maintenance {
+
+class frmFrequencyType : public forms::Form {
+    Q_OBJECT
+    Q_PROPERTY(QString DisplayDateFormat READ DisplayDateFormat)
+
+  public:
+    frmFrequencyType();
+
+    // The engine in the display date format of the last reset.
+    const NextDueEngine& engine() const { return *engine_; }
+    QString DisplayDateFormat() const { return engine_->DisplayDateFormat(); }
+    // The next due date of the rule from the start, as text (empty when it has none).
+    Q_INVOKABLE QString LexicalAnalyser(const QString& rule, const QDateTime& start);
+
+    // Called by the record-form engine after it saved or updated the frequency type's row:
+    // the rules of the active tab become the type's rules.
+    Q_INVOKABLE void SaveFrequencyDetails(int frequencyId);
+    Q_INVOKABLE void RebuildFrequencyDetails(int frequencyId);
+
+    // The rule inputs as the tabs hold them now.
+    RuleInputs currentInputs() const;
+
+    tabs::TabDeck* TabDeck1;
+    grid::LedgerGrid* LedgerGrid1;
+    buttons::StyledButton *vbNew, *vbEdit, *vbDelete, *vbSearch, *vbPrint, *vbExit;
+    ax::TextBox *txtDays, *txtWeeks, *txtMonth, *txtMthDay, *txtYear, *txtYrDay, *txtAsRequired;
+    forms::ListBox* lstWeek;
+    forms::OptionButton *OptMthDay, *optMthWeek, *optYrDay, *optYrWeek;
+    forms::ComboBox *cmbWkNum0, *cmbWkNum1, *cmbWeek0, *cmbWeek1, *cmbMonths1;
+    forms::DatePicker* dtpObject0;
+    buttons::StyledButton *Add, *vbRemove, *vbAddY, *vbRemoveY;
+    forms::ListView *lsvMonth, *lsvYear;
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void buildRecordPart();
+    void buildRulePage(tabs::TabDeck* deck, int tab);
+    void buildDailyPage(QWidget* page);
+    void buildWeeklyPage(QWidget* page);
+    void buildMonthlyPage(QWidget* page);
+    void buildYearlyPage(QWidget* page);
+    void buildAsRequiredPage(QWidget* page);
+    void buildButtons();
+
+    void ResetFrequencyControls();
+    bool ValidateFrequencyRules();
+    void ReloadFrequencyDetails();
+    void showAddOutcome(const AddOutcome& outcome, ax::TextBox* interval, ax::TextBox* day);
+    ax::TextBox* box(int index) const;
+    QString selectedKey() const;
+
+    void Add_MouseDown();
+    void vbAddY_MouseDown();
+    void vbNew_MouseDown();
+    void vbEdit_MouseDown();
+    void vbExit_MouseDown();
+    void vbDelete_MouseDown();
+    void LedgerGrid1_Click();
+
+    std::optional<NextDueEngine> engine_;
+    core::BasicFunctions functions_;
+};
+
+}  // namespace maintenance

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "activex/text_box.h"
+#include "forms/check_box.h"
+#include "forms/combo_box.h"
+#include "forms/date_picker.h"
+#include "forms/form_registry.h"
+#include "forms/list_box.h"
+#include "forms/list_view.h"
+#include "forms/msgbox.h"
+#include "maintenance/facility/tests/window_fixture.h"
+#include "maintenance/facility/tests/window_input.h"
+#include "maintenance/frequency/frm_frequency_type.h"
+#include "maintenance/frequency/register_windows.h"
+#include "testsupport/output_dir.h"
+
+namespace {
+
+using namespace maintenance;
+using test::clickRow;
+using test::clickTab;
+using test::press;
+using test::type;
+
+class FrequencyWindow : public test::WindowTest {
+  protected:
+    FrequencyWindow() {
+        frequency::registerWindows();
+        reopen();
+    }
+
+    // A fresh window, loaded with what the database holds now.
+    void reopen() {
+        forms::Forms::unloadAll();
+        window = static_cast<frmFrequencyType*>(forms::Forms::get("frmFrequencyType"));
+        window->Show();
+    }
+
+    ax::TextBox* box(int i) { return window->control<ax::TextBox>("txtObject", i); }
+
+    // New, a name, the rules of one tab, Save.
+    void saveType(const QString& name, int tab, const std::function<void()>& rules) {
+        press(window->vbNew);
+        type(box(1), name);
+        clickTab(window->TabDeck1, tab);
+        rules();
+        press(window->vbNew);
+    }
+
+    QList<QVariantList> storedRules(int id) {
+        return db.rows(QStringLiteral("select Detail, start_date, nextdue_date from tblFreqDetail "
+                                      "where frequency_id=%1 order by freqdetail_id")
+                           .arg(id));
+    }
+
+    frmFrequencyType* window = nullptr;
+};
+
+TEST_F(FrequencyWindow, TheActiveTabIsTheTypeSavedWhateverWasTyped) {
+    press(window->vbNew);
+    type(box(1), "Twice a week");
+    clickTab(window->TabDeck1, 1);
+    EXPECT_EQ(box(2)->Text(), "Weekly");
+    box(2)->setText("Hourly");
+    window->lstWeek->setSelected(5, true);  // Friday besides the preset Monday
+    press(window->vbNew);
+
+    EXPECT_EQ(prompts(), QStringList{"Database Was Successfully Updated!"});
+    EXPECT_EQ(db.rows("select Frequency_Id, Frequency_Name, Frequency_Type from tblFrequency"),
+              QList<QVariantList>({{1, "Twice a week", "Weekly"}}));
+    const auto rules = storedRules(1);
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_EQ(rules[0][0], "Every  1 Week(s) On Monday");
+    EXPECT_EQ(rules[0][1].toDateTime(), clock.now());
+    EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 3, 14), QTime(0, 0)));
+    EXPECT_EQ(rules[1][0], "Every  1 Week(s) On Friday");
+    // After the save the inputs start afresh.
+    EXPECT_EQ(window->vbNew->Caption(), "New");
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 0);
+    window->grab().save(testsupport::outputPath("frmFrequencyType.png"));
+}
+
+TEST_F(FrequencyWindow, RefusedSavesNameTheMissingRuleAndStayInNewMode) {
+    const struct {
+        int tab;
+        std::function<void()> spoil;
+        const char* message;
+    } cases[] = {
+        {0, [this] { type(window->txtDays, "0"); }, "Please enter a valid value."},
+        {1, [this] { window->lstWeek->setSelected(1, false); },
+         "Please select at least one weekday."},
+        {2, [] {}, "Please add at least one frequency type."},
+        {4, [] {}, "Please enter a remark or a comment."},
+    };
+    for (const auto& c : cases) {
+        db.boxes.clear();
+        saveType("Refused", c.tab, c.spoil);
+        EXPECT_EQ(prompts(), QStringList{c.message}) << c.message;
+        EXPECT_EQ(window->vbNew->Caption(), "Save");
+        press(window->vbExit);  // Cancel
+    }
+    EXPECT_EQ(db.value("select count(*) from tblFrequency").toInt(), 0);
+}
+
+TEST_F(FrequencyWindow, MonthlyRulesAreAddedRefusedRemovedAndSavedInListOrder) {
+    press(window->vbNew);
+    type(box(1), "Monthly checks");
+    clickTab(window->TabDeck1, 2);
+    window->dtpObject0->setValue(QDateTime(QDate(2011, 3, 9), QTime(16, 0)));
+    type(window->txtMthDay, "4");
+    press(window->Add);
+    press(window->Add);  // the same date again
+    EXPECT_EQ(prompts(), QStringList{"This Frequency date has already been added!"});
+    window->optMthWeek->setValue(true);
+    press(window->Add);  // the first Monday of the month 30 days on: 4 April again
+    EXPECT_EQ(prompts().size(), 2);
+    window->cmbWkNum0->setListIndex(1);
+    press(window->Add);
+    ASSERT_EQ(window->lsvMonth->ListItems().Count(), 2);
+    EXPECT_EQ(window->lsvMonth->ListItems().Item(2).Text(),
+              "Every 1 Month(s), On The Second Monday");
+    EXPECT_EQ(window->lsvMonth->ListItems().Item(2).SubItems(2), "11 April 2011");
+
+    type(window->txtMonth, "0");
+    press(window->Add);
+    EXPECT_EQ(prompts().back(), "Please enter a valid value for the month(s).");
+
+    press(window->vbNew);
+    const auto rules = storedRules(1);
+    ASSERT_EQ(rules.size(), 2);
+    EXPECT_EQ(rules[0][0], "Every 1 Month(s), On Day 4");
+    EXPECT_EQ(rules[0][1].toDateTime(), QDateTime(QDate(2011, 3, 9), QTime(0, 0)));
+    EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 4, 4), QTime(0, 0)));
+    EXPECT_EQ(rules[1][0], "Every 1 Month(s), On The Second Monday");
+}
+
+TEST_F(FrequencyWindow, SelectingATypeShowsItsRulesAndUpdateRebuildsThem) {
+    db.exec(
+        "insert into tblFrequency values (1, 'Every other day', 'Daily'), "
+        "(2, 'Mondays', 'Weekly'), (3, 'Oil', 'As Required')");
+    db.exec(
+        "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values "
+        "(1, 'Every  2 Day(s)', '2011-03-01 08:00:00', '2011-03-03 00:00:00'), "
+        "(2, 'Every  3 Week(s) On Tuesday', '2011-03-01 08:00:00', NULL), "
+        "(2, 'Every  3 Week(s) On Thursday', '2011-03-01 08:00:00', NULL), "
+        "(3, 'when it smokes', '2011-03-01 08:00:00', NULL)");
+    reopen();
+
+    clickRow(window->LedgerGrid1, 0);
+    EXPECT_EQ(window->txtDays->Text(), " 2");
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 0);
+    clickRow(window->LedgerGrid1, 2);
+    EXPECT_EQ(window->txtAsRequired->Text(), "when it smokes");
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 4);
+    clickRow(window->LedgerGrid1, 1);
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 1);
+    EXPECT_EQ(window->txtWeeks->Text(), " 3");
+    QStringList chosen;
+    for (int i = 0; i < 7; ++i)
+        if (window->lstWeek->Selected(i)) chosen << window->lstWeek->List(i);
+    EXPECT_EQ(chosen, QStringList({"Tuesday", "Thursday"}));
+
+    // Update: the weekly rules start afresh at the moment of the update.
+    clock.setNow(QDateTime(QDate(2011, 3, 10), QTime(11, 0)));  // a Thursday
+    press(window->vbEdit);
+    window->lstWeek->setSelected(2, false);
+    press(window->vbEdit);
+    const auto rules = storedRules(2);
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules[0][0], "Every  3 Week(s) On Thursday");
+    EXPECT_EQ(rules[0][1].toDateTime(), clock.now());
+    EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 3, 10), QTime(0, 0)));
+    EXPECT_EQ(storedRules(1).size(), 1);
+}
+
+TEST_F(FrequencyWindow, LeavingANewTypeForTheListCanBeDeclined) {
+    db.exec("insert into tblFrequency values (1, 'Every other day', 'Daily')");
+    reopen();
+    press(window->vbNew);
+    type(box(1), "Half typed");
+    type(window->txtDays, "9");
+    db.boxes.answer(forms::vbNo);
+    window->LedgerGrid1->setEnabled(true);  // the list is off in New mode; a click still tries
+    clickRow(window->LedgerGrid1, 0);
+    EXPECT_EQ(box(1)->Text(), "Half typed");
+    EXPECT_EQ(window->txtDays->Text(), "9");
+    EXPECT_EQ(window->vbNew->Caption(), "Save");
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "maintenance/frequency/rule_inputs.h"
+#include "regional/regional_settings.h"
+#include "runtime/clock.h"
+#include "runtime/error.h"
+#include "testsupport/scripted_message_boxes.h"
+
+namespace {
+
+using namespace maintenance;
+namespace type = frequency_type;
+
+const QDateTime kNow(QDate(2011, 3, 9), QTime(14, 30));  // a Wednesday
+
+RuleInputs ofType(const QString& type) {
+    RuleInputs inputs;
+    inputs.type = type;
+    return inputs;
+}
+RuleInputs daily(const QString& days) {
+    RuleInputs inputs = ofType(type::Daily);
+    inputs.daysText = days;
+    return inputs;
+}
+RuleInputs weekly(const QString& weeks, const QStringList& weekdays) {
+    RuleInputs inputs = ofType(type::Weekly);
+    inputs.weeksText = weeks;
+    inputs.selectedWeekdays = weekdays;
+    return inputs;
+}
+// The rows go into the list of the type's own tab, and into the other list too, to show that
+// only the active tab's list counts.
+RuleInputs listed(const QString& type, const QList<RuleListRow>& own,
+                  const QList<RuleListRow>& other = {}) {
+    RuleInputs inputs = ofType(type);
+    inputs.monthRows = type == type::Monthly ? own : other;
+    inputs.yearRows = type == type::Yearly ? own : other;
+    return inputs;
+}
+RuleInputs asRequired(const QString& remark) {
+    RuleInputs inputs = ofType(type::AsRequired);
+    inputs.remark = remark;
+    return inputs;
+}
+
+MonthlyRuleInputs monthlyOnDay(const QString& months, const QString& day) {
+    MonthlyRuleInputs inputs;
+    inputs.monthsText = months;
+    inputs.dayText = day;
+    return inputs;
+}
+MonthlyRuleInputs monthlyOnThe(const QString& months, const QString& ordinal,
+                               const QString& weekday) {
+    MonthlyRuleInputs inputs;
+    inputs.monthsText = months;
+    inputs.onDay = false;
+    inputs.ordinal = ordinal;
+    inputs.weekday = weekday;
+    return inputs;
+}
+YearlyRuleInputs yearlyOnDate(const QString& years, const QString& month, const QString& day) {
+    YearlyRuleInputs inputs;
+    inputs.yearsText = years;
+    inputs.monthName = month;
+    inputs.dayText = day;
+    return inputs;
+}
+YearlyRuleInputs yearlyOnThe(const QString& years, const QString& ordinal, const QString& weekday,
+                             const QString& month) {
+    YearlyRuleInputs inputs;
+    inputs.yearsText = years;
+    inputs.onDate = false;
+    inputs.ordinal = ordinal;
+    inputs.weekday = weekday;
+    inputs.monthName = month;
+    return inputs;
+}
+
+// A pinned day-first locale, the present in the test's hands and its boxes answered.
+class RuleInputsTest : public ::testing::Test {
+  protected:
+    RuleInputsTest() : clock_(kNow) {
+        rt::setClock(&clock_);
+        regional::setRegionalSettings(&british_);
+    }
+    ~RuleInputsTest() override {
+        regional::setRegionalSettings(nullptr);
+        rt::setClock(nullptr);
+    }
+
+    regional::RegionalSettings british_{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    rt::ManualClock clock_;
+    testsupport::ScriptedMessageBoxes boxes_;
+    NextDueEngine engine_{british_};
+};
+
+TEST(DailyAndWeeklyRules, TakeTheWholeIntervalWrittenAfterABlank) {
+    const struct {
+        const char* typed;
+        const char* daily;
+    } cases[] = {{"2.5", "Every  2 Day(s)"},
+                 {"3.5", "Every  4 Day(s)"},
+                 {"1", "Every  1 Day(s)"},
+                 {"07", "Every  7 Day(s)"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dailyRule(c.typed), c.daily) << c.typed;
+    EXPECT_EQ(weeklyRule("2", "Monday"), "Every  2 Week(s) On Monday");
+    EXPECT_THROW(dailyRule("40000"), rt::RuntimeError);
+}
+
+TEST(RuleInputsProblem, NamesWhatRefusesTheSave) {
+    const RuleListRow row{"Every 1 Month(s), On Day 5", "09 March 2011", "05 April 2011", {}, {}};
+    const struct {
+        const char* name;
+        RuleInputs inputs;
+        const char* problem;
+    } cases[] = {
+        {"daily zero", daily("0"), "Please enter a valid value."},
+        {"daily ok", daily("2"), ""},
+        {"weekly zero", weekly("0", {"Monday"}), "Please enter a valid value."},
+        {"weekly no day", weekly("1", {}), "Please select at least one weekday."},
+        {"weekly ok", weekly("1", {"Monday"}), ""},
+        {"monthly empty", listed(type::Monthly, {}), "Please add at least one frequency type."},
+        {"monthly ok", listed(type::Monthly, {row}), ""},
+        {"yearly empty", listed(type::Yearly, {}, {row}),
+         "Please add at least one frequency type."},
+        {"remark blank", asRequired("   "), "Please enter a remark or a comment."},
+        {"remark ok", asRequired(" oil "), ""},
+        {"unknown type", ofType("Hourly"), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ruleInputsProblem(c.inputs), c.problem) << c.name;
+}
+
+TEST_F(RuleInputsTest, DailyAndWeeklyRowsStartNowAndDateFromNow) {
+    const auto dailyRows = ruleRows(daily("2.5"), kNow, engine_);
+    ASSERT_EQ(dailyRows.size(), 1);
+    EXPECT_EQ(dailyRows[0].detail, "Every  2 Day(s)");
+    EXPECT_EQ(dailyRows[0].start, kNow);
+    EXPECT_EQ(dailyRows[0].nextDue, "11 March 2011");
+
+    // Monday lies before the Wednesday start in its week; Friday after it.
+    const auto weeklyRows = ruleRows(weekly("2", {"Monday", "Friday"}), kNow, engine_);
+    ASSERT_EQ(weeklyRows.size(), 2);
+    EXPECT_EQ(weeklyRows[0].detail, "Every  2 Week(s) On Monday");
+    EXPECT_EQ(weeklyRows[0].nextDue, "21 March 2011");
+    EXPECT_EQ(weeklyRows[1].detail, "Every  2 Week(s) On Friday");
+    EXPECT_EQ(weeklyRows[1].nextDue, "11 March 2011");
+}
+
+TEST_F(RuleInputsTest, ListRowsAreWrittenAsListedAndRemarksWithoutADate) {
+    const QDateTime loaded(QDate(2011, 2, 1), QTime(0, 0));
+    const RuleInputs monthly =
+        listed(type::Monthly, {{"a", "09 March 2011", "05 April 2011", {}, {}},
+                               {"b", "01/02/2011", "01/03/2011", loaded, loaded.addMonths(1)}});
+    const auto rows = ruleRows(monthly, kNow, engine_);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].start, "09 March 2011");
+    EXPECT_EQ(rows[0].nextDue, "05 April 2011");
+    EXPECT_EQ(rows[1].start, loaded);  // the stored value, not its text
+    EXPECT_EQ(rows[1].nextDue, loaded.addMonths(1));
+
+    const auto remark = ruleRows(asRequired("when it rattles"), kNow, engine_);
+    ASSERT_EQ(remark.size(), 1);
+    EXPECT_EQ(remark[0].detail, "when it rattles");
+    EXPECT_TRUE(remark[0].nextDue.isNull());
+    EXPECT_TRUE(ruleRows(ofType("Hourly"), kNow, engine_).isEmpty());
+}
+
+TEST_F(RuleInputsTest, ARuleWithoutANextDueDateIsNotSaved) {
+    EXPECT_THROW(ruleRows(weekly("1", {"Montag"}), kNow, engine_), rt::RuntimeError);
+}
+
+TEST_F(RuleInputsTest, MonthlyAddRefusesBadInputsAndRepeatedDates) {
+    QList<RuleListRow> rows;
+    const QDate start(2011, 3, 9);
+    const struct {
+        const char* name;
+        MonthlyRuleInputs inputs;
+        const char* message;
+        AddOutcome::Focus focus;
+    } refused[] = {
+        {"no months", monthlyOnDay("0", "5"), "Please enter a valid value for the month(s).",
+         AddOutcome::Focus::Interval},
+        {"day 0", monthlyOnDay("1", "0"), "Please enter a valid value.", AddOutcome::Focus::Day},
+        {"day 32", monthlyOnDay("1", "32"), "Please enter a valid value.", AddOutcome::Focus::Day},
+    };
+    for (const auto& c : refused) {
+        const AddOutcome outcome = addMonthlyRule(rows, c.inputs, start, engine_);
+        EXPECT_FALSE(outcome.added) << c.name;
+        EXPECT_EQ(outcome.message, c.message) << c.name;
+        EXPECT_EQ(outcome.focus, c.focus) << c.name;
+    }
+    EXPECT_TRUE(rows.isEmpty());
+
+    ASSERT_TRUE(addMonthlyRule(rows, monthlyOnThe("1", "First", "Monday"), start, engine_).added);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].rule, "Every 1 Month(s), On The First Monday");
+    EXPECT_EQ(rows[0].startText, "09 March 2011");
+    EXPECT_EQ(rows[0].nextDueText, "04 April 2011");  // 30 days on is 8 April
+
+    // Another text with the same next due date is refused.
+    const AddOutcome repeated = addMonthlyRule(rows, monthlyOnDay("1", "4"), start, engine_);
+    EXPECT_FALSE(repeated.added);
+    EXPECT_EQ(repeated.message, "This Frequency date has already been added!");
+    EXPECT_EQ(rows.size(), 1);
+}
+
+TEST_F(RuleInputsTest, YearlyAddBuildsBothFormsAndStopsOnAMissingDate) {
+    QList<RuleListRow> rows;
+    const QDate today(2011, 3, 9);
+    ASSERT_TRUE(addYearlyRule(rows, yearlyOnDate("1", "June", "15"), today, engine_).added);
+    ASSERT_TRUE(
+        addYearlyRule(rows, yearlyOnThe("2", "Last", "Day", "February"), today, engine_).added);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].rule, "Every 1 Year(s),  June 15");
+    EXPECT_EQ(rows[0].nextDueText, "15 June 2012");
+    EXPECT_EQ(rows[1].rule, "Every 2 Year(s), Last Day Of February");
+    EXPECT_EQ(rows[1].nextDueText, "28 February 2013");
+
+    const AddOutcome noDay = addYearlyRule(rows, yearlyOnDate("1", "June", "40"), today, engine_);
+    EXPECT_EQ(noDay.message, "Please enter a valid day.");
+    EXPECT_EQ(noDay.focus, AddOutcome::Focus::None);
+
+    const AddOutcome february30 =
+        addYearlyRule(rows, yearlyOnDate("1", "February", "30"), today, engine_);
+    EXPECT_FALSE(february30.added);
+    EXPECT_TRUE(february30.message.isEmpty());  // the engine has told the user itself
+    ASSERT_EQ(boxes_.shown().size(), 1);
+    EXPECT_EQ(boxes_.shown()[0].title, "Exception");
+    EXPECT_EQ(rows.size(), 2);
+}
+
+}  // namespace

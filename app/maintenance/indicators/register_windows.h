@@ -1,0 +1,8 @@
+#pragma once
+// The regression indicators window in the window registry.
+
+namespace indicators {
+
+void registerWindows();
+
+}  // namespace indicators

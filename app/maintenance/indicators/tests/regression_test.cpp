@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "maintenance/facility/tests/program_database.h"
+#include "maintenance/indicators/regression.h"
+
+namespace {
+
+using namespace maintenance;
+
+TEST(BlankSigned, WritesTheSystemsNumberText) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{12, " 12"},     {0, " 0"},          {0.5, " .5"},
+                 {-0.25, "-.25"}, {81.16, " 81.16"},  {-15.084, "-15.084"},
+                 {10.5, " 10.5"}, {85.716, " 85.716"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(blankSigned(c.value), c.text) << c.value;
+}
+
+TEST(Indicators, WorkedExample) {
+    const RegressionCounts x{3, 10, 2, 1};
+    EXPECT_EQ(conditionEquation(x), "Y =  85.716 +  0.095(3) - 0.504(10)  + 0.179(2) - 0.159 (1)");
+    EXPECT_EQ(availabilityEquation(x),
+              "Y =  60.361 - 0.221(3) + 0.315(10)  - 0.006(2) + 0.034 (1)");
+    EXPECT_EQ(conditionResult(x), "General Facility Condition (Y) = 81.16%");
+    EXPECT_EQ(availabilityResult(x), "General Facility Availability (Y) = 62.87%");
+}
+
+TEST(Indicators, ZeroCountsAndNegativeResults) {
+    EXPECT_EQ(conditionResult({}), "General Facility Condition (Y) = 85.716%");
+    EXPECT_EQ(availabilityResult({}), "General Facility Availability (Y) = 60.361%");
+    EXPECT_EQ(conditionResult({0, 200, 0, 0}), "General Facility Condition (Y) =-15.084%");
+}
+
+TEST(Indicators, CountsComeFromComplaintsAndTheLog) {
+    maintenance::test::ProgramDatabase db;
+    EXPECT_EQ(loadRegressionCounts().X1, 0);
+
+    db.exec("insert into tblComplaints (complaint_by) values ('a'), ('b'), ('c')");
+    db.exec(
+        "insert into tblMaintainanceLog (Recommendation) values ('NONE'), ('REPAIR'), "
+        "('REPAIR'), ('REPLACEMENT'), ('NONE')");
+    const RegressionCounts x = loadRegressionCounts();
+    EXPECT_EQ(x.X1, 3);
+    EXPECT_EQ(x.X2, 5);
+    EXPECT_EQ(x.X3, 2);
+    EXPECT_EQ(x.X4, 1);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "activex/image.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "forms/combo_box.h"
+#include "forms/date_picker.h"
+#include "forms/frame.h"
+#include "maintenance/facility/tests/window_fixture.h"
+#include "maintenance/facility/tests/window_input.h"
+#include "maintenance/inspection/frm_inspect.h"
+#include "maintenance/inspection/register_windows.h"
+#include "maintenance/inspection/tests/inspection_data.h"
+#include "testsupport/output_dir.h"
+
+namespace {
+
+using namespace maintenance;
+using test::clickRow;
+using test::press;
+using test::type;
+
+class InspectWindow : public test::WindowTest {
+  protected:
+    InspectWindow() {
+        test::seedPlant(db);
+        db.exec("insert into tblFacility (Facility_Id, Facility_Description) values (30, 'Shed')");
+        inspection::registerWindows();
+        window = static_cast<frmInspect*>(forms::Forms::get("frmInspect"));
+        window->Show();
+    }
+
+    ax::TextBox* entry(int i) { return window->control<ax::TextBox>("txtObject", i); }
+    int logRows() { return db.value("select count(*) from tblMaintainanceLog").toInt(); }
+
+    frmInspect* window = nullptr;
+};
+
+TEST_F(InspectWindow, PassingEveryCheckEndsOnTheClosingPageWithoutLogging) {
+    EXPECT_FALSE(window->vbNext->isEnabled());
+    clickRow(window->LedgerGrid1, 0);  // Boiler: two activities
+    EXPECT_TRUE(window->vbNext->isEnabled());
+    press(window->vbNext);
+    EXPECT_EQ(window->currentPage(), window->frmCheck);
+    EXPECT_EQ(window->lblCheck->Caption(), "Check 1 Of 2");
+    EXPECT_EQ(window->txtCheck->Text(), "Pressure steady?");
+    EXPECT_EQ(window->control<ax::Label>("lblDesc", 0)->Caption(), "Facility Desc: Boiler");
+    window->grab().save(testsupport::outputPath("frmInspect.png"));
+    press(window->vbYes);
+    EXPECT_EQ(window->lblCheck->Caption(), "Check 2 Of 2");
+    press(window->vbYes);
+    EXPECT_EQ(window->currentPage(), window->frmFinish);
+    EXPECT_EQ(logRows(), 0);
+
+    press(window->vbReturn);
+    EXPECT_EQ(window->currentPage(), window->frmFacility);
+    EXPECT_FALSE(window->vbNext->isEnabled());
+}
+
+TEST_F(InspectWindow, AFailedCheckIsLoggedAndAdvancesItsActivity) {
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    press(window->vbNo);
+    EXPECT_EQ(window->txtCauses->Text(), "Valve wear");
+    EXPECT_EQ(window->txtOperator->Text(), "Works");
+    press(window->vbViewMaint);
+    EXPECT_EQ(window->txtMaintain->Text(), "Replace valve");
+    press(window->vbMaint);
+    ASSERT_EQ(window->currentPage(), window->frmMlog);
+    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken | 0801");
+    EXPECT_EQ(window->dtpObject1->Value(), clock.now());
+
+    press(window->vbOk);  // no report: the required-field alert, nothing written
+    EXPECT_EQ(window->control<ax::Image>("imgAlert", 1)->toolTip(),
+              "The Maintainance Report: Field Is Required!");
+    type(entry(1), "Valve reseated");
+    press(window->vbOk);  // no recommendation
+    EXPECT_EQ(prompts(), QStringList{"Please select a recommendation."});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(window->currentPage(), window->frmMlog);
+
+    window->Combo1->setText("REPAIR");
+    press(window->vbOk);
+    EXPECT_EQ(db.rows("select facility_id, maintainance_id, maintained_by, date_maintained, "
+                      "maintainance_report, Recommendation from tblMaintainanceLog"),
+              QList<QVariantList>(
+                  {{10, 101, "Mr Obi Ken | 0801", clock.now(), "Valve reseated", "REPAIR"}}));
+    EXPECT_EQ(db.value("select maintainance_count from tblMaintainance where Maintainance_Id=101"),
+              5);
+    EXPECT_EQ(window->lblCheck->Caption(), "Check 2 Of 2");
+
+    // The next entry starts afresh but keeps the recommendation chosen last.
+    press(window->vbNo);
+    press(window->vbViewMaint);
+    press(window->vbMaint);
+    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken | 0801\r\nGeneral | 0000");
+    EXPECT_TRUE(entry(1)->Text().isEmpty());
+    EXPECT_EQ(window->Combo1->Text(), "REPAIR");
+}
+
+TEST_F(InspectWindow, NextNeedsAFacilityWithActivities) {
+    press(window->vbNext);
+    clickRow(window->LedgerGrid1, 2);  // the shed has none
+    press(window->vbNext);
+    EXPECT_EQ(
+        prompts(),
+        QStringList({"Please select a facility description.",
+                     "No maintainance operation has been specified for the selected facility."}));
+    EXPECT_EQ(window->currentPage(), window->frmFacility);
+}
+
+TEST_F(InspectWindow, TheDueListsFiltersNarrowFacilitiesAndActivities) {
+    com::SetProperty(window, "strFacilityFilter",
+                     " where facility_id in (select facility_id from qryMaintFreqDetail where "
+                     "nextdue_date<'2011-03-12')");
+    window->strMaintFilter =
+        " and maintainance_id in (select maintainance_id from "
+        "qryMaintFreqDetail where nextdue_date<'2011-03-12')";
+    ASSERT_EQ(window->LedgerGrid1->Rows(), 2);
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    EXPECT_EQ(window->lblCheck->Caption(), "Check 1 Of 1");
+}
+
+TEST_F(InspectWindow, OnlyItsOwnButtonsCloseTheWizard) {
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    press(window->vbExitx);
+    EXPECT_EQ(forms::Forms::loaded("frmInspect"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,373 @@
+// The SMS windows driven as a user drives them: real presses on their buttons, real keys in
+// their boxes, the gateway and the provider's pages on a loopback server.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "buttons/styled_button.h"
+#include "core/records/mod_functions.h"
+#include "forms/check_box.h"
+#include "forms/form_registry.h"
+#include "forms/frame.h"
+#include "grid/ledger_grid.h"
+#include "maintenance/sms/frm_select_staff.h"
+#include "maintenance/sms/frm_send_sms.h"
+#include "maintenance/sms/frm_sms_setting.h"
+#include "maintenance/sms/register_windows.h"
+#include "maintenance/sms/sms_password.h"
+#include "maintenance/sms/sms_profile.h"
+#include "maintenance/sms/web_site.h"
+#include "search/search_handover.h"
+#include "sms_test_environment.h"
+#include "tabs/tab_deck.h"
+#include "testsupport/events.h"
+#include "testsupport/output_dir.h"
+
+namespace {
+
+using smstest::press;
+
+using testsupport::FakeHttpServer;
+
+class SmsWindows : public ::testing::Test {
+  protected:
+    SmsWindows() {
+        sms::registerWindows();
+        sms::setWebSiteOpener([this](const QUrl& url) { opened << url; });
+    }
+    ~SmsWindows() override {
+        forms::Forms::unloadAll();
+        sms::setWebSiteOpener(nullptr);
+    }
+
+    template <class T>
+    T* open(const char* name) {
+        auto* form = static_cast<T*>(forms::Forms::get(QLatin1String(name)));
+        form->Show();
+        return form;
+    }
+    QStringList prompts() const {
+        QStringList list;
+        for (const auto& box : env.boxes.shown())
+            list << box.prompt;
+        return list;
+    }
+
+    smstest::SmsTestEnvironment env;
+    QList<QUrl> opened;
+};
+
+// ---- frmSendSMS
+
+TEST_F(SmsWindows, SendShowsTheGatewaysAnswerAndSendsTheMessageAsTyped) {
+    ASSERT_TRUE(sms::saveSmsProfile("kestrova", "pw", "Brantisol"));
+    env.server.answer("<html><body> 1804 </body></html>");
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    w->txtTo->setText("2348031234567, 0805 111");  // pasted blanks reach nobody
+    w->txtMsg->setText("Pay 50% & 3+4 #1");
+    press(w->vbSendSMS);
+    ASSERT_EQ(env.server.targets().size(), 1);
+    const QByteArray target = env.server.targets()[0];
+    EXPECT_EQ(FakeHttpServer::queryValue(target, "to"), "2348031234567,0805111");
+    EXPECT_EQ(FakeHttpServer::queryValue(target, "message"), "Pay 50% & 3+4 #1");
+    EXPECT_TRUE(target.contains("Pay%2050%25%20%26%203%2B4%20%231"));
+    ASSERT_EQ(env.boxes.shown().size(), 1u);
+    EXPECT_EQ(env.boxes.shown()[0].prompt, "Insufficient Credit. Please recharge your account.");
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbExclamation);
+    EXPECT_TRUE(w->vbSendSMS->isEnabled());
+    EXPECT_EQ(w->txtMsg->Text(), "Pay 50% & 3+4 #1");
+    w->grab().save(testsupport::outputPath("frmSendSMS.png"));
+}
+
+struct MissingCase {
+    const char* name;
+    QString to, message;
+    bool profile;
+    QString prompt;
+    int style;
+};
+
+class SendRefused : public SmsWindows, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(SendRefused, NothingIsSentAndTheButtonStaysEnabled) {
+    const MissingCase& c = GetParam();
+    if (c.profile) {
+        ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
+    }
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    w->txtTo->setText(c.to);
+    w->txtMsg->setText(c.message);
+    press(w->vbSendSMS);
+    EXPECT_TRUE(env.server.targets().isEmpty());
+    ASSERT_EQ(prompts(), QStringList{c.prompt});
+    EXPECT_EQ(env.boxes.shown()[0].style, c.style);
+    EXPECT_TRUE(w->vbSendSMS->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SendRefused,
+    ::testing::Values(
+        MissingCase{"NoRecipient", "  ", "Hello", true, "Enter at least a mobile phone number.",
+                    forms::vbInformation},
+        MissingCase{"NoMessage", "234", "   ", true, "Enter the text message to be sent.",
+                    forms::vbInformation},
+        MissingCase{"NoProfile", "234", "Hello", false,
+                    "The Username and password has not been set.\r\nPlease set it through the "
+                    "SMS Setting window.",
+                    forms::vbCritical}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SmsWindows, UnreachableGatewayIsReportedAsNotSent) {
+    ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
+    env.setSetting("SMS/GatewayHost", "");  // a deployment without a gateway
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    w->txtTo->setText("234");
+    w->txtMsg->setText("Hello");
+    press(w->vbSendSMS);
+    EXPECT_EQ(prompts(), QStringList{"The Message Could not be sent.\r\nPlease confirm that you "
+                                     "have internet access."});
+}
+
+TEST_F(SmsWindows, RecipientKeysAreFilteredAndTheMessageIsCounted) {
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    testsupport::typeText(w->txtTo->editor(), "0803 a,5.+");
+    EXPECT_EQ(w->txtTo->Text(), "0803,5.");
+    EXPECT_EQ(env.boxes.beeps(), 3);  // the blank, "a" and "+"
+    auto* count = w->control<ax::Label>("lblObject", 4);
+    EXPECT_EQ(count->Caption(), "No Of Characters: 0");
+    testsupport::typeText(w->txtMsg->editor(), "Hello");
+    EXPECT_EQ(count->Caption(), "No Of Characters:  5");
+}
+
+TEST_F(SmsWindows, ClosingTheWindowDuringASendEndsItQuietly) {
+    ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    const QPointer<sms::frmSendSMS> guard(w);
+    env.server.setHandler([w](const QByteArray&) {
+        w->Unload();  // the user closes the window while the gateway has not answered
+        return FakeHttpServer::noAnswer();
+    });
+    w->txtTo->setText("234");
+    w->txtMsg->setText("Hello");
+    testsupport::mousePress(w->vbSendSMS, {5, 5});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(env.boxes.shown().empty());
+}
+
+// ---- frmSelectStaff
+
+class StaffPicker : public SmsWindows {
+  protected:
+    StaffPicker() {
+        env.exec(
+            "insert into tblStaff (Staff_Id, Title, Last_Name, First_Name, Mobile_Phone, "
+            "User_Name) values ('S1', 'Mr', 'Ade', 'Bola', '08031111111', 'ade'), "
+            "('S2', 'Mrs', 'Eze', 'Ngozi', '2348052222222', 'eze'), "
+            "('S3', 'Dr', 'Obi', 'Kalu', '', 'obi')");
+        sender = open<sms::frmSendSMS>("frmSendSMS");
+        sender->txtTo->setText("999");
+        picker = open<sms::frmSelectStaff>("frmSelectStaff");
+    }
+    sms::frmSendSMS* sender;
+    sms::frmSelectStaff* picker;
+};
+
+TEST_F(StaffPicker, ListsEveryStaffMemberButTheBuiltInOneWithCheckBoxes) {
+    grid::LedgerGrid* grid = picker->LedgerGrid1;
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_TRUE(grid->RowCheckBoxes());
+    EXPECT_EQ(grid->model().CellText(0, 0), "08031111111");
+    picker->grab().save(testsupport::outputPath("frmSelectStaff.png"));
+}
+
+TEST_F(StaffPicker, TickedNumbersReplaceTheRecipientsInInternationalForm) {
+    picker->LedgerGrid1->model().LetRowChecked(0, true);
+    picker->LedgerGrid1->model().LetRowChecked(1, true);
+    press(picker->vbOk);
+    EXPECT_EQ(sender->txtTo->Text(), "2348031111111,2348052222222");
+    EXPECT_TRUE(env.boxes.shown().empty());
+    EXPECT_EQ(forms::Forms::loaded("frmSelectStaff"), nullptr);
+}
+
+TEST_F(StaffPicker, CheckAllTicksEveryRowAndNumbersAreNeverCutOff) {
+    env.exec(
+        "insert into tblStaff (Staff_Id, Mobile_Phone, User_Name) values "
+        "('S4', '08034444444', 'u4'), ('S5', '08035555555', 'u5')");
+    forms::Forms::unloadAll();
+    StaffPicker::sender = open<sms::frmSendSMS>("frmSendSMS");
+    picker = open<sms::frmSelectStaff>("frmSelectStaff");
+    press(picker->vbSelectAll);
+    for (int row = 0; row < picker->LedgerGrid1->Rows(); ++row)
+        EXPECT_TRUE(picker->LedgerGrid1->model().RowChecked(row));
+    press(picker->vbOk);
+    // Four numbers of 13 digits are longer than the box takes by typing.
+    EXPECT_EQ(sender->txtTo->Text(), "2348031111111,2348052222222,2348034444444,2348035555555");
+}
+
+TEST_F(StaffPicker, NothingTickedIsRefusedAndCancelKeepsTheRecipients) {
+    press(picker->vbSelectAll);
+    press(picker->vbDeSelect);
+    press(picker->vbOk);
+    EXPECT_EQ(prompts(), QStringList{"Check at least a staff mobile number."});
+    ASSERT_NE(forms::Forms::loaded("frmSelectStaff"), nullptr);
+    picker->LedgerGrid1->model().LetRowChecked(2, true);  // a member without a number
+    press(picker->vbOk);
+    EXPECT_EQ(prompts().size(), 2);
+    press(picker->vbCancel);
+    EXPECT_EQ(sender->txtTo->Text(), "999");
+    EXPECT_EQ(forms::Forms::loaded("frmSelectStaff"), nullptr);
+}
+
+TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOut) {
+    modFunctioins::SearchExtraFilter.clear();
+    testsupport::mousePress(picker->vbSearch, {5, 5});
+    EXPECT_EQ(modFunctioins::SearchExtraFilter, " and Staff_Id<>'ROOTUSER'");
+}
+
+TEST_F(SmsWindows, SelectOpensThePickerModallyOverTheSendWindow) {
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    // Modal: the press does not return before the picker has been shown and closed.
+    bool shownDuringPress = false;
+    smstest::whenShown("frmSelectStaff", [&](forms::Form* form) {
+        shownDuringPress = true;
+        form->Unload();
+    });
+    testsupport::mousePress(w->vbSelect, {5, 5});
+    EXPECT_TRUE(shownDuringPress);
+}
+
+// ---- frmSMSSetting
+
+class SettingsWindow : public SmsWindows {
+  protected:
+    sms::frmSMSSetting* openSettings() {
+        auto* w = open<sms::frmSMSSetting>("frmSMSSetting");
+        return w;
+    }
+    void fillProfile(sms::frmSMSSetting* w, const QString& user, const QString& pass,
+                     const QString& sender) {
+        w->txtUser->setText(user);
+        w->txtPass->setText(pass);
+        w->txtSender->setText(sender);
+    }
+};
+
+TEST_F(SettingsWindow, LoadsTheStoredProfileOnTheFirstTab) {
+    ASSERT_TRUE(sms::saveSmsProfile(" kestrova ", "s3cret", "Brantisol"));
+    env.exec("update tblSMSSetting set AlertUsers='1'");
+    auto* w = openSettings();
+    EXPECT_EQ(w->TabDeck1->TabCaption(0), "User Profile");
+    EXPECT_EQ(w->TabDeck1->TabCaption(1), "Account Balance");
+    EXPECT_EQ(w->TabDeck1->TabCaption(2), "Maintainance Alert");
+    EXPECT_EQ(w->TabDeck1->ActiveTab(), 0);
+    EXPECT_EQ(w->txtUser->Text(), "kestrova");
+    EXPECT_EQ(w->txtPass->Text(), "s3cret");
+    EXPECT_EQ(w->chkAlert->Value(), forms::vbChecked);
+    EXPECT_FALSE(w->frmObject->isEnabled());
+    EXPECT_EQ(w->vbEdit->Caption(), "Edit");
+    w->grab().save(testsupport::outputPath("frmSMSSetting.png"));
+}
+
+TEST_F(SettingsWindow, FirstPressUnlocksSecondChecksTheLogInAndSaves) {
+    env.server.answer("  TRUE \r\n");
+    auto* w = openSettings();
+    press(w->vbEdit);
+    EXPECT_EQ(w->vbEdit->Caption(), "Update");
+    EXPECT_TRUE(w->frmObject->isEnabled());
+    EXPECT_TRUE(env.server.targets().isEmpty());
+    fillProfile(w, "kes trova", "p&ss", "Brantisol");
+    press(w->vbEdit);
+    ASSERT_EQ(env.server.targets().size(), 1);
+    EXPECT_EQ(env.server.targets()[0], "/bulksms/login.php?username=kes%20trova&password=p%26ss");
+    EXPECT_EQ(prompts(), QStringList{"The Profile was succesfully updated."});
+    EXPECT_EQ(w->vbEdit->Caption(), "Edit");
+    EXPECT_FALSE(w->frmObject->isEnabled());
+    const auto profile = sms::readSmsProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->user, "kes trova");
+    EXPECT_EQ(profile->password, "p&ss");
+    EXPECT_NE(env.value("select password from tblSMSSetting").toString(), "p&ss");
+}
+
+struct ProfileCase {
+    const char* name;
+    QString user, pass, sender, reply, prompt;
+};
+
+class ProfileRefused : public SettingsWindow, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(ProfileRefused, NothingIsSavedAndTheWindowStaysInEditMode) {
+    const ProfileCase& c = GetParam();
+    env.server.answer(c.reply.toUtf8());
+    auto* w = openSettings();
+    press(w->vbEdit);
+    fillProfile(w, c.user, c.pass, c.sender);
+    press(w->vbEdit);
+    EXPECT_EQ(prompts(), QStringList{c.prompt});
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbExclamation);
+    EXPECT_EQ(w->vbEdit->Caption(), "Update");
+    EXPECT_EQ(env.value("select count(*) from tblSMSSetting").toInt(), 0);
+}
+
+const QString kNotValid =
+    "The user name or password entered is not valid.\r\nPlease ensure you "
+    "can login to the host service with this user profile.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRefused,
+    ::testing::Values(
+        ProfileCase{"NoUser", "", "p", "s", "true", "Plese enter the registered user name."},
+        ProfileCase{"NoPassword", "u", "", "s", "true", "Please enter your password."},
+        ProfileCase{"NoSender", "u", "p", "", "true", "Please enter the sender."},
+        ProfileCase{"LogInRefused", "u", "p", "s", "false", kNotValid},
+        ProfileCase{"ErrorPage", "u", "p", "s", "<html><body>Error 500</body></html>", kNotValid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsWindow, BalanceShowsTheCreditOrNotAvailable) {
+    auto* w = openSettings();
+    auto* credit = w->control<ax::Label>("lblObject", 5);
+    EXPECT_EQ(credit->Caption(), "Total Remaining Credit: Not Available");
+    fillProfile(w, "u", "p", "s");
+    w->TabDeck1->setActiveTab(1);
+    env.server.answer("125.5");
+    press(w->vbCheckBalance);
+    EXPECT_EQ(credit->Caption(), "Total Remaining Credit: 125.5");
+    EXPECT_TRUE(env.server.targets()[0].startsWith("/bulksms/acctbals.php?username=u&password=p"));
+    EXPECT_TRUE(env.boxes.shown().empty());
+    env.server.answer("");
+    press(w->vbCheckBalance);
+    EXPECT_EQ(credit->Caption(), "Total Remaining Credit: Not Available.");
+    EXPECT_EQ(prompts(), QStringList{"Not Available"});
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKOnly);
+}
+
+TEST_F(SettingsWindow, UnloadStoresTheAlertFlagInEveryRow) {
+    env.exec("insert into tblSMSSetting (username, AlertUsers) values ('a', NULL), ('b', '1')");
+    auto* w = openSettings();
+    EXPECT_EQ(w->chkAlert->Value(), forms::vbUnchecked);  // an empty flag reads as cleared
+    press(w->vbExit);
+    EXPECT_EQ(env.value("select count(*) from tblSMSSetting where AlertUsers='0'").toInt(), 2);
+    w = openSettings();
+    w->TabDeck1->setActiveTab(2);
+    w->chkAlert->setValue(forms::vbChecked);
+    w->close();  // the title bar's close box
+    EXPECT_EQ(env.value("select count(*) from tblSMSSetting where AlertUsers='1'").toInt(), 2);
+}
+
+TEST_F(SettingsWindow, LabelsOpenTheProvidersWebSite) {
+    env.setSetting("SMS/ProviderWebSite", "https://provider.example/");
+    auto* w = openSettings();
+    testsupport::mouseClick(w->control<ax::Label>("lblObject", 4), {5, 5});
+    press(w->vbEdit);  // the profile labels answer while the profile is open
+    testsupport::mouseClick(w->control<ax::Label>("lblObject", 1), {5, 5});
+    EXPECT_EQ(opened,
+              QList<QUrl>({QUrl("https://provider.example/"), QUrl("https://provider.example/")}));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "maintenance/sms/window_browser.h"
+
+#include "maintenance/sms/sms_config.h"
+#include "runtime/doevents.h"
+
+namespace sms {
+
+WindowBrowser::WindowBrowser(QObject* window) : QObject(window) {
+    wb1_ = new browser::WebBrowser(this);
+    wb1_->setTimeout(smsConfig().timeoutMs);
+    connect(wb1_, &browser::WebBrowser::DocumentComplete, this,
+            &WindowBrowser::WB1_DocumentComplete);
+}
+
+void WindowBrowser::open(const QString& address) {
+    if (!wb1_ || address.trimmed().isEmpty()) return;
+    QUrl url = QUrl::fromUserInput(address.trimmed());
+    wb1_->Navigate(url);
+}
+
+void WindowBrowser::WB1_DocumentComplete(QObject*, const QUrl&) {
+    if (!wb1_) return;
+    document_ = wb1_->Document();
+    body_ = document_ ? document_->bodyText : std::nullopt;
+}
+
+std::optional<QString> WindowBrowser::request(const QPointer<WindowBrowser>& self,
+                                              const QUrl& url) {
+    if (!self || !self->wb1_) return std::nullopt;
+    self->wb1_->Navigate(url);
+    if (!browser::waitUntilComplete(self->wb1_) || !self) return std::nullopt;
+    self->WB1_DocumentComplete(nullptr, {});
+    rt::DoEvents();
+    if (!self) return std::nullopt;
+    return self->body_.value_or(QString());
+}
+
+}  // namespace sms

@@ -1,0 +1,74 @@
+// Text dropped on the grid. It enters the cell under the point the way typed text does: only
+// while the grid may be edited, never into a locked row or column, character by character
+// through the column's input filter and EditKeyPress, between BeforeEdit and AfterEdit, either
+// of which may refuse it. A single-line cell takes the text up to its first line break.
+
+#include "grid/edit/edit_key_filter.h"
+#include "grid/input/mouse_handler.h"
+#include "grid/model/rval.h"
+#include "runtime/convert.h"
+
+namespace grid {
+
+namespace {
+
+QString firstLine(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) return text.left(i);
+    return text;
+}
+
+}  // namespace
+
+bool MouseHandler::dropTarget(float x, float y, int32_t& row, int32_t& colPos) const {
+    if (!editor_.CanEdit()) return false;
+    colPos = ColFromX(model_, geometry_, x);
+    row = RowFromY(model_, geometry_, y);
+    if (row < 0 || colPos < 0 || model_.Cols() == 0) return false;
+    return !IsFlagSet(rowflag::Locked, model_.rowAt(row).Flags) &&
+           !model_.column(indexAt(colPos)).Locked;
+}
+
+bool MouseHandler::TakesDropAt(float x, float y) const {
+    int32_t row = -1;
+    int32_t colPos = -1;
+    return dropTarget(x, y, row, colPos);
+}
+
+bool MouseHandler::DropText(const QString& dropped, float x, float y) {
+    int32_t row = -1;
+    int32_t colPos = -1;
+    if (!dropTarget(x, y, row, colPos)) return false;
+    // An open edit is committed first, as a press on a cell does.
+    if (!editor_.UpdateCell(false)) return false;
+    const int32_t col = indexAt(colPos);
+    bool cancel = false;
+    editEvents_.BeforeEdit(row, col, cancel);
+    if (cancel || row > model_.LastRow) return false;
+
+    const GridColumn& column = model_.column(col);
+    const ForcedCase forced = ForcedCaseOf(column.InputFilter);
+    QString text;
+    for (const QChar ch : firstLine(dropped)) {
+        const int32_t key = editor_.FilterKeyFor(col, ch.unicode());
+        // A character that typing would lose refuses the whole text.
+        if (key <= 0 || key > 0xFFFF) return false;
+        text += QChar(char16_t(key));
+    }
+    if (forced == ForcedCase::Upper) text = text.toUpper();
+    if (forced == ForcedCase::Lower) text = text.toLower();
+    if (IsBlankText(text)) text.clear();
+
+    const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
+    QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
+    if (row > model_.LastRow || value == model_.rowAt(row).Cells.at(size_t(col)).Text) return true;
+    editEvents_.AfterEdit(row, col, value, cancel);
+    if (cancel || row > model_.LastRow) return false;
+    if (numeric && !value.isEmpty())
+        model_.LetCellValue(row, col, value);
+    else
+        model_.LetCellText(row, col, value);
+    return true;
+}
+
+}  // namespace grid

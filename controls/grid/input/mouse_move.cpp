@@ -1,0 +1,192 @@
+// The grid's mouse moves: the hover position, hot and pressed headers, column and row sizing,
+// drag selection with its auto-scroll, header dragging, and the pointer shapes.
+
+#include "grid/input/mouse_basics.h"
+#include "grid/input/mouse_handler.h"
+
+namespace grid {
+
+using namespace mouse;
+
+void MouseHandler::MouseMove(int button, int shift, float x, float y) {
+    model_.ColMoveBlocked = false;
+    if (model_.LastRow >= 0) {
+        const int32_t c = ColFromX(model_, geometry_, x);
+        const int32_t r = RowFromY(model_, geometry_, y);
+        if (c != model_.MouseColPos || r != model_.MouseRow) {
+            if (env_.hideToolTip) env_.hideToolTip();
+            model_.MouseColPos = c;
+            model_.MouseRow = r;
+            if (r != -1 && env_.hover) env_.hover(r, c);
+        }
+    }
+    if (settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag)
+        hoverHeaders(button, y);
+    int sizingPointer = 0;
+    if (button & kLeft) {
+        if (ResizeCol != -1 && ResizeRow == -1) {
+            sizingPointer = kPointerSizeWE;
+            sizeColumn(x);
+        } else if (ResizeRow != -1) {
+            sizingPointer = kPointerSizeNS;
+            sizeRow(y);
+        } else if (model_.PressedRow != -1) {
+            dragSelect(shift, y);
+        } else if (!editor_.EditPending()) {
+            dragHeader(x);
+        }
+    } else if (button == 0) {
+        sizingPointer = choosePointer(x, y);
+    }
+    showHandPointer(sizingPointer);
+    float fx = x;
+    float fy = y;
+    events_.MouseMove(button, shift, fx, fy);
+}
+
+bool MouseHandler::overHeaderBand(float y) const {
+    return model_.MouseRow == -1 && y >= 0 && y <= geometry_.HeaderBottom;
+}
+
+void MouseHandler::hoverHeaders(int button, float y) {
+    if (PressedHeaderCol != -1) {
+        // The pressed header looks pressed only while the pointer is over it.
+        const bool over = overHeaderBand(y) && model_.MouseColPos == PressedHeaderCol;
+        if (env_.drawHeader) env_.drawHeader(PressedHeaderCol, over ? 3 : 1);
+        return;
+    }
+    if (button != 0 || !settings_.AllowColumnHover || !env_.paint) return;
+    // Every full header repaint clears the hot header.
+    int32_t& hot = env_.paint->HotHeader;
+    if (overHeaderBand(y)) {
+        if (model_.MouseColPos == hot) return;
+        showHeaders();
+        if (model_.MouseColPos != -1 && env_.drawHeader) env_.drawHeader(model_.MouseColPos, 2);
+        hot = model_.MouseColPos;
+    } else if (hot != -1) {
+        showHeaders();
+    }
+}
+
+void MouseHandler::sizeColumn(float x) {
+    const int32_t w = nearest(x - ResizeOriginX);
+    if (w <= kDividerSlack) return;
+    const int32_t col = indexAt(ResizeCol);
+    GridColumn& column = model_.column(col);
+    if (column.WidthPixels == w) return;
+    column.WidthPixels = w;
+    if (env_.pixelsToScaleUnits) column.Width = env_.pixelsToScaleUnits(w);
+    model_.DrawGrid();
+    events_.ColumnSizeChanged(col, column.MoveControl);
+    if (editor_.EditPending()) editor_.PositionEditor();
+}
+
+void MouseHandler::sizeRow(float y) {
+    const int32_t h = nearest(y - ResizeOriginY);
+    if (h <= model_.DefaultRowHeight || ResizeRow > model_.LastRow) return;
+    GridRow& row = model_.rowAt(ResizeRow);
+    if (row.Height == h) return;
+    row.Height = h;
+    model_.DrawGrid();
+    if (editor_.EditPending()) editor_.PositionEditor();
+}
+
+void MouseHandler::dragSelect(int shift, float y) {
+    // Held above or below the grid, the selection scrolls on by itself (a window timer).
+    if (DragSelecting && (y < 0 || y > geometry_.InnerHeight)) {
+        if (env_.autoScroll) env_.autoScroll(y < 0 ? 1 : 2);
+        return;
+    }
+    if (shift != 0 || !DragSelecting || model_.MouseRow < 0) return;
+    // The first move back over the rows only ends the auto-scroll.
+    if (env_.autoScrolled && env_.autoScrolled() != 0) {
+        stopAutoScroll();
+        return;
+    }
+    int32_t from = -1;
+    int32_t to = -1;
+    model_.SelectRange(false, from, to);
+    from = model_.MultiSelect == lgSingleSelect ? model_.MouseRow : model_.PressedRow;
+    to = model_.MouseRow;
+    model_.SelectRange(true, from, to);
+    if (model_.SetRowCol(model_.MouseRow, model_.MouseColPos, false, true)) {
+        model_.events().SelectionChanged();
+        model_.DrawGrid();
+    }
+}
+
+// The dragged header follows the pointer over the headers repainted in their places.
+void MouseHandler::dragHeader(float x) {
+    if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return;
+    int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
+    if (PressedHeaderCol >= 0 && source == -1) {
+        source = PressedHeaderCol;
+        dragStartLeft_ = model_.column(indexAt(source)).Left;
+    }
+    if (env_.paint) {
+        env_.paint->SwapCol = SwapSourceCol;
+        env_.paint->DragCol = DragSourceCol;
+    }
+    model_.DrawGrid();
+    if (source == -1) return;
+    model_.column(indexAt(source)).Left = dragStartLeft_ + nearest(x) - mouseDownX_;
+    if (env_.drawHeader) env_.drawHeader(source, 3);
+}
+
+// Over the header band a column divider gives the west-east pointer, over the rows a row
+// divider the north-south one; the divider found is the one a press then drags.
+int MouseHandler::choosePointer(float x, float y) {
+    ResizeCol = -1;
+    ResizeRow = -1;
+    int chosen = 0;
+    if (model_.MouseRow == -1 && settings_.AllowColumnResizing) {
+        int64_t edge = geometry_.RowNumberWidth;
+        for (int32_t p = 0; p <= model_.lastCol() && chosen == 0; ++p) {
+            if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
+            const GridColumn& column = model_.column(indexAt(p));
+            if (!column.Visible) continue;
+            edge += column.WidthPixels;
+            if (edge - kDividerSlack < x && x < edge + kDividerSlack) {
+                ResizeCol = p;
+                ResizeOriginX = nearest(x - column.WidthPixels);
+                chosen = kPointerSizeWE;
+            }
+        }
+    } else if (model_.MouseRow != -1 && settings_.AllowRowResizing) {
+        int64_t edge = geometry_.HeaderBottom;
+        for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.LastRow; ++r) {
+            const GridRow& row = model_.rowAt(r);
+            if (!row.Visible) continue;
+            edge += row.Height;
+            if (edge - kDividerSlack >= y) break;
+            if (y < edge + kDividerSlack) {
+                // The row above the divider is sized from its own height.
+                ResizeRow = r;
+                ResizeOriginY = nearest(y - row.Height);
+                chosen = kPointerSizeNS;
+                break;
+            }
+        }
+    }
+    if (chosen != 0 && env_.pointer && env_.setPointer && env_.pointer() != chosen)
+        env_.setPointer(chosen);
+    return chosen;
+}
+
+// The hand over a hand cell; elsewhere the default, unless a sizing pointer is shown.
+void MouseHandler::showHandPointer(int sizingPointer) {
+    if (sizingPointer != 0 || !env_.pointer || !env_.setPointer) return;
+    bool hand = false;
+    if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
+        const GridCell& cell =
+            model_.rowAt(model_.MouseRow).Cells.at(size_t(indexAt(model_.MouseColPos)));
+        hand = cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).HandPointer;
+    }
+    if (hand && env_.hasMouseIcon && env_.hasMouseIcon()) {
+        if (env_.pointer() != kPointerHand) env_.setPointer(kPointerHand);
+    } else if (env_.pointer() != 0) {
+        env_.setPointer(0);
+    }
+}
+
+}  // namespace grid

@@ -1,0 +1,44 @@
+#pragma once
+// A grid as the program runs it: placed on a shown host window, loaded from an empty
+// property set (so hooked, with scroll bars and the hand pointer), filled and painting.
+
+#include <QPoint>
+
+#include "grid/input/grid_navigation.h"
+#include "grid/ledger_grid.h"
+#include "testsupport/host_window.h"
+
+namespace grid::testing {
+
+struct RunningGridHost {
+    testsupport::HostWindow host{QSize(460, 320)};
+    LedgerGrid* grid = host.add<LedgerGrid>(QRect(10, 10, 400, 240));
+
+    // Loads the grid; columns are (caption, data type, width in pixels).
+    void load(std::initializer_list<std::tuple<const char*, int16_t, int>> columns) {
+        grid->ReadProperties(ax::PropertyBag());
+        for (const auto& [caption, type, width] : columns) {
+            ColumnSpec spec;
+            spec.Caption = QString::fromLatin1(caption);
+            spec.DataType = type;
+            spec.Width = float(width * 15);  // twips
+            grid->model().AddColumn(spec);
+        }
+    }
+    void addRows(const QStringList& items) {
+        for (const QString& item : items)
+            grid->model().AddRow(RowSpec{item});
+    }
+    // A point of the grid's window inside the cell at (row position, column position), a few
+    // pixels from the cell's top-left corner.
+    QPoint cellPoint(int32_t row, int32_t colPos) {
+        grid->interaction().sync();
+        const HitGeometry& g = grid->interaction().geometry();
+        gdi::RECT edges;
+        ColumnLeft(grid->model(), g, colPos, edges);
+        const QPoint onSurface(edges.left + 6, RowTop(grid->model(), g, row) + 5);
+        return onSurface + grid->contentsRect().topLeft();
+    }
+};
+
+}  // namespace grid::testing

@@ -1,0 +1,140 @@
+// A loaded grid in a host window (hooked, as the program runs it) hears real keys and clicks:
+// they reach its own handling past the window hook, and its events come in the order the
+// program relies on when it reads Row and Text in its Click and DblClick handlers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "hook_running_grid.h"
+#include "testsupport/events.h"
+
+namespace grid {
+namespace {
+
+struct HostedGrid : ::testing::Test, testing::RunningGridHost {
+    QStringList raised;
+
+    HostedGrid() {
+        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+        QStringList rows;
+        for (int r = 0; r < 30; ++r)
+            rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
+        addRows(rows);
+        grid->setRedraw(true);
+        grid->model().RowColSet(0, 0);
+        grid->setFocus();
+        testsupport::processPending();
+        record();
+    }
+
+    void record() {
+        auto add = [this](const QString& s) { raised << s; };
+        QObject::connect(grid, &LedgerGrid::RowColChanged, [add] { add("RowColChanged"); });
+        QObject::connect(grid, &LedgerGrid::SelectionChanged, [add] { add("SelectionChanged"); });
+        QObject::connect(grid, &LedgerGrid::MouseDown,
+                         [add](int&, int&, float&, float&) { add("MouseDown"); });
+        QObject::connect(grid, &LedgerGrid::MouseUp,
+                         [add](int&, int&, float&, float&) { add("MouseUp"); });
+        // The program's handlers read Row and Text.
+        QObject::connect(grid, &LedgerGrid::Click, [this, add] {
+            add(QStringLiteral("Click %1 %2").arg(grid->Row()).arg(grid->Text()));
+        });
+        QObject::connect(grid, &LedgerGrid::DblClick, [this, add] {
+            add(QStringLiteral("DblClick %1 %2").arg(grid->Row()).arg(grid->Text()));
+        });
+        QObject::connect(grid, &LedgerGrid::CellClick, [add](int32_t r, int32_t c, int&) {
+            add(QStringLiteral("CellClick %1 %2").arg(r).arg(c));
+        });
+        QObject::connect(grid, &LedgerGrid::KeyDown,
+                         [add](int& k, int&) { add(QStringLiteral("KeyDown %1").arg(k)); });
+        QObject::connect(grid, &LedgerGrid::KeyPress,
+                         [add](int& k) { add(QStringLiteral("KeyPress %1").arg(k)); });
+        QObject::connect(grid, &LedgerGrid::KeyUp,
+                         [add](int& k, int&) { add(QStringLiteral("KeyUp %1").arg(k)); });
+    }
+    // A point in the header band over the column at colPos.
+    QPoint headerPoint(int32_t colPos) {
+        const QPoint cell = cellPoint(0, colPos);
+        return QPoint(cell.x(), grid->interaction().geometry().HeaderBottom / 2);
+    }
+};
+
+TEST_F(HostedGrid, KeysThroughTheWindowReachTheGrid) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t row, colPos;
+    };
+    const Case cases[] = {
+        {"down", Qt::Key_Down, Qt::NoModifier, 1, 0},
+        {"down again", Qt::Key_Down, Qt::NoModifier, 2, 0},
+        {"up", Qt::Key_Up, Qt::NoModifier, 1, 0},
+        {"ctrl end", Qt::Key_End, Qt::ControlModifier, 29, 0},
+        {"ctrl home", Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {"right", Qt::Key_Right, Qt::NoModifier, 0, 1},
+        {"right wraps", Qt::Key_Right, Qt::NoModifier, 0, 0},
+    };
+    QWindow* window = host.widget()->windowHandle();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(window, c.key, c.modifiers);
+        testsupport::processPending();
+        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->model().CurrentColPos, c.colPos);
+    }
+    raised.clear();
+    testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(raised.filter(QStringLiteral("Key")),
+              (QStringList{QStringLiteral("KeyDown 40"), QStringLiteral("KeyUp 40")}));
+}
+
+TEST_F(HostedGrid, TypedCharactersReachTheGridAndItsTypeAhead) {
+    testsupport::SteppedClock clock;
+    grid->model().LetCellText(12, 0, QStringLiteral("zulu"));
+    QTest::keyClick(host.widget()->windowHandle(), Qt::Key_Z);
+    testsupport::processPending();
+    EXPECT_EQ(grid->Row(), 12);
+    EXPECT_TRUE(raised.contains(QStringLiteral("KeyPress 122")));
+}
+
+TEST_F(HostedGrid, OneClickAndOneDoubleClickRaiseTheirEventsInOrder) {
+    testsupport::mouseClick(grid, cellPoint(3, 1));
+    const QStringList click{QStringLiteral("RowColChanged"),  QStringLiteral("SelectionChanged"),
+                            QStringLiteral("MouseDown"),      QStringLiteral("MouseUp"),
+                            QStringLiteral("Click 3 item 3"), QStringLiteral("CellClick 3 1")};
+    EXPECT_EQ(raised, click);
+
+    raised.clear();
+    testsupport::mouseDoubleClick(grid, cellPoint(5, 0));
+    QStringList doubleClick = click;
+    doubleClick.replace(4, QStringLiteral("Click 5 item 5"));
+    doubleClick.replace(5, QStringLiteral("CellClick 5 0"));
+    doubleClick << QStringLiteral("DblClick 5 item 5") << QStringLiteral("MouseUp");
+    EXPECT_EQ(raised, doubleClick);
+}
+
+TEST_F(HostedGrid, HeaderClicksRaiseNoClickAndADividerDoubleClickSizesTheColumn) {
+    testsupport::mouseClick(grid, headerPoint(1));
+    EXPECT_TRUE(raised.filter(QStringLiteral("Click")).isEmpty());
+
+    grid->setProperty(QStringLiteral("AllowColumnResizing"), true);
+    grid->model().column(0).WidthPixels = 300;
+    grid->DrawGrid(true, false);
+    // The divider right of column 0, in the header band.
+    const QPoint divider(headerPoint(0).x() - 6 + 300, headerPoint(0).y());
+    testsupport::mouseMove(grid, divider);
+    ASSERT_EQ(grid->MousePointer(), 9);
+    raised.clear();
+    testsupport::mouseDoubleClick(grid, divider);
+    EXPECT_LT(grid->model().column(0).WidthPixels, 300);
+    EXPECT_TRUE(raised.filter(QStringLiteral("Click")).isEmpty());
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,304 @@
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "forms/form_registry.h"
+#include "forms/ole_color.h"
+#include "runtime/error.h"
+#include "runtime/units.h"
+#include "window/keys.h"
+
+namespace forms {
+namespace {
+
+constexpr int32_t kFormAlreadyShown = 400;
+constexpr int32_t kModalWindowShowing = 401;
+
+int& modalWindows() {
+    static int count = 0;
+    return count;
+}
+
+int toPixelsX(double twips) {
+    return rt::TwipsToPixelsX(twips);
+}
+int toPixelsY(double twips) {
+    return rt::TwipsToPixelsY(twips);
+}
+
+// The shift mask of the window system's key events.
+int shiftMask(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The character code a key press types; 0 when it types none.
+int typedCharacter(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        default:
+            break;
+    }
+    const QString text = key->text();
+    return text.size() == 1 && text[0].unicode() >= 32 ? text[0].unicode() : 0;
+}
+
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(name);
+    applyBackColor(this, backColor_);
+}
+
+Form::~Form() {
+    Forms::forget(this);
+    endModalLoop();
+}
+
+void Form::setBackColor(uint32_t oleColor) {
+    backColor_ = oleColor;
+    applyBackColor(this, oleColor);
+}
+
+double Form::Left() const {
+    return rt::PixelsToTwipsX(frameGeometry().x());
+}
+double Form::Top() const {
+    return rt::PixelsToTwipsY(frameGeometry().y());
+}
+double Form::Width() const {
+    return rt::PixelsToTwipsX(frameGeometry().width());
+}
+double Form::Height() const {
+    return rt::PixelsToTwipsY(frameGeometry().height());
+}
+void Form::setLeft(double twips) {
+    move(toPixelsX(twips), frameGeometry().y());
+}
+void Form::setTop(double twips) {
+    move(frameGeometry().x(), toPixelsY(twips));
+}
+void Form::setWidth(double twips) {
+    const int frame = frameGeometry().width() - width();
+    resize(std::max(0, toPixelsX(twips) - frame), height());
+}
+void Form::setHeight(double twips) {
+    const int frame = frameGeometry().height() - height();
+    resize(width(), std::max(0, toPixelsY(twips) - frame));
+}
+void Form::Move(double left, double top, double width, double height) {
+    setLeft(left);
+    if (!std::isnan(top)) setTop(top);
+    if (!std::isnan(width)) setWidth(width);
+    if (!std::isnan(height)) setHeight(height);
+}
+double Form::ScaleWidth() const {
+    return rt::PixelsToTwipsX(QWidget::width());
+}
+double Form::ScaleHeight() const {
+    return rt::PixelsToTwipsY(QWidget::height());
+}
+void Form::setClientSize(double widthTwips, double heightTwips) {
+    resize(toPixelsX(widthTwips), toPixelsY(heightTwips));
+}
+
+void Form::setKeyPreview(bool on) {
+    if (on == keyPreview_) return;
+    keyPreview_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void Form::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+bool Form::modalWindowShowing() {
+    return modalWindows() > 0;
+}
+
+void Form::Show(int modal, QWidget* owner) {
+    Load();
+    if (owner && owner != parentWidget()) setParent(owner, windowFlags() | Qt::Window);
+    if (modal == vbModeless) {
+        if (modalWindowShowing() && !isShownModal())
+            rt::raise(kModalWindowShowing,
+                      QStringLiteral("Can't show non-modal form when modal form is displayed"));
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    if (isShownModal())
+        rt::raise(kFormAlreadyShown, QStringLiteral("Form already displayed; can't show modally"));
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    ++modalWindows();
+    const QPointer<Form> self(this);
+    if (isVisible()) loop.exec();
+    --modalWindows();
+    if (!self) return;
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    hide();
+}
+
+bool Form::Unload() {
+    return unload(vbFormCode);
+}
+
+bool Form::unload(int mode) {
+    if (unloading_) return true;
+    int cancel = 0;
+    QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    unloading_ = true;
+    setKeyPreview(false);
+    Forms::forget(this);
+    hide();
+    endModalLoop();
+    // Destroyed later: Unload is usually called from a handler of one of its own controls.
+    deleteLater();
+    return true;
+}
+
+void Form::SetFocus() {
+    activateWindow();
+    setFocus();
+}
+
+void Form::endModalLoop() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+QObject* Form::control(const QString& name, int index) const {
+    QObject* lowest = nullptr;
+    int lowestIndex = 0;
+    for (QObject* child : findChildren<QObject*>()) {
+        if (child->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+        auto* widget = qobject_cast<QWidget*>(child);
+        const bool element = widget && ax::Extender(widget).isArrayElement();
+        if (!element) {
+            if (index < 0) return child;
+            continue;
+        }
+        const int childIndex = ax::Extender(widget).Index();
+        if (childIndex == index) return child;
+        if (index < 0 && (!lowest || childIndex < lowestIndex)) {
+            lowest = child;
+            lowestIndex = childIndex;
+        }
+    }
+    return lowest;
+}
+
+std::vector<QWidget*> Form::controlArray(const QString& name) const {
+    std::vector<QWidget*> elements;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
+            ax::Extender(child).isArrayElement())
+            elements.push_back(child);
+    }
+    std::sort(elements.begin(), elements.end(), [](QWidget* a, QWidget* b) {
+        return ax::Extender(a).Index() < ax::Extender(b).Index();
+    });
+    return elements;
+}
+
+void Form::place(QWidget* control, const QString& name, QRectF twips, int index) {
+    ax::Extender extender(control);
+    extender.setName(name);
+    if (index >= 0) extender.setIndex(int16_t(index));
+    extender.Move(twips.left(), twips.top(), twips.width(), twips.height());
+    control->show();
+}
+
+QVariant Form::getProperty(const QString& name) const {
+    try {
+        return com::MetaObjectDispatch(const_cast<Form*>(this)).getProperty(name);
+    } catch (const rt::RuntimeError& error) {
+        if (error.number() != rt::err::ObjectDoesNotSupportProperty) throw;
+        if (QObject* found = control(name)) return QVariant::fromValue(found);
+        throw;
+    }
+}
+
+void Form::setProperty(const QString& name, const QVariant& value) {
+    com::MetaObjectDispatch(this).setProperty(name, value);
+}
+
+QVariant Form::invoke(const QString& name, const QVariantList& args) {
+    return com::MetaObjectDispatch(this).invoke(name, args);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (unloading_ || unload(vbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (loaded_) Form_Resize();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    endModalLoop();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !keyPreview_) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Each key once: the filter sees it again at every parent it propagates to.
+    if (key == previewed_.event && previewed_.receiver && target != previewed_.receiver &&
+        target->isAncestorOf(previewed_.receiver))
+        return false;
+    previewed_.event = key;
+    previewed_.receiver = target;
+    int keyCode = int(wnd::virtualKeyFromQt(key->key(), key->modifiers()));
+    int shift = shiftMask(key->modifiers());
+    const QPointer<Form> self(this);
+    Form_KeyDown(keyCode, shift);
+    if (!self) return true;
+    if (keyCode == 0) return true;
+    int ascii = typedCharacter(key);
+    if (ascii == 0) return false;
+    Form_KeyPress(ascii);
+    return !self || ascii == 0;
+}
+
+}  // namespace forms

@@ -1,0 +1,99 @@
+#include "forms/status_bar.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include "gdi/color.h"
+#include "runtime/clock.h"
+#include "runtime/error.h"
+#include "runtime/units.h"
+
+namespace forms {
+namespace {
+
+constexpr int32_t kIndexOutOfBounds = 35600;
+constexpr int kGap = 2;
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+    setPalette(p);
+    // Date and time panels follow the clock.
+    clockTick_.setInterval(1000);
+    connect(&clockTick_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    clockTick_.start();
+}
+
+int StatusBar::AddPanel(const QString& text, double widthTwips, int style) {
+    panels_.push_back({text, style, widthTwips});
+    update();
+    return PanelCount();
+}
+
+StatusBar::Panel& StatusBar::at(int number) {
+    if (number < 1 || number > PanelCount())
+        rt::raise(kIndexOutOfBounds, QStringLiteral("Index out of bounds"));
+    return panels_[size_t(number - 1)];
+}
+
+const StatusBar::Panel& StatusBar::panel(int number) const {
+    return const_cast<StatusBar*>(this)->at(number);
+}
+
+void StatusBar::setPanelText(int number, const QString& text) {
+    at(number).Text = text;
+    update();
+}
+
+QString StatusBar::shownText(int number) const {
+    const Panel& p = panel(number);
+    const QLocale locale;
+    switch (p.Style) {
+        case sbrDate:
+            return locale.toString(rt::Now().date(), QLocale::ShortFormat);
+        case sbrTime:
+            return locale.toString(rt::Now().time(), QLocale::ShortFormat);
+        default:
+            return p.Text;
+    }
+}
+
+QRect StatusBar::panelRect(int number) const {
+    panel(number);
+    int left = kGap;
+    for (int i = 1; i < number; ++i)
+        left += rt::TwipsToPixelsX(panels_[size_t(i - 1)].Width) + kGap;
+    const int width = number == PanelCount()
+                          ? std::max(0, this->width() - left - kGap)
+                          : rt::TwipsToPixelsX(panels_[size_t(number - 1)].Width);
+    return QRect(left, kGap, width, height() - 2 * kGap);
+}
+
+QSize StatusBar::sizeHint() const {
+    return QSize(400, fontMetrics().height() + 4 * kGap + 2);
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor shadow = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
+    const QColor light = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+    painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
+    for (int number = 1; number <= PanelCount(); ++number) {
+        const QRect r = panelRect(number);
+        // A sunken panel: shadow above and left, highlight below and right.
+        painter.setPen(shadow);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         shownText(number));
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,50 @@
+#pragma once
+// A status bar along the bottom of a window: panels numbered from 1, each showing its text
+// or, by its style, the current date or time of day. Panel widths are twips; the last
+// panel takes the room that is left.
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace forms {
+
+enum PanelStyle : int { sbrText = 0, sbrTime = 5, sbrDate = 6 };
+
+class StatusBar final : public QWidget {
+    Q_OBJECT
+
+  public:
+    struct Panel {
+        QString Text;
+        int Style = sbrText;
+        double Width = 1440;  // twips
+    };
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    // Appends a panel; its number is the new count.
+    int AddPanel(const QString& text, double widthTwips, int style = sbrText);
+    int PanelCount() const { return int(panels_.size()); }
+    // Raises error 35600 for a number outside 1 to PanelCount.
+    const Panel& panel(int number) const;
+    void setPanelText(int number, const QString& text);
+    // What the panel shows now: its text, or the date or time of the program's clock.
+    QString shownText(int number) const;
+    // Where the panel lies, in the bar's pixels.
+    QRect panelRect(int number) const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Panel& at(int number);
+
+    std::vector<Panel> panels_;
+    QTimer clockTick_;
+};
+
+}  // namespace forms

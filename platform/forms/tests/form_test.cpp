@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "activex/text_box.h"
+#include "forms/form.h"
+#include "forms/form_registry.h"
+#include "forms/frame.h"
+#include "runtime/units.h"
+#include "testsupport/events.h"
+#include "testsupport/runtime_errors.h"
+
+using forms::Form;
+using forms::Forms;
+using testsupport::errorOf;
+
+namespace {
+
+// A window that counts its handlers, answers QueryUnload from a flag and has a public
+// variable and method.
+class CountingForm : public Form {
+    Q_OBJECT
+    Q_PROPERTY(QString SearchTable MEMBER SearchTable)
+
+  public:
+    CountingForm() : Form(QStringLiteral("frmCounting")) {
+        setClientSize(4800, 3600);
+        frame = add<forms::Frame>(QStringLiteral("frmObject"), {120, 120, 4000, 2400});
+        for (int i = 2; i >= 0; --i)
+            add<ax::TextBox>(frame, QStringLiteral("txtObject"), {120, 240.0 + 400 * i, 2000, 300},
+                             i);
+        add<ax::TextBox>(QStringLiteral("txtSingle"), {120, 2700, 2000, 300});
+    }
+    Q_INVOKABLE int Twice(int value) { return 2 * value; }
+
+    QString SearchTable;
+    forms::Frame* frame;
+    int loads = 0;
+    int unloads = 0;
+    int lastUnloadMode = -1;
+    bool refuseUnload = false;
+    std::vector<int> keysSeen;
+    int consumeKey = 0;
+
+  protected:
+    void Form_Load() override { ++loads; }
+    void QueryUnload(int& Cancel, int UnloadMode) override {
+        lastUnloadMode = UnloadMode;
+        Cancel = refuseUnload;
+    }
+    void Form_Unload(int&) override { ++unloads; }
+    void Form_KeyPress(int& KeyAscii) override {
+        keysSeen.push_back(KeyAscii);
+        if (KeyAscii == consumeKey) KeyAscii = 0;
+    }
+};
+
+class FormRuntime : public ::testing::Test {
+  protected:
+    FormRuntime() {
+        forms::registerForm(QStringLiteral("frmCounting"), [] { return new CountingForm; });
+    }
+    ~FormRuntime() override { Forms::unloadAll(); }
+
+    static CountingForm* counting() {
+        return static_cast<CountingForm*>(Forms::get(QStringLiteral("FRMcounting")));
+    }
+    static void runDeferredDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(FormRuntime, RegistryMakesOneLoadedInstanceAndAFreshOneAfterUnload) {
+    CountingForm* first = counting();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, counting());
+    EXPECT_EQ(first->loads, 1);
+    EXPECT_FALSE(first->isVisible());  // loaded hidden
+
+    QPointer<CountingForm> gone(first);
+    EXPECT_TRUE(first->Unload());
+    EXPECT_EQ(Forms::loaded(QStringLiteral("frmCounting")), nullptr);
+    runDeferredDeletes();
+    EXPECT_TRUE(gone.isNull());
+
+    CountingForm* second = counting();
+    EXPECT_EQ(second->loads, 1);
+    EXPECT_EQ(Forms::get(QStringLiteral("frmNobody")), nullptr);
+}
+
+TEST_F(FormRuntime, UnloadingEveryWindowDeletesAnOwnedWindowOnce) {
+    forms::registerForm(QStringLiteral("frmOwned"),
+                        [] { return new Form(QStringLiteral("frmOwned")); });
+    CountingForm* owner = counting();
+    owner->Show();
+    QPointer<Form> owned = Forms::get(QStringLiteral("frmOwned"));
+    owned->Show(forms::vbModeless, owner);
+    EXPECT_EQ(owned->parentWidget(), owner);
+    EXPECT_TRUE(owned->isWindow());
+    Forms::unloadAll();
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_TRUE(Forms::all().isEmpty());
+}
+
+TEST_F(FormRuntime, QueryUnloadCanRefuseAndClosingTellsTheTitleBar) {
+    CountingForm* form = counting();
+    form->Show();
+    form->refuseUnload = true;
+    EXPECT_FALSE(form->Unload());
+    EXPECT_EQ(form->lastUnloadMode, forms::vbFormCode);
+    EXPECT_EQ(form->unloads, 0);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(form->lastUnloadMode, forms::vbFormControlMenu);
+    EXPECT_TRUE(form->isVisible());
+
+    form->refuseUnload = false;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_EQ(Forms::loaded(QStringLiteral("frmCounting")), nullptr);
+}
+
+TEST_F(FormRuntime, ModalShowWaitsInALocalLoopAndRefusesModelessWindowsMeanwhile) {
+    CountingForm* form = counting();
+    Form other(QStringLiteral("frmOther"));
+    int modelessError = -1;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] {
+        timerRan = true;
+        EXPECT_TRUE(Form::modalWindowShowing());
+        modelessError = errorOf([&] { other.Show(); });
+        EXPECT_EQ(errorOf([&] { form->Show(forms::vbModal); }), 400);
+        form->Hide();
+    });
+    form->Show(forms::vbModal);
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(modelessError, 401);
+    EXPECT_FALSE(Form::modalWindowShowing());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FormRuntime, UnloadInsideTheModalLoopEndsIt) {
+    QPointer<CountingForm> form = counting();
+    QTimer::singleShot(0, [&] { form->Unload(); });
+    form->Show(forms::vbModal);
+    runDeferredDeletes();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_FALSE(Form::modalWindowShowing());
+}
+
+TEST_F(FormRuntime, ControlsByNameAndIndexPlacedInTwips) {
+    CountingForm* form = counting();
+    auto boxes = form->controlArray<ax::TextBox>(QStringLiteral("txtobject"));
+    ASSERT_EQ(boxes.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(boxes[size_t(i)]->Index(), i);
+    EXPECT_EQ(form->control(QStringLiteral("txtObject"), 2), boxes[2]);
+    EXPECT_EQ(form->control(QStringLiteral("txtObject")), boxes[0]);  // the lowest element
+    EXPECT_EQ(form->control(QStringLiteral("txtObject"), 7), nullptr);
+    EXPECT_NE(form->control(QStringLiteral("txtSingle")), nullptr);
+    EXPECT_EQ(form->control(QStringLiteral("txtSingle"), 0), nullptr);
+
+    // Twips on the frame: 15 per pixel.
+    EXPECT_EQ(boxes[1]->geometry(), QRect(8, 43, 133, 20));  // 640 twips: 42.7 pixels
+    EXPECT_EQ(boxes[1]->parentWidget(), form->frame);
+    EXPECT_DOUBLE_EQ(form->ScaleWidth(), 4800);
+}
+
+TEST_F(FormRuntime, DispatchReachesVariablesMethodsAndControls) {
+    Form* form = counting();
+    com::SetProperty(form, QStringLiteral("searchtable"), QStringLiteral("tblDepartment"));
+    EXPECT_EQ(static_cast<CountingForm*>(form)->SearchTable, QStringLiteral("tblDepartment"));
+    EXPECT_EQ(com::Invoke(form, QStringLiteral("twice"), {21}).toInt(), 42);
+    EXPECT_EQ(com::GetProperty(form, QStringLiteral("Caption")).toString(), QString());
+    EXPECT_EQ(com::GetProperty(form, QStringLiteral("frmObject")).value<QObject*>(),
+              static_cast<CountingForm*>(form)->frame);
+    EXPECT_EQ(errorOf([&] { com::GetProperty(form, QStringLiteral("NoSuchMember")); }), 438);
+}
+
+TEST_F(FormRuntime, KeyPreviewSeesKeysFirstAndCanConsumeThem) {
+    CountingForm* form = counting();
+    form->setKeyPreview(true);
+    form->Show();
+    auto* box = form->control<ax::TextBox>(QStringLiteral("txtSingle"));
+    box->SetFocus();
+    form->consumeKey = 'x';
+    testsupport::typeText(box->editor(), QStringLiteral("axb"));
+    testsupport::keyClick(box->editor(), Qt::Key_Escape);
+    EXPECT_EQ(form->keysSeen, (std::vector<int>{'a', 'x', 'b', 27}));
+    EXPECT_EQ(box->Text(), QStringLiteral("ab"));
+}
+
+}  // namespace
+
+#include "form_test.moc"

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "forms/status_bar.h"
+#include "runtime/clock.h"
+#include "runtime/error.h"
+#include "runtime/units.h"
+
+namespace forms {
+namespace {
+
+TEST(StatusBar, PanelsShowTheirTextOrTheClocksDateAndTime) {
+    rt::ManualClock clock(QDateTime(QDate(2026, 5, 4), QTime(13, 7)));
+    rt::setClock(&clock);
+    StatusBar bar;
+    bar.AddPanel({}, 1500, sbrDate);
+    bar.AddPanel({}, 1500, sbrTime);
+    EXPECT_EQ(bar.AddPanel(QStringLiteral("Current User:"), 1500), 3);
+    bar.setPanelText(3, QStringLiteral("ann"));
+    const QLocale locale;
+    EXPECT_EQ(bar.shownText(1), locale.toString(QDate(2026, 5, 4), QLocale::ShortFormat));
+    EXPECT_EQ(bar.shownText(2), locale.toString(QTime(13, 7), QLocale::ShortFormat));
+    EXPECT_EQ(bar.shownText(3), QLatin1String("ann"));
+    rt::setClock(nullptr);
+    for (int bad : {0, 4}) {
+        try {
+            bar.setPanelText(bad, QStringLiteral("x"));
+            ADD_FAILURE() << bad;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), 35600);
+        }
+    }
+}
+
+TEST(StatusBar, PanelsLieSideBySideAndTheLastTakesTheRest) {
+    StatusBar bar;
+    bar.resize(400, 24);
+    bar.AddPanel(QStringLiteral("a"), 1500);
+    bar.AddPanel(QStringLiteral("b"), 750);
+    bar.AddPanel(QStringLiteral("c"), 750);
+    const int first = rt::TwipsToPixelsX(1500);
+    EXPECT_EQ(bar.panelRect(1).width(), first);
+    EXPECT_EQ(bar.panelRect(2).left(), bar.panelRect(1).right() + 1 + 2);
+    EXPECT_EQ(bar.panelRect(3).right(), 400 - 2 - 1);
+    // Each panel is drawn sunken: its top edge in the shadow colour, its bottom in white.
+    QImage image(bar.size(), QImage::Format_RGB32);
+    bar.render(&image);
+    const QRect r = bar.panelRect(2);
+    EXPECT_EQ(QColor(image.pixel(r.center().x(), r.top())), QColor(128, 128, 128));
+    EXPECT_EQ(QColor(image.pixel(r.center().x(), r.bottom())), QColor(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace forms
