@@ -10,6 +10,7 @@
 #include "grid/ledger_grid.h"
 #include "maintenance/sms/gateway_request.h"
 #include "runtime/convert.h"
+#include "search/search_engine.h"
 #include "search/search_handover.h"
 
 namespace sms {
@@ -73,6 +74,7 @@ void frmSelectStaff::vbDeSelect_MouseDown(int16_t&, int16_t&, float&, float&) {
 
 void frmSelectStaff::vbSearch_MouseDown(int16_t&, int16_t&, float&, float&) {
     modFunctioins::SearchExtraFilter = QStringLiteral(" and ") + kNotBuiltIn;
+    search::SearchButtonX(this, kStaffTable, kStaffSelect + kStaffTable, LedgerGrid1);
 }
 
 void frmSelectStaff::vbOk_MouseDown(int16_t&, int16_t&, float&, float&) {

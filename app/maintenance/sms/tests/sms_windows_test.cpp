@@ -2,9 +2,11 @@
 // their boxes, the gateway and the provider's pages on a loopback server.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "activex/label.h"
@@ -22,6 +24,7 @@
 #include "maintenance/sms/sms_password.h"
 #include "maintenance/sms/sms_profile.h"
 #include "maintenance/sms/web_site.h"
+#include "search/frm_search.h"
 #include "search/search_handover.h"
 #include "sms_test_environment.h"
 #include "tabs/tab_deck.h"
@@ -224,10 +227,28 @@ TEST_F(StaffPicker, NothingTickedIsRefusedAndCancelKeepsTheRecipients) {
     EXPECT_EQ(forms::Forms::loaded("frmSelectStaff"), nullptr);
 }
 
-TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOut) {
+TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOutAndSearchesTheStaffQuery) {
     modFunctioins::SearchExtraFilter.clear();
+    // The search window may open modally (over a modal picker): read and close it once shown.
+    QString table, select;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<frmSearch*>(widget);
+            if (!window || !window->isVisible()) continue;
+            poll.stop();
+            table = window->strTable;
+            select = window->strSelect;
+            window->Unload();
+            return;
+        }
+    });
+    poll.start(0);
     testsupport::mousePress(picker->vbSearch, {5, 5});
+    QTRY_VERIFY(!table.isEmpty());
     EXPECT_EQ(modFunctioins::SearchExtraFilter, " and Staff_Id<>'ROOTUSER'");
+    EXPECT_EQ(table, "QryStaff");
+    EXPECT_TRUE(select.startsWith("select Mobile_Phone, Title"));
 }
 
 TEST_F(SmsWindows, SelectOpensThePickerModallyOverTheSendWindow) {
