@@ -34,7 +34,8 @@ QVariant argument(const QVariantList& args, int i) {
 
 // ---- ListImage
 
-ListImageObject::ListImageObject(ListImagesObject& owner) : QObject(&owner), owner_(owner) {}
+ListImageObject::ListImageObject(ListImagesObject& owner, gdi::Picture picture)
+    : QObject(&owner), owner_(owner), picture_(std::move(picture)) {}
 
 int ListImageObject::Index() const {
     return owner_.indexOf(this);
@@ -47,7 +48,7 @@ const gdi::ImageList::ListImage& ListImageObject::image() const {
 QVariant ListImageObject::getProperty(const QString& name) const {
     if (is(name, "Index")) return Index();
     if (is(name, "Key")) return image().Key;
-    if (is(name, "Picture")) return QVariant::fromValue(image().picture);
+    if (is(name, "Picture")) return QVariant::fromValue(picture_);
     if (is(name, "Tag")) return Tag;
     unknown();
 }
@@ -107,7 +108,7 @@ ListImageObject* ListImagesObject::Add(const gdi::Picture& picture, const QStrin
         for (const gdi::ImageList::ListImage& image : images)
             list_->Add(image.picture, image.Key);
     }
-    auto* item = new ListImageObject(*this);
+    auto* item = new ListImageObject(*this, picture);
     items_.insert(items_.begin() + (at - 1), item);
     return item;
 }

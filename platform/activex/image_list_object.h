@@ -8,7 +8,9 @@
 //   ListImage: Index, Key, Picture, Tag, Draw(hDC, x, y, [style]) at pixel (x, y).
 // Indexes are 1-based and keys compare without regard to case; a bad index raises 35600, an
 // unknown key 35601, a key in use 35602. The images are shared with the controls that took
-// them, so they stay drawable for as long as a control refers to them.
+// them, so they stay drawable for as long as a control refers to them. The list draws every
+// image at its one size; Picture answers the picture as it was added, so a large picture kept
+// in the list loses no detail when shown elsewhere.
 
 #include <QObject>
 #include <memory>
@@ -25,10 +27,11 @@ class ListImageObject final : public QObject, public com::Dispatch {
     Q_OBJECT
 
   public:
-    explicit ListImageObject(ListImagesObject& owner);
+    ListImageObject(ListImagesObject& owner, gdi::Picture picture);
 
     int Index() const;
     const gdi::ImageList::ListImage& image() const;
+    const gdi::Picture& Picture() const { return picture_; }
     QString Tag;
 
     QVariant getProperty(const QString& name) const override;
@@ -37,6 +40,7 @@ class ListImageObject final : public QObject, public com::Dispatch {
 
   private:
     ListImagesObject& owner_;
+    gdi::Picture picture_;
 };
 
 class ListImagesObject final : public QObject, public com::Dispatch {

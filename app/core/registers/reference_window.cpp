@@ -39,9 +39,9 @@ QString keyLiteral(const QString& key) {
 }  // namespace
 
 ReferenceWindow::ReferenceWindow(ReferenceTable table)
-    : Form(table.windowName), spec_(std::move(table)) {
-    setCaption(spec_.caption);
-    setBackColor(spec_.backColor);
+    : Form(table.windowName), table_(std::move(table)) {
+    setCaption(table_.caption);
+    setBackColor(table_.backColor);
     buildControls();
 }
 
@@ -50,11 +50,11 @@ ax::TextBox* ReferenceWindow::box(int index) const {
 }
 
 void ReferenceWindow::buildControls() {
-    const double frameHeight = 360 + kRow * double(spec_.boxes.size());
+    const double frameHeight = 360 + kRow * double(table_.boxes.size());
     setClientSize(9600, std::max(3900.0, 1500 + frameHeight) + 1000);
 
     auto* heading = add<ax::Label>(QStringLiteral("lblDesc"), {600, 120, 5000, 420});
-    heading->setCaption(spec_.heading);
+    heading->setCaption(table_.heading);
     heading->Font()->setSize(16);
     heading->Font()->setBold(true);
     heading->setBackStyle(ax::vbTransparent);
@@ -66,18 +66,18 @@ void ReferenceWindow::buildControls() {
     }
 
     auto* frame = add<forms::Frame>(QStringLiteral("frmObject"), {120, 700, 4500, frameHeight});
-    for (size_t i = 0; i < spec_.boxes.size(); ++i) {
+    for (size_t i = 0; i < table_.boxes.size(); ++i) {
         const int index = int(i);
         const double top = 300 + kRow * double(i);
         auto* label =
             add<ax::Label>(frame, QStringLiteral("lblObject"), {120, top + 30, 1600, 285}, index);
-        label->setCaption(spec_.boxes[i].label);
+        label->setCaption(table_.boxes[i].label);
         label->setBackStyle(ax::vbTransparent);
         auto* text =
             add<ax::TextBox>(frame, QStringLiteral("txtObject"), {1760, top, 2300, 345}, index);
         text->setMaxLength(50);
         text->Font()->setName(QStringLiteral("Calibri"));
-        ax::Extender(text).setTag(spec_.boxes[i].tag);
+        ax::Extender(text).setTag(table_.boxes[i].tag);
         if (i == 0) text->setBackColor(0xDCFCFC);
         auto* alert =
             add<ax::Image>(frame, QStringLiteral("imgAlert"), {4120, top + 60, 240, 240}, index);
@@ -124,8 +124,8 @@ void ReferenceWindow::buildControls() {
 }
 
 void ReferenceWindow::InitTableInfo() {
-    strTableName = spec_.table;
-    strKeyField = spec_.keyField;
+    strTableName = table_.table;
+    strKeyField = table_.keyField;
 }
 
 void ReferenceWindow::initFunctions() {
@@ -159,7 +159,7 @@ void ReferenceWindow::LedgerGrid1_Click() {
 void ReferenceWindow::LedgerGrid1_DblClick() {
     QString target;
     QString filter;
-    switch (spec_.drillDown) {
+    switch (table_.drillDown) {
         case DrillDown::None:
             return;
         case DrillDown::FacilitiesOfCategory:
@@ -239,7 +239,7 @@ void ReferenceWindow::vbExit_MouseDown() {
 }
 
 void ReferenceWindow::vbPrint_MouseDown() {
-    reports::PrintRegister(this, spec_.report, QString(), false);
+    reports::PrintRegister(this, table_.report, QString(), false);
 }
 
 namespace {

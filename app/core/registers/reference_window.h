@@ -62,14 +62,14 @@ class ReferenceWindow : public forms::Form {
     // Boxes that take no typing: the key box, and in the services window the Yes/No box.
     virtual bool keyLocked(int index) const { return index == 0; }
 
-    const ReferenceTable spec_;
+    const ReferenceTable table_;
     QString strTableName;
     QString strKeyField;
     std::unique_ptr<core::BasicFunctions> objFunctions;
 
   private:
     void buildControls();
-    int16_t lastIndex() const { return int16_t(spec_.boxes.size() - 1); }
+    int16_t lastIndex() const { return int16_t(table_.boxes.size() - 1); }
     QString selectedKey() const;
     QString wholeTable() const;
 

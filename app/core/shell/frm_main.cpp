@@ -4,6 +4,7 @@
 
 #include "activex/extender.h"
 #include "activex/image.h"
+#include "activex/image_list_object.h"
 #include "activex/picture_box.h"
 #include "activex/timer.h"
 #include "ado/value_text.h"
@@ -16,7 +17,6 @@
 #include "core/shell/startup.h"
 #include "explorerbar/explorer_bar.h"
 #include "forms/form_registry.h"
-#include "forms/image_list.h"
 #include "forms/msgbox.h"
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
@@ -31,14 +31,14 @@ constexpr double kStatusBarHeight = 345;
 // The status bar's panels; 6, 8 and 10 show the session.
 enum Panel { UserPanel = 6, LoginTimePanel = 8, SessionPanel = 10 };
 
-void fillImageList(forms::ImageList& list) {
-    list.ListImages().Add(LogoPicture());
-    list.ListImages().Add(BackgroundPicture());
+void fillImageList(ax::ImageListObject& list) {
+    list.ListImages()->Add(LogoPicture());
+    list.ListImages()->Add(BackgroundPicture());
     int number = 3;
     for (const MenuArray& items : MenuTree::standard().MenuArrays)
         for (const MenuEntry& item : items)
             if (!item.isSeparator()) {
-                list.ListImages().Add(ItemPicture(item.Caption, number));
+                list.ListImages()->Add(ItemPicture(item.Caption, number));
                 ++number;
             }
 }
@@ -48,14 +48,14 @@ void fillImageList(forms::ImageList& list) {
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     setWindowFlag(Qt::FramelessWindowHint);  // the ribbon is the title bar
     setClientSize(13500, 9000);
-    ImageList1 = new forms::ImageList(this);
+    ImageList1 = new ax::ImageListObject(this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
     fillImageList(*ImageList1);
 
     picRibbon = add<ax::PictureBox>(QStringLiteral("picRibbon"), {0, 0, 13500, 2130});
     imgBackground = add<ax::Image>(QStringLiteral("imgBackground"), {3000, 2130, 10500, 6870});
     imgBackground->setStretch(true);
-    imgBackground->setPicture(ImageList1->ListImages().item(2)->Picture());
+    imgBackground->setPicture(ImageList1->ListImages()->Item(2)->Picture());
 
     RibbonBar1 = add<ribbon::RibbonBar>(QStringLiteral("RibbonBar1"), {0, 0, 13500, 2130});
     RibbonBar1->InitNew();
@@ -129,7 +129,7 @@ void frmMain::BuildExplorerBar() {
         const int16_t g = Ebar->AddNormalGroup(group.Caption, {}, explorerbar::Expanded);
         for (const ShownItem& item : group.Items)
             Ebar->AddItem(g, item.Caption, {}, {}, true,
-                          ImageList1->ListImages().item(item.Picture)->Picture());
+                          ImageList1->ListImages()->Item(item.Picture)->Picture());
     }
 }
 

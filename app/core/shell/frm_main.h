@@ -8,6 +8,7 @@
 
 namespace ax {
 class Image;
+class ImageListObject;
 class PictureBox;
 class TimerControl;
 }  // namespace ax
@@ -19,7 +20,6 @@ class RibbonBar;
 }
 
 namespace forms {
-class ImageList;
 class StatusBar;
 }  // namespace forms
 
@@ -39,7 +39,7 @@ class frmMain final : public forms::Form {
     ribbon::RibbonBar* RibbonBar1;
     explorerbar::ExplorerBar* Ebar;
     forms::StatusBar* sBar;
-    forms::ImageList* ImageList1;
+    ax::ImageListObject* ImageList1;
     ax::TimerControl* tmrMDue;
 
   protected:

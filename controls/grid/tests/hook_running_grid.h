@@ -18,11 +18,11 @@ struct RunningGridHost {
     void load(std::initializer_list<std::tuple<const char*, int16_t, int>> columns) {
         grid->ReadProperties(ax::PropertyBag());
         for (const auto& [caption, type, width] : columns) {
-            ColumnSpec spec;
-            spec.Caption = QString::fromLatin1(caption);
-            spec.DataType = type;
-            spec.Width = float(width * 15);  // twips
-            grid->model().AddColumn(spec);
+            ColumnSpec column;
+            column.Caption = QString::fromLatin1(caption);
+            column.DataType = type;
+            column.Width = float(width * 15);  // twips
+            grid->model().AddColumn(column);
         }
     }
     void addRows(const QStringList& items) {

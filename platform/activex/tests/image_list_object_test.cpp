@@ -74,6 +74,7 @@ TEST_F(ImageListObjectTest, RefusalsAreTheListsOwnErrors) {
         {[&] { add(5, {}, square(Qt::blue)); }, gdi::imlerr::IndexOutOfBounds},
         {[&] { add({}, {}, QVariant()); }, rt::err::InvalidPropertyValue},
         {[&] { keyAt(2); }, gdi::imlerr::IndexOutOfBounds},
+        {[&] { keyAt(0); }, gdi::imlerr::IndexOutOfBounds},
         {[&] { com::Invoke(images, QStringLiteral("Item"), {QStringLiteral("none")}); },
          gdi::imlerr::ElementNotFound},
         {[&] { com::SetProperty(&list, QStringLiteral("ImageWidth"), 32); },
@@ -86,6 +87,27 @@ TEST_F(ImageListObjectTest, RefusalsAreTheListsOwnErrors) {
     for (const Refusal& r : refusals)
         EXPECT_EQ(errorOf(r.action), r.error);
     EXPECT_EQ(com::GetProperty(images, QStringLiteral("Count")).toInt(), 1);
+}
+
+TEST_F(ImageListObjectTest, ItemTakesANumberOfAnyNumericType) {
+    add({}, {}, square(Qt::red));
+    add({}, {}, square(Qt::blue));
+    for (const QVariant& number : {QVariant::fromValue(int16_t(2)), QVariant(2), QVariant(2.0)}) {
+        QObject* item = objectOf(com::Invoke(images, QStringLiteral("Item"), {number}));
+        EXPECT_EQ(com::GetProperty(item, QStringLiteral("Index")).toInt(), 2) << number.typeName();
+    }
+}
+
+TEST_F(ImageListObjectTest, APictureIsAnsweredAsAddedAndDrawnAtTheListsSize) {
+    add({}, {}, square(Qt::red, 8));
+    QImage large(64, 40, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    large.setPixelColor(63, 39, Qt::green);
+    QObject* item = add({}, {}, QVariant::fromValue(gdi::Picture::fromImage(large)));
+    const QImage answered = toPicture(com::GetProperty(item, QStringLiteral("Picture"))).image();
+    EXPECT_EQ(answered.size(), large.size());
+    EXPECT_EQ(answered.pixelColor(63, 39), QColor(Qt::green));
+    EXPECT_EQ(list.images()->item(2).picture.image().size(), QSize(8, 8));
 }
 
 TEST_F(ImageListObjectTest, AnImageDrawsIntoADeviceContextAtPixels) {

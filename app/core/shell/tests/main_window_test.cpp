@@ -1,11 +1,11 @@
 #include <QCoreApplication>
 
+#include "activex/image_list_object.h"
 #include "activex/label.h"
 #include "core/shell/frm_main.h"
 #include "core/shell/session.h"
 #include "explorerbar/explorer_bar.h"
 #include "forms/form_registry.h"
-#include "forms/image_list.h"
 #include "forms/msgbox.h"
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
@@ -75,7 +75,7 @@ TEST_F(MainWindow, ShowsOnlyThePermittedMenuAndLogsOutAndExits) {
     ASSERT_EQ(buttons.count(), 4);
     EXPECT_EQ(buttons[2].Caption, QLatin1String("Department"));
     EXPECT_EQ(buttons[2].Picture.image(),
-              main->ImageList1->ListImages().item(6)->Picture().image());
+              main->ImageList1->ListImages()->Item(6)->Picture().image());
     EXPECT_EQ(main->sBar->shownText(6), QLatin1String("ann"));
     EXPECT_EQ(main->sBar->shownText(10), session().SessionId);
     EXPECT_EQ(session().SessionId.size() >= 13, true);
