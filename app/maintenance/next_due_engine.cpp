@@ -121,7 +121,7 @@ class NextDueEngine::Run {
         return ordinalDate(name, ordinal);
     }
 
-    QString yearly(const QString& head, const QString& tail, bool& invalidDate) {
+    QString yearly(const QString& head, const QString& tail) {
         const double years = numberAt(head, 6);
         if (tail.contains(u"Of")) {
             const qsizetype blank = positionOf(tail, u" ");
@@ -143,9 +143,6 @@ class NextDueEngine::Run {
             if (!date) fail(NextDueStatus::InvalidYearlyDate);
             writeOr(NextDueStatus::InvalidYearlyDate, [&] { date_.setValue(date->startOfDay()); });
         } catch (const Fault&) {
-            forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
-                          forms::vbExclamation, QStringLiteral("Exception"));
-            invalidDate = true;
             fail(NextDueStatus::InvalidYearlyDate);
         }
         return written();
@@ -231,18 +228,58 @@ NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regio
 
 NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
                                        bool& invalidDate) const {
+    NextDue next = NextDueDate(rule, start);
+    if (next.status == NextDueStatus::InvalidYearlyDate) {
+        forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
+                      forms::vbExclamation, QStringLiteral("Exception"));
+        invalidDate = true;
+    }
+    return next;
+}
+
+NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start) const {
     const qsizetype comma = positionOf(rule, u",");
     const QString head = rule.left(comma);
     const QString tail = textFrom(rule, comma + 2);
     try {
         if (head.contains(u"Month")) return {Run(*this, start).monthly(head, tail)};
-        if (head.contains(u"Year")) return {Run(*this, start).yearly(head, tail, invalidDate)};
+        if (head.contains(u"Year")) return {Run(*this, start).yearly(head, tail)};
         if (rule.contains(u"Day")) return {Run(*this, start).daily(rule)};
         if (rule.contains(u"Week")) return {Run(*this, start).weekly(rule)};
         return {QString(), NextDueStatus::NotARule};
     } catch (const Fault& fault) {
         return {QString(), fault.status};
     }
+}
+
+QString NoDateReason(NextDueStatus status) {
+    switch (status) {
+        case NextDueStatus::Computed:
+            return {};
+        case NextDueStatus::NotARule:
+            return QStringLiteral("the text is not a rule of any known form");
+        case NextDueStatus::InvalidYearlyDate:
+            return QStringLiteral("its date does not exist in the year it falls in");
+        case NextDueStatus::UnknownWeekday:
+            return QStringLiteral("its weekday name is not one of this computer's weekday names");
+        case NextDueStatus::DayRefusedTwice:
+            return QStringLiteral("two months in a row lack its day of the month");
+        case NextDueStatus::NeverReachesPresent:
+            return QStringLiteral("its monthly steps never move forward to today");
+        case NextDueStatus::MonthNameUnreadable:
+            return QStringLiteral("its month name is not one of this computer's month names");
+        case NextDueStatus::DayNotInMonth:
+            return QStringLiteral("today's day of the month does not exist in its month");
+        case NextDueStatus::YearStepRefused:
+            return QStringLiteral("its yearly step lands on 29 February of a common year");
+        case NextDueStatus::NumberOverflow:
+            return QStringLiteral("a number in it is too large");
+        case NextDueStatus::DateOutOfRange:
+            return QStringLiteral("its next due date would fall outside the years 1601 to 9999");
+        case NextDueStatus::MalformedRule:
+            return QStringLiteral("its ordinal is not followed by a blank");
+    }
+    return {};
 }
 
 int16_t NextDueEngine::WeekdayNumber(const QString& name) const {

@@ -36,6 +36,9 @@ struct NextDue {
     bool computed() const { return status == NextDueStatus::Computed; }
 };
 
+// Why a rule gave no date, in words for the user ("" for Computed).
+QString NoDateReason(NextDueStatus status);
+
 class NextDueEngine {
   public:
     // Takes the regional names and date order as they are now: a window that resets makes
@@ -50,6 +53,8 @@ class NextDueEngine {
     // The next due date of the rule from the start. A yearly date that does not exist shows
     // the "Exception" box and sets invalidDate, which is never cleared.
     NextDue LexicalAnalyser(const QString& rule, const QDateTime& start, bool& invalidDate) const;
+    // The same date, telling nobody: a caller that goes through many rules reports them once.
+    NextDue NextDueDate(const QString& rule, const QDateTime& start) const;
 
     // 1 (Sunday) to 7 (Saturday) for a long regional weekday name, matched exactly; else 0.
     int16_t WeekdayNumber(const QString& name) const;

@@ -1,6 +1,11 @@
 #include "core/shell/due_check.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <vector>
+
 #include "core/mod_db.h"
+#include "forms/msgbox.h"
 #include "maintenance/next_due_engine.h"
 #include "runtime/clock.h"
 #include "runtime/doevents.h"
@@ -10,14 +15,36 @@ namespace {
 
 // The rules due before today: dates are stored as "YYYY-MM-DD HH:MM:SS" text, so today's
 // date text is greater than every moment of an earlier day and smaller than any of today.
-const QString kOverdueRules =
-    QStringLiteral("select * from tblFreqDetail where date('now','localtime') > nextdue_date");
+// The frequency type's name tells the user which rule a report means.
+const QString kOverdueRules = QStringLiteral(
+    "select d.freqdetail_id, d.frequency_id, d.Detail, d.nextdue_date, f.Frequency_Name "
+    "from tblFreqDetail d left join tblFrequency f on f.Frequency_Id = d.frequency_id "
+    "where date('now','localtime') > d.nextdue_date order by d.freqdetail_id");
 const QString kDueWithinAWeek = QStringLiteral(
     "select * from qryMaintFreqDetail where nextdue_date < datetime('now','localtime','+7 days')");
 const QString kBeyondLifeSpan =
     QStringLiteral("select * from qryMaint where current_life_span_utilised > percentage");
 
-// Opens the query; false when it failed (the data layer has reported it).
+const QString kRollSavepoint = QStringLiteral("due_check_roll");
+constexpr int kRulesListed = 20;  // a longer report would not fit a box
+
+struct UnrolledRule {
+    QString name;  // the frequency type's, or its number when the type is gone
+    QString rule;
+    QString reason;
+};
+
+struct Roll {
+    std::vector<UnrolledRule> unrolled;
+    QString refusal;  // the database's refusal that took the whole roll back
+};
+
+// Runs a statement; false when it failed (the data layer has reported it).
+bool run(const QString& sql) {
+    modDB::RecordsetPtr rs;
+    return modDB::OpenRecordset(sql, rs);
+}
+
 bool open(const QString& sql, modDB::RecordsetPtr& rs) {
     return modDB::OpenRecordset(sql, rs) && rs;
 }
@@ -26,21 +53,80 @@ bool hasRows(modDB::RecordsetPtr& rs) {
     return !(rs->BOF() && rs->EOF_());
 }
 
-void rollOverdueRulesForward(modDB::RecordsetPtr& rs) {
+// Repaints without taking input: a click now could write inside the roll's transaction.
+void letWindowsPaint() {
+    if (rt::doEventsAllowed()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+UnrolledRule unrolled(const ado::Recordset& rs, const QString& reason) {
+    const QVariant name = rs.Fields()[QStringLiteral("Frequency_Name")].Value();
+    return {name.isNull() ? QStringLiteral("Frequency type ") +
+                                rs.Fields()[QStringLiteral("frequency_id")].Value().toString()
+                          : name.toString(),
+            rs.Fields()[QStringLiteral("Detail")].Value().toString(), reason};
+}
+
+// Gives each row its next due date; a refused write raises and ends the walk.
+void rollEach(ado::Recordset& rs, Roll& roll) {
     const maintenance::NextDueEngine engine;
-    const int64_t count = rs->RecordCount();
-    for (int64_t i = 0; i < count; ++i) {
-        const QString detail = rs->Fields()[QStringLiteral("detail")].Value().toString();
-        bool invalidDate = false;
-        const maintenance::NextDue next = engine.LexicalAnalyser(detail, rt::Now(), invalidDate);
-        // A rule the engine cannot read keeps its date rather than losing it.
-        if (next.computed()) {
-            rs->Fields()[QStringLiteral("nextdue_date")] = next.text;
-            rs->Update();
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const QString detail = rs.Fields()[QStringLiteral("Detail")].Value().toString();
+        const maintenance::NextDue next = engine.NextDueDate(detail, rt::Now());
+        if (!next.computed()) {
+            roll.unrolled.push_back(unrolled(rs, maintenance::NoDateReason(next.status)));
+            continue;
         }
-        rs->MoveNext();
-        rt::DoEvents();
+        try {
+            rs.Fields()[QStringLiteral("nextdue_date")] = next.text;
+        } catch (const rt::RuntimeError& e) {  // a date the data layer cannot read
+            roll.unrolled.push_back(unrolled(rs, e.description()));
+            continue;
+        }
+        rs.Update();
+        letWindowsPaint();
     }
+}
+
+// False when a statement failed, which ends the check.
+bool rollOverdueRulesForward(Roll& roll) {
+    if (!run(QStringLiteral("savepoint ") + kRollSavepoint)) return false;
+    modDB::RecordsetPtr rs;
+    bool opened = open(kOverdueRules, rs);
+    if (opened) {
+        try {
+            rollEach(*rs, roll);
+        } catch (const rt::RuntimeError& e) {
+            roll.refusal = e.description();
+        }
+    }
+    modDB::CloseRecordset(rs);
+    if (opened && roll.refusal.isEmpty() && run(QStringLiteral("release ") + kRollSavepoint))
+        return true;
+    run(QStringLiteral("rollback to ") + kRollSavepoint);
+    run(QStringLiteral("release ") + kRollSavepoint);
+    return opened;
+}
+
+void reportRoll(const Roll& roll) {
+    if (!roll.refusal.isEmpty()) {
+        forms::MsgBox(QStringLiteral("No next due date was changed: the database refused to save "
+                                     "the new ones.\nTechnical Info: ") +
+                          roll.refusal,
+                      forms::vbExclamation);
+        return;
+    }
+    if (roll.unrolled.empty()) return;
+    QStringList lines{
+        QStringLiteral("These maintenance rules could not be given a new next due "
+                       "date and keep the one they had:")};
+    const int listed = std::min(int(roll.unrolled.size()), kRulesListed);
+    for (int i = 0; i < listed; ++i) {
+        const UnrolledRule& r = roll.unrolled[size_t(i)];
+        lines << QStringLiteral("%1, \"%2\": %3.").arg(r.name, r.rule, r.reason);
+    }
+    if (int(roll.unrolled.size()) > listed)
+        lines << QStringLiteral("... and %1 more.").arg(int(roll.unrolled.size()) - listed);
+    forms::MsgBox(lines.join(QLatin1Char('\n')), forms::vbExclamation);
 }
 
 // Opens the window when the query has rows; false when the query failed.
@@ -61,12 +147,12 @@ void CheckMaintainanceDue(const ShowModal& showModal) {
     running = true;
     modDB::RecordsetPtr rs;
     try {
-        if (open(kOverdueRules, rs)) {
-            if (hasRows(rs)) rollOverdueRulesForward(rs);
-            modDB::CloseRecordset(rs);
-            if (showWhenRows(kDueWithinAWeek, QStringLiteral("frmMaintainanceDue"), showModal, rs))
-                showWhenRows(kBeyondLifeSpan, QStringLiteral("frmLifeSpan"), showModal, rs);
-        }
+        Roll roll;
+        const bool rolled = rollOverdueRulesForward(roll);
+        reportRoll(roll);
+        if (rolled &&
+            showWhenRows(kDueWithinAWeek, QStringLiteral("frmMaintainanceDue"), showModal, rs))
+            showWhenRows(kBeyondLifeSpan, QStringLiteral("frmLifeSpan"), showModal, rs);
     } catch (const std::exception&) {
         modDB::CloseRecordset(rs);
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QStringList>
 
+#include "ado/session.h"
 #include "core/mod_db.h"
 #include "core/shell/due_check.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -105,12 +107,75 @@ TEST_F(DueCheck, OpensOnlyTheListsThatHaveRows) {
     }
 }
 
-TEST_F(DueCheck, ARuleTheEngineCannotReadKeepsItsDate) {
+TEST_F(DueCheck, RulesTheEngineCannotRollKeepTheirDatesAndAreReportedInOneBox) {
     addRule(1, "see the manual", day(-3));
-    addRule(2, "Every  2 Day(s)", day(-3));
+    addRule(2, "Every 1 Year(s),  February 30", day(-3));
+    addRule(3, "Every  2 Day(s)", day(-3));
+    addRule(4, "Every  1 Week(s) On Someday", day(-3));
+    addRule(5, "Every 1 Year(s),  February 31", day(-3));
     check();
-    EXPECT_EQ(nextDue(1).toDateTime().date(), QDate::currentDate().addDays(-3));
-    EXPECT_EQ(nextDue(2).toDateTime().date(), QDate::currentDate().addDays(2));
+    const QDate before = QDate::currentDate().addDays(-3);
+    for (int id : {1, 2, 4, 5})
+        EXPECT_EQ(nextDue(id).toDateTime().date(), before) << id;
+    EXPECT_EQ(nextDue(3).toDateTime().date(), QDate::currentDate().addDays(2));
+    // One box, after the whole roll and before the lists, naming every rule left behind.
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString report = boxes.shown()[0].prompt;
+    EXPECT_NE(boxes.shown()[0].title, QLatin1String("Exception"));
+    for (const char* line :
+         {"Checks, \"see the manual\": the text is not a rule of any known form.",
+          "Checks, \"Every 1 Year(s),  February 30\": its date does not exist in the year it "
+          "falls in.",
+          "Checks, \"Every  1 Week(s) On Someday\": its weekday name is not one of this "
+          "computer's weekday names.",
+          "Checks, \"Every 1 Year(s),  February 31\""})
+        EXPECT_TRUE(report.contains(QLatin1String(line))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1String("Every  2 Day(s)")));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
+}
+
+TEST_F(DueCheck, ALongReportListsTheFirstRulesAndCountsTheRest) {
+    for (int id = 1; id <= 25; ++id)
+        addRule(id, QStringLiteral("remark %1").arg(id), day(-1));
+    check();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString report = boxes.shown()[0].prompt;
+    EXPECT_TRUE(report.contains(QLatin1String("\"remark 20\"")));
+    EXPECT_FALSE(report.contains(QLatin1String("\"remark 21\"")));
+    EXPECT_TRUE(report.endsWith(QLatin1String("... and 5 more.")));
+}
+
+TEST_F(DueCheck, TheWholeRollIsOneCommit) {
+    for (int id = 1; id <= 4; ++id)
+        addRule(id, "Every  1 Day(s)", day(-id));
+    int commits = 0;
+    sqlite3* db = modDB::DbConnection().session()->db();
+    sqlite3_commit_hook(
+        db,
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    check();
+    sqlite3_commit_hook(db, nullptr, nullptr);
+    EXPECT_EQ(commits, 1);
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(nextDue(id).toDateTime().date(), QDate::currentDate().addDays(1)) << id;
+}
+
+TEST_F(DueCheck, AWriteTheDatabaseRefusesTakesTheWholeRollBack) {
+    for (int id = 1; id <= 3; ++id)
+        addRule(id, "Every  1 Day(s)", day(-5));
+    run("create trigger refuseRuleTwo before update on tblFreqDetail when new.freqdetail_id = 2 "
+        "begin select raise(abort, 'the disk is full'); end");
+    check();
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_EQ(nextDue(id).toDateTime().date(), QDate::currentDate().addDays(-5)) << id;
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].prompt.startsWith(QLatin1String("No next due date was changed")));
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains(QLatin1String("the disk is full")));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
 }
 
 TEST_F(DueCheck, AFailingQueryEndsTheCheckAfterTheDataLayerReportedIt) {
