@@ -12,6 +12,7 @@
 #include "core/data/view_fillers.h"
 #include "core/records/alert_picture.h"
 #include "core/records/mod_functions.h"
+#include "core/shell/privileges.h"
 #include "core/sql_text.h"
 #include "forms/form_registry.h"
 #include "forms/frame.h"
@@ -175,6 +176,8 @@ void ReferenceWindow::LedgerGrid1_DblClick() {
             filter = QStringLiteral(" where department_id=") + keyLiteral(box(0)->Text());
             break;
     }
+    // The register opened here is the one its menu item opens: the same privilege guards it.
+    if (shell::IsWindowDenied(target)) return;
     forms::Form* window = forms::Forms::get(target);
     if (!window) {
         forms::MsgBox(QStringLiteral("The window ") + target + QStringLiteral(" is not available."),

@@ -7,5 +7,8 @@
 namespace shell {
 
 bool IsDenied(const QString& key);
+// Whether the session may not open the window, whoever opens it: a window is permitted by
+// the caption of the menu item that opens it. A window no menu item opens is denied.
+bool IsWindowDenied(const QString& window);
 
 }  // namespace shell

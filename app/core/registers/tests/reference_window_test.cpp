@@ -13,6 +13,7 @@
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
 #include "core/register_windows.h"
+#include "core/shell/session.h"
 #include "forms/combo_box.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
@@ -80,6 +81,7 @@ class ReferenceWindows : public ::testing::Test {
         modFunctioins::LastSearchSql.clear();
         core::registerWindows();
         registers::registerWindows();
+        shell::session().CurrentUserName = QStringLiteral("root");
         run("insert into tblCategory (Category) values ('Pumps'), ('O''Brien kits'), ('Boilers')");
         run("insert into tblDepartment (Department) values ('Works'), ('Estates')");
         run("insert into tblLocation (Location) values ('Block A'), ('Block B')");
@@ -92,6 +94,7 @@ class ReferenceWindows : public ::testing::Test {
         modFunctioins::setProgressPause({});
         modFunctioins::LastSearchSql.clear();
         modDB::CloseConnection();
+        shell::session() = {};
     }
     void run(const QString& sql) {
         modDB::RecordsetPtr rs;
@@ -277,6 +280,35 @@ TEST_F(ReferenceWindows, DoubleClickOpensTheRegisterOfTheRowModally) {
         EXPECT_EQ(DrillTarget::seenFilter, c.filter);
         EXPECT_TRUE(DrillTarget::seenModal);
         EXPECT_EQ(DrillTarget::seenOwner, nullptr);
+        close(w);
+    }
+}
+
+TEST_F(ReferenceWindows, DoubleClickOpensTheRegisterOnlyWithItsPrivilege) {
+    forms::registerForm("frmEquipment", [] { return new DrillTarget("frmEquipment"); });
+    forms::registerForm("frmStaff", [] { return new DrillTarget("frmStaff"); });
+    struct {
+        const char* privileges;
+        const char* window;
+        const char* filter;  // empty: nothing opens
+    } cases[] = {
+        {"Setup\r\nEquipment Category\r\n", "frmCategory", ""},
+        {"Setup\r\nLocations\r\n", "frmLocation", ""},
+        {"Setup\r\nDepartment\r\n", "frmDepartment", ""},
+        {"Setup\r\nDepartment\r\nstaff\r\n", "frmDepartment", ""},
+        {"Setup\r\nDepartment\r\nStaff\r\n", "frmDepartment", " where department_id=1"},
+        {"Setup\r\nLocations\r\nFacilities / Equipments\r\n", "frmLocation",
+         " where location='Block A'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " with " + c.privileges);
+        shell::session().CurrentUserName = QStringLiteral("clerk");
+        shell::session().CurrentPrivileges = QString::fromLatin1(c.privileges);
+        DrillTarget::seenFilter.clear();
+        ReferenceWindow* w = open(c.window);
+        testsupport::mouseDoubleClick(w->LedgerGrid1, rowPoint(w->LedgerGrid1, 0));
+        EXPECT_EQ(DrillTarget::seenFilter, c.filter);
+        EXPECT_TRUE(boxes.shown().empty());
         close(w);
     }
 }
