@@ -8,6 +8,7 @@
 #include "com/dispatch.h"
 #include "core/data/view_fillers.h"
 #include "core/records/mod_functions.h"
+#include "core/shell/privileges.h"
 #include "forms/date_picker.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
@@ -28,6 +29,15 @@ constexpr int kDateColumnFromEnd = 2;  // the due date is column Cols - 2
 constexpr int kFacilityColumn = 2;
 constexpr int kDueDateColumn = 3;
 constexpr int kStaffColumn = 4;
+
+// The list opens for every user after log-in; what its buttons do needs the privilege of the
+// menu item that does the same: the inspection writes the log, a reminder costs credit.
+bool mayInspect() {
+    return !shell::IsWindowDenied(QStringLiteral("frmInspect"));
+}
+bool mayRemindStaff() {
+    return !shell::IsDenied(QStringLiteral("Send SMS"));
+}
 }  // namespace
 
 frmMaintainanceDue::frmMaintainanceDue() : Form(QStringLiteral("frmMaintainanceDue")) {
@@ -76,6 +86,7 @@ void frmMaintainanceDue::Form_Load() {
     for (forms::DatePicker* picker : pickers_)
         connect(picker, &forms::DatePicker::Change, this, &frmMaintainanceDue::dtpObject_Change);
     WB1 = new sms::WindowBrowser(this);
+    vbSendSMS->setEnabled(mayRemindStaff());
     LoadDueFacilities();
     modFunctioins::CenterForm(this);
 }
@@ -91,7 +102,7 @@ void frmMaintainanceDue::LoadDueFacilities() {
         forms::MsgBox(error.description(), forms::vbCritical);
     }
     styleGrid();
-    vbInspect->setEnabled(LedgerGrid1->Rows() > 0);
+    vbInspect->setEnabled(LedgerGrid1->Rows() > 0 && mayInspect());
 }
 
 void frmMaintainanceDue::styleGrid() {
@@ -151,7 +162,7 @@ void frmMaintainanceDue::LedgerGrid1_DblClick() {
 }
 
 void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&) {
-    if (LedgerGrid1->Rows() == 0) return;
+    if (LedgerGrid1->Rows() == 0 || !mayInspect()) return;
     const std::optional<QDate> date = dueDateOf(LedgerGrid1->Row());
     if (!date) {
         forms::Beep();
@@ -168,6 +179,7 @@ void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&)
 }
 
 void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&) {
+    if (!mayRemindStaff()) return;
     const QPointer<frmMaintainanceDue> alive(this);
     const sms::SmsConfig config = sms::smsConfig();
     // Rows are read as the run reaches them: the user may change the list between boxes.

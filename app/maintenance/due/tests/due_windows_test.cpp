@@ -7,6 +7,7 @@
 #include "activex/label.h"
 #include "buttons/styled_button.h"
 #include "com/dispatch.h"
+#include "core/shell/session.h"
 #include "due_rows.h"
 #include "forms/date_picker.h"
 #include "forms/form_registry.h"
@@ -52,10 +53,12 @@ class DueWindows : public ::testing::Test {
     DueWindows() : clock(kNow) {
         rt::setClock(&clock);
         due::registerWindows();
+        shell::session().CurrentUserName = QStringLiteral("root");
     }
     ~DueWindows() override {
         forms::Forms::unloadAll();
         rt::setClock(nullptr);
+        shell::session() = {};
     }
 
     due::frmMaintainanceDue* openDueList() {
@@ -154,6 +157,40 @@ TEST_F(DueWindows, InspectionGetsEverythingDueOnTheRowsDate) {
                            "where date(nextdue_date)='2026-12-14')",
                            " and maintainance_id in (select maintainance_id from "
                            "qryMaintFreqDetail where date(nextdue_date)='2026-12-14')"}));
+}
+
+TEST_F(DueWindows, InspectionAndRemindersNeedThePrivilegesOfTheirMenuItems) {
+    forms::registerForm("frmInspect", [] { return new FakeInspect; });
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00", "Mr Ade Bola | 08031234567"});
+    env.server.setHandler([](const QByteArray&) {
+        return FakeHttpServer::Response{200, "text/plain", "1801"};
+    });
+    struct {
+        const char* privileges;
+        bool inspects;
+        bool reminds;
+    } cases[] = {
+        {"Administration\r\nFacilties Due For Maintainance\r\n", false, false},
+        {"Administration\r\nInspect Facilities\r\n", true, false},
+        {"SMS\r\nSend SMS\r\n", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.privileges);
+        shell::session().CurrentUserName = QStringLiteral("clerk");
+        shell::session().CurrentPrivileges = QString::fromLatin1(c.privileges);
+        const qsizetype sentBefore = env.server.targets().size();
+        env.boxes.clear();
+        auto* w = openDueList();
+        EXPECT_EQ(w->vbInspect->isEnabled(), c.inspects);
+        EXPECT_EQ(w->vbSendSMS->isEnabled(), c.reminds);
+        FakeInspect::seen.clear();
+        press(w->vbInspect);
+        EXPECT_EQ(!FakeInspect::seen.isEmpty(), c.inspects);
+        press(w->vbSendSMS);
+        EXPECT_EQ(env.server.targets().size() - sentBefore, c.reminds ? 1 : 0);
+        EXPECT_EQ(env.boxes.shown().size(), c.reminds ? 1u : 0u);
+        w->Unload();
+    }
 }
 
 TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {
