@@ -339,7 +339,7 @@ void frmStaff::PrepareStaffEdit() {
         TickFromPrivileges(*tv, box(kPrivileges)->Text());
         return;
     }
-    CollectPrivileges();
+    box(kPrivileges)->setText(staff::CollectPrivileges(*tv, box(kPrivileges)->Text()));
     const QString password = passwordBox(0)->Text();
     if (password.trimmed().isEmpty()) return;
     if (password == passwordBox(1)->Text()) {

@@ -1,5 +1,7 @@
 #include "staff/privilege_tree.h"
 
+#include <QStringList>
+
 #include "core/shell/menu_tree.h"
 #include "runtime/error.h"
 
@@ -59,6 +61,16 @@ QString CollectPrivileges(const TreeView& tv) {
     QString privileges;
     for (TreeNode node : tv.Nodes())
         if (TreeView::Checked(node)) privileges += TreeView::Text(node) + QStringLiteral("\r\n");
+    return privileges;
+}
+
+QString CollectPrivileges(const TreeView& tv, const QString& stored) {
+    QStringList offered;
+    for (TreeNode node : tv.Nodes())
+        offered << TreeView::Text(node);
+    QString privileges = CollectPrivileges(tv);
+    for (const QString& privilege : stored.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (!offered.contains(privilege)) privileges += privilege + QStringLiteral("\r\n");
     return privileges;
 }
 

@@ -21,6 +21,10 @@ void BuildPrivilegeTree(forms::TreeView& tv, const shell::MenuTree& menu);
 // parent and grandparent once none of their children stays ticked.
 void PropagateNodeCheck(forms::TreeView& tv, forms::TreeNode node);
 QString CollectPrivileges(const forms::TreeView& tv);
+// The privileges text after an edit in the tree: the ticked nodes, then each privilege of the
+// stored text that the tree does not offer, unchanged. An editor grants and takes away only
+// what his own tree holds.
+QString CollectPrivileges(const forms::TreeView& tv, const QString& stored);
 // Ticks and expands every node whose text the privileges text holds (case-sensitive).
 void TickFromPrivileges(forms::TreeView& tv, const QString& privileges);
 // Every node ticked or cleared, and collapsed.

@@ -8,9 +8,11 @@
 #include "core/mod_db.h"
 #include "core/shell/login_password.h"
 #include "core/shell/menu_tree.h"
+#include "core/shell/privileges.h"
 #include "core/shell/session.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
 #include "staff/frm_staff.h"
 #include "staff/register_windows.h"
 #include "testsupport/events.h"
@@ -66,6 +68,19 @@ class StaffWindow : public ::testing::Test {
         if (node->parent()) node->parent()->setExpanded(true);
         const QRect row = window->tv->visualItemRect(node);
         testsupport::mouseClick(window->tv->viewport(), {row.left() + 10, row.center().y()});
+    }
+    // Clicks the list row of the staff member, found with the grid's own hit test.
+    void clickRow(const QString& staffId) {
+        grid::LedgerGrid* grid = window->LedgerGrid1;
+        int row = 0;
+        while (row < grid->Rows() && grid->model().CellText(row, 0) != staffId)
+            ++row;
+        ASSERT_LT(row, grid->Rows()) << staffId.toStdString();
+        for (int y = 0; y < grid->height(); ++y) {
+            testsupport::mouseMove(grid, {40, y});
+            if (grid->MouseRow() == row) return testsupport::mouseClick(grid, {40, y + 2});
+        }
+        ADD_FAILURE() << "row " << row << " is not shown";
     }
     // Starts a new record and fills every required box but the privileges.
     void startNewUser(const QString& userName, const QString& password, const QString& confirm) {
@@ -141,6 +156,34 @@ TEST_F(StaffWindow, RootCannotBeEditedOrDeletedInAnySpelling) {
         EXPECT_EQ(boxes.shown()[0].style, forms::vbCritical);
     }
     EXPECT_TRUE(field("root", "Staff_Id").isValid());
+}
+
+TEST_F(StaffWindow, EditingAUserKeepsThePrivilegesOutsideTheEditorsTree) {
+    run(QStringLiteral("insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, "
+                       "User_Name, Password, Priviledges, Title) values ('Tavrin/7/01/26', 'Kim', "
+                       "'Obi', 'Male', 1, 'kim', '%1', 'Setup\r\nStaff\r\nSMS\r\nSend "
+                       "SMS\r\n', 'Mr')")
+            .arg(shell::HashPassword(QStringLiteral("pw"))));
+    // The editor's own menu offers Setup with Locations and Staff, nothing of SMS.
+    forms::Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shell::session().CurrentUserName = QStringLiteral("clerk");
+    shell::session().CurrentPrivileges = QStringLiteral("Setup\r\nLocations\r\nStaff\r\n");
+    shell::ApplyPrivileges(shell::mainMenu(), shell::IsDenied);
+    window = static_cast<frmStaff*>(forms::Forms::get(QStringLiteral("frmStaff")));
+    window->Show();
+
+    clickRow(QStringLiteral("Tavrin/7/01/26"));
+    press(window->vbEdit);
+    ASSERT_EQ(window->vbEdit->Caption(), QLatin1String("Update"));
+    tickNode(QStringLiteral("Locations"));
+    tickNode(QStringLiteral("Staff"));  // cleared: the editor takes it away
+    press(window->vbEdit);
+    EXPECT_EQ(window->vbEdit->Caption(), QLatin1String("Edit"));
+    EXPECT_EQ(field("kim", "Priviledges").toString(),
+              QLatin1String("Setup\r\nLocations\r\nSMS\r\nSend SMS\r\n"));
+    EXPECT_EQ(shell::MatchPassword(field("kim", "Password").toString(), QStringLiteral("pw")),
+              shell::PasswordMatch::Hash);
 }
 
 }  // namespace
