@@ -1,6 +1,7 @@
 // The program brantisol: registers the libraries' classes and windows, then starts.
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "classlib/library.h"
 #include "core/shell/startup.h"
@@ -13,6 +14,6 @@ int main(int argc, char** argv) {
     kestrova::DllRegisterServer();
     controls::DllRegisterServer();
     brantisol::registerWindowLibraries();
-    shell::Main();
+    if (!shell::Main()) return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -5,7 +5,8 @@
 // FILE defaults to database/RuviviveVedoridirozu.mdb beside this program. An existing file
 // is kept unless --force is given. The built-in user's password comes from the environment
 // variable BRANTISOL_ROOT_PASSWORD; without it a random one is made and printed once. It is
-// stored only as an Argon2id hash. The file appears complete or not at all.
+// stored only as an Argon2id hash. The file records the schema version it was made with. It
+// appears complete or not at all.
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+
+#include "core/database/schema_version.h"
 
 namespace {
 
@@ -92,6 +95,8 @@ void create(const QString& target, const QByteArray& rootPassword) {
             db.execute("begin");
             db.execute(schemaText());
             db.setRootPasswordHash(hashOf(rootPassword));
+            db.execute(QByteArray("pragma user_version = ") +
+                       QByteArray::number(database::kSchemaVersion));
             db.execute("commit");
         }
         std::filesystem::rename(QFile::encodeName(partial).toStdString(),

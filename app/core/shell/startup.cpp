@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/database/file_check.h"
+#include "core/database/schema_version.h"
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
 #include "forms/form.h"
@@ -21,16 +23,50 @@ std::function<void()>& programEnd() {
     return end;
 }
 
+// Working on a file of a layout the program does not know, or a damaged one, would fail
+// only later, at some save or in the middle of a query.
+bool databaseFileUsable(const QString& path) {
+    const database::FileCheck check = database::CheckDatabaseFile(path);
+    switch (check.state) {
+        case database::FileCheck::Usable:
+        case database::FileCheck::Unopenable:
+            return true;
+        case database::FileCheck::Newer:
+            forms::MsgBox(QStringLiteral("The database was made by a newer version of %1, which "
+                                         "this version cannot work with.\n%2\n"
+                                         "Its schema version is %3; this version knows up to %4.")
+                              .arg(forms::applicationTitle(), path)
+                              .arg(check.version)
+                              .arg(database::kSchemaVersion),
+                          forms::vbCritical);
+            return false;
+        case database::FileCheck::Damaged:
+            forms::MsgBox(QStringLiteral("The database is damaged and cannot be used.\n%1\n"
+                                         "Please restore it from the latest backup.\n"
+                                         "Technical Info: %2")
+                              .arg(path, check.detail),
+                          forms::vbCritical);
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString DatabasePathBelow(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("database/RuviviveVedoridirozu.mdb"));
 }
 
-void Main() {
-    modDB::DataSource = DatabasePathBelow(QCoreApplication::applicationDirPath());
+bool Main() {
+    return StartProgram(QCoreApplication::applicationDirPath());
+}
+
+bool StartProgram(const QString& programFolder) {
+    modDB::DataSource = DatabasePathBelow(programFolder);
+    if (!databaseFileUsable(modDB::DataSource)) return false;
     modDB::OpenConnection();
     ShowStartupForms();
+    return true;
 }
 
 void ShowStartupForms() {

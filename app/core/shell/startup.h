@@ -10,10 +10,14 @@ namespace shell {
 // The database file below a program folder.
 QString DatabasePathBelow(const QString& programFolder);
 
-// The entry procedure: points the data layer at the database below the executable's
-// folder, opens the shared connection (a failure is shown and start-up goes on) and shows
-// the start-up windows. The program then runs as long as a window is open.
-void Main();
+// The entry procedure: StartProgram below the executable's folder. False when the program
+// must stop at once (the user has been told why); otherwise it runs as long as a window is
+// open.
+bool Main();
+// Points the data layer at the database below the folder; a file made by a later version of
+// the program, or a damaged one, is refused with one message and false. Otherwise opens the
+// shared connection (a failure is shown and start-up goes on) and shows the start-up windows.
+bool StartProgram(const QString& programFolder);
 // The splash modally, then, once it has closed, the log-in window modeless.
 void ShowStartupForms();
 

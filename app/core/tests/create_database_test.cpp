@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QProcess>
@@ -8,6 +9,7 @@
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
+#include "core/database/schema_version.h"
 
 namespace {
 
@@ -67,6 +69,23 @@ TEST(CreateDatabase, KeepsAnExistingFileUnlessForced) {
     EXPECT_EQ(forced.exitCode, 0);
     EXPECT_FALSE(forced.output.contains("second"));  // a given password is never printed
     EXPECT_TRUE(verifies(rootPasswordHash(path), "second"));
+}
+
+TEST(CreateDatabase, RecordsTheSchemaVersionInTheFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("RuviviveVedoridirozu.mdb");
+    ASSERT_EQ(createDatabase({path}, "pw").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "pragma user_version", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), database::kSchemaVersion);
+    EXPECT_GE(database::kSchemaVersion, 1);  // 0 is what a file without a version reads
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "core/database/file_check.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include "core/database/schema_version.h"
+
+namespace database {
+namespace {
+
+constexpr int kBusyWaitMs = 5000;  // another program writing the file
+
+class ReadOnlyFile {
+  public:
+    explicit ReadOnlyFile(const QString& path) {
+        rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY,
+                              nullptr);
+        if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyWaitMs);
+    }
+    ~ReadOnlyFile() { sqlite3_close_v2(db_); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool opened() const { return rc_ == SQLITE_OK; }
+    int resultCode() const { return rc_; }
+    QString message() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
+
+    // The first column of the pragma's first row; false with the engine's code in
+    // resultCode() when it failed.
+    bool pragma(const char* sql, QString& value) {
+        sqlite3_stmt* statement = nullptr;
+        rc_ = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        if (rc_ == SQLITE_OK) {
+            rc_ = sqlite3_step(statement);
+            if (rc_ == SQLITE_ROW) {
+                value = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+                rc_ = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(statement);
+        return rc_ == SQLITE_OK;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+FileCheck failure(const ReadOnlyFile& file) {
+    switch (file.resultCode() & 0xFF) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {FileCheck::Unopenable, 0, file.message()};
+        default:
+            return {FileCheck::Damaged, 0, file.message()};
+    }
+}
+
+}  // namespace
+
+FileCheck CheckDatabaseFile(const QString& path) {
+    if (!QFile::exists(path)) return {FileCheck::Unopenable, 0, {}};
+    ReadOnlyFile file(path);
+    if (!file.opened()) return failure(file);
+    QString version;
+    if (!file.pragma("pragma user_version", version)) return failure(file);
+    if (version.toInt() > kSchemaVersion) return {FileCheck::Newer, version.toInt(), {}};
+    QString integrity;
+    if (!file.pragma("pragma quick_check", integrity)) return failure(file);
+    if (integrity != QLatin1String("ok")) return {FileCheck::Damaged, version.toInt(), integrity};
+    return {FileCheck::Usable, version.toInt(), {}};
+}
+
+}  // namespace database
