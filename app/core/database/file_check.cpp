@@ -72,7 +72,9 @@ FileCheck CheckDatabaseFile(const QString& path) {
     if (version.toInt() > kSchemaVersion) return {FileCheck::Newer, version.toInt(), {}};
     QString integrity;
     if (!file.pragma("pragma quick_check", integrity)) return failure(file);
-    if (integrity != QLatin1String("ok")) return {FileCheck::Damaged, version.toInt(), integrity};
+    // The first findings are enough to tell a backup from the damaged file.
+    if (integrity != QLatin1String("ok"))
+        return {FileCheck::Damaged, version.toInt(), integrity.section(u'\n', 0, 2)};
     return {FileCheck::Usable, version.toInt(), {}};
 }
 
