@@ -249,6 +249,13 @@ QString DateTimeTextFormat::localeText(QDate date, QTime time) const {
 }
 
 QString DateTimeTextFormat::text(QDate date, QTime time) const {
+    // The zero date stands for no date at all: a time of day alone.
+    if (date == QDate(1899, 12, 30) && time.isValid()) {
+        if (!time_) return locale_.toString(time, timeFormat_);
+        QString out;
+        write(out, *time_, date, time);
+        return out;
+    }
     if (!date_ || !date.isValid() || !time.isValid()) return localeText(date, time);
     if (const int year = date.year(); year < 1 || year > 9999) return localeText(date, time);
     const bool withTime = time.msecsSinceStartOfDay() != 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A date and time as the program shows them in a text: the regional short date, then the
-// long time without its time-zone name unless the time is midnight. The locale's two forms
+// long time without its time-zone name unless the time is midnight; a time without a date
+// (its date part the zero date, 30 December 1899) is the long time alone. The locale's two forms
 // are read once; their common codes (day, month and year as numbers or names, hours,
 // minutes, seconds, AM/PM) are then written directly. A form with any other code, a locale
 // whose digits or names the direct writing does not reproduce, and dates outside the years
