@@ -28,5 +28,6 @@ brantisol_test(grid_appearance_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_scroll_bars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_colors_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_grid_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/paint_header_looks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_properties_test.cpp
   LIBS KestrovaCommonControls)

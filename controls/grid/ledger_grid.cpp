@@ -11,6 +11,7 @@
 #include "runtime/doevents.h"
 #include "runtime/error.h"
 #include "runtime/units.h"
+#include "window/placement.h"
 
 namespace grid {
 
@@ -106,8 +107,35 @@ void LedgerGrid::setCellProgressBarColor(uint32_t color) {
 
 // ---- GridView
 
-void LedgerGrid::ScrollCellIntoView(int32_t row, int32_t) {
-    if (row >= 0) scrollBars_.SBSetValue(1, row);
+HitGeometry LedgerGrid::hitGeometry() const {
+    HitGeometry g;
+    g.HeaderBottom = paintState_.Metrics.HeaderBottom;
+    g.RowNumberWidth = paintState_.RowNumberWidth;
+    g.RowIndent = paintState_.Metrics.TextLeft;
+    g.CheckBoxSize = paintState_.Metrics.CheckBoxSize;
+    g.ImageWidth = paintState_.Metrics.ImageWidth;
+    g.ImageHeight = paintState_.Metrics.ImageHeight;
+    const int border = BorderStyle() == 1 ? 4 : 0;
+    g.InnerWidth = width() - border;
+    g.InnerHeight = height() - border;
+    g.HScroll = scrollBars_.SBGetValue(0);
+    g.VScroll = scrollBars_.SBGetValue(1);
+    return g;
+}
+
+// The view is the client area (without the scroll bars) inside the border.
+void LedgerGrid::ScrollCellIntoView(int32_t row, int32_t colPos) {
+    const QRect client = wnd::GetClientRect(this);
+    const int32_t viewWidth = client.width() - (width() - contentsRect().width());
+    const int32_t viewHeight = client.height() - (height() - contentsRect().height());
+    if (colPos >= 0) {
+        const int32_t before = scrollBars_.SBGetValue(0);
+        scrollBars_.SBSetValue(0, ColumnScrollValue(model_, hitGeometry(), colPos, viewWidth));
+        // Scrolled back to the start, the bar may no longer be needed.
+        const int32_t after = scrollBars_.SBGetValue(0);
+        if (after != before && after == scrollBars_.SBGetMin(0)) SetScrollBars();
+    }
+    if (row >= 0) scrollBars_.SBSetValue(1, RowScrollValue(model_, hitGeometry(), row, viewHeight));
 }
 
 std::optional<int32_t> LedgerGrid::ImageIndexOfKey(const QString& key) {

@@ -113,6 +113,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void ColOrderLoad(const QString& uniqueGridName);
     void ColOrderRestore(const QString& uniqueGridName = {});
 
+    // The layout figures and scroll values that hit tests and cell moves read.
+    HitGeometry hitGeometry() const;
+
     // ---- Editing, the current cell and the mouse position (ledger_grid_input.cpp).
     GridInteraction& interaction() { return *interaction_; }
     CellToolTip& toolTip() { return *toolTip_; }

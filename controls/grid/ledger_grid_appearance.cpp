@@ -8,6 +8,7 @@
 #include "gdi/image_list.h"
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_dispids.h"
+#include "grid/model/variant_convert.h"
 #include "grid/paint/grid_colors.h"
 #include "grid/paint/image_list_source.h"
 #include "runtime/error.h"
@@ -100,6 +101,21 @@ void modelProperty(Builder& b, const char* name, int32_t dispId, T GridModel::*m
     fieldProperty<T>(
         b, name, dispId, [member](auto& g) -> decltype(auto) { return (g.model().*member); },
         signal, signal, initial, std::move(after));
+}
+
+// The row-number column would move the cells under an open editor: while an edit is open a
+// let is ignored. Kept in the bag under the member name.
+void rowNumberProperty(Builder& b, const char* name, int32_t dispId, bool GridLook::*member) {
+    b.property(
+        name, dispId, ax::ValueType::Boolean,
+        [member](const LedgerGrid& g) { return QVariant(g.look().*member); },
+        [name, member](LedgerGrid& g, const QVariant& v) {
+            if (g.EditPending()) return;
+            g.look().*member = ax::toBoolean(v);
+            g.PropertyChanged(QString::fromLatin1(name));
+            g.model().DisplayChange();
+        });
+    b.bag(name, QVariant(false));
 }
 
 void addSwitches(Builder& b) {
@@ -237,11 +253,9 @@ void addFocusAndSelection(Builder& b) {
     lookProperty<bool>(b, "ApplySelectionToImages", dispid::ApplySelectionToImages,
                        &GridLook::ApplySelectionToImages, "ApplySelectionToImages",
                        "ApplySelectionToImages", false, paint);
-    lookProperty<bool>(b, "ShowRowNumbers", dispid::ShowRowNumbers, &GridLook::ShowRowNumbers,
-                       "ShowRowNumbers", "ShowRowNumbers", false, displayChange);
-    lookProperty<bool>(b, "ShowRowNumbersVary", dispid::ShowRowNumbersVary,
-                       &GridLook::ShowRowNumbersVary, "ShowRowNumbersVary", "ShowRowNumbersVary",
-                       false, displayChange);
+    rowNumberProperty(b, "ShowRowNumbers", dispid::ShowRowNumbers, &GridLook::ShowRowNumbers);
+    rowNumberProperty(b, "ShowRowNumbersVary", dispid::ShowRowNumbersVary,
+                      &GridLook::ShowRowNumbersVary);
 }
 
 void addLayout(Builder& b) {
@@ -320,10 +334,9 @@ void addImagesFontsAndLocale(Builder& b) {
         [](LedgerGrid& g, const QVariant& v) {
             // Any failure leaves the stored image as it was, without a report.
             try {
-                bool numeric = false;
-                const double n = v.toDouble(&numeric);
-                if (numeric && v.typeId() != QMetaType::QString) {
-                    g.look().ExpandRowImage = ax::toInteger(n);
+                // A text that reads as a number ("4") is the number, as for any numeric value.
+                if (isNumeric(v)) {
+                    g.look().ExpandRowImage = ax::toInteger(v);
                 } else {
                     if (!g.look().ImageList) return;
                     g.look().ExpandRowImage =

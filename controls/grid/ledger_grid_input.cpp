@@ -62,9 +62,16 @@ bool LedgerGrid::EditPending() const {
     return interaction_->editor().EditPending();
 }
 
+// For the length of the call AllowEdit is True, as the host's BeforeEdit handler reads it.
 void LedgerGrid::ForceCellEdit(int32_t lNewRow, int32_t lNewCol, bool bBlankCell) {
+    const bool allowed = look_.AllowEdit;
+    look_.AllowEdit = true;
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell);
+    if (!alive) return;
+    look_.AllowEdit = allowed;
+    interaction_->sync();
     interaction_->publish();
 }
 

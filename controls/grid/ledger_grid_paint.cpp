@@ -9,7 +9,7 @@
 #include "grid/ledger_grid.h"
 #include "grid/model/scale_units.h"
 #include "grid/paint/theme_colors.h"
-#include "regional/regional_settings.h"
+#include "regional/locale_info.h"
 #include "runtime/doevents.h"
 #include "runtime/error.h"
 #include "window/placement.h"
@@ -185,32 +185,10 @@ void LedgerGrid::ApplyTheme() {
     look_.GridColor = c.GridColor;
 }
 
-// Locale items of the user's locale (the regional settings in use), as the system numbers
-// them; "" for an item not offered.
+// A locale item of the user's locale (the regional settings in use), by the system's item
+// number; "" for an item not offered.
 QString LedgerGrid::GetInfo(int32_t lInfo) const {
-    const QLocale& locale = regional::regionalSettings().locale();
-    switch (lInfo) {
-        case 0x0002:  // language, in its own language
-            return locale.nativeLanguageName();
-        case 0x000E:  // decimal separator
-            return locale.decimalPoint();
-        case 0x000F:  // digit grouping separator
-            return locale.groupSeparator();
-        case 0x001F:  // short date format
-            return locale.dateFormat(QLocale::ShortFormat);
-        case 0x0020:  // long date format
-            return locale.dateFormat(QLocale::LongFormat);
-        case 0x0059:  // ISO 639 language name
-            return locale.name().section(QLatin1Char('_'), 0, 0);
-        case 0x005A:  // ISO 3166 country name
-            return locale.name().section(QLatin1Char('_'), 1, 1);
-        case 0x1001:  // English name of the language
-            return QLocale::languageToString(locale.language());
-        case 0x1002:  // English name of the country
-            return QLocale::territoryToString(locale.territory());
-        default:
-            return {};
-    }
+    return regional::GetLocaleInfo(uint32_t(lInfo));
 }
 
 }  // namespace grid

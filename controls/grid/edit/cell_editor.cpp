@@ -359,7 +359,7 @@ int32_t CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {
 
 void CellEditor::ReplaceTextWithKey(int32_t keyAscii) {
     const int32_t key = FilterKey(keyAscii);
-    if (key == 0 || key == 13) return;
+    if (key == 0 || key == 13 || key == 27) return;
     txtEdit_->setText(QString(QChar(char16_t(key))));
     txtEdit_->setSelStart(1);
 }

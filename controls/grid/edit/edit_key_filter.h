@@ -7,8 +7,8 @@
 
 namespace grid {
 
-// The key as the editor should take it: 0 when the filter discards it. Backspace (8) and the
-// period (46) always pass; the test is case-sensitive.
+// The key as the editor should take it: 0 when the filter discards it. Backspace (8), the
+// period (46), Enter (13) and Escape (27) always pass; the test is case-sensitive.
 int32_t FilterEditKey(const QString& inputFilter, int32_t keyAscii);
 
 // Case forced by the filter: 1 lower, 2 upper, 0 none.

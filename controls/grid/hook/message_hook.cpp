@@ -140,9 +140,17 @@ void MessageHook::zAddMsg(uint32_t msg, MessageTable& table) {
         table.count = kAllMessages;
         return;
     }
+    // Every entry has been used once: the table is full, free slots or not.
+    if (table.count >= kMsgEntries) {
+        zReportError(QStringLiteral("zAddMsg"),
+                     QStringLiteral("Message table overflow. Either increase the value of Const "
+                                    "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
+                                    "values"));
+        return;
+    }
     // A table that matched every message becomes a table of this one message.
     if (table.count == kAllMessages) table.count = 0;
-    // A free slot left by a deletion is taken before the table counts as full.
+    // A free slot left by a deletion is taken first.
     for (int32_t i = 0; i < table.count; ++i) {
         uint32_t& entry = table.entries[size_t(i)];
         if (entry == msg) return;
@@ -150,13 +158,6 @@ void MessageHook::zAddMsg(uint32_t msg, MessageTable& table) {
             entry = msg;
             return;
         }
-    }
-    if (table.count >= kMsgEntries) {
-        zReportError(QStringLiteral("zAddMsg"),
-                     QStringLiteral("Message table overflow. Either increase the value of Const "
-                                    "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
-                                    "values"));
-        return;
     }
     table.entries[size_t(table.count)] = msg;
     ++table.count;

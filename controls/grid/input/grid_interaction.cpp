@@ -93,19 +93,8 @@ void GridInteraction::sync() {
     mouseSettings_.ExpandRowImage = look.ExpandRowImage;
     mouseSettings_.RowCheckBoxes = look.RowCheckBoxes;
     mouseSettings_.EditTrigger = look.EditTrigger;
-    const GridPaintState& paint = grid_.paintState();
-    geometry_.HeaderBottom = paint.Metrics.HeaderBottom;
-    geometry_.RowNumberWidth = paint.RowNumberWidth;
-    geometry_.RowIndent = paint.Metrics.TextLeft;
-    geometry_.CheckBoxSize = paint.Metrics.CheckBoxSize;
-    geometry_.ImageWidth = paint.Metrics.ImageWidth;
-    geometry_.ImageHeight = paint.Metrics.ImageHeight;
-    const int border = grid_.BorderStyle() == 1 ? 4 : 0;
-    geometry_.InnerWidth = grid_.width() - border;
-    geometry_.InnerHeight = grid_.height() - border;
-    geometry_.HScroll = grid_.scrollBars().SBGetValue(0);
-    geometry_.VScroll = grid_.scrollBars().SBGetValue(1);
-    input_.LastKeyCode = paint.LastKeyCode;
+    geometry_ = grid_.hitGeometry();
+    input_.LastKeyCode = grid_.paintState().LastKeyCode;
 }
 
 void GridInteraction::publish() {

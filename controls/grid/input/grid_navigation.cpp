@@ -165,6 +165,28 @@ void ColumnLeft(const GridModel& m, const HitGeometry& g, int32_t colPos, gdi::R
     }
 }
 
+int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int32_t viewWidth) {
+    if (colPos < 0 || colPos > m.lastCol() || size_t(colPos) >= m.ColumnOrder.size())
+        return g.HScroll;
+    if (m.FreezeAtCol >= 0 && colPos <= m.FreezeAtCol) return g.HScroll;
+    if (colPos < g.HScroll) return colPos;
+    for (; g.HScroll < colPos; ++g.HScroll) {
+        gdi::RECT edges;
+        ColumnLeft(m, g, colPos, edges);
+        if (edges.right <= viewWidth) break;
+    }
+    return g.HScroll;
+}
+
+int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t viewHeight) {
+    if (row < 0 || row > m.LastRow) return g.VScroll;
+    if (row < g.VScroll) return row;
+    const int32_t height = m.rowAt(row).Height;
+    for (; g.VScroll < row; ++g.VScroll)
+        if (RowTop(m, g, row) + height <= viewHeight) break;
+    return g.VScroll;
+}
+
 void CellPartRect(const GridModel& m, const HitGeometry& g, int32_t row, int32_t colPos,
                   int32_t rowTopY, gdi::RECT& rect, int32_t part) {
     const GridColumn& c = columnAt(m, colPos);

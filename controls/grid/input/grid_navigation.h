@@ -67,4 +67,12 @@ enum CellPart : int32_t { cpCheckBox = 1, cpImage = 2 };
 void CellPartRect(const GridModel& m, const HitGeometry& g, int32_t row, int32_t colPos,
                   int32_t rowTopY, gdi::RECT& rect, int32_t part);
 
+// The scroll values that bring a cell into a view `viewWidth` by `viewHeight` pixels with the
+// least scrolling: a column or row before the first one shown becomes the first one; one
+// reaching past the view's edge brings the view only so far as to show it whole (or as the
+// first one, when it is wider or higher than the view). Frozen columns need no scrolling; a
+// position outside the grid keeps the scroll value.
+int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int32_t viewWidth);
+int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t viewHeight);
+
 }  // namespace grid

@@ -150,12 +150,10 @@ void KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     if (model_.MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
     if (!commit()) return;
     move.row = FindUnlockedRow(model_, key == kUp);
-    if (move.row < model_.FirstVisibleRow || move.row > model_.LastVisibleRow) {
-        if (env_.scrollShown && env_.scrollShown(1))
-            model_.view().SBSetValue(1, move.row);
-        else
-            move.row = model_.CurrentRow;
-    }
+    // A row out of view is brought in by the cell move, which scrolls no further than that.
+    if ((move.row < model_.FirstVisibleRow || move.row > model_.LastVisibleRow) &&
+        !(env_.scrollShown && env_.scrollShown(1)))
+        move.row = model_.CurrentRow;
 }
 
 void KeyHandler::arrowLeftRight(int key, Move& move) {
@@ -243,14 +241,17 @@ void KeyHandler::deleteKey(Move& move) {
     if (!settings_.AllowDelete || editor_.EditPending() || model_.LastRow < 0) return;
     move.consumed = true;
     if (!settings_.ColumnFocus) {
+        // Without a current row there is nothing to remove.
+        if (model_.CurrentRow < 0) return;
         bool cancel = false;
         keyEvents_.BeforeDelete(model_.CurrentRow, cancel);
-        if (cancel) return;
+        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.LastRow) return;
         const int32_t old = model_.CurrentRow;
         model_.RemoveRow(-1);
         keyEvents_.AfterDelete();
         move.repaint = true;
-        if (old > model_.LastRow) move.row = -1;
+        // The row now at the removed one's place is current, or the new last row.
+        move.row = std::min(old, model_.LastRow);
         return;
     }
     const int32_t col = currentColumnIndex();

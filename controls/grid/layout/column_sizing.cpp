@@ -23,7 +23,7 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
             int32_t total = 0;
             for (int32_t i = 0; i <= m.lastCol(); ++i)
                 if (m.ColumnList[size_t(i)].Visible)
-                    total = int32_t(rt::roundHalfEven(total + double(m.ColWidth(i))));
+                    total = rt::CLng(total + double(m.ColWidth(i)));  // error 6 past a Long
             if (showRowNumbers && rowNumberWidth == 0) rowNumberWidth = kRowNumberMinimum;
             if (total != 0) {
                 const double factor = double(visibleWidth()) / total;

@@ -7,6 +7,7 @@
 
 #include "grid/model/grid_model.h"
 #include "grid/model/rval.h"
+#include "grid/model/scale_units.h"
 #include "regional/regional_settings.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
@@ -28,6 +29,18 @@ QString widthText(float width) {
     QString text = rt::CStrSingle(width);
     text.replace(QLatin1Char('.'), regional::regionalSettings().locale().decimalPoint());
     return text;
+}
+
+// The store is the user's to edit: a width that no screen could show (negative, or wider than
+// the window system's coordinates reach) is not a width this grid wrote, and is left out.
+bool isSaneWidth(float width, int32_t scaleUnits) {
+    constexpr int32_t kWidestColumn = 32767;  // pixels
+    try {
+        const int32_t pixels = scaleToPixelsX(width, scaleUnits);
+        return pixels >= 0 && pixels <= kWidestColumn;
+    } catch (const rt::RuntimeError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -65,7 +78,8 @@ void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
         const QString key = QStringLiteral("W%1").arg(i);
         if (!store.contains(key)) continue;
-        m.LetColWidth(i, float(rVal(store.value(key).toString())));
+        const float width = float(rVal(store.value(key).toString()));
+        if (isSaneWidth(width, m.ScaleUnits)) m.LetColWidth(i, width);
     }
 }
 

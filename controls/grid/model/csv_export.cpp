@@ -11,7 +11,6 @@
 #include "grid/model/grid_model.h"
 #include "library.h"
 #include "regional/regional_settings.h"
-#include "runtime/ansi.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 
@@ -67,8 +66,11 @@ QString writeExport(const GridModel& model, const QString& gridName, bool visibl
         rt::raise(rt::err::PathNotFound, QStringLiteral("Path not found: the desktop folder"));
     const QString text = exportText(model, visibleColsOnly, visibleRowsOnly, booleanAsText);
     const QString path = QDir(desktop).filePath(gridName + QStringLiteral(".csv"));
+    // UTF-8 keeps every character of the cells; the byte-order mark tells spreadsheet programs
+    // so.
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(rt::toAnsi(text)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         rt::raise(rt::err::PathFileAccessError, file.errorString());
     return path;
 }

@@ -26,8 +26,9 @@ ExportPlace systemExportPlace();
 QString exportText(const GridModel& model, bool visibleColsOnly, bool visibleRowsOnly,
                    bool booleanAsText);
 
-// Writes <desktop>/<gridName>.csv and offers to open it. Every outcome is told to the user in
-// a message box; nothing is raised to the caller. gridName must be a plain file name.
+// Writes <desktop>/<gridName>.csv, in UTF-8 after a byte-order mark, and offers to open it. Every
+// outcome is told to the user in a message box; nothing is raised to the caller. gridName must be a
+// plain file name.
 void ExportGrid(const GridModel& model, const QString& gridName, bool visibleColsOnly,
                 bool visibleRowsOnly, bool booleanAsText, const ExportPlace& place);
 

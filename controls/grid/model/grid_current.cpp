@@ -58,8 +58,9 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
 
 void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     try {
-        // The column argument is a column index, as the col property gives it.
-        int32_t colPos = -1;
+        // The column argument is a column index, as the col property gives it; -1 keeps the
+        // current column.
+        int32_t colPos = CurrentColPos;
         bool refused = false;
         if (newCol != -1) {
             if (!column(newCol).Visible) {

@@ -35,9 +35,18 @@ class CsvExportTest : public ::testing::Test {
                         bool booleanAsText = true) {
         boxes.answer(forms::vbNo);
         ExportGrid(f.model, name, visibleCols, visibleRows, booleanAsText, place());
+        return withoutMark(fileBytes(name));
+    }
+    QByteArray fileBytes(const QString& name) const {
         QFile file(QDir(desktop.path()).filePath(name + QStringLiteral(".csv")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
     }
+    // Every file begins with the UTF-8 byte-order mark.
+    static QByteArray withoutMark(const QByteArray& bytes) {
+        EXPECT_TRUE(bytes.startsWith(kMark));
+        return bytes.mid(kMark.size());
+    }
+    static inline const QByteArray kMark = QByteArrayLiteral("\xEF\xBB\xBF");
     QString lastBox() const {
         return boxes.shown().empty() ? QString() : boxes.shown().back().prompt;
     }
@@ -107,9 +116,7 @@ TEST_F(CsvExportTest, BooleanCellWithoutABooleanFailsAndKeepsTheEarlierFile) {
     EXPECT_EQ(lastBox(), QStringLiteral("Error# 13\r\nType mismatch"));
     EXPECT_EQ(boxes.shown().back().title, QStringLiteral("LedgerGrid.Export"));
     EXPECT_EQ(boxes.shown().back().style, forms::vbCritical);
-    QFile file(QDir(desktop.path()).filePath(QStringLiteral("g.csv")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("B,\r\nTrue,\r\n"));
+    EXPECT_EQ(withoutMark(fileBytes(QStringLiteral("g"))), QByteArray("B,\r\nTrue,\r\n"));
 }
 
 TEST_F(CsvExportTest, NamesWithPathsAreRefused) {
@@ -156,10 +163,14 @@ TEST_F(CsvExportTest, YesOpensTheFileAndAFailedOpenIsTold) {
     EXPECT_EQ(lastBox(), QStringLiteral("Unable to open target file."));
 }
 
-TEST_F(CsvExportTest, TextIsWrittenInTheAnsiCodePage) {
-    f.fill({{"Caf\u00e9", lgString}}, {QStringLiteral("\u20ac5")});
-    EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("Caf\xe9,\r\n\x80"
-                                                        "5,\r\n"));
+TEST_F(CsvExportTest, EveryCharacterIsKeptInUtf8) {
+    const QString heading = QStringLiteral("Caf\u00e9 \u20ac");
+    const QString cell = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u65e5\u672c");
+    f.fill({{heading, lgString}}, {cell});
+    exported(QStringLiteral("g"));
+    EXPECT_EQ(
+        fileBytes(QStringLiteral("g")),
+        kMark + (heading + QStringLiteral(",\r\n") + cell + QStringLiteral(",\r\n")).toUtf8());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_view.h"
 
 namespace grid {
@@ -20,6 +22,32 @@ TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
     EXPECT_TRUE(f.model.RowSelected(2));
     EXPECT_EQ(f.events.raised.join(QLatin1Char(' ')),
               QStringLiteral("RowColChanged SelectionChanged"));
+}
+
+TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
+    struct Case {
+        const char* name;
+        std::function<void(GridModel&)> move;
+        int32_t row;  // afterwards
+    };
+    const Case cases[] = {
+        {"Row let", [](GridModel& m) { m.LetRow(2); }, 2},
+        {"RowColSet with defaults", [](GridModel& m) { m.RowColSet(); }, 0},
+        {"RowColSet of a row", [](GridModel& m) { m.RowColSet(1, -1); }, 1},
+        // Greatest first by the first column: "a" moves from position 0 to position 2.
+        {"a sort that moves the current row", [](GridModel& m) { m.Sort(0, lgSTAscending); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridFixture f;
+        f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\t1", "b\t2", "c\t3"});
+        f.model.ColumnOrder = {2, 0, 1};
+        f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
+        ASSERT_EQ(f.model.CurrentColPos, 2);
+        c.move(f.model);
+        EXPECT_EQ(f.model.Row(), c.row);
+        EXPECT_EQ(f.model.CurrentColPos, 2);
+    }
 }
 
 TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {

@@ -16,8 +16,8 @@ namespace {
 
 struct HostedEdit : ::testing::Test, testing::RunningGridHost {
     HostedEdit() {
-        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
-        addRows({QStringLiteral("alpha\t10"), QStringLiteral("beta\t20")});
+        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}, {"Due", lgDate, 80}});
+        addRows({QStringLiteral("alpha\t10\t1.2.2026"), QStringLiteral("beta\t20\t")});
         grid->setProperty(QStringLiteral("AllowEdit"), true);
         // The widget Qt hands the focus to when the focused editor disappears.
         host.add<QLineEdit>(QRect(10, 270, 100, 24));
@@ -57,6 +57,93 @@ TEST_F(HostedEdit, EndingAnEditByKeyLeavesTheFocusOnTheGrid) {
         EXPECT_FALSE(grid->interaction().editor().EditPending());
         EXPECT_EQ(grid->model().rowAt(0).Cells[0].Text, QString::fromLatin1(c.cellText));
     }
+}
+
+// Numeric and date columns accept only some characters; Enter and Escape still end the edit.
+TEST_F(HostedEdit, EnterAndEscapeEndTheEditInColumnsWithAnInputFilter) {
+    struct Case {
+        const char* name;
+        int32_t col;
+        const char* typed;
+        Qt::Key key;
+        const char* cellText;  // afterwards
+    };
+    const Case cases[] = {
+        {"numeric, enter commits", 1, "42", Qt::Key_Return, "42"},
+        {"numeric, escape cancels", 1, "77", Qt::Key_Escape, "42"},
+        {"date, enter commits", 2, "3.4.2026", Qt::Key_Enter, "3.4.2026"},
+        {"date, escape cancels", 2, "5.6.2027", Qt::Key_Escape, "3.4.2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(grid->model().column(c.col).InputFilter.isEmpty());
+        grid->model().RowColSet(0, c.col);
+        editCurrentCell(QString::fromLatin1(c.typed));
+        testsupport::keyClick(focus(), c.key);
+        EXPECT_EQ(focus(), grid);
+        EXPECT_TRUE(editor().isHidden());
+        EXPECT_FALSE(grid->interaction().editor().EditPending());
+        EXPECT_EQ(grid->model().rowAt(0).Cells[size_t(c.col)].Text,
+                  QString::fromLatin1(c.cellText));
+    }
+}
+
+// The host moves the current row; F2 and ForceCellEdit then edit the current column of it.
+TEST_F(HostedEdit, EditsOpenInTheCurrentColumnAfterTheHostSetsTheRow) {
+    grid->model().RowColSet(0, 1);
+    grid->setRow(1);
+    EXPECT_EQ(grid->col(), 1);
+    testsupport::keyClick(focus(), Qt::Key_F2);
+    EXPECT_TRUE(grid->EditPending());
+    EXPECT_EQ(editor().Text(), QStringLiteral("20"));
+    testsupport::keyClick(focus(), Qt::Key_Escape);
+
+    grid->setRow(0);
+    grid->setProperty("MultiSelect", 0);
+    grid->ForceCellEdit();
+    EXPECT_TRUE(grid->EditPending());
+    EXPECT_EQ(grid->interaction().editor().EditRow(), 0);
+    EXPECT_EQ(grid->interaction().editor().EditCol(), 1);
+    EXPECT_EQ(editor().Text(), QStringLiteral("10"));
+}
+
+// A row-number column appearing under an open editor would leave the editor over the wrong
+// cell: while an edit is open the row-number settings are ignored.
+TEST_F(HostedEdit, RowNumberSettingsWaitUntilNoEditIsOpen) {
+    for (const QString& name :
+         {QStringLiteral("ShowRowNumbers"), QStringLiteral("ShowRowNumbersVary")}) {
+        SCOPED_TRACE(name.toStdString());
+        const bool before = grid->getProperty(name).toBool();
+        grid->model().RowColSet(0, 0);
+        testsupport::keyClick(focus(), Qt::Key_F2);
+        ASSERT_TRUE(grid->EditPending());
+        const QRect placed = editor().geometry();
+        grid->setProperty(name, !before);
+        EXPECT_EQ(grid->getProperty(name).toBool(), before);
+        EXPECT_EQ(grid->paintState().RowNumberWidth, 0);
+        EXPECT_EQ(editor().geometry(), placed);
+
+        testsupport::keyClick(focus(), Qt::Key_Escape);
+        grid->setProperty(name, !before);
+        EXPECT_EQ(grid->getProperty(name).toBool(), !before);
+        grid->setProperty(name, before);
+    }
+}
+
+// Code may open an edit while the user may not; for that edit AllowEdit reads True.
+TEST_F(HostedEdit, ForceCellEditAllowsEditingWhileItOpensTheEdit) {
+    grid->setProperty("AllowEdit", false);
+    QList<bool> allowedInBeforeEdit;
+    QObject::connect(grid, &LedgerGrid::BeforeEdit, grid, [&](int32_t, int32_t, bool&) {
+        allowedInBeforeEdit << grid->getProperty("AllowEdit").toBool();
+    });
+    grid->ForceCellEdit(1, 0);
+    EXPECT_TRUE(grid->EditPending());
+    EXPECT_EQ(allowedInBeforeEdit, QList<bool>{true});
+    EXPECT_FALSE(grid->getProperty("AllowEdit").toBool());
+    testsupport::keyClick(focus(), Qt::Key_Escape);
+    testsupport::keyClick(focus(), Qt::Key_F2);  // the user still may not
+    EXPECT_FALSE(grid->EditPending());
 }
 
 TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {

@@ -62,24 +62,40 @@ TEST_F(HookFixture, TableOperationsWithoutAHookReportAndChangeNothing) {
               QStringLiteral("Error in LedgerGrid.zMap_hWnd | Window handle isn't subclassed."));
 }
 
-TEST_F(HookFixture, TablesHoldThirtyTwoMessagesAndReuseFreedEntries) {
+TEST_F(HookFixture, TablesReuseFreedEntriesAndHoldThirtyTwoMessages) {
     ASSERT_TRUE(hook.sc_Subclass(&window));
-    for (uint32_t m = 1; m <= 32; ++m)
+    const MessageTable* before = hook.messageTable(&window, hpBefore);
+    for (uint32_t m = 1; m <= 3; ++m)
+        hook.HookAddMsg(&window, int32_t(m), hpBefore);
+    hook.HookDelMsg(&window, 2, hpBefore);
+    hook.HookAddMsg(&window, 40, hpBefore);
+    EXPECT_EQ(before->count, 3);
+    EXPECT_EQ(before->entries[1], 40u);
+
+    for (uint32_t m = 4; m <= 32; ++m)
         hook.HookAddMsg(&window, int32_t(m), hpBefore);
     EXPECT_TRUE(boxes.shown().empty());
-    hook.HookAddMsg(&window, 33, hpBefore);
-    EXPECT_TRUE(
-        lastBox().startsWith(QStringLiteral("Error in LedgerGrid.zAddMsg | Message table "
-                                            "overflow. Either increase the value of Const "
-                                            "MSG_ENTRIES or use ALL_MESSAGES")));
-    const MessageTable* before = hook.messageTable(&window, hpBefore);
     EXPECT_EQ(before->count, 32);
-    EXPECT_FALSE(before->matches(33));
-
-    hook.HookDelMsg(&window, 5, hpBefore);
-    hook.HookAddMsg(&window, 33, hpBefore);
-    EXPECT_EQ(before->count, 32);
-    EXPECT_EQ(before->entries[4], 33u);
+    const QString overflow = QStringLiteral(
+        "Error in LedgerGrid.zAddMsg | Message table overflow. Either increase the value of "
+        "Const MSG_ENTRIES or use ALL_MESSAGES instead of specific message values.");
+    // A full table refuses every further message, one already listed and one that a freed
+    // entry could hold alike, and says so.
+    struct Case {
+        const char* name;
+        uint32_t deleted;  // 0: none
+        uint32_t added;
+    };
+    for (const Case& c : {Case{"new", 0, 33}, Case{"listed", 0, 7}, Case{"freed entry", 5, 33}}) {
+        SCOPED_TRACE(c.name);
+        if (c.deleted) hook.HookDelMsg(&window, int32_t(c.deleted), hpBefore);
+        boxes.clear();
+        hook.HookAddMsg(&window, int32_t(c.added), hpBefore);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(lastBox(), overflow);
+        EXPECT_EQ(before->count, 32);
+        EXPECT_FALSE(before->matches(33));
+    }
 
     hook.HookAddMsg(&window, kAllMessages, hpBefore);
     EXPECT_EQ(before->count, kAllMessages);

@@ -94,6 +94,28 @@ TEST_F(HostedGrid, KeysThroughTheWindowReachTheGrid) {
               (QStringList{QStringLiteral("KeyDown 40"), QStringLiteral("KeyUp 40")}));
 }
 
+TEST_F(HostedGrid, DeleteKeepsACurrentRowUntilTheGridIsEmpty) {
+    grid->setProperty("AllowDelete", true);
+    grid->setRow(5);
+    testsupport::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->Rows(), 29);
+    EXPECT_EQ(grid->Row(), 5);  // the row that followed the removed one
+    EXPECT_EQ(grid->Text(), QStringLiteral("item 6"));
+
+    grid->setRow(28);  // the last row
+    for (int expected = 27; expected >= 0; --expected) {
+        testsupport::keyClick(grid, Qt::Key_Delete);
+        ASSERT_EQ(grid->Rows(), expected + 1);
+        ASSERT_EQ(grid->Row(), expected);  // the new last row
+        ASSERT_TRUE(grid->model().RowSelected(expected));
+    }
+    testsupport::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->Rows(), 0);
+    EXPECT_EQ(grid->Row(), -1);
+    testsupport::keyClick(grid, Qt::Key_Delete);  // an empty grid: nothing happens
+    EXPECT_EQ(grid->Rows(), 0);
+}
+
 TEST_F(HostedGrid, TypedCharactersReachTheGridAndItsTypeAhead) {
     testsupport::SteppedClock clock;
     grid->model().LetCellText(12, 0, QStringLiteral("zulu"));

@@ -48,6 +48,22 @@ TEST(ColForceFit, RestoresDrawingOnEveryPath) {
     EXPECT_TRUE(f.model.DrawEnabled);
 }
 
+// A width past a Long ends the fit with overflow (error 6, kept inside): no width changes.
+TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
+    GridFixture f;
+    f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
+    widths(f.model, {1000, 1e20f, 500});
+    f.model.LetRedraw(true);
+    int32_t rowNumbers = 0;
+    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 1e20f);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
+    for (const GridColumn& c : f.model.ColumnList)
+        EXPECT_GE(c.WidthPixels, 0);
+    EXPECT_TRUE(f.model.DrawEnabled);
+}
+
 class AutoSizeTest : public ::testing::Test {
   protected:
     QImage image{QSize(8, 8), QImage::Format_RGB32};
@@ -112,6 +128,31 @@ TEST_F(LayoutStoreTest, WidthsAndOrderRoundTrip) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 2000.5f);
     EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(orderChanges, 1);
+}
+
+TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
+    struct Case {
+        const char* stored;
+        float width;  // of column 1 afterwards
+    };
+    const Case cases[] = {
+        {"99999999999999999999", 2000},
+        {"-500", 2000},
+        {"600000", 2000},  // 40000 pixels
+        {"1500", 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        widths(f.model, {1000, 2000, 3000});
+        ColWidthsSave(f.model, "Assets");
+        QSettings store(layoutStorePath(), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Assets/W1"), QString::fromLatin1(c.stored));
+        store.sync();
+        ColWidthsLoad(f.model, "Assets");
+        EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
+        EXPECT_FLOAT_EQ(f.model.ColWidth(1), c.width);
+        EXPECT_EQ(f.model.ColumnList[1].WidthPixels, int32_t(c.width / 15 + 0.5f));
+    }
 }
 
 TEST_F(LayoutStoreTest, ACorruptedOrIncompleteOrderIsIgnored) {

@@ -80,6 +80,19 @@ TEST_F(GridMembers, TheImageListIsTakenAsAnObjectAndDrawnFrom) {
     EXPECT_EQ(testsupport::countPixels(paint(), cell(1, 1), kBlue), 0);
 }
 
+// A text that reads as a number is an image number, not a key, with or without an image list.
+TEST_F(GridMembers, ExpandRowImageTakesANumberWrittenAsText) {
+    grid->setProperty(QStringLiteral("ExpandRowImage"), QStringLiteral("4"));
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ExpandRowImage")).toInt(), 4);
+    ax::ImageListObject list;
+    addImage(list, Qt::red, QStringLiteral("4"));
+    grid->setProperty(QStringLiteral("ImageList"), QVariant::fromValue<QObject*>(&list));
+    grid->setProperty(QStringLiteral("ExpandRowImage"), QStringLiteral(" 2 "));
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ExpandRowImage")).toInt(), 2);
+    grid->setProperty(QStringLiteral("ExpandRowImage"), QStringLiteral("4"));  // not the key "4"
+    EXPECT_EQ(grid->getProperty(QStringLiteral("ExpandRowImage")).toInt(), 4);
+}
+
 // An image list of another kind, reached only late-bound: ListImages, Count, Item, Picture.
 class LateBoundList final : public QObject, public com::Dispatch {
   public:

@@ -89,16 +89,30 @@ TEST_F(ScrollBarsTest, WideColumnsShowTheHorizontalBarUnlessNoBarsAreWanted) {
     EXPECT_FALSE(bars.SBGetVisible(0));
 }
 
+// The horizontal position is the first column shown after the frozen ones: a value among
+// the frozen columns is refused, one after them taken.
 TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
     rows(2);
+    for (int i = 0; i < 4; ++i)
+        f.model.AddColumn({});
     for (GridColumn& c : f.model.ColumnList)
         c.WidthPixels = 200;
     bars.SetScrollBars(layout());
-    f.model.FreezeAtCol = 0;
+    ASSERT_TRUE(bars.SBGetVisible(0));
+    bars.SBSetValue(0, 3);
+    ASSERT_EQ(bars.SBGetValue(0), 3);
+
+    f.model.FreezeAtCol = 1;
+    for (int32_t frozen : {1, 0}) {
+        bars.SBSetValue(0, frozen);
+        EXPECT_EQ(bars.SBGetValue(0), 3) << frozen;
+    }
+    bars.SBSetValue(0, 2);
+    EXPECT_EQ(bars.SBGetValue(0), 2);
+
+    f.model.FreezeAtCol = -1;  // nothing frozen: position 0 is allowed
     bars.SBSetValue(0, 0);
     EXPECT_EQ(bars.SBGetValue(0), 0);
-    bars.SBSetValue(0, 1);
-    EXPECT_EQ(bars.SBGetValue(0), 1);
 }
 
 TEST_F(ScrollBarsTest, VisibleWidthAndHeightInTwips) {

@@ -142,7 +142,8 @@ TEST_F(LedgerGridTest, ExportGoesToTheGivenDesktop) {
     grid.invoke(dispid::ExportGrid, {QStringLiteral("parts")});
     QFile file(QDir(desktop.path()).filePath(QStringLiteral("parts.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Name,Qty,\r\nwasher,1,\r\nbolt,3,\r\nnut,5,\r\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("\xEF\xBB\xBFName,Qty,\r\nwasher,1,\r\nbolt,3,\r\nnut,5,\r\n"));
 }
 
 TEST_F(LedgerGridTest, UnknownMembersAndBadIndexesRaise) {

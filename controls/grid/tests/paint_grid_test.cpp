@@ -1,6 +1,6 @@
 // The grid painter on small rendered grids: pixel probes of the selection bar and its blend,
 // row parity, the frozen-column double line, the totals line, focus rectangles, Boolean and
-// progress cells; pictures of the looks for people to look at.
+// progress cells; pictures of the looks for people to look at, each different from the others.
 
 #include <gtest/gtest.h>
 
@@ -303,12 +303,24 @@ TEST_F(LooksPicture, ProgramLookAndEveryThemeStyle) {
     EXPECT_NE(countPixels(program, QRect(0, 0, 520, 20), 0x808080), 520 * 20);
     EXPECT_TRUE(program.save(testsupport::outputPath(QStringLiteral("ledger_grid_program.png"))));
 
+    // Each look draws its own headers; without a visual style the Windows theme look is the
+    // XP look. (The colours of each look are probed in the header looks
+    // test.)
+    std::vector<QImage> bands;
     for (int style = 0; style <= 7; ++style) {
         look.ThemeStyle = style;
         const QImage& image = paint();
         EXPECT_TRUE(image.save(
             testsupport::outputPath(QStringLiteral("ledger_grid_look_%1.png").arg(style))));
+        const GridMetrics& metrics = grid->paintState().Metrics;
+        bands.push_back(image.copy(0, metrics.CaptionHeight, image.width(),
+                                   metrics.HeaderBottom - metrics.CaptionHeight));
     }
+    for (int a = 0; a <= 7; ++a)
+        for (int b = a + 1; b <= 7; ++b)
+            EXPECT_EQ(bands[size_t(a)] == bands[size_t(b)],
+                      a == lgTSWindowsTheme && b == lgTSWindowsXP)
+                << "looks " << a << " and " << b;
 }
 
 }  // namespace

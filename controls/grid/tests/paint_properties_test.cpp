@@ -103,6 +103,11 @@ TEST_F(PropertiesTest, GetInfoAnswersFromThePinnedLocale) {
     regional::setRegionalSettings(&english);
     EXPECT_EQ(grid->invoke("GetInfo", {4097}).toString(), QStringLiteral("English"));
     EXPECT_EQ(grid->invoke("GetInfo", {0x7777}).toString(), QString());
+    // Any item of the locale, as the system writes it.
+    EXPECT_EQ(grid->invoke("GetInfo", {0x1D}).toString(), QStringLiteral("/"));
+    EXPECT_EQ(grid->invoke("GetInfo", {0x1F}).toString(), QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(grid->invoke("GetInfo", {0x38}).toString(), QStringLiteral("January"));
+    EXPECT_EQ(grid->invoke("GetInfo", {0x2A}).toString(), QStringLiteral("Monday"));
     const regional::RegionalSettings german(QLocale(QLocale::German, QLocale::Germany));
     regional::setRegionalSettings(&german);
     EXPECT_EQ(grid->invoke("GetInfo", {4097}).toString(), QStringLiteral("German"));

@@ -32,7 +32,10 @@ class RecordsetLoaderTest : public ::testing::Test {
             "insert into stock values (3, 'a' || char(9) || 'b', 'x', 1, null, "
             "  '2011-03-10 14:30:00', 0, 5, 1);"
             "create table empty (id INTEGER, CURRENT_LIFE_SPAN_UTILISED DOUBLE, "
-            "  percentage_used DOUBLE);";
+            "  percentage_used DOUBLE);"
+            "create table shifts (id INTEGER, starts DATETIME);"
+            "insert into shifts values (1, '1899-12-30 14:30:00');"
+            "insert into shifts values (2, '2011-03-10 14:30:00');";
         EXPECT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         connection.setConnectionString(QStringLiteral("Data Source=") + path);
@@ -84,6 +87,19 @@ TEST_F(RecordsetLoaderTest, RowsHoldOneFieldPerCell) {
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(2), 3.5);
     EXPECT_FALSE(f.model.RowChecked(0));
     EXPECT_FALSE(f.model.RowAdded(0));
+}
+
+// A time without a date (its date part the zero date) shows as the time alone.
+TEST_F(RecordsetLoaderTest, ATimeOfDayAloneShowsNoDate) {
+    auto rs = open(QStringLiteral("select starts from shifts order by id"));
+    FillGridFromQuery(f.model, rs.get(), true);
+    const QStringList texts = f.column(0);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("1899")) ||
+                 texts[0].contains(QStringLiteral("99")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(QLatin1Char(' ') + texts[0]))
+        << texts[0].toStdString() << " | " << texts[1].toStdString();
 }
 
 TEST_F(RecordsetLoaderTest, ProgressNamesMatchInAnyCaseButOnlyWhole) {
