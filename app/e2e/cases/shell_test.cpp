@@ -1,0 +1,153 @@
+// The main window as a user meets it: log-in, the explorer bar under the pointer, the
+// ribbon's title bar and window buttons, and File > Exit.
+
+#include <gtest/gtest.h>
+
+#include "harness/group_fixture.h"
+
+namespace e2e {
+namespace {
+
+struct ShellGroup {
+    static void seed(TestDatabase&) {}
+    static void prepare(Session& s) { s.logIn(); }
+};
+
+class Shell : public GroupFixture<ShellGroup> {
+  protected:
+    QRect mainFrame() {
+        return rectOf(s().waitForWindow(QStringLiteral("frmMain"))["frame"].toObject());
+    }
+    QString mainState() { return s().window(QStringLiteral("frmMain"))["state"].toString(); }
+
+    // Hovers a ribbon window button until its lit picture shows, then clicks that.
+    void clickWindowButton(const QString& off, const QString& on) {
+        const QJsonObject button = s().widget(QStringLiteral("frmMain"), off);
+        ASSERT_TRUE(button["found"].toBool()) << off.toStdString();
+        s().input().move(centreOf(button));
+        s().waitUntil([&] { return s().widget(QStringLiteral("frmMain"), on)["visible"].toBool(); },
+                      on + QStringLiteral(" to light up"));
+        s().clickWidget(QStringLiteral("frmMain"), on);
+    }
+};
+
+TEST_F(Shell, LogInShowsTheMainWindowWithRibbonAndExplorerBar) {
+    const QJsonObject main = s().waitForWindow(QStringLiteral("frmMain"));
+    EXPECT_EQ(main["title"].toString(), QStringLiteral("Brantisol"));
+    EXPECT_TRUE(
+        s().widget(QStringLiteral("frmMain"), QStringLiteral("RibbonBar1"))["visible"].toBool());
+    EXPECT_TRUE(s().widget(QStringLiteral("frmMain"), QStringLiteral("Ebar"))["visible"].toBool());
+    s().shot(QStringLiteral("main"));
+}
+
+TEST_F(Shell, ExitAnsweredNoAsksOnceAndKeepsTheMainWindow) {
+    s().clickExplorerItem(QStringLiteral("Exit"));
+    const QJsonObject box = s().waitForBox();
+    EXPECT_EQ(box["text"].toString(), QStringLiteral("Sure To Exit Brantisol?"));
+    s().shot(QStringLiteral("asked"));
+    s().answerBox(QStringLiteral("No"));
+    s().settle();
+    s().shot(QStringLiteral("answered"));
+    EXPECT_TRUE(s().boxes().isEmpty()) << "asked again";
+    EXPECT_FALSE(s().window(QStringLiteral("frmMain")).isEmpty());
+}
+
+TEST_F(Shell, MinimiseButtonMinimisesAndTheTaskBarRestores) {
+    const QRect before = mainFrame();
+    clickWindowButton(QStringLiteral("Minoff"), QStringLiteral("Minon"));
+    s().waitUntil([&] { return mainState() == QLatin1String("minimized"); },
+                  QStringLiteral("the main window minimised"));
+    s().shot(QStringLiteral("minimised"));
+    s().activateFromTaskBar(QStringLiteral("frmMain"));
+    s().waitUntil([&] { return mainState() == QLatin1String("normal"); },
+                  QStringLiteral("the main window restored"));
+    s().shot(QStringLiteral("restored"));
+    EXPECT_EQ(mainFrame(), before);
+}
+
+TEST_F(Shell, MaximiseButtonMaximisesAndRestores) {
+    const QRect before = mainFrame();
+    clickWindowButton(QStringLiteral("Maxoff"), QStringLiteral("Maxon"));
+    s().waitUntil([&] { return mainState() == QLatin1String("maximized"); },
+                  QStringLiteral("the main window maximised"));
+    s().waitUntil([&] { return mainFrame().width() == 1280; },
+                  QStringLiteral("the main window as wide as the screen"));
+    s().shot(QStringLiteral("maximised"));
+    // The ribbon follows the window's width.
+    EXPECT_EQ(rectOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("RibbonBar1"))).width(),
+              1280);
+    clickWindowButton(QStringLiteral("Maxoff"), QStringLiteral("Maxon"));
+    s().waitUntil([&] { return mainState() == QLatin1String("normal") && mainFrame() == before; },
+                  QStringLiteral("the main window restored to its place"));
+    s().shot(QStringLiteral("restored"));
+}
+
+TEST_F(Shell, TitleDoubleClickMaximisesAndRestores) {
+    const QRect before = mainFrame();
+    const QJsonObject title = s().widget(QStringLiteral("frmMain"), QStringLiteral("Barra"));
+    ASSERT_TRUE(title["visible"].toBool());
+    s().input().doubleClick(centreOf(title));
+    s().waitUntil([&] { return mainState() == QLatin1String("maximized"); },
+                  QStringLiteral("the main window maximised"));
+    s().shot(QStringLiteral("maximised"));
+    s().input().doubleClick(
+        centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Barra"))));
+    s().waitUntil([&] { return mainState() == QLatin1String("normal") && mainFrame() == before; },
+                  QStringLiteral("the main window restored to its place"));
+}
+
+TEST_F(Shell, DraggingTheTitleMovesTheWindow) {
+    const QRect before = mainFrame();
+    const QPoint grip = centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Barra")));
+    const QPoint by(-80, 60);
+    s().input().drag(grip, grip + by);
+    s().waitUntil([&] { return mainFrame().topLeft() != before.topLeft(); },
+                  QStringLiteral("the main window to move"));
+    s().shot(QStringLiteral("dragged"));
+    const QPoint moved = mainFrame().topLeft() - before.topLeft();
+    EXPECT_LE((moved - by).manhattanLength(), 4) << moved.x() << "," << moved.y();
+    EXPECT_EQ(mainFrame().size(), before.size());
+}
+
+TEST_F(Shell, ExplorerBarItemUnderThePointerIsHotWithAHandPointer) {
+    const QJsonObject item = s().explorerItem(QStringLiteral("Locations"));
+    const QRect r = rectOf(item);
+    const QImage cold = s().screen(r);
+    s().input().move(r.center());
+    s().waitUntil(
+        [&] { return s().explorerItem(QStringLiteral("Locations"))["state"].toInt() == 2; },
+        QStringLiteral("the item to be hot"));
+    s().waitUntil([&] { return s().screen(r) != cold; }, QStringLiteral("the item drawn hot"));
+    s().shot(QStringLiteral("hot"));
+    // The hand: the system's, or the hand picture with its hot spot at the finger's tip.
+    const QJsonObject p = s().pointer();
+    const bool hand = p["shape"].toInt() == Qt::PointingHandCursor ||
+                      (p["shape"].toInt() == Qt::BitmapCursor && p["hotX"].toInt() == 5 &&
+                       p["hotY"].toInt() == 0);
+    EXPECT_TRUE(hand) << "pointer shape " << p["shape"].toInt();
+    // Off the item, it is drawn as before.
+    s().input().move(r.center() + QPoint(0, 3 * r.height()));
+    s().input().move(QPoint(1200, 1000));
+    s().waitUntil(
+        [&] { return s().explorerItem(QStringLiteral("Locations"))["state"].toInt() != 2; },
+        QStringLiteral("the item no longer hot"));
+    s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the item drawn cold"));
+}
+
+TEST_F(Shell, ExitAnsweredYesEndsTheProgramWithStatusZero) {
+    spend();
+    s().clickExplorerItem(QStringLiteral("Exit"));
+    EXPECT_EQ(s().waitForBox()["text"].toString(), QStringLiteral("Sure To Exit Brantisol?"));
+    const QJsonObject box = s().waitForBox();
+    for (const QJsonValue& b : box["buttons"].toArray())
+        if (b["text"].toString().remove(QLatin1Char('&')) == QLatin1String("Yes"))
+            s().click(centreOf(b.toObject()));
+    const auto status = s().program().waitForExit(15000);
+    if (!status) s().shot(QStringLiteral("still-running"));
+    ASSERT_TRUE(status.has_value())
+        << "the program did not end" << (s().boxes().isEmpty() ? "" : ": it asks again");
+    EXPECT_EQ(*status, 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,15 @@
+#pragma once
+// Rows the cases work on, written into the fresh database before the program starts.
+
+namespace e2e {
+
+class TestDatabase;
+
+// Three rows in each register (locations, departments, categories, services, frequency
+// types, facilities, staff), each row different in every field.
+void seedRegisters(TestDatabase& db);
+
+// A facility with an activity whose rule falls due tomorrow: the due list opens at log-in.
+void seedDueActivity(TestDatabase& db);
+
+}  // namespace e2e

@@ -1,0 +1,356 @@
+#include "harness/session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "harness/screen_image.h"
+
+// X11 last: its macros (Bool, Status) would break the Qt headers.
+#include <X11/Xlib.h>
+
+namespace e2e {
+namespace {
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr int kPollMs = 40;
+
+QString outputFolder() {
+    const QString folder = QStringLiteral(BRANTISOL_E2E_OUTPUT);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString currentCaseName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return QStringLiteral("setup");
+    QString name = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') +
+                   QString::fromLatin1(info->name());
+    return name.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+}  // namespace
+
+QRect rectOf(const QJsonObject& d) {
+    return {d["x"].toInt(), d["y"].toInt(), d["w"].toInt(), d["h"].toInt()};
+}
+
+QPoint centreOf(const QJsonObject& d) {
+    return rectOf(d).center();
+}
+
+Session::Session(Seed seed) {
+    display_ = std::make_unique<XDisplay>(kScreenWidth, kScreenHeight);
+    inputDevice_ = std::make_unique<XInput>(display_->connection());
+    // The pointer starts in a corner, away from every window.
+    inputDevice_->move({kScreenWidth - 2, kScreenHeight - 2});
+    program_ = std::make_unique<Program>(display_->name(), seed);
+    probe_ = std::make_unique<ProbeClient>(program_->probeSocket());
+    QElapsedTimer clock;
+    clock.start();
+    while (!probe_->connect(500)) {
+        if (program_->exitStatus() || clock.elapsed() > 30000)
+            throw StepFailure("the program did not start: " + program_->log().toStdString());
+    }
+}
+
+Session::~Session() = default;
+
+std::unique_ptr<TestDatabase> Session::database() const {
+    return std::make_unique<TestDatabase>(program_->databasePath());
+}
+
+QJsonObject Session::ask(const QJsonObject& question) {
+    return probe_->ask(question);
+}
+
+void Session::checkHealthy() {
+    if (const auto status = program_->exitStatus()) {
+        throw StepFailure("the program ended with status " + std::to_string(*status) + ": " +
+                          program_->log().right(2000).toStdString());
+    }
+    if (runTimeErrorExpected_) return;
+    const QJsonArray shown = ask({{"q", "boxes"}})["boxes"].toArray();
+    for (const QJsonValue& box : shown) {
+        const QString text = box["text"].toString();
+        if (text.contains(QLatin1String("Run-time error"))) {
+            shot(QStringLiteral("run-time-error"));
+            throw StepFailure("unexpected run-time error box: " + text.toStdString());
+        }
+    }
+}
+
+void Session::waitUntil(const std::function<bool()>& condition, const QString& what, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        checkHealthy();
+        if (condition()) return;
+        if (clock.elapsed() > ms) {
+            shot(QStringLiteral("timeout"));
+            throw StepFailure("timed out waiting for " + what.toStdString());
+        }
+        QThread::msleep(kPollMs);
+    }
+}
+
+bool Session::poll(const std::function<bool()>& condition, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        checkHealthy();
+        if (condition()) return true;
+        if (clock.elapsed() > ms) return false;
+        QThread::msleep(kPollMs);
+    }
+}
+
+void Session::settle(int ms) {
+    input().sync();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        checkHealthy();
+        QThread::msleep(kPollMs * 2);
+    }
+}
+
+QJsonArray Session::windows() {
+    return ask({{"q", "windows"}})["windows"].toArray();
+}
+
+QJsonObject Session::window(const QString& name) {
+    for (const QJsonValue& w : windows())
+        if (w["name"].toString() == name && w["visible"].toBool()) return w.toObject();
+    return {};
+}
+
+QJsonObject Session::waitForWindow(const QString& name) {
+    // Shown, active, and where the window manager and the program finally put it.
+    QJsonObject found, previous;
+    waitUntil(
+        [&] {
+            previous = found;
+            found = window(name);
+            return !found.isEmpty() && found["active"].toBool() &&
+                   found["frame"] == previous["frame"];
+        },
+        QStringLiteral("the window ") + name);
+    return found;
+}
+
+void Session::waitForWindowGone(const QString& name) {
+    waitUntil([&] { return window(name).isEmpty(); },
+              QStringLiteral("the window ") + name + QStringLiteral(" to close"));
+}
+
+QJsonObject Session::widget(const QString& window, const QString& name, int index) {
+    QJsonObject q{{"q", "widget"}, {"name", name}, {"index", index}};
+    if (!window.isEmpty()) q["window"] = window;
+    return ask(q);
+}
+
+QJsonObject Session::widgetWithText(const QString& window, const QString& text,
+                                    const QString& name) {
+    QJsonObject q{{"q", "text"}, {"text", text}, {"name", name}};
+    if (!window.isEmpty()) q["window"] = window;
+    return ask(q);
+}
+
+QJsonObject Session::grid(const QString& window, const QString& name) {
+    return ask({{"q", "grid"}, {"window", window}, {"name", name}});
+}
+
+QJsonArray Session::boxes() {
+    return ask({{"q", "boxes"}})["boxes"].toArray();
+}
+
+QJsonObject Session::waitForBox() {
+    QJsonArray shown, previous;
+    waitUntil(
+        [&] {
+            previous = shown;
+            shown = boxes();
+            return shown.size() == 1 && shown.first()["active"].toBool() && shown == previous;
+        },
+        QStringLiteral("a message box"));
+    if (shown.size() != 1) {
+        shot(QStringLiteral("boxes"));
+        throw StepFailure("more than one box shows");
+    }
+    return shown.first().toObject();
+}
+
+QJsonObject Session::focus() {
+    return ask({{"q", "focus"}});
+}
+
+QJsonObject Session::pointer() {
+    return ask({{"q", "pointer"}});
+}
+
+QPoint Session::blankPoint(const QString& window) {
+    const QJsonObject p = ask({{"q", "blank"}, {"window", window}});
+    if (!p["found"].toBool()) throw StepFailure("no blank place in " + window.toStdString());
+    return {p["x"].toInt(), p["y"].toInt()};
+}
+
+void Session::click(QPoint at, bool quick) {
+    checkHealthy();
+    if (quick)
+        input().quickClick(at);
+    else
+        input().slowClick(at);
+}
+
+void Session::pressUntil(QPoint at, const std::function<bool()>& pressHandled,
+                         const QString& what) {
+    checkHealthy();
+    input().move(at);
+    input().press();
+    const bool handled = poll(pressHandled);
+    input().release();
+    if (!handled) throw StepFailure("a held press did not bring " + what.toStdString());
+}
+
+void Session::clickWidget(const QString& window, const QString& name, int index, bool quick) {
+    QJsonObject w;
+    waitUntil(
+        [&] {
+            w = widget(window, name, index);
+            return w["found"].toBool() && w["visible"].toBool() && w["enabled"].toBool();
+        },
+        QStringLiteral("%1.%2 to be shown and enabled").arg(window, name));
+    click(centreOf(w), quick);
+}
+
+void Session::clickText(const QString& window, const QString& text, const QString& name) {
+    QJsonObject w;
+    waitUntil(
+        [&] {
+            w = widgetWithText(window, text, name);
+            return w["found"].toBool() && w["enabled"].toBool();
+        },
+        QStringLiteral("\"%1\" in %2").arg(text, window));
+    click(centreOf(w));
+}
+
+void Session::answerBox(const QString& button) {
+    const QJsonObject box = waitForBox();
+    for (const QJsonValue& b : box["buttons"].toArray()) {
+        if (b["text"].toString().remove(QLatin1Char('&')) != button) continue;
+        click(centreOf(b.toObject()));
+        const QString text = box["text"].toString();
+        waitUntil(
+            [&] {
+                for (const QJsonValue& shown : boxes())
+                    if (shown["text"].toString() == text) return false;
+                return true;
+            },
+            QStringLiteral("the box \"%1\" to close").arg(text));
+        return;
+    }
+    shot(QStringLiteral("no-such-button"));
+    throw StepFailure("the box \"" + box["text"].toString().toStdString() + "\" has no button " +
+                      button.toStdString());
+}
+
+void Session::typeInto(const QString& window, const QString& name, const QString& text, int index) {
+    clickWidget(window, name, index);
+    waitUntil([&] { return widget(window, name, index)["focus"].toBool(); },
+              QStringLiteral("the focus in ") + name);
+    input().type(text);
+}
+
+void Session::replaceText(const QString& window, const QString& name, const QString& text,
+                          int index) {
+    typeInto(window, name, QString(), index);
+    input().key(QStringLiteral("a"), false, true);
+    input().type(text);
+}
+
+void Session::logIn() {
+    waitForWindow(QStringLiteral("frmLogin"));
+    typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtLogin"), QStringLiteral("root"));
+    typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtPassword"), Program::rootPassword());
+    shot(QStringLiteral("login"));
+    clickWidget(QStringLiteral("frmLogin"), QStringLiteral("vbLogin"));
+    waitForWindowGone(QStringLiteral("frmLogin"));
+    // Shown, placed by the window manager and given the focus.
+    waitUntil([&] { return window(QStringLiteral("frmMain"))["active"].toBool(); },
+              QStringLiteral("the main window to be active"));
+}
+
+QJsonObject Session::explorerItem(const QString& caption) {
+    QJsonObject item;
+    waitUntil(
+        [&] {
+            const QJsonObject bar =
+                ask({{"q", "explorer"}, {"window", "frmMain"}, {"name", "Ebar"}});
+            for (const QJsonValue& g : bar["groups"].toArray())
+                for (const QJsonValue& i : g["items"].toArray())
+                    if (i["caption"].toString() == caption && g["panelVisible"].toBool()) {
+                        item = i.toObject();
+                        return true;
+                    }
+            return false;
+        },
+        QStringLiteral("the explorer bar's item ") + caption);
+    return item;
+}
+
+void Session::clickExplorerItem(const QString& caption) {
+    click(centreOf(explorerItem(caption)));
+}
+
+QJsonObject Session::openFromExplorer(const QString& caption, const QString& window) {
+    clickExplorerItem(caption);
+    return waitForWindow(window);
+}
+
+QJsonObject Session::openFromRibbon(const QString& tab, const QString& caption,
+                                    const QString& window) {
+    clickText(QStringLiteral("frmMain"), tab, QStringLiteral("Tab_caption"));
+    clickText(QStringLiteral("frmMain"), caption, QStringLiteral("Button_Caption"));
+    return waitForWindow(window);
+}
+
+void Session::activateFromTaskBar(const QString& name) {
+    QString xid;
+    for (const QJsonValue& w : windows())
+        if (w["name"].toString() == name) xid = w["xid"].toString();
+    if (xid.isEmpty()) throw StepFailure("no window " + name.toStdString());
+    Display* d = display_->connection();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(xid.toULongLong());
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager or task bar
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &e);
+    XFlush(d);
+}
+
+QRect Session::screenRect() const {
+    return {0, 0, display_->width(), display_->height()};
+}
+
+QImage Session::screen(QRect area) {
+    input().sync();
+    return grabScreen(display_->connection(), area.isNull() ? screenRect() : area);
+}
+
+void Session::shot(const QString& step) {
+    const QString file = QStringLiteral("%1/%2-%3-%4.png")
+                             .arg(outputFolder(), currentCaseName())
+                             .arg(++shots_, 2, 10, QLatin1Char('0'))
+                             .arg(step);
+    screen().save(file);
+}
+
+}  // namespace e2e

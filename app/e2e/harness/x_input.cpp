@@ -1,0 +1,121 @@
+#include "harness/x_input.h"
+
+#include <QThread>
+#include <stdexcept>
+
+// X11 last: its macros (Bool, Status) would break the Qt headers.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace e2e {
+namespace {
+
+constexpr int kHoldMs = 120;      // a hand's click
+constexpr int kStepMs = 15;       // between the moves of a drag
+constexpr int kDoubleGapMs = 60;  // well inside the double-click time
+
+}  // namespace
+
+void XInput::hold(int ms) {
+    XFlush(display_);
+    QThread::msleep(ms);
+}
+
+void XInput::sync() {
+    XSync(display_, False);
+}
+
+void XInput::move(QPoint to) {
+    XTestFakeMotionEvent(display_, -1, to.x(), to.y(), CurrentTime);
+    XFlush(display_);
+}
+
+void XInput::press(int button) {
+    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+    XFlush(display_);
+}
+
+void XInput::release(int button) {
+    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
+    XFlush(display_);
+}
+
+void XInput::quickClick(QPoint at, int button) {
+    move(at);
+    hold(kStepMs);  // the program sees the pointer arrive before the button
+    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
+    XFlush(display_);
+}
+
+void XInput::slowClick(QPoint at, int button) {
+    move(at);
+    hold(kStepMs);
+    press(button);
+    hold(kHoldMs);
+    release(button);
+}
+
+void XInput::doubleClick(QPoint at) {
+    move(at);
+    hold(kStepMs);
+    press();
+    hold(kStepMs);
+    release();
+    hold(kDoubleGapMs);
+    press();
+    hold(kStepMs);
+    release();
+}
+
+void XInput::drag(QPoint from, QPoint to) {
+    move(from);
+    hold(kStepMs);
+    press();
+    hold(kHoldMs);
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        move(from + (to - from) * i / steps);
+        hold(kStepMs);
+    }
+    hold(kHoldMs);
+    release();
+}
+
+unsigned XInput::keycodeOf(const QString& name, bool& needsShift) const {
+    const KeySym sym = XStringToKeysym(name.toLatin1().constData());
+    if (sym == NoSymbol) throw std::invalid_argument("no such key: " + name.toStdString());
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    if (!code) throw std::invalid_argument("key not on the keyboard: " + name.toStdString());
+    needsShift = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+    return code;
+}
+
+void XInput::key(const QString& name, bool shift, bool control) {
+    bool needsShift = false;
+    const unsigned code = keycodeOf(name, needsShift);
+    const unsigned shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
+    const unsigned controlCode = XKeysymToKeycode(display_, XK_Control_L);
+    shift = shift || needsShift;
+    if (control) XTestFakeKeyEvent(display_, controlCode, True, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    hold(kStepMs);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
+    if (control) XTestFakeKeyEvent(display_, controlCode, False, CurrentTime);
+    hold(kStepMs);
+}
+
+void XInput::type(const QString& text) {
+    for (const QChar c : text) {
+        // A printable ASCII character's key symbol is its code.
+        const KeySym sym = c.unicode();
+        if (sym < 0x20 || sym > 0x7e) throw std::invalid_argument("not printable ASCII");
+        key(QString::fromLatin1(XKeysymToString(sym)));
+    }
+}
+
+}  // namespace e2e

@@ -1,0 +1,314 @@
+#include "probe/probe_queries.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QWidget>
+
+#include "activex/extender.h"
+#include "activex/label.h"
+#include "activex/text_box.h"
+#include "buttons/styled_button.h"
+#include "explorerbar/explorer_bar.h"
+#include "forms/form.h"
+#include "grid/ledger_grid.h"
+
+namespace probe {
+namespace {
+
+QJsonObject rectOf(const QRect& r) {
+    return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+}
+
+QJsonObject globalRect(const QWidget* w) {
+    return rectOf(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
+QString textOf(const QWidget* w) {
+    if (auto* b = qobject_cast<const buttons::StyledButton*>(w)) return b->Caption();
+    if (auto* l = qobject_cast<const ax::Label*>(w)) return l->Caption();
+    if (auto* t = qobject_cast<const ax::TextBox*>(w)) return t->Text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+int indexOf(QWidget* w) {
+    ax::Extender extender(w);
+    return extender.isArrayElement() ? extender.Index() : -1;
+}
+
+// The part of the widget its ancestors let show: empty for a control on a page that is
+// parked out of view, though the control itself counts as visible.
+QRect inView(const QWidget* w) {
+    QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return shown;
+}
+
+QJsonObject describe(QWidget* w) {
+    QJsonObject d = globalRect(w);
+    d["inView"] = w->isVisible() && !inView(w).isEmpty();
+    d["found"] = true;
+    d["name"] = w->objectName();
+    d["class"] = QString::fromLatin1(w->metaObject()->className());
+    d["index"] = indexOf(w);
+    d["text"] = textOf(w);
+    d["visible"] = w->isVisible();
+    d["enabled"] = w->isEnabled();
+    d["focus"] = w->hasFocus();
+    d["window"] = w->window()->objectName();
+    return d;
+}
+
+QString stateOf(const QWidget* w) {
+    if (w->isMinimized()) return QStringLiteral("minimized");
+    if (w->isMaximized()) return QStringLiteral("maximized");
+    if (w->isFullScreen()) return QStringLiteral("fullscreen");
+    return QStringLiteral("normal");
+}
+
+QJsonArray windows() {
+    QJsonArray list;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() && !w->isMinimized()) continue;
+        if (w->windowType() == Qt::ToolTip) continue;
+        QJsonObject d;
+        d["name"] = w->objectName();
+        d["class"] = QString::fromLatin1(w->metaObject()->className());
+        d["title"] = w->windowTitle();
+        d["frame"] = rectOf(w->frameGeometry());
+        d["client"] = rectOf(w->geometry());
+        d["visible"] = w->isVisible();
+        d["modal"] = w->isModal();
+        d["active"] = w->isActiveWindow();
+        d["enabled"] = w->isEnabled();
+        d["state"] = stateOf(w);
+        d["xid"] = QString::number(w->internalWinId());
+        list.append(d);
+    }
+    return list;
+}
+
+// The visible top-level window of that name; the active window when no name is given.
+QWidget* windowNamed(const QString& name) {
+    if (name.isEmpty()) return QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+// The windows to search: the one named, or every visible top-level window.
+QList<QWidget*> scope(const QJsonObject& request) {
+    if (request.contains("window")) {
+        QWidget* w = windowNamed(request["window"].toString());
+        return w ? QList<QWidget*>{w} : QList<QWidget*>{};
+    }
+    QList<QWidget*> all;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) all.append(w);
+    return all;
+}
+
+// A widget by name (case ignored) and array index (-1: any); a visible one first.
+QWidget* widgetNamed(const QJsonObject& request) {
+    const QString name = request["name"].toString();
+    const int index = request["index"].toInt(-1);
+    QWidget* hidden = nullptr;
+    for (QWidget* window : scope(request)) {
+        QList<QWidget*> candidates = window->findChildren<QWidget*>();
+        candidates.prepend(window);
+        for (QWidget* w : candidates) {
+            if (w->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (index >= 0 && indexOf(w) != index) continue;
+            if (w->isVisible()) return w;
+            if (!hidden) hidden = w;
+        }
+    }
+    return hidden;
+}
+
+// A caption as it reads on screen: "&File" shows as "File".
+QString shownText(QString text) {
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1String("\x01"), QLatin1String("&"));
+}
+
+QWidget* widgetShowing(const QJsonObject& request) {
+    const QString text = request["text"].toString();
+    const QString name = request["name"].toString();
+    for (QWidget* window : scope(request))
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisible() && shownText(textOf(w)) == text &&
+                (name.isEmpty() || w->objectName() == name))
+                return w;
+    return nullptr;
+}
+
+QJsonObject widgetReply(QWidget* w) {
+    return w ? describe(w) : QJsonObject{{"found", false}};
+}
+
+// Message boxes, input boxes and other dialogues that are not the program's windows.
+QJsonArray boxes() {
+    QJsonArray list;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        QJsonObject d = globalRect(dialog);
+        d["class"] = QString::fromLatin1(dialog->metaObject()->className());
+        d["title"] = dialog->windowTitle();
+        d["active"] = dialog->isActiveWindow();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) d["text"] = box->text();
+        if (auto* input = qobject_cast<QInputDialog*>(dialog)) d["text"] = input->labelText();
+        QJsonArray buttons;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible()) continue;
+            QJsonObject bd = globalRect(b);
+            bd["text"] = b->text();
+            bd["enabled"] = b->isEnabled();
+            buttons.append(bd);
+        }
+        d["buttons"] = buttons;
+        list.append(d);
+    }
+    return list;
+}
+
+QJsonObject focus() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return {{"found", false}};
+    QJsonObject d = describe(w);
+    QJsonArray chain;
+    for (QWidget* p = w; p; p = p->parentWidget())
+        chain.append(p->objectName());
+    d["chain"] = chain;
+    return d;
+}
+
+QJsonObject gridState(const QJsonObject& request) {
+    auto* grid = qobject_cast<grid::LedgerGrid*>(widgetNamed(request));
+    if (!grid) return {{"found", false}};
+    const grid::GridModel& m = grid->model();
+    QJsonObject d = describe(grid);
+    d["row"] = grid->Row();
+    d["col"] = grid->col();
+    d["rows"] = grid->Rows();
+    d["cols"] = grid->Cols();
+    d["current"] = m.CurrentRow >= 0 ? grid->Text() : QString();
+    // Where each row from the first one shown lies, as the grid's hit testing counts it.
+    const QPoint origin = grid->mapToGlobal(QPoint(0, 0));
+    int top = grid->paintState().Metrics.HeaderBottom;
+    QJsonArray rows;
+    for (int32_t r = std::max(0, m.FirstVisibleRow); r <= m.LastRow && top < grid->height(); ++r) {
+        const grid::GridRow& row = m.rowAt(r);
+        if (!row.Visible) continue;
+        QJsonArray cells;
+        for (int32_t c = 0; c < grid->Cols(); ++c)
+            cells.append(m.CellText(r, c));
+        rows.append(QJsonObject{{"row", r},
+                                {"top", origin.y() + top},
+                                {"bottom", origin.y() + top + row.Height - 1},
+                                {"cells", cells}});
+        top += row.Height;
+    }
+    d["shown"] = rows;
+    d["editing"] = grid->EditPending();
+    return d;
+}
+
+QJsonObject explorerItems(const QJsonObject& request) {
+    auto* bar = qobject_cast<explorerbar::ExplorerBar*>(widgetNamed(request));
+    if (!bar) return {{"found", false}};
+    QJsonObject d = describe(bar);
+    QJsonArray groups;
+    for (int g = 0; g < bar->GetGroupCount() && g < bar->boxCount(); ++g) {
+        const explorerbar::ExplorerGroup& group = bar->group(g);
+        QWidget* header = bar->picGroup(g);
+        QWidget* panel = bar->picItems(g);
+        QJsonArray items;
+        for (int i = 0; i < group.ItemCount && i < int(group.Items.size()); ++i) {
+            const explorerbar::ExplorerItem& item = group.Items[size_t(i)];
+            const QPoint p = panel->mapToGlobal(QPoint(item.HitRect.left, item.HitRect.top));
+            QJsonObject id = rectOf(QRect(p, QSize(item.HitRect.right - item.HitRect.left,
+                                                   item.HitRect.bottom - item.HitRect.top)));
+            id["caption"] = item.Caption;
+            id["state"] = item.ItemState;
+            items.append(id);
+        }
+        QJsonObject gd = globalRect(header);
+        gd["title"] = group.Title;
+        gd["state"] = group.HeaderState;
+        gd["panel"] = globalRect(panel);
+        gd["panelVisible"] = panel->isVisible();
+        gd["items"] = items;
+        groups.append(gd);
+    }
+    d["groups"] = groups;
+    return d;
+}
+
+// What is under the pointer: the widget, its pointer shape and the tool tip shown.
+QJsonObject pointer() {
+    const QPoint pos = QCursor::pos();
+    QJsonObject d{{"x", pos.x()}, {"y", pos.y()}};
+    if (QWidget* w = QApplication::widgetAt(pos)) {
+        d["widget"] = describe(w);
+        const QCursor cursor = w->cursor();
+        d["shape"] = int(cursor.shape());
+        d["hotX"] = cursor.hotSpot().x();
+        d["hotY"] = cursor.hotSpot().y();
+    }
+    if (const QCursor* override = QApplication::overrideCursor())
+        d["override"] = int(override->shape());
+    d["tooltip"] = QToolTip::isVisible() ? QToolTip::text() : QString();
+    return d;
+}
+
+// A point of the window that no control covers, for a click that should do nothing.
+QJsonObject blankPoint(const QJsonObject& request) {
+    QWidget* window = windowNamed(request["window"].toString());
+    if (!window) return {{"found", false}};
+    constexpr int step = 8;
+    for (int y = window->height() - step; y > 0; y -= step)
+        for (int x = step; x < window->width(); x += step)
+            if (!window->childAt(QPoint(x, y))) {
+                const QPoint p = window->mapToGlobal(QPoint(x, y));
+                return {{"found", true}, {"x", p.x()}, {"y", p.y()}};
+            }
+    return {{"found", false}};
+}
+
+}  // namespace
+
+QJsonObject answer(const QJsonObject& request) {
+    const QString q = request["q"].toString();
+    if (q == QLatin1String("ping")) return {{"pong", true}};
+    if (q == QLatin1String("windows")) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* active = QApplication::activeWindow();
+        return {{"windows", windows()},
+                {"modal", modal ? modal->objectName() : QString()},
+                {"active", active ? active->objectName() : QString()}};
+    }
+    if (q == QLatin1String("widget")) return widgetReply(widgetNamed(request));
+    if (q == QLatin1String("text")) return widgetReply(widgetShowing(request));
+    if (q == QLatin1String("boxes")) return {{"boxes", boxes()}};
+    if (q == QLatin1String("focus")) return focus();
+    if (q == QLatin1String("grid")) return gridState(request);
+    if (q == QLatin1String("explorer")) return explorerItems(request);
+    if (q == QLatin1String("pointer")) return pointer();
+    if (q == QLatin1String("blank")) return blankPoint(request);
+    return {{"error", QStringLiteral("unknown question ") + q}};
+}
+
+}  // namespace probe
