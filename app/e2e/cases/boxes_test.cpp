@@ -85,6 +85,23 @@ Step rowCount(const char* table, int count) {
     };
 }
 
+// Shows a page of a window's tab deck from the keyboard: a click on the first tab, then
+// Ctrl+Page Down.
+Step showDeckPage(const char* window, int page, const char* controlOnPage) {
+    return [=](Session& s) {
+        const QRect deck = rectOf(s.widget(QLatin1String(window), QStringLiteral("TabDeck1")));
+        s.click(deck.topLeft() + QPoint(20, 10));
+        for (int i = 0; i < page; ++i)
+            s.input().key(QStringLiteral("Next"), false, true);
+        s.waitUntil(
+            [&] {
+                return s.widget(QLatin1String(window), QLatin1String(controlOnPage))["inView"]
+                    .toBool();
+            },
+            QStringLiteral("the page of ") + QLatin1String(controlOnPage));
+    };
+}
+
 Step nothing() {
     return [](Session&) {};
 }
@@ -107,6 +124,13 @@ const BoxCase kBoxCases[] = {
      "Cancel", rowCount("tblLocation", 4)},
     {"Search", "frmLocation", fromExplorer("Locations", "frmLocation"), "vbSearch", "frmSearch",
      "vbExit", nothing()},
+    {"Exit", "frmLocation", fromExplorer("Locations", "frmLocation"), "vbExit", "", "", nothing()},
+    {"AddRule", "frmFrequencyType",
+     then(fromExplorer("Frequency Type", "frmFrequencyType"),
+          then(clickButton("frmFrequencyType", "vbNew"),
+               then(showDeckPage("frmFrequencyType", 2, "Add"),
+                    clickButton("frmFrequencyType", "Add")))),
+     "Add", "This Frequency date has already been added!", "OK", nothing()},
     {"SendSms", "frmSendSMS", fromRibbon("SMS", "Send SMS", "frmSendSMS"), "vbSendSMS",
      "Enter at least a mobile phone number.", "OK", nothing()},
     {"SendSmsPicker", "frmSendSMS", fromRibbon("SMS", "Send SMS", "frmSendSMS"), "vbSelect",
@@ -130,6 +154,15 @@ TEST_P(Boxes, ButtonOpensOneBoxThatAClickClosesAndAClickElsewhereDoesNothingMore
     c.open(s());
     s().shot(QStringLiteral("before"));
     s().clickWidget(window, QLatin1String(c.button));
+    if (opens.isEmpty()) {
+        // The button closes its window: a click on the main window then does nothing.
+        s().waitForWindowGone(window);
+        s().click(centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("imgBackground"))));
+        s().settle();
+        EXPECT_TRUE(s().boxes().isEmpty());
+        EXPECT_TRUE(s().window(window).isEmpty()) << "the window came back";
+        return;
+    }
     if (modalWindow) {
         s().waitForWindow(opens);
         s().shot(QStringLiteral("opened"));
@@ -157,6 +190,65 @@ TEST_P(Boxes, ButtonOpensOneBoxThatAClickClosesAndAClickElsewhereDoesNothingMore
         s().clickWidget(window, QLatin1String(exitButton));
         break;
     }
+    s().waitForWindowGone(window);
+}
+
+class Preview : public GroupFixture<BoxGroup> {
+  protected:
+    QJsonObject preview() {
+        for (const QJsonValue& b : s().boxes())
+            if (b["class"].toString().contains(QLatin1String("Preview"))) return b.toObject();
+        return {};
+    }
+    QPoint button(const QString& text) {
+        for (const QJsonValue& b : preview()["buttons"].toArray())
+            if (b["text"].toString() == text) return centreOf(b.toObject());
+        throw StepFailure("the preview has no button " + text.toStdString());
+    }
+};
+
+TEST_F(Preview, PrintShowsTheReportThatTheMouseZoomsAndCloses) {
+    const QString window = QStringLiteral("frmLocation");
+    s().openFromExplorer(QStringLiteral("Locations"), window);
+    s().clickWidget(window, QStringLiteral("vbPrint"));
+    s().waitUntil([&] { return preview()["active"].toBool(); },
+                  QStringLiteral("the print preview"));
+    const QRect page = rectOf(preview());
+    s().shot(QStringLiteral("preview"));
+    const QImage before = s().screen(page);
+    s().click(button(QStringLiteral("Zoom in")));
+    s().waitUntil([&] { return s().screen(page) != before; },
+                  QStringLiteral("the page drawn larger"), 5000);
+    s().shot(QStringLiteral("zoomed"));
+    // Closed from the window manager's title bar, as a user closes it.
+    const QRect frame = rectOf(preview()["frame"].toObject());
+    s().click(QPoint(frame.right() - 8, frame.top() + 8));
+    s().waitUntil([&] { return preview().isEmpty(); }, QStringLiteral("the preview to close"));
+    s().click(s().blankPoint(window));
+    s().settle();
+    s().shot(QStringLiteral("clicked-elsewhere"));
+    EXPECT_TRUE(preview().isEmpty()) << "the preview came back";
+    s().clickWidget(window, QStringLiteral("vbExit"));
+    s().waitForWindowGone(window);
+}
+
+class StaffPicker : public GroupFixture<BoxGroup> {};
+
+TEST_F(StaffPicker, CheckAllThenOkPutsEveryStaffNumberInTheToBox) {
+    const QString window = QStringLiteral("frmSendSMS");
+    const QString picker = QStringLiteral("frmSelectStaff");
+    s().openFromRibbon(QStringLiteral("SMS"), QStringLiteral("Send SMS"), window);
+    s().clickWidget(window, QStringLiteral("vbSelect"));
+    s().waitForWindow(picker);
+    s().clickWidget(picker, QStringLiteral("vbSelectAll"));
+    s().shot(QStringLiteral("all-checked"));
+    s().clickWidget(picker, QStringLiteral("vbOk"));
+    s().waitForWindowGone(picker);
+    const QString to = s().widget(window, QStringLiteral("txtTo"))["text"].toString();
+    for (const char* number : {"2348030000001", "2348030000002", "2348030000003"})
+        EXPECT_TRUE(to.contains(QLatin1String(number))) << to.toStdString();
+    s().shot(QStringLiteral("numbers"));
+    s().clickWidget(window, QStringLiteral("vbExit"));
     s().waitForWindowGone(window);
 }
 

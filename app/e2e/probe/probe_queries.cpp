@@ -166,6 +166,7 @@ QJsonArray boxes() {
         if (!dialog || !dialog->isVisible()) continue;
         QJsonObject d = globalRect(dialog);
         d["class"] = QString::fromLatin1(dialog->metaObject()->className());
+        d["frame"] = rectOf(dialog->frameGeometry());
         d["title"] = dialog->windowTitle();
         d["active"] = dialog->isActiveWindow();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) d["text"] = box->text();
