@@ -1,5 +1,7 @@
 #include "core/sql_text.h"
 
+#include <QRegularExpression>
+
 namespace core {
 
 QString SqlQuote(const QString& text) {
@@ -13,6 +15,12 @@ QString SqlQuote(const QString& text) {
     }
     quoted += QLatin1Char('\'');
     return quoted;
+}
+
+QString SqlKeyLiteral(const QString& key) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString trimmed = key.trimmed();
+    return wholeNumber.match(trimmed).hasMatch() ? trimmed : SqlQuote(trimmed);
 }
 
 QString SqlLikePrefix(const QString& prefix) {

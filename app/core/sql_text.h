@@ -9,6 +9,9 @@ namespace core {
 // 'text' with every quote doubled. A NUL character cannot be stored in a query text: it is
 // dropped. Any length.
 QString SqlQuote(const QString& text);
+// A record key as the record list shows it: a whole number as it stands, any other text
+// quoted.
+QString SqlKeyLiteral(const QString& key);
 // The pattern of a LIKE comparison that matches texts beginning with `prefix`, quoted, with
 // the LIKE wildcards of the prefix itself taken literally (ESCAPE '\'):
 // "LIKE 'ab\%%' ESCAPE '\'".

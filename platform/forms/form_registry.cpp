@@ -13,7 +13,7 @@ QHash<QString, FormFactory>& factories() {
     return table;
 }
 
-QHash<QString, QPointer<Form>>& loadedForms() {
+QHash<QString, QPointer<Form>>& madeForms() {
     static QHash<QString, QPointer<Form>> table;
     return table;
 }
@@ -33,26 +33,33 @@ bool isFormRegistered(const QString& name) {
 }
 
 Form* Forms::get(const QString& name) {
-    if (Form* form = loaded(name)) return form;
+    Form* form = instance(name);
+    if (form) form->Load();
+    return form;
+}
+
+Form* Forms::instance(const QString& name) {
+    const auto it = madeForms().find(key(name));
+    if (it != madeForms().end()) {
+        if (*it) return it->data();
+        madeForms().erase(it);
+    }
     const auto factory = factories().find(key(name));
     if (factory == factories().end()) return nullptr;
     Form* form = (*factory)();
-    loadedForms().insert(key(name), form);
-    form->Load();
+    madeForms().insert(key(name), form);
     return form;
 }
 
 Form* Forms::loaded(const QString& name) {
-    const auto it = loadedForms().find(key(name));
-    if (it == loadedForms().end()) return nullptr;
-    if (*it) return it->data();
-    loadedForms().erase(it);
-    return nullptr;
+    const auto it = madeForms().find(key(name));
+    if (it == madeForms().end() || !*it || !(*it)->isLoaded()) return nullptr;
+    return it->data();
 }
 
 QList<Form*> Forms::all() {
     QList<Form*> forms;
-    for (const auto& form : std::as_const(loadedForms()))
+    for (const auto& form : std::as_const(madeForms()))
         if (form) forms.append(form.data());
     return forms;
 }
@@ -62,7 +69,7 @@ void Forms::unloadAll() {
     QList<QPointer<Form>> forms;
     for (Form* form : all())
         forms.append(form);
-    loadedForms().clear();
+    madeForms().clear();
     for (const QPointer<Form>& form : forms) {
         if (!form) continue;
         form->hide();
@@ -71,9 +78,9 @@ void Forms::unloadAll() {
 }
 
 void Forms::forget(Form* form) {
-    for (auto it = loadedForms().begin(); it != loadedForms().end();) {
+    for (auto it = madeForms().begin(); it != madeForms().end();) {
         if (!*it || it->data() == form)
-            it = loadedForms().erase(it);
+            it = madeForms().erase(it);
         else
             ++it;
     }

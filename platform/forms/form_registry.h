@@ -22,6 +22,9 @@ class Forms {
     // The loaded window of that name, made and loaded (Form_Load, hidden) when it is not;
     // nullptr when no window is registered under the name.
     static Form* get(const QString& name);
+    // The window of that name, made when there is none but not loaded, so that an opener can
+    // hand it values its load reads; nullptr when no window is registered under the name.
+    static Form* instance(const QString& name);
     // The loaded window, or nullptr; never makes one.
     static Form* loaded(const QString& name);
     static QList<Form*> all();

@@ -5,11 +5,15 @@
 #include "activex/image.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
+#include "ado/enums.h"
+#include "ado/errors.h"
 #include "ado/recordset.h"
 #include "buttons/styled_button.h"
 #include "com/dispatch.h"
 #include "core/data/view_fillers.h"
+#include "core/data/write_transaction.h"
 #include "core/lookup/lookup.h"
+#include "core/records/record_deletion.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "runtime/convert.h"
@@ -22,16 +26,26 @@ using namespace modFunctioins;
 namespace {
 
 constexpr int32_t kFieldCannotTakeValue = int32_t(0x80040E21);
-constexpr int32_t kDataConversion = 3421;
 
-// A step of a save or update: a value a field cannot take passes the step over; any
-// other failure ends the save or update (and is reported by its caller).
-template <class F>
-void step(F&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& error) {
-        if (error.number() != kFieldCannotTakeValue && error.number() != kDataConversion) throw;
+// A value its field cannot take: the provider's refusal or a failed conversion.
+bool isUnstorableValue(const rt::RuntimeError& error) {
+    return error.number() == kFieldCannotTakeValue || error.number() == ado::err::DataConversion;
+}
+
+// What a field of the type takes, for the message about a value it cannot take.
+QString expectedValue(int type) {
+    switch (type) {
+        case ado::adDate:
+            return QStringLiteral("a date");
+        case ado::adBoolean:
+            return QStringLiteral("Yes or No");
+        case ado::adInteger:
+        case ado::adSmallInt:
+            return QStringLiteral("a whole number");
+        case ado::adDouble:
+            return QStringLiteral("a number");
+        default:
+            return QStringLiteral("a value of its kind");
     }
 }
 
@@ -81,6 +95,13 @@ QWidget* firstFieldBox(forms::Form* window) {
 int16_t firstBoxNumber(forms::Form* window) {
     const auto* box = window->control<ax::TextBox>(QStringLiteral("txtObject"), 0);
     return box ? rt::CInt(rt::Val(box->Text())) : 0;
+}
+
+// The frequency-type window writes the rules of the saved type in the same group of writes;
+// false when they were not written.
+bool writeFrequencyRules(forms::Form* window, const char* procedure) {
+    if (window->Name() != QLatin1String("frmFrequencyType")) return true;
+    return com::Invoke(window, QLatin1String(procedure), {firstBoxNumber(window)}).toBool();
 }
 
 }  // namespace
@@ -162,38 +183,29 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
         const QString head =
             insertQuery + QStringLiteral(" where ") + keyField + QStringLiteral("='");
         const QString name = window->Name().toLower();
-        step([&] {
-            ax::TextBox* keyBox = elementAt(arrays.boxes, keyBoxIndex);
-            QString key;
-            if (name == QLatin1String("frmstaff")) {
-                key = NextPrefixedId(
-                    keyPrefix, keyQuery, head, keyField,
-                    rt::Format(QDateTime::currentDateTime(), QStringLiteral("/mm/yy")));
-            } else if (name == QLatin1String("frmfrequencytype")) {
-                key = NextNumber(keyPrefix, keyQuery);
-            } else {
-                key = NextPrefixedId(keyPrefix, keyQuery, head, keyField);
-                insertQuery = wholeTable ? wholeTableQuery : keyQuery;
-            }
-            if (keyBox) keyBox->setText(key);
-        });
+        ax::TextBox* keyBox = elementAt(arrays.boxes, keyBoxIndex);
+        QString key;
+        if (name == QLatin1String("frmstaff")) {
+            key =
+                NextPrefixedId(keyPrefix, keyQuery, head, keyField,
+                               rt::Format(QDateTime::currentDateTime(), QStringLiteral("/mm/yy")));
+        } else if (name == QLatin1String("frmfrequencytype")) {
+            key = NextNumber(keyPrefix, keyQuery);
+        } else {
+            key = NextPrefixedId(keyPrefix, keyQuery, head, keyField);
+            insertQuery = wholeTable ? wholeTableQuery : keyQuery;
+        }
+        if (keyBox) keyBox->setText(key);
     }
     int16_t from = 0;
     int16_t to = 0;
     if (ValidateRequired(window, arrays.boxes, arrays.alerts, from, to)) return;
     YieldEvents(window);
-    step([&] { modDB::OpenRecordset(insertQuery, recordset_); });
-    step([&] { recordset_->AddNew(); });
-    writeFields(window, first, last, arrays);
-    step([&] { setEnabled(window, "vbNew", false); });
-    step([&] { SavePhotograph(window, *recordset_); });
-    step([&] { recordset_->Update(); });
-    step([&] { modDB::CloseRecordset(recordset_); });
+    setEnabled(window, "vbNew", false);
+    const bool written =
+        writeRecord(window, insertQuery, true, first, last, arrays, "SaveFrequencyDetails");
     setEnabled(window, "vbNew", true);
-    if (window->Name() == QLatin1String("frmFrequencyType"))
-        step([&] {
-            com::Invoke(window, QStringLiteral("SaveFrequencyDetails"), {firstBoxNumber(window)});
-        });
+    if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"),
                   forms::vbInformation + forms::vbOKOnly);
     QString refill = rt::Trim(refreshQuery).isEmpty() ? insertQuery : refreshQuery;
@@ -202,19 +214,60 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes, arrays.alerts);
 }
 
-void BasicFunctions::writeFields(forms::Form* window, int16_t first, int16_t last,
-                                 const Arrays& arrays) {
+bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool adding,
+                                 int16_t first, int16_t last, const Arrays& arrays,
+                                 const char* rulesProcedure) {
+    WriteTransaction group;
+    // A refusal of the database was reported where it arose.
+    if (!group.started() || !modDB::OpenRecordset(query, recordset_)) return false;
+    if (adding)
+        recordset_->AddNew();
+    else if (recordset_->EOF_())
+        ado::raise(ado::err::NoCurrentRecord);  // the record was deleted meanwhile
+    if (const std::optional<int> refused = writeFields(window, first, last, arrays)) {
+        reportUnstorableValue(window, *refused, arrays);
+        modDB::CloseRecordset(recordset_);
+        return false;
+    }
+    SavePhotograph(window, *recordset_);
+    recordset_->Update();
+    modDB::CloseRecordset(recordset_);
+    return writeFrequencyRules(window, rulesProcedure) && group.commit();
+}
+
+void BasicFunctions::reportUnstorableValue(forms::Form* window, int index, const Arrays& arrays) {
+    ax::TextBox* box = elementAt(arrays.boxes, index);
+    ax::Label* label = elementAt(arrays.labels, index);
+    const QString field = rt::Trim(label->Tag());
+    const QString caption = label->Caption().isEmpty() ? field : label->Caption();
+    const QString message = QStringLiteral("The ") + caption +
+                            QStringLiteral(" Field Cannot Hold \"") + rt::Trim(box->Text()) +
+                            QStringLiteral("\": ") +
+                            expectedValue(recordset_->Fields().Item(field).Type()) +
+                            QStringLiteral(" is expected.\r\nNothing was written.");
+    ProgressComplete = false;
+    forms::MsgBox(message, forms::vbExclamation);
+    ignoringErrors([&] { box->SetFocus(); });
+    SetAlert(window, int16_t(index), message, arrays.alerts);
+}
+
+std::optional<int> BasicFunctions::writeFields(forms::Form* window, int16_t first, int16_t last,
+                                               const Arrays& arrays) {
     for (int i = first; i <= last; ++i) {
         ax::TextBox* box = elementAt(arrays.boxes, i);
         ax::Label* label = elementAt(arrays.labels, i);
         if (!box || rt::Trim(box->Tag()) == QLatin1String("AUTO")) continue;
-        step([&] {
-            if (!label) rt::raise(rt::err::ObjectVariableNotSet);
+        if (!label) rt::raise(rt::err::ObjectVariableNotSet);
+        try {
             recordset_->Fields().Item(rt::Trim(label->Tag())).setValue(rt::Trim(box->Text()));
-        });
+        } catch (const rt::RuntimeError& error) {
+            if (!isUnstorableValue(error)) throw;
+            return i;
+        }
         StepProgress(window, last);
     }
     ProgressComplete = false;
+    return std::nullopt;
 }
 
 void BasicFunctions::EditButton(forms::Form* window, int16_t& first, int16_t& last,
@@ -253,17 +306,10 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     if (ValidateRequired(window, arrays.boxes, arrays.alerts, from, to)) return;
     YieldEvents(window);
     setEnabled(window, "vbEdit", false);
-    step([&] { modDB::OpenRecordset(recordQuery, recordset_); });
-    writeFields(window, first, last, arrays);
-    step([&] { SavePhotograph(window, *recordset_); });
-    step([&] { recordset_->Update(); });
+    const bool written =
+        writeRecord(window, recordQuery, false, first, last, arrays, "RebuildFrequencyDetails");
     setEnabled(window, "vbEdit", true);
-    step([&] { modDB::CloseRecordset(recordset_); });
-    if (window->Name() == QLatin1String("frmFrequencyType"))
-        step([&] {
-            com::Invoke(window, QStringLiteral("RebuildFrequencyDetails"),
-                        {firstBoxNumber(window)});
-        });
+    if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"), forms::vbInformation);
     QString refill = refreshQuery;
     refillList(window, refill, arrays.view);
@@ -288,7 +334,7 @@ void BasicFunctions::ExitButton(forms::Form* window, int16_t first, int16_t last
     });
 }
 
-bool BasicFunctions::DeleteButton(forms::Form* window, const QString& deleteStatement,
+bool BasicFunctions::DeleteButton(forms::Form* window, const RecordKey& record,
                                   const QString& refreshQuery, QWidget* view, TextBoxes boxes) {
     const int answer = forms::MsgBox(
         QStringLiteral("Records deleted cannot be recovered, sure to delete this and all it "
@@ -298,8 +344,11 @@ bool BasicFunctions::DeleteButton(forms::Form* window, const QString& deleteStat
     YieldEvents(window);
     for (int i = 0; i < 12; ++i)
         StepProgress(window, 11);
-    modDB::OpenRecordset(deleteStatement, recordset_);
     ProgressComplete = false;
+    const Deletion deletion = DeleteWithRelatedRecords(record);
+    if (deletion.outcome == Deletion::Outcome::Refused)
+        forms::MsgBox(deletion.refusal, forms::vbExclamation);
+    if (deletion.outcome != Deletion::Outcome::Deleted) return false;
     QString refill = refreshQuery;
     refillList(window, refill, view);
     forms::MsgBox(QStringLiteral("Record Was Successfully Deleted!"), forms::vbInformation);

@@ -6,9 +6,11 @@
 // decides what a press does only by the buttons' captions.
 
 #include <QString>
+#include <optional>
 
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
+#include "core/records/record_deletion.h"
 
 class QWidget;
 
@@ -43,9 +45,10 @@ class BasicFunctions {
     // to the idle state without writing.
     void ExitButton(forms::Form* window, int16_t first, int16_t last, QWidget* frame, QWidget* view,
                     modFunctioins::TextBoxes boxes, modFunctioins::Images alerts, bool arraysGiven);
-    // vbDelete: asks, runs the delete statement, refills. False when the user declined.
-    bool DeleteButton(forms::Form* window, const QString& deleteStatement,
-                      const QString& refreshQuery, QWidget* view, modFunctioins::TextBoxes boxes);
+    // vbDelete: asks, deletes the record with the rows that belong to it (or refuses while
+    // other records refer to it), refills. True only when the record was deleted.
+    bool DeleteButton(forms::Form* window, const RecordKey& record, const QString& refreshQuery,
+                      QWidget* view, modFunctioins::TextBoxes boxes);
 
   private:
     struct Arrays {
@@ -64,7 +67,16 @@ class BasicFunctions {
     void update(forms::Form* window, int16_t first, int16_t last, const QString& recordQuery,
                 const QString& refreshQuery, const Arrays& arrays);
     void abandonWrite(forms::Form* window, const char* button);
-    void writeFields(forms::Form* window, int16_t first, int16_t last, const Arrays& arrays);
+    // Writes the boxes into the row the query selects (or a new one) and, in the frequency-type
+    // window, the type's rules, all in one group of writes. False, with nothing written, when a
+    // value cannot be stored (reported here) or the database refused a query (reported by the
+    // query runner); a refused row raises the database's error and writes nothing either.
+    bool writeRecord(forms::Form* window, const QString& query, bool adding, int16_t first,
+                     int16_t last, const Arrays& arrays, const char* rulesProcedure);
+    // The index of the first box whose text its field cannot take; nothing else is written then.
+    std::optional<int> writeFields(forms::Form* window, int16_t first, int16_t last,
+                                   const Arrays& arrays);
+    void reportUnstorableValue(forms::Form* window, int index, const Arrays& arrays);
 
     modDB::RecordsetPtr recordset_;
 };

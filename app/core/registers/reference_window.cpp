@@ -1,7 +1,5 @@
 #include "registers/reference_window.h"
 
-#include <QRegularExpression>
-
 #include "activex/extender.h"
 #include "activex/image.h"
 #include "activex/label.h"
@@ -29,13 +27,6 @@ namespace registers {
 namespace {
 
 constexpr double kRow = 520;  // twips between entry rows
-
-// A key read back from the grid goes into the SQL as a number; anything else as a literal.
-QString keyLiteral(const QString& key) {
-    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
-    const QString trimmed = key.trimmed();
-    return number.match(trimmed).hasMatch() ? trimmed : core::SqlQuote(trimmed);
-}
 
 }  // namespace
 
@@ -150,7 +141,7 @@ QString ReferenceWindow::wholeTable() const {
 }
 
 QString ReferenceWindow::selectedKey() const {
-    return keyLiteral(LedgerGrid1->Text());
+    return core::SqlKeyLiteral(LedgerGrid1->Text());
 }
 
 void ReferenceWindow::LedgerGrid1_Click() {
@@ -173,12 +164,13 @@ void ReferenceWindow::LedgerGrid1_DblClick() {
             break;
         case DrillDown::StaffOfDepartment:
             target = QStringLiteral("frmStaff");
-            filter = QStringLiteral(" where department_id=") + keyLiteral(box(0)->Text());
+            filter = QStringLiteral(" where department_id=") + core::SqlKeyLiteral(box(0)->Text());
             break;
     }
     // The register opened here is the one its menu item opens: the same privilege guards it.
     if (shell::IsWindowDenied(target)) return;
-    forms::Form* window = forms::Forms::get(target);
+    // Made without its load, which reads the filter.
+    forms::Form* window = forms::Forms::instance(target);
     if (!window) {
         forms::MsgBox(QStringLiteral("The window ") + target + QStringLiteral(" is not available."),
                       forms::vbExclamation);
@@ -226,11 +218,8 @@ void ReferenceWindow::vbEdit_MouseDown() {
 }
 
 void ReferenceWindow::vbDelete_MouseDown() {
-    objFunctions->DeleteButton(this,
-                               QStringLiteral("delete from ") + strTableName +
-                                   QStringLiteral(" where ") + strKeyField + QLatin1Char('=') +
-                                   selectedKey(),
-                               wholeTable(), LedgerGrid1, {});
+    objFunctions->DeleteButton(this, {strTableName, strKeyField, LedgerGrid1->Text()}, wholeTable(),
+                               LedgerGrid1, {});
 }
 
 void ReferenceWindow::vbSearch_MouseDown() {

@@ -375,10 +375,7 @@ void frmStaff::vbDelete_MouseDown() {
         forms::MsgBox(QStringLiteral("This user cannot be deleted!"), forms::vbCritical);
         return;
     }
-    if (objFunctions->DeleteButton(this,
-                                   QStringLiteral("delete from ") + kTable +
-                                       QStringLiteral(" where ") + kKeyField + QLatin1Char('=') +
-                                       selectedKey(),
+    if (objFunctions->DeleteButton(this, {kTable, kKeyField, LedgerGrid1->Text()},
                                    QStringLiteral("select * from ") + kQuery, LedgerGrid1, {}))
         ResetStaffTabs();
 }

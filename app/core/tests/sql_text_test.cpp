@@ -69,4 +69,17 @@ TEST_F(SqlText, LikePrefixTakesWildcardsLiterally) {
     EXPECT_EQ(rs.Fields().Item(0).Value().toInt(), 1);  // LIKE ignores case
 }
 
+TEST_F(SqlText, KeysAreNumbersOrQuotedText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" 12 ", "12"},
+        {"-3", "-3"},
+        {"Tavrin/1/01/26", "'Tavrin/1/01/26'"},
+        {"1 or 1=1", "'1 or 1=1'"},
+        {"", "''"},
+        {"1234567890123456789", "'1234567890123456789'"},
+    };
+    for (const auto& [key, literal] : cases)
+        EXPECT_EQ(core::SqlKeyLiteral(QString::fromUtf8(key)), QString::fromUtf8(literal)) << key;
+}
+
 }  // namespace

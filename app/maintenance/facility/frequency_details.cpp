@@ -1,7 +1,7 @@
 #include "maintenance/facility/frequency_details.h"
 
+#include "core/data/write_transaction.h"
 #include "core/mod_db.h"
-#include "maintenance/facility/write_transaction.h"
 
 namespace maintenance {
 namespace {
@@ -27,12 +27,12 @@ bool addRows(qint64 frequencyId, const QList<RuleRow>& rows) {
 }  // namespace
 
 bool SaveFrequencyDetails(qint64 frequencyId, const QList<RuleRow>& rows) {
-    WriteTransaction transaction;
+    core::WriteTransaction transaction;
     return transaction.started() && addRows(frequencyId, rows) && transaction.commit();
 }
 
 bool RebuildFrequencyDetails(qint64 frequencyId, const QList<RuleRow>& rows) {
-    WriteTransaction transaction;
+    core::WriteTransaction transaction;
     if (!transaction.started()) return false;
     modDB::RecordsetPtr rs;
     if (!modDB::OpenRecordset(QStringLiteral("delete from tblFreqDetail where frequency_id=") +

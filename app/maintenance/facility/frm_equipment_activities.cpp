@@ -216,17 +216,15 @@ void frmEquipment::vbDelete_MouseDown() {
     const int page = TabDeck1->ActiveTab();
     if (page == 0) {
         if (functions_.DeleteButton(this,
-                                    QStringLiteral("delete from tblFacility where Facility_Id=") +
-                                        numberText(LedgerGrid1->Text()),
+                                    {QStringLiteral("tblFacility"), QStringLiteral("Facility_Id"),
+                                     numberText(LedgerGrid1->Text())},
                                     QStringLiteral("select * from QryFacility"), LedgerGrid1, {}))
             facilityReset();
     } else if (page == 1) {
-        if (functions_.DeleteButton(
-                this,
-                QStringLiteral("delete from tblMaintainance where Maintainance_Id=") +
-                    numberText(LedgerGrid2->Text()),
-                activitiesQuery(), LedgerGrid2,
-                modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx"))))
+        if (functions_.DeleteButton(this,
+                                    {kActivityTable, kActivityKey, numberText(LedgerGrid2->Text())},
+                                    activitiesQuery(), LedgerGrid2,
+                                    modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx"))))
             clearActivityChoices();
     }
 }

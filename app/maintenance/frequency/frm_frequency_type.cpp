@@ -399,13 +399,14 @@ bool frmFrequencyType::ValidateFrequencyRules() {
     return true;
 }
 
-void frmFrequencyType::SaveFrequencyDetails(int frequencyId) {
-    maintenance::SaveFrequencyDetails(frequencyId, ruleRows(currentInputs(), rt::Now(), *engine_));
+bool frmFrequencyType::SaveFrequencyDetails(int frequencyId) {
+    return maintenance::SaveFrequencyDetails(frequencyId,
+                                             ruleRows(currentInputs(), rt::Now(), *engine_));
 }
 
-void frmFrequencyType::RebuildFrequencyDetails(int frequencyId) {
-    maintenance::RebuildFrequencyDetails(frequencyId,
-                                         ruleRows(currentInputs(), rt::Now(), *engine_));
+bool frmFrequencyType::RebuildFrequencyDetails(int frequencyId) {
+    return maintenance::RebuildFrequencyDetails(frequencyId,
+                                                ruleRows(currentInputs(), rt::Now(), *engine_));
 }
 
 void frmFrequencyType::vbNew_MouseDown() {
@@ -439,11 +440,8 @@ void frmFrequencyType::vbExit_MouseDown() {
 }
 
 void frmFrequencyType::vbDelete_MouseDown() {
-    if (functions_.DeleteButton(this,
-                                QStringLiteral("delete from ") + kTable +
-                                    QStringLiteral(" where ") + kKeyField + QLatin1Char('=') +
-                                    selectedKey(),
-                                kListQuery, LedgerGrid1, {}))
+    if (functions_.DeleteButton(this, {kTable, kKeyField, selectedKey()}, kListQuery, LedgerGrid1,
+                                {}))
         ResetFrequencyControls();
 }
 

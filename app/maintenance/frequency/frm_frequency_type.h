@@ -47,10 +47,11 @@ class frmFrequencyType : public forms::Form {
     // The next due date of the rule from the start, as text (empty when it has none).
     Q_INVOKABLE QString LexicalAnalyser(const QString& rule, const QDateTime& start);
 
-    // Called by the record-form engine after it saved or updated the frequency type's row:
-    // the rules of the active tab become the type's rules.
-    Q_INVOKABLE void SaveFrequencyDetails(int frequencyId);
-    Q_INVOKABLE void RebuildFrequencyDetails(int frequencyId);
+    // Called by the record-form engine after it saved or updated the frequency type's row, in
+    // the same group of writes: the rules of the active tab become the type's rules. False
+    // when the database refused them (reported); a rule the engine cannot compute raises.
+    Q_INVOKABLE bool SaveFrequencyDetails(int frequencyId);
+    Q_INVOKABLE bool RebuildFrequencyDetails(int frequencyId);
 
     // The rule inputs as the tabs hold them now.
     RuleInputs currentInputs() const;

@@ -1,7 +1,7 @@
 #include "maintenance/inspection/maintenance_log.h"
 
+#include "core/data/write_transaction.h"
 #include "core/mod_db.h"
-#include "maintenance/facility/write_transaction.h"
 
 namespace maintenance {
 namespace {
@@ -52,7 +52,7 @@ void advanceActivity(ado::Recordset& activity, const QDateTime& date) {
 }  // namespace
 
 bool WriteMaintenanceLog(const MaintenanceLogEntry& entry) {
-    WriteTransaction transaction;
+    core::WriteTransaction transaction;
     return transaction.started() && addLogRow(entry) &&
            editRow(QStringLiteral("tblMaintainance"), QStringLiteral("maintainance_id"),
                    entry.maintainanceId,

@@ -90,6 +90,19 @@ TEST_F(FormRuntime, RegistryMakesOneLoadedInstanceAndAFreshOneAfterUnload) {
     EXPECT_EQ(Forms::get(QStringLiteral("frmNobody")), nullptr);
 }
 
+TEST_F(FormRuntime, AnInstanceTakesValuesBeforeItsLoad) {
+    auto* made = static_cast<CountingForm*>(Forms::instance(QStringLiteral("frmCounting")));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->loads, 0);
+    EXPECT_EQ(Forms::loaded(QStringLiteral("frmCounting")), nullptr);
+    EXPECT_EQ(Forms::instance(QStringLiteral("frmCounting")), made);
+    made->Show();
+    EXPECT_EQ(made->loads, 1);
+    EXPECT_EQ(Forms::loaded(QStringLiteral("frmCounting")), made);
+    EXPECT_EQ(counting(), made);
+    EXPECT_EQ(Forms::instance(QStringLiteral("frmNobody")), nullptr);
+}
+
 TEST_F(FormRuntime, UnloadingEveryWindowDeletesAnOwnedWindowOnce) {
     forms::registerForm(QStringLiteral("frmOwned"),
                         [] { return new Form(QStringLiteral("frmOwned")); });

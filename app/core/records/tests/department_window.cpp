@@ -92,7 +92,7 @@ void DepartmentWindow::vbEdit_MouseDown() {
 
 void DepartmentWindow::vbDelete_MouseDown() {
     engine_.DeleteButton(
-        this, QStringLiteral("delete from tblDepartment where Department_Id=") + selectedKey(),
+        this, {QStringLiteral("tblDepartment"), QStringLiteral("Department_Id"), selectedKey()},
         QLatin1String(kList), LedgerGrid1, {});
 }
 

@@ -63,6 +63,11 @@ class RecordWorkflow : public ::testing::Test {
             testsupport::mouseMove(grid, {20, y});
         testsupport::mouseClick(grid, {20, y + 1});
     }
+    // How often the prompt was shown.
+    long shownCount(const QString& prompt) const {
+        return std::count_if(boxes.shown().begin(), boxes.shown().end(),
+                             [&](const auto& shown) { return shown.prompt == prompt; });
+    }
     std::vector<QString> prompts() const {
         std::vector<QString> all;
         for (const auto& shown : boxes.shown())
@@ -219,6 +224,45 @@ TEST_F(RecordWorkflow, DeleteAsksAndCancelChangesNothing) {
     EXPECT_EQ(w->LedgerGrid1->Rows(), 1);
     EXPECT_FALSE(w->vbDelete->isEnabled());
     EXPECT_EQ(w->Xp->Value(), 0);
+}
+
+// The database refuses every write that touches the department "Kitchen": each press reports
+// the refusal and none reports success.
+TEST_F(RecordWorkflow, AWriteTheDatabaseRefusesIsNeverReportedAsDone) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    for (const char* trigger :
+         {"create trigger keepKitchen before delete on tblDepartment "
+          "when old.Department = 'Kitchen' begin select raise(abort, 'Kitchen is kept'); end",
+          "create trigger noKitchen before insert on tblDepartment "
+          "when new.Department like 'Kitchen%' begin select raise(abort, 'no kitchen'); end",
+          "create trigger fixedKitchen before update on tblDepartment "
+          "when old.Department = 'Kitchen' begin select raise(abort, 'Kitchen is fixed'); end"})
+        db.run(QLatin1String(trigger));
+    const QString deleted = QStringLiteral("Record Was Successfully Deleted!");
+
+    clickRow(w, 0);
+    boxes.clear();
+    boxes.answer(forms::vbOK);
+    press(w->vbDelete);
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Kitchen")});
+    EXPECT_EQ(shownCount(deleted), 0);
+    EXPECT_GE(prompts().size(), 2u) << "the refusal is shown";
+
+    boxes.clear();
+    addDepartment(w, QStringLiteral("Kitchen Annex"));
+    EXPECT_EQ(shownCount(kUpdated), 0);
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    press(w->vbExit);
+
+    clickRow(w, 0);
+    press(w->vbEdit);
+    w->box(1)->setText(QStringLiteral("Galley"));
+    boxes.clear();
+    press(w->vbEdit);
+    EXPECT_EQ(shownCount(kUpdated), 0);
+    EXPECT_EQ(w->vbEdit->Caption(), QStringLiteral("Update"));
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Kitchen")});
 }
 
 TEST_F(RecordWorkflow, ExitUnloadsTheWindow) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "activex/extender.h"
 #include "activex/label.h"
@@ -23,6 +24,8 @@
 #include "report/preview.h"
 #include "search/frm_search.h"
 #include "search/search_handover.h"
+#include "staff/frm_staff.h"
+#include "staff/register_windows.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -234,6 +237,58 @@ TEST_F(ReferenceWindows, NewSaveEditUpdateDeleteWithRealPresses) {
     EXPECT_EQ(boxes.shown().back().prompt, "Record Was Successfully Deleted!");
 }
 
+TEST_F(ReferenceWindows, ARecordOthersStillReferToIsKeptWithAClearMessage) {
+    run("insert into tblFacility (Facility_Description, Location_Id, Category_Id) values "
+        "('Main pump', 2, 1), ('Spare pump', 2, 1)");
+    run("insert into tblStaff (Staff_Id, First_Name, Department, User_Name) values "
+        "('S1', 'Ann', 1, 'ann')");
+    run("insert into tblMaintainance (Operator_Id, Facility_Id) values (1, 1)");
+    struct {
+        const char* window;
+        int row;
+        const char* count;
+        const char* refusal;
+    } cases[] = {
+        {"frmCategory", 0, "select count(*) from tblCategory",
+         "This category cannot be deleted while other records refer to it:\r\n"
+         "- facilities of this category: 2\r\nChange or delete those records first."},
+        {"frmLocation", 1, "select count(*) from tblLocation",
+         "This location cannot be deleted while other records refer to it:\r\n"
+         "- facilities at this location: 2\r\nChange or delete those records first."},
+        {"frmDepartment", 0, "select count(*) from tblDepartment",
+         "This department cannot be deleted while other records refer to it:\r\n"
+         "- staff members of this department: 1\r\n"
+         "- maintenance activities operated by this department: 1\r\n"
+         "Change or delete those records first."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const int before = column(c.count).front().toInt();
+        ReferenceWindow* w = open(c.window);
+        clickRow(w->LedgerGrid1, c.row);
+        boxes.clear();
+        boxes.answer(forms::vbOK);
+        press(w->vbDelete);
+        ASSERT_EQ(boxes.shown().size(), 2u);
+        EXPECT_EQ(boxes.shown().back().prompt, c.refusal);
+        EXPECT_EQ(column(c.count).front().toInt(), before);
+        EXPECT_TRUE(w->vbDelete->isEnabled()) << "the record stays selected";
+        close(w);
+    }
+}
+
+TEST_F(ReferenceWindows, ADepartmentTakesTheComplaintsAddressedToIt) {
+    run("insert into tblComplaints (department_responsible, complaint) values "
+        "(2, 'Leaking roof'), (1, 'Broken door')");
+    ReferenceWindow* w = open("frmDepartment");
+    clickRow(w->LedgerGrid1, 1);
+    boxes.answer(forms::vbOK);
+    press(w->vbDelete);
+    EXPECT_EQ(boxes.shown().back().prompt, "Record Was Successfully Deleted!");
+    EXPECT_EQ(column("select Department from tblDepartment"), QStringList({"Works"}));
+    EXPECT_EQ(column("select complaint from tblComplaints"), QStringList({"Broken door"}));
+}
+
 TEST_F(ReferenceWindows, ServicesPickYesOrNoForTheYesNoField) {
     auto* w = static_cast<registers::frmServices*>(open("frmServices"));
     EXPECT_EQ(w->cmbYesNo->ListCount(), 3);
@@ -311,6 +366,30 @@ TEST_F(ReferenceWindows, DoubleClickOpensTheRegisterOnlyWithItsPrivilege) {
         EXPECT_TRUE(boxes.shown().empty());
         close(w);
     }
+}
+
+TEST_F(ReferenceWindows, DepartmentDrillDownListsOnlyTheStaffOfTheDepartment) {
+    staff::registerWindows();
+    run("insert into tblStaff (Staff_Id, First_Name, Last_Name, Department, User_Name) values "
+        "('S1', 'Ann', 'Lee', 1, 'ann'), ('S2', 'Bo', 'Kim', 2, 'bo'), "
+        "('S3', 'Cy', 'Ray', 2, 'cy')");
+    ReferenceWindow* w = open("frmDepartment");
+    const QPoint estates = rowPoint(w->LedgerGrid1, 1);
+    QStringList listed;
+    // Once the staff window shows modally, from inside its loop: reads its list and closes it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* staffWindow =
+            qobject_cast<staff::frmStaff*>(forms::Forms::loaded(QStringLiteral("frmStaff")));
+        if (!staffWindow || !staffWindow->isShownModal()) return;
+        poll.stop();
+        for (int r = 0; r < staffWindow->LedgerGrid1->Rows(); ++r)
+            listed << staffWindow->LedgerGrid1->model().CellText(r, 0).trimmed();
+        staffWindow->Unload();
+    });
+    poll.start(0);
+    testsupport::mouseDoubleClick(w->LedgerGrid1, estates);
+    EXPECT_EQ(listed, QStringList({"S2", "S3"}));
 }
 
 TEST_F(ReferenceWindows, PrintAndSearchButtons) {

@@ -6,6 +6,7 @@
 #include "forms/data_combo.h"
 #include "forms/frame.h"
 #include "forms/list_box.h"
+#include "forms/msgbox.h"
 #include "maintenance/facility/frm_equipment.h"
 #include "maintenance/facility/frm_mlog.h"
 #include "maintenance/facility/register_windows.h"
@@ -46,6 +47,35 @@ class EquipmentWindow : public test::WindowTest {
     }
 
     ax::TextBox* box(const char* name, int i) { return window->control<ax::TextBox>(name, i); }
+
+    // On the first facility's activity page: New, every box filled as a user does, the first
+    // and third staff members chosen.
+    void startActivity(const QString& percentage) {
+        clickRow(window->LedgerGrid1, 0);
+        clickTab(window->TabDeck1, 1);
+        ASSERT_EQ(window->TabDeck1->ActiveTab(), 1);
+        press(window->vbNew);
+        EXPECT_FALSE(window->TabDeck1->TabEnabled(0));
+        EXPECT_FALSE(window->TabDeck1->TabEnabled(2));
+        const QStringList fields{"Pressure steady?", "Valve wear", percentage};
+        for (int i = 0; i < 3; ++i)
+            type(box("txtObjectx", i), fields[i]);
+        type(box("txtObjectx", 5), "Replace the valve");
+        testsupport::mousePress(window->dcmbFrequency, {8, 8});
+        testsupport::mouseRelease(window->dcmbFrequency, {8, 8});
+        window->dcmbFrequency->hidePopup();
+        window->dcmbFrequency->setCurrentIndex(0);
+        EXPECT_EQ(box("txtObjectx", 3)->Text(), " 7");
+        testsupport::mousePress(window->dcmbOperator, {8, 8});
+        testsupport::mouseRelease(window->dcmbOperator, {8, 8});
+        window->dcmbOperator->hidePopup();
+        window->dcmbOperator->setCurrentIndex(0);
+        emit window->dcmbOperator->activated(0);  // the pick from the list
+        ASSERT_EQ(window->lstStaff->ListCount(), 4);
+        EXPECT_EQ(window->lstStaff->List(3), "General | 0000");
+        window->lstStaff->setSelected(0, true);
+        window->lstStaff->setSelected(2, true);
+    }
 
     frmEquipment* window = nullptr;
 };
@@ -103,32 +133,8 @@ TEST_F(EquipmentWindow, NamesBecomeIdsAndAnUnknownLocationRefusesTheSave) {
 }
 
 TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenStaff) {
-    clickRow(window->LedgerGrid1, 0);
-    clickTab(window->TabDeck1, 1);
-    ASSERT_EQ(window->TabDeck1->ActiveTab(), 1);
-    press(window->vbNew);
-    EXPECT_FALSE(window->TabDeck1->TabEnabled(0));
-    EXPECT_FALSE(window->TabDeck1->TabEnabled(2));
-
-    const QStringList fields{"Pressure steady?", "Valve wear", "150"};
-    for (int i = 0; i < 3; ++i)
-        type(box("txtObjectx", i), fields[i]);
+    startActivity("150");
     EXPECT_EQ(box("txtObjectx", 2)->Text(), "100");
-    type(box("txtObjectx", 5), "Replace the valve");
-    testsupport::mousePress(window->dcmbFrequency, {8, 8});
-    testsupport::mouseRelease(window->dcmbFrequency, {8, 8});
-    window->dcmbFrequency->hidePopup();
-    window->dcmbFrequency->setCurrentIndex(0);
-    EXPECT_EQ(box("txtObjectx", 3)->Text(), " 7");
-    testsupport::mousePress(window->dcmbOperator, {8, 8});
-    testsupport::mouseRelease(window->dcmbOperator, {8, 8});
-    window->dcmbOperator->hidePopup();
-    window->dcmbOperator->setCurrentIndex(0);
-    emit window->dcmbOperator->activated(0);  // the pick from the list
-    ASSERT_EQ(window->lstStaff->ListCount(), 4);
-    EXPECT_EQ(window->lstStaff->List(3), "General | 0000");
-    window->lstStaff->setSelected(0, true);
-    window->lstStaff->setSelected(2, true);
     press(window->vbNew);
 
     EXPECT_EQ(prompts(), QStringList{"Database Was Successfully Updated!"});
@@ -144,6 +150,24 @@ TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenSt
     EXPECT_TRUE(window->lstStaff->Selected(0) && window->lstStaff->Selected(1));
     EXPECT_EQ(window->dcmbFrequency->Text(), "Often (Weekly) |  7");
     EXPECT_EQ(window->dcmbOperator->Text(), "Works |  4");
+}
+
+TEST_F(EquipmentWindow, AValueItsFieldCannotHoldIsNamedAndNothingIsWritten) {
+    startActivity("1.2.3");
+    EXPECT_EQ(box("txtObjectx", 2)->Text(), "1.2.3");  // the key filter lets it through
+    press(window->vbNew);
+    ASSERT_EQ(prompts().size(), 1);
+    EXPECT_EQ(prompts()[0],
+              "The Percentage Field Cannot Hold \"1.2.3\": a number is expected.\r\n"
+              "Nothing was written.");
+    EXPECT_EQ(db.value("select count(*) from tblMaintainance").toInt(), 0);
+    EXPECT_EQ(window->vbNew->Caption(), "Save");
+    EXPECT_EQ(window->focusWidget(), box("txtObjectx", 2)->editor());
+
+    type(box("txtObjectx", 2), "12.5");
+    press(window->vbNew);
+    EXPECT_EQ(prompts().back(), "Database Was Successfully Updated!");
+    EXPECT_EQ(db.value("select Percentage from tblMaintainance").toDouble(), 12.5);
 }
 
 TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
@@ -170,6 +194,47 @@ TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
     });
     clickRow(window->LedgerGrid3, 1, true);
     EXPECT_EQ(shownBy, "Ken");
+}
+
+TEST_F(EquipmentWindow, DeletingAFacilityOrActivityTakesWhatBelongsToIt) {
+    db.exec(
+        "insert into tblMaintainance (Maintainance_Id, \"Check\", Facility_Id) values "
+        "(5, 'Flame blue?', 10), (6, 'Soot?', 10), (7, 'Seal tight?', 11)");
+    db.exec(
+        "insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by) values "
+        "(10, 5, 'Ken'), (10, 6, 'Ada'), (11, 7, 'Ify')");
+    db.exec(
+        "insert into tblComplaints (Facility_Id, complaint) values (10, 'Smoke'), "
+        "(11, 'Drips')");
+    const auto remaining = [this](const char* sql) {
+        QStringList texts;
+        for (const QVariantList& row : db.rows(QLatin1String(sql)))
+            texts << row.value(0).toString();
+        return texts;
+    };
+
+    // An activity goes with its log entries.
+    clickRow(window->LedgerGrid1, 0);
+    clickTab(window->TabDeck1, 1);
+    clickRow(window->LedgerGrid2, 1);
+    db.boxes.answer(forms::vbOK);
+    press(window->vbDelete);
+    EXPECT_EQ(prompts().back(), "Record Was Successfully Deleted!");
+    EXPECT_EQ(remaining("select Maintainance_Id from tblMaintainance"), QStringList({"5", "7"}));
+    EXPECT_EQ(remaining("select maintained_by from tblMaintainanceLog"),
+              QStringList({"Ken", "Ify"}));
+
+    // A facility goes with its activities, their log entries and the complaints about it.
+    clickTab(window->TabDeck1, 0);
+    clickRow(window->LedgerGrid1, 0);
+    db.boxes.answer(forms::vbOK);
+    press(window->vbDelete);
+    EXPECT_EQ(prompts().back(), "Record Was Successfully Deleted!");
+    EXPECT_EQ(remaining("select Facility_Id from tblFacility"), QStringList({"11"}));
+    EXPECT_EQ(remaining("select Maintainance_Id from tblMaintainance"), QStringList({"7"}));
+    EXPECT_EQ(remaining("select maintained_by from tblMaintainanceLog"), QStringList({"Ify"}));
+    EXPECT_EQ(remaining("select complaint from tblComplaints"), QStringList({"Drips"}));
+    EXPECT_EQ(window->LedgerGrid1->Rows(), 1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/data/write_transaction.h"
 #include "maintenance/facility/frequency_details.h"
 #include "maintenance/facility/tests/program_database.h"
-#include "maintenance/facility/write_transaction.h"
 #include "runtime/error.h"
 
 namespace {
@@ -73,11 +73,11 @@ TEST_F(FrequencyDetails, ARefusedRowLeavesTheStoredRulesAsTheyWere) {
 
 TEST_F(FrequencyDetails, AnInnerGroupRolledBackLeavesTheOuterGroupsWrites) {
     {
-        maintenance::WriteTransaction outer;
+        core::WriteTransaction outer;
         ASSERT_TRUE(outer.started());
         ASSERT_TRUE(SaveFrequencyDetails(1, {{"Every  2 Day(s)", kStart, {}}}));
         {
-            maintenance::WriteTransaction inner;
+            core::WriteTransaction inner;
             ASSERT_TRUE(SaveFrequencyDetails(2, {{"Every  5 Day(s)", kStart, {}}}));
         }  // not committed
         ASSERT_TRUE(outer.commit());

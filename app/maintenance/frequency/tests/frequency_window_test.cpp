@@ -102,6 +102,69 @@ TEST_F(FrequencyWindow, RefusedSavesNameTheMissingRuleAndStayInNewMode) {
     EXPECT_EQ(db.value("select count(*) from tblFrequency").toInt(), 0);
 }
 
+TEST_F(FrequencyWindow, ARuleTheEngineRefusesLeavesNothingWrittenAndTheRetrySaves) {
+    saveType("Rarely", 0, [this] { type(window->txtDays, "99999999999"); });
+    EXPECT_FALSE(prompts().contains("Database Was Successfully Updated!"));
+    EXPECT_EQ(prompts().size(), 1) << "the refusal is shown";
+    EXPECT_EQ(window->vbNew->Caption(), "Save");
+    EXPECT_EQ(db.value("select count(*) from tblFrequency").toInt(), 0);
+    EXPECT_EQ(db.value("select count(*) from tblFreqDetail").toInt(), 0);
+
+    db.boxes.clear();
+    type(window->txtDays, "3");
+    press(window->vbNew);
+    EXPECT_EQ(prompts(), QStringList{"Database Was Successfully Updated!"});
+    EXPECT_EQ(db.rows("select Frequency_Id, Frequency_Name from tblFrequency"),
+              QList<QVariantList>({{1, "Rarely"}}));
+    EXPECT_EQ(storedRules(1).size(), 1);
+}
+
+TEST_F(FrequencyWindow, AnUpdateWithARefusedRuleKeepsTheStoredTypeAndRules) {
+    db.exec("insert into tblFrequency values (1, 'Every other day', 'Daily')");
+    db.exec(
+        "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values "
+        "(1, 'Every  2 Day(s)', '2011-03-01 08:00:00', '2011-03-03 00:00:00')");
+    reopen();
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbEdit);
+    type(box(1), "Seldom");
+    type(window->txtDays, "99999999999");
+    press(window->vbEdit);
+    EXPECT_FALSE(prompts().contains("Database Was Successfully Updated!"));
+    EXPECT_EQ(window->vbEdit->Caption(), "Update");
+    EXPECT_EQ(db.value("select Frequency_Name from tblFrequency").toString(), "Every other day");
+    const auto rules = storedRules(1);
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules[0][0], "Every  2 Day(s)");
+}
+
+TEST_F(FrequencyWindow, DeletingATypeTakesItsRulesOrIsRefusedWhileActivitiesUseIt) {
+    db.exec("insert into tblFrequency values (1, 'Daily', 'Daily'), (2, 'Weekly', 'Weekly')");
+    db.exec(
+        "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values "
+        "(1, 'Every  1 Day(s)', '2011-03-01 08:00:00', '2011-03-02 00:00:00'), "
+        "(2, 'Every  1 Week(s) On Monday', '2011-03-01 08:00:00', '2011-03-07 00:00:00')");
+    db.exec("insert into tblMaintainance (Frequency_Id, Facility_Id) values (2, 10), (2, 11)");
+    reopen();
+
+    clickRow(window->LedgerGrid1, 1);
+    db.boxes.answer(forms::vbOK);
+    press(window->vbDelete);
+    EXPECT_EQ(prompts().back(),
+              "This frequency type cannot be deleted while other records refer to it:\r\n"
+              "- maintenance activities of this frequency type: 2\r\n"
+              "Change or delete those records first.");
+    EXPECT_EQ(db.value("select count(*) from tblFreqDetail where frequency_id=2").toInt(), 1);
+
+    clickRow(window->LedgerGrid1, 0);
+    db.boxes.answer(forms::vbOK);
+    press(window->vbDelete);
+    EXPECT_EQ(prompts().back(), "Record Was Successfully Deleted!");
+    EXPECT_EQ(db.rows("select Frequency_Id from tblFrequency"), QList<QVariantList>({{2}}));
+    EXPECT_EQ(db.value("select count(*) from tblFreqDetail where frequency_id=1").toInt(), 0);
+    EXPECT_EQ(window->LedgerGrid1->Rows(), 1);
+}
+
 TEST_F(FrequencyWindow, MonthlyRulesAreAddedRefusedRemovedAndSavedInListOrder) {
     press(window->vbNew);
     type(box(1), "Monthly checks");

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace maintenance {
+namespace core {
 
 class WriteTransaction {
   public:
@@ -28,4 +28,4 @@ class WriteTransaction {
     State state_ = State::Refused;
 };
 
-}  // namespace maintenance
+}  // namespace core

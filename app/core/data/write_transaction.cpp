@@ -1,15 +1,15 @@
-#include "maintenance/facility/write_transaction.h"
+#include "core/data/write_transaction.h"
 
 #include "core/mod_db.h"
 
-namespace maintenance {
+namespace core {
 namespace {
 
 int depth = 0;  // groups open now; names the savepoint so that nested groups stay apart
 
 }  // namespace
 
-WriteTransaction::WriteTransaction() : name_(QStringLiteral("maintenance_write_%1").arg(++depth)) {
+WriteTransaction::WriteTransaction() : name_(QStringLiteral("write_group_%1").arg(++depth)) {
     state_ = run(QStringLiteral("savepoint ") + name_) ? State::Open : State::Refused;
     if (state_ == State::Refused) --depth;
 }
@@ -34,4 +34,4 @@ bool WriteTransaction::run(const QString& statement) {
     return modDB::OpenRecordset(statement, rs);
 }
 
-}  // namespace maintenance
+}  // namespace core

@@ -1,0 +1,112 @@
+#include "core/records/record_deletion.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "ado/recordset.h"
+#include "core/data/write_transaction.h"
+#include "core/mod_db.h"
+#include "core/sql_text.h"
+
+namespace core {
+namespace {
+
+// Rows of `table` whose `field` holds the key of a record of `owner`.
+struct Reference {
+    const char* owner;
+    const char* table;
+    const char* field;
+    // Empty: the rows go with the record. Otherwise they forbid deleting it, named so.
+    const char* forbidding;
+};
+
+const Reference kReferences[] = {
+    {"tblCategory", "tblFacility", "Category_Id", "facilities of this category"},
+    {"tblLocation", "tblFacility", "Location_Id", "facilities at this location"},
+    {"tblDepartment", "tblStaff", "Department", "staff members of this department"},
+    {"tblDepartment", "tblMaintainance", "Operator_Id",
+     "maintenance activities operated by this department"},
+    {"tblDepartment", "tblComplaints", "department_responsible", ""},
+    {"tblFrequency", "tblMaintainance", "Frequency_Id",
+     "maintenance activities of this frequency type"},
+    {"tblFrequency", "tblFreqDetail", "frequency_id", ""},
+    {"tblFacility", "tblMaintainanceLog", "facility_id", ""},
+    {"tblFacility", "tblMaintainance", "Facility_Id", ""},
+    {"tblFacility", "tblComplaints", "Facility_Id", ""},
+    {"tblMaintainance", "tblMaintainanceLog", "maintainance_id", ""},
+};
+
+// What the refusal calls a record of the table.
+QString recordNoun(const QString& table) {
+    static const std::pair<const char*, const char*> nouns[] = {
+        {"tblCategory", "category"},
+        {"tblLocation", "location"},
+        {"tblDepartment", "department"},
+        {"tblFrequency", "frequency type"},
+    };
+    for (const auto& [name, noun] : nouns)
+        if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(noun);
+    return QStringLiteral("record");
+}
+
+bool ownedBy(const Reference& reference, const RecordKey& record) {
+    return record.table.compare(QLatin1String(reference.owner), Qt::CaseInsensitive) == 0;
+}
+
+QString whereKey(const QString& field, const RecordKey& record) {
+    return QStringLiteral(" where ") + field + QLatin1Char('=') + SqlKeyLiteral(record.key);
+}
+
+bool run(const QString& statement) {
+    modDB::RecordsetPtr rs;
+    return modDB::OpenRecordset(statement, rs);
+}
+
+// The rows that refer to the record; nullopt when the count was refused (and reported).
+std::optional<qint64> countOf(const Reference& reference, const RecordKey& record) {
+    modDB::RecordsetPtr rs;
+    if (!modDB::OpenRecordset(QLatin1String("select count(*) from ") +
+                                  QLatin1String(reference.table) +
+                                  whereKey(QLatin1String(reference.field), record),
+                              rs))
+        return std::nullopt;
+    const qint64 count = rs->Fields().Item(0).Value().toLongLong();
+    modDB::CloseRecordset(rs);
+    return count;
+}
+
+}  // namespace
+
+Deletion DeleteWithRelatedRecords(const RecordKey& record) {
+    WriteTransaction group;
+    if (!group.started()) return {Deletion::Outcome::Failed, {}};
+    QStringList forbidding;
+    for (const Reference& reference : kReferences) {
+        if (!ownedBy(reference, record) || !*reference.forbidding) continue;
+        const std::optional<qint64> count = countOf(reference, record);
+        if (!count) return {Deletion::Outcome::Failed, {}};
+        if (*count > 0)
+            forbidding
+                << QStringLiteral("- %1: %2").arg(QLatin1String(reference.forbidding)).arg(*count);
+    }
+    if (!forbidding.isEmpty()) {
+        return {Deletion::Outcome::Refused,
+                QStringLiteral("This %1 cannot be deleted while other records refer to it:\r\n")
+                        .arg(recordNoun(record.table)) +
+                    forbidding.join(QStringLiteral("\r\n")) +
+                    QStringLiteral("\r\nChange or delete those records first.")};
+    }
+    for (const Reference& reference : kReferences) {
+        if (!ownedBy(reference, record) || *reference.forbidding) continue;
+        if (!run(QLatin1String("delete from ") + QLatin1String(reference.table) +
+                 whereKey(QLatin1String(reference.field), record)))
+            return {Deletion::Outcome::Failed, {}};
+    }
+    if (!run(QStringLiteral("delete from ") + record.table + whereKey(record.keyField, record)) ||
+        !group.commit())
+        return {Deletion::Outcome::Failed, {}};
+    return {Deletion::Outcome::Deleted, {}};
+}
+
+}  // namespace core
