@@ -57,6 +57,19 @@ TEST_F(DueList, ReminderButtonSendsOnceAndAClickElsewhereSendsNothingMore) {
     EXPECT_TRUE(s().boxes().isEmpty()) << "the reminders were sent again";
 }
 
+TEST_F(DueList, BeginInspectionOpensTheWizardOnceAndItsExitClosesIt) {
+    chooseFirstRow(kDue);
+    s().clickWidget(kDue, QStringLiteral("vbInspect"));
+    s().waitForWindow(kInspect);
+    s().clickWidget(kInspect, QStringLiteral("vbExitx"));
+    s().waitForWindowGone(kInspect);
+    s().click(s().blankPoint(kDue));
+    s().settle();
+    s().shot(QStringLiteral("clicked-elsewhere"));
+    EXPECT_TRUE(s().window(kInspect).isEmpty()) << "the wizard came back";
+    EXPECT_TRUE(s().boxes().isEmpty());
+}
+
 TEST_F(DueList, InspectionWizardWorkedWithTheMouseWritesTheLog) {
     chooseFirstRow(kDue);
     s().clickWidget(kDue, QStringLiteral("vbInspect"));
