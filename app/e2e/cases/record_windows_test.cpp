@@ -131,7 +131,11 @@ TEST_P(RecordWindows, QuickClicksOnRowsLoadThoseRows) {
     close();
 }
 
-TEST_P(RecordWindows, EditUpdateChangesTheChosenRowOnly) {
+// The windows whose record is their boxes alone (staff also need a password typed, frequency
+// types their rules).
+class RecordUpdates : public RecordWindows {};
+
+TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
     open();
     clickRow(0, false);
     clickRow(1, true);
@@ -173,6 +177,9 @@ TEST_P(RecordWindows, EditUpdateChangesTheChosenRowOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, RecordWindows, ::testing::ValuesIn(kRecordWindows),
+                         [](const auto& info) { return std::string(info.param.window); });
+INSTANTIATE_TEST_SUITE_P(Registers, RecordUpdates,
+                         ::testing::ValuesIn(kRecordWindows, kRecordWindows + 5),
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -119,19 +119,20 @@ TEST_F(Shell, ExplorerBarItemUnderThePointerIsHotWithAHandPointer) {
         QStringLiteral("the item to be hot"));
     s().waitUntil([&] { return s().screen(r) != cold; }, QStringLiteral("the item drawn hot"));
     s().shot(QStringLiteral("hot"));
-    // The hand: the system's, or the hand picture with its hot spot at the finger's tip.
     const QJsonObject p = s().pointer();
-    const bool hand = p["shape"].toInt() == Qt::PointingHandCursor ||
-                      (p["shape"].toInt() == Qt::BitmapCursor && p["hotX"].toInt() == 5 &&
-                       p["hotY"].toInt() == 0);
-    EXPECT_TRUE(hand) << "pointer shape " << p["shape"].toInt();
-    // Off the item, it is drawn as before.
-    s().input().move(r.center() + QPoint(0, 3 * r.height()));
-    s().input().move(QPoint(1200, 1000));
+    EXPECT_TRUE(p["hand"].toBool()) << "pointer shape " << p["shape"].toInt();
+    // On another item, this one is drawn as before; so it is once the pointer left the bar.
+    const QJsonObject other = s().explorerItem(QStringLiteral("Services"));
+    s().input().move(centreOf(other));
     s().waitUntil(
         [&] { return s().explorerItem(QStringLiteral("Locations"))["state"].toInt() != 2; },
-        QStringLiteral("the item no longer hot"));
+        QStringLiteral("the item no longer hot with the pointer on another"));
     s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the item drawn cold"));
+    s().input().move(QPoint(1270, 1010));
+    s().waitUntil(
+        [&] { return s().explorerItem(QStringLiteral("Services"))["state"].toInt() != 2; },
+        QStringLiteral("the item no longer hot with the pointer off the window"));
+    s().shot(QStringLiteral("left"));
 }
 
 TEST_F(Shell, ExitAnsweredYesEndsTheProgramWithStatusZero) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include "explorerbar/explorer_bar.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
+#include "window/cursor.h"
 
 namespace probe {
 namespace {
@@ -37,6 +39,10 @@ QString textOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    // A control that wraps a Qt combo box shows that box's text.
+    if (auto* c = w->findChild<const QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+        return c->currentText();
     return {};
 }
 
@@ -258,6 +264,23 @@ QJsonObject explorerItems(const QJsonObject& request) {
     return d;
 }
 
+// The system's hand, or a picture of it made into a pointer of the control's own.
+bool isHand(const QCursor& cursor) {
+    if (cursor.shape() == Qt::PointingHandCursor) return true;
+    const auto hand = wnd::LoadCursor(wnd::IDC_HAND);
+    if (cursor.shape() != Qt::BitmapCursor || !hand) return false;
+    const QImage shown = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = hand->image.convertToFormat(QImage::Format_ARGB32);
+    if (shown.size() != wanted.size()) return false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = wanted.pixel(x, y);
+            if ((qAlpha(a) > 127) != (qAlpha(b) > 127)) return false;
+            if (qAlpha(a) > 127 && qGray(a) / 128 != qGray(b) / 128) return false;
+        }
+    return true;
+}
+
 // What is under the pointer: the widget, its pointer shape and the tool tip shown.
 QJsonObject pointer() {
     const QPoint pos = QCursor::pos();
@@ -266,8 +289,7 @@ QJsonObject pointer() {
         d["widget"] = describe(w);
         const QCursor cursor = w->cursor();
         d["shape"] = int(cursor.shape());
-        d["hotX"] = cursor.hotSpot().x();
-        d["hotY"] = cursor.hotSpot().y();
+        d["hand"] = isHand(cursor);
     }
     if (const QCursor* override = QApplication::overrideCursor())
         d["override"] = int(override->shape());
