@@ -31,8 +31,9 @@ const RecordWindow kRecordWindows[] = {
     {"Services", "frmServices", "tblServices", "Service_Id", 0, "Managed_By", 3},
     {"Facilities / Equipments", "frmEquipment", "tblFacility", "Facility_Id", 0,
      "Facility_Description", 1},
-    {"Frequency Type", "frmFrequencyType", "tblFrequency", "Frequency_Id", 0, "Frequency_Name", 1},
     {"Staff", "frmStaff", "tblStaff", "Staff_Id", 11, "Last_Name", 1},
+    // Last: its record is more than its boxes (see RecordUpdates).
+    {"Frequency Type", "frmFrequencyType", "tblFrequency", "Frequency_Id", 0, "Frequency_Name", 1},
 };
 
 struct RecordGroup {
@@ -131,8 +132,8 @@ TEST_P(RecordWindows, QuickClicksOnRowsLoadThoseRows) {
     close();
 }
 
-// The windows whose record is their boxes alone (staff also need a password typed, frequency
-// types their rules).
+// The windows whose record is their boxes alone: all but frequency types, whose record is also
+// the rules a user gives on its tab pages.
 class RecordUpdates : public RecordWindows {};
 
 TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
@@ -179,7 +180,7 @@ TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
 INSTANTIATE_TEST_SUITE_P(Registers, RecordWindows, ::testing::ValuesIn(kRecordWindows),
                          [](const auto& info) { return std::string(info.param.window); });
 INSTANTIATE_TEST_SUITE_P(Registers, RecordUpdates,
-                         ::testing::ValuesIn(kRecordWindows, kRecordWindows + 5),
+                         ::testing::ValuesIn(kRecordWindows, kRecordWindows + 6),
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
