@@ -210,18 +210,6 @@ bool LoadRecordToControls(const QString& sql, const QList<QWidget*>& textBoxes,
     return true;
 }
 
-int CountOccurrences(const QString& text, const QString& part) {
-    int count = 0;
-    qsizetype p = 0;  // 0-based: the system counts from 1
-    while (p < text.size() - 1) {
-        const qsizetype q = text.indexOf(part, p);
-        if (q < 0) break;  // not found from p, so not found from any later start either
-        ++count;
-        p = q + 2;
-    }
-    return count;
-}
-
 void ShowSaveError(const rt::RuntimeError& error, QWidget* firstFieldBox) {
     if (ado::isDuplicateRefusal(error)) {
         forms::MsgBox(QStringLiteral("Duplicate Value, Already Exist,Please Distinguish ."),

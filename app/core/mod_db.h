@@ -53,10 +53,6 @@ void CloseRecordset(RecordsetPtr& recordset);
 bool LoadRecordToControls(const QString& sql, const QList<QWidget*>& textBoxes,
                           const QList<QWidget*>& labels, RecordsetPtr recordset = nullptr);
 
-// How often the part occurs in the text (case-sensitive); occurrences are counted from
-// every second character after the previous one.
-int CountOccurrences(const QString& text, const QString& part);
-
 // The box of a refused save: the duplicate-value message for a refused duplicate (focus then
 // goes to the given box, the record's first field after its key), otherwise the error.
 void ShowSaveError(const rt::RuntimeError& error, QWidget* firstFieldBox);

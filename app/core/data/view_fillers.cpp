@@ -42,12 +42,6 @@ void styleLedgerGrid(grid::LedgerGrid* grid) {
                       QVariant::fromValue(ax::Font::create(QStringLiteral("Calibri"), 12)));
 }
 
-// The last occurrence of "where" (exact case) becomes "and".
-void joinLastWhere(QString& sql) {
-    const int at = sql.lastIndexOf(QStringLiteral("where"));
-    if (at >= 0) sql.replace(at, 5, QStringLiteral("and"));
-}
-
 QString fieldText(const QString& key) {
     return rt::Trim(ado::valueText(SharedRecordset->Fields().Item(key).Value()));
 }
@@ -138,9 +132,7 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     }
 }
 
-void PopulateView(forms::Form* window, QString& sql, QWidget* view) {
-    while (CountOccurrences(sql, QStringLiteral("where")) >= 2)
-        joinLastWhere(sql);
+void PopulateView(forms::Form* window, const QString& sql, QWidget* view) {
     if (!view && window) view = window->control<QWidget>(QStringLiteral("mshfgObject"));
     if (auto* flex = qobject_cast<forms::FlexGrid*>(view)) return FillFlexGrid(sql, flex, window);
     if (auto* ledger = qobject_cast<grid::LedgerGrid*>(view)) return FillLedgerGrid(sql, ledger);

@@ -33,9 +33,9 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
 
 // Shows the query's rows in the view (default the window's "mshfgObject"; a view that is
-// neither grid is a list view, default "lvwObject"). A second "where" of the text becomes
-// "and", in the caller's text too. An empty list returns the window to its idle state.
-void PopulateView(forms::Form* window, QString& sql, QWidget* view = nullptr);
+// neither grid is a list view, default "lvwObject"). The query runs as it is written. An
+// empty list returns the window to its idle state.
+void PopulateView(forms::Form* window, const QString& sql, QWidget* view = nullptr);
 
 // Spreads the columns of the window's "lvwObject" evenly when it has fewer than five.
 void SizeListColumns(forms::Form* window);

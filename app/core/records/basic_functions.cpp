@@ -84,7 +84,7 @@ void focusBox(const TextBoxes& boxes, int index) {
 
 // Refills the record list. A query the database refuses was reported where it ran: the
 // engine goes on with its next step.
-void refillList(forms::Form* window, QString& query, QWidget* view) {
+void refillList(forms::Form* window, const QString& query, QWidget* view) {
     ignoringErrors([&] { modDB::PopulateView(window, query, view); });
 }
 
@@ -208,8 +208,7 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"),
                   forms::vbInformation + forms::vbOKOnly);
-    QString refill = rt::Trim(refreshQuery).isEmpty() ? insertQuery : refreshQuery;
-    refillList(window, refill, arrays.view);
+    refillList(window, rt::Trim(refreshQuery).isEmpty() ? insertQuery : refreshQuery, arrays.view);
     ClearTextBoxes(arrays.boxes, window);
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes, arrays.alerts);
 }
@@ -311,8 +310,7 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     setEnabled(window, "vbEdit", true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"), forms::vbInformation);
-    QString refill = refreshQuery;
-    refillList(window, refill, arrays.view);
+    refillList(window, refreshQuery, arrays.view);
     setEnabled(arrays.frame, false);
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes);
     ClearTextBoxes(arrays.boxes, window);
@@ -349,8 +347,7 @@ bool BasicFunctions::DeleteButton(forms::Form* window, const RecordKey& record,
     if (deletion.outcome == Deletion::Outcome::Refused)
         forms::MsgBox(deletion.refusal, forms::vbExclamation);
     if (deletion.outcome != Deletion::Outcome::Deleted) return false;
-    QString refill = refreshQuery;
-    refillList(window, refill, view);
+    refillList(window, refreshQuery, view);
     forms::MsgBox(QStringLiteral("Record Was Successfully Deleted!"), forms::vbInformation);
     SetButtonStates(window);
     ClearTextBoxes(std::move(boxes), window);

@@ -21,6 +21,7 @@
 #include "reports/show_report.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"
+#include "search/search_handover.h"
 
 namespace registers {
 
@@ -231,7 +232,7 @@ void ReferenceWindow::vbExit_MouseDown() {
 }
 
 void ReferenceWindow::vbPrint_MouseDown() {
-    reports::PrintRegister(this, table_.report, QString(), false);
+    reports::PrintRegister(this, table_.report, search::LastSearch(LedgerGrid1));
 }
 
 namespace {

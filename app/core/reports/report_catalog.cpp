@@ -14,8 +14,15 @@ FieldBox box(const QString& field, const QString& label, double weight = 1) {
     return FieldBox{{field}, label, weight};
 }
 
+// A top command: every column of the source, or the columns given, in the order given.
+struct Top {
+    QString source;
+    QString order = QString();
+    QString columns = QStringLiteral("*");
+};
+
 RegisterReport flat(const QString& name, const QString& caption, const QString& title,
-                    const QString& command, const QString& sql, Band band) {
+                    const QString& command, const Top& top, Band band) {
     RegisterReport r;
     r.layout.name = name;
     r.layout.caption = caption;
@@ -23,15 +30,17 @@ RegisterReport flat(const QString& name, const QString& caption, const QString& 
     r.layout.dataMember = command;
     r.layout.top = std::move(band);
     r.recordsetName = QStringLiteral("rs") + command;
-    r.topSql = sql;
+    r.topColumns = top.columns;
+    r.topSource = top.source;
+    r.topOrder = top.order;
     return r;
 }
 
 RegisterReport grouped(const QString& name, const QString& caption, const QString& title,
-                       const QString& command, const QString& sql, Band group,
-                       const QString& groupKey, const QString& detailCommand,
-                       const QString& detailSql, const QString& detailKey, Band detail) {
-    RegisterReport r = flat(name, caption, title, command, sql, std::move(group));
+                       const QString& command, const Top& top, Band group, const QString& groupKey,
+                       const QString& detailCommand, const QString& detailSql,
+                       const QString& detailKey, Band detail) {
+    RegisterReport r = flat(name, caption, title, command, top, std::move(group));
     r.layout.detail = std::move(detail);
     r.layout.detailMember = detailCommand;
     r.groupKeyField = groupKey;
@@ -41,8 +50,8 @@ RegisterReport grouped(const QString& name, const QString& caption, const QStrin
 }
 
 // The group rows of the two facility layouts: one per facility.
-const QString kFacilitiesSql = QStringLiteral(
-    "select Facility_Id, Facility_Description from tblFacility order by Facility_Id");
+const Top kFacilities{QStringLiteral("tblFacility"), QStringLiteral("Facility_Id"),
+                      QStringLiteral("Facility_Id, Facility_Description")};
 
 Band facilityGroup() {
     return {
@@ -52,22 +61,20 @@ Band facilityGroup() {
 
 std::array<RegisterReport, 10> makeCatalog() {
     return {
-        flat("rptCategory", "Category Report", "Category List", "Category",
-             "select * from tblCategory",
+        flat("rptCategory", "Category Report", "Category List", "Category", Top{"tblCategory"},
              {Arrangement::Columns,
               {box("Category_Id", "Category Id:", 1), box("Category", "Category:", 4)}}),
-        flat("rptDepartment", "Departments", "Departments", "Department",
-             "select * from tblDepartment",
+        flat("rptDepartment", "Departments", "Departments", "Department", Top{"tblDepartment"},
              {Arrangement::Columns,
               {box("Department_Id", "Department Id:", 1), box("Department", "Department", 4)}}),
-        flat("rptLocation", "Location", "Location List", "Location", "select * from tblLocation",
+        flat("rptLocation", "Location", "Location List", "Location", Top{"tblLocation"},
              {Arrangement::Columns,
               {box("Location_Id", "Location_Id:", 1), box("Location", "Location:", 4)}}),
-        flat("rptServices", "Services", "Services", "Services", "select * from tblServices",
+        flat("rptServices", "Services", "Services", "Services", Top{"tblServices"},
              {Arrangement::Columns,
               {box("Service_Id", "Service_Id:", 1), box("Service", "Service:", 3),
                box("Out_Sourced", "Out_Sourced:", 1.2), box("Managed_By", "Managed_By:", 3)}}),
-        flat("rptStaff", "Staff", "Staff List", "Staff", "select * from tblStaff",
+        flat("rptStaff", "Staff", "Staff List", "Staff", Top{"tblStaff"},
              {Arrangement::Blocks,
               {box("Staff_Id", "Staff_Id:"),
                FieldBox{{"Title", "First_Name", "Last_Name"}, "Name", 1}, box("Sex", "Sex:"),
@@ -75,19 +82,18 @@ std::array<RegisterReport, 10> makeCatalog() {
                box("Email", "Email:"), box("User_Name", "User_Name:"), box("Notes", "Notes:"),
                box("Priviledges", "Priviledges:")}}),
         flat("rptFacility", "Equipments And Facilities", "Equipments And Facilities", "Facility",
-             "select * from QryFacility",
+             Top{"QryFacility"},
              {Arrangement::Columns,
               {box("Facility_Id", "Facility Id", 1),
                box("Facility_Description", "Facility Description", 3),
                box("Location", "Location:", 2), box("Category", "Category:", 2),
                box("Last_Maintainance_Date", "Last_Maintainance_Date:", 2)}}),
-        flat("rptComplaints", "Complaints", "Complaint", "Complaints",
-             "select * from qryComplaints",
+        flat("rptComplaints", "Complaints", "Complaint", "Complaints", Top{"qryComplaints"},
              {Arrangement::Blocks,
               {box("Department", "Department_Responsible:"), box("Complaint_By", "Complaint_By:"),
                box("Complaint_Date", "Complaint_Date:"), box("Complaint", "Complaint:")}}),
         grouped("rptFrequency", "Frequency", "Frequency Type", "Frequency_Grouping",
-                "select * from tblFrequency order by Frequency_Id",
+                Top{"tblFrequency", "Frequency_Id"},
                 {Arrangement::Blocks,
                  {box("Frequency_Id", "Frequency_Id:"), box("Frequency_Name", "Frequency_Name:"),
                   box("Frequency_Type", "Frequency_Type:")}},
@@ -97,7 +103,7 @@ std::array<RegisterReport, 10> makeCatalog() {
                  {box("FreqDetail_ID", "ID", 0.6), box("Detail", "Detail:", 4),
                   box("Start_Date", "Start_Date", 1.4), box("NextDue_Date", "NextDue_Date", 1.4)}}),
         grouped("rptMaintainance", "Maintainance", "Facility Maintainance", "Maintainance_Grouping",
-                kFacilitiesSql, facilityGroup(), "Facility_Id", "Maintainance",
+                kFacilities, facilityGroup(), "Facility_Id", "Maintainance",
                 "select * from qryMaint order by Facility_Id, Maintainance_Id", "Facility_Id",
                 {Arrangement::Blocks,
                  {box("Check", "Check:"), box("Causes", "Causes:"),
@@ -106,7 +112,7 @@ std::array<RegisterReport, 10> makeCatalog() {
                   box("Assigned_Staff", "Assigned Staff:"),
                   box("Maintainance_Count", "Maintainance Count")}}),
         grouped("rptMaintLog", "Maintainance Log", "Facility Maintainance Log",
-                "MaintainanceLog_Grouping", kFacilitiesSql, facilityGroup(), "Facility_Id",
+                "MaintainanceLog_Grouping", kFacilities, facilityGroup(), "Facility_Id",
                 "MaintainanceLog",
                 "select * from qryMLog order by facility_id, date_maintained, id", "facility_id",
                 {Arrangement::Blocks,
@@ -117,6 +123,13 @@ std::array<RegisterReport, 10> makeCatalog() {
 }
 
 }  // namespace
+
+QString TopQuery(const RegisterReport& report, const core::SqlCondition& narrowing) {
+    QString sql = QStringLiteral("select ") + report.topColumns + QStringLiteral(" from ") +
+                  report.topSource + narrowing.whereClause();
+    if (!report.topOrder.isEmpty()) sql += QStringLiteral(" order by ") + report.topOrder;
+    return sql;
+}
 
 const RegisterReport* FindRegisterReport(const QString& layoutName) {
     static const std::array<RegisterReport, 10> catalog = makeCatalog();

@@ -7,26 +7,13 @@
 #include "report/composer.h"
 #include "report/preview.h"
 #include "report/report_rows.h"
-#include "reports/criteria_filter.h"
 #include "reports/report_catalog.h"
 #include "runtime/clock.h"
 #include "runtime/convert.h"
-#include "search/search_handover.h"
 
 namespace reports {
 
 namespace {
-
-const QLatin1String kWhere("where");
-const QLatin1String kSelect("select");
-
-// The filter the criteria give in filter mode.
-QString filterOf(const QString& criteria, const ado::Recordset& recordset) {
-    if (!criteria.contains(kSelect)) return criteria;  // a plain condition
-    const qsizetype where = criteria.indexOf(kWhere);
-    if (where < 0) return QString();
-    return CriteriaToFilter(criteria.mid(where + kWhere.size()), recordset);
-}
 
 // The detail rows of every top row, read with one query and grouped by their key.
 void attachDetail(const RegisterReport& report, std::vector<report::ReportRow>& rows) {
@@ -55,20 +42,14 @@ report::Document composeReport(const RegisterReport& report, ado::Recordset& rec
 }  // namespace
 
 void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPtr& recordset,
-                QString criteria, bool filterMode) {
+                const core::SqlCondition& narrowing) {
     try {
-        if (criteria.isEmpty()) criteria = modFunctioins::LastSearchSql;
         if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
-        if (criteria.trimmed().isEmpty()) {
-            recordset->setFilter(QString());
-        } else if (filterMode) {
-            recordset->setFilter(filterOf(criteria, *recordset));
-        } else {
+        if (!narrowing.isEmpty()) {
             if (recordset->State() == ado::adStateOpen) recordset->Close();
-            recordset->Open(criteria, &modDB::DbConnection(), ado::adOpenKeyset,
+            recordset->Open(TopQuery(report, narrowing), &modDB::DbConnection(), ado::adOpenKeyset,
                             ado::adLockReadOnly, ado::adCmdUnspecified);
         }
-        if (recordset->State() == ado::adStateOpen) recordset->Requery(ado::adCmdUnspecified);
         report::ShowPreview(composeReport(report, *recordset), owner);
     } catch (const rt::RuntimeError& e) {
         forms::MsgBox(QStringLiteral("An unhandled exception ocurred!\n") + e.description() +
@@ -78,14 +59,13 @@ void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPt
     recordset.reset();
 }
 
-void PrintRegister(QWidget* owner, const QString& layoutName, const QString& criteria,
-                   bool filterMode) {
+void PrintRegister(QWidget* owner, const QString& layoutName, const core::SqlCondition& narrowing) {
     const RegisterReport* report = FindRegisterReport(layoutName);
     if (!report) return;
     modDB::RecordsetPtr recordset;
-    modDB::OpenRecordset(report->topSql, recordset);
+    modDB::OpenRecordset(TopQuery(*report, {}), recordset);
     if (!recordset) return;  // no database configured
-    ShowReport(owner, *report, recordset, criteria, filterMode);
+    ShowReport(owner, *report, recordset, narrowing);
 }
 
 }  // namespace reports

@@ -204,7 +204,7 @@ int frmSearch::probeFieldType(const QString& field) const {
     modDB::RecordsetPtr probe;
     int type = 0;
     // No row is needed for the field's type.
-    if (modDB::OpenRecordset(QStringLiteral("select ") + search::FieldIdentifier(field) +
+    if (modDB::OpenRecordset(QStringLiteral("select ") + core::SqlIdentifier(field) +
                                  QStringLiteral(" from ") + strTable + QStringLiteral(" limit 0"),
                              probe)) {
         try {
@@ -221,37 +221,48 @@ void frmSearch::RunSearch(QString ignored) {
     const QString field = cmbObject->Text();
     if (field.trimmed().isEmpty() || field == kSelectField) return;
 
-    search::SearchCondition condition;
-    condition.select = strSelect;
-    condition.table = strTable;
-    condition.field = field;
-    condition.value = txtValue->Text();
-    condition.opcode = cmbOpcode->Text();
-    condition.dateMode = dateMode_;
-    condition.from = dtpFrom->Value().date();
-    condition.to = dtpTo->Value().date();
-    condition.extraFilter = modFunctioins::SearchExtraFilter;
-    condition.negate = chkNot->Value() == forms::vbChecked;
-    std::optional<QString> query = search::BuildSearchQuery(
-        condition, [this](const QString& name) { return probeFieldType(name); });
-    if (!query) {
+    search::SearchInputs inputs;
+    inputs.field = field;
+    inputs.value = txtValue->Text();
+    inputs.opcode = cmbOpcode->Text();
+    inputs.dateMode = dateMode_;
+    inputs.from = dtpFrom->Value().date();
+    inputs.to = dtpTo->Value().date();
+    inputs.negate = chkNot->Value() == forms::vbChecked;
+    std::optional<core::SqlCondition> condition = search::BuildSearchCondition(
+        inputs, [this](const QString& name) { return probeFieldType(name); });
+    if (!condition) {
         forms::MsgBox(QStringLiteral("invalid opcode!"));
         return;
     }
-    if (chkAppend->Value() == forms::vbChecked && chkAppend->isEnabled())
-        query = search::JoinToCurrent(currentQuery_, *query, cmbLogicalOperator->Text());
+    if (chkAppend->Value() == forms::vbChecked && chkAppend->isEnabled() && current_)
+        condition = current_->joined(search::JunctionOf(cmbLogicalOperator->Text()), *condition);
 
-    currentQuery_ = *query;
-    modFunctioins::LastSearchSql = *query;
-    showInCallerList(*query);
+    current_ = *condition;
+    showInCallerList(*current_);
     chkAppend->setEnabled(true);
     cmbLogicalOperator->setEnabled(true);
     vbOrder->setEnabled(true);
 }
 
-void frmSearch::showInCallerList(QString query) {
+QString frmSearch::currentQuery() const {
+    if (!current_) return {};
+    return search::ListQuery::sql(strSelect, strTable,
+                                  listFilter.joined(core::Junction::And, *current_));
+}
+
+void frmSearch::showInCallerList(const core::SqlCondition& condition, const QString& sortField,
+                                 const QString& direction) {
+    const core::SqlCondition shown = listFilter.joined(core::Junction::And, condition);
+    search::RememberSearch(objCallerView, shown);
     if (!objCallerForm) return;  // the caller has closed
-    modDB::PopulateView(objCallerForm, query, objCallerView);
+    try {
+        modDB::PopulateView(
+            objCallerForm, search::ListQuery::sql(strSelect, strTable, shown, sortField, direction),
+            objCallerView);
+    } catch (const rt::RuntimeError&) {
+        // A query the database refused was reported where it ran.
+    }
 }
 
 // The measures (twips) of one of the two views.
@@ -274,7 +285,7 @@ void frmSearch::applyView(const ViewMeasures& m) {
 void frmSearch::ShowSimpleView() {
     applyView({3600, 2805, 2235, 1678, 1485, 2715});
     lblExtended->setVisible(true);
-    currentQuery_.clear();
+    current_.reset();
     vbOrder->setEnabled(false);
 }
 
@@ -332,11 +343,8 @@ void frmSearch::vbSearch_Click() {
 }
 
 void frmSearch::vbRefresh_Click() {
-    const QString query =
-        search::RefreshQuery(strSelect, strTable, modFunctioins::SearchExtraFilter);
-    showInCallerList(query);
-    currentQuery_ = query;
-    modFunctioins::LastSearchSql = query;
+    current_ = core::SqlCondition();
+    showInCallerList(*current_);
     vbOrder->setEnabled(true);
 }
 
@@ -349,5 +357,5 @@ void frmSearch::vbOrder_MouseDown(int16_t&, int16_t&, float&, float&) {
     if (field == kSelectField) return;
     const QString direction = search::SortDirection(vbOrder->Caption());
     vbOrder->setCaption(search::NextSortCaption(vbOrder->Caption()));
-    showInCallerList(search::SortQuery(currentQuery_, field, direction));
+    showInCallerList(current_.value_or(core::SqlCondition()), field, direction);
 }

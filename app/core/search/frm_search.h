@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
+#include "core/data/sql_condition.h"
 #include "core/records/basic_functions.h"
 #include "forms/form.h"
 
@@ -41,9 +44,11 @@ class frmSearch : public forms::Form {
     QString strTable;                     // the table or stored query searched
     QPointer<QWidget> objCallerView;      // the list refilled with the results
     QString strSelect;                    // the opening of every query, up to "from "
+    // The filter the caller's list keeps (one facility's activities): part of every query.
+    core::SqlCondition listFilter;
 
     // The query whose result the list shows; empty until a search or refresh.
-    const QString& currentQuery() const { return currentQuery_; }
+    QString currentQuery() const;
     bool dateMode() const { return dateMode_; }
 
     forms::Frame* frmObject;
@@ -85,7 +90,10 @@ class frmSearch : public forms::Form {
     void applyView(const ViewMeasures& measures);
     void ShowSimpleView();
     void ShowExtendedView();
-    void showInCallerList(QString query);
+    // Shows the rows of the list's filter and the condition in the caller's list, sorted by
+    // the field when one is given, and leaves the condition for printing.
+    void showInCallerList(const core::SqlCondition& condition, const QString& sortField = {},
+                          const QString& direction = {});
     int probeFieldType(const QString& field) const;
 
     void cmbObject_Click();
@@ -102,7 +110,9 @@ class frmSearch : public forms::Form {
     void vbOrder_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
     void underlineViewLinks(ax::Label* hovered);
 
-    QString currentQuery_;
+    // The search condition of the result the list shows: none after a refresh; nullopt until
+    // the first search or refresh.
+    std::optional<core::SqlCondition> current_;
     bool dateMode_ = false;
     core::BasicFunctions functions_;
 };

@@ -19,10 +19,9 @@ QPointer<frmSearch> SearchButton(forms::Form* window, const QString& table, QWid
     return SearchEngine(window, names, table, view, QString());
 }
 
-QPointer<frmSearch> SearchButtonX(forms::Form* window, const QString& table,
-                                  const QString& baseQuery, QWidget* view) {
+QPointer<frmSearch> SearchButtonX(forms::Form* window, const ListQuery& list, QWidget* view) {
     modDB::RecordsetPtr recordset;
-    modDB::OpenRecordset(baseQuery, recordset);
+    modDB::OpenRecordset(list.sql(), recordset);
     QStringList names;
     try {
         if (recordset) {
@@ -35,13 +34,12 @@ QPointer<frmSearch> SearchButtonX(forms::Form* window, const QString& table,
     }
     modDB::CloseRecordset(recordset);
     if (names.isEmpty()) return nullptr;
-    const qsizetype from = baseQuery.indexOf(QLatin1String("from"), 0, Qt::CaseInsensitive);
-    const QString select = baseQuery.left(from + 5) + QLatin1Char(' ');
-    return SearchEngine(window, names, table, view, select);
+    return SearchEngine(window, names, list.source, view, list.opening(), list.filter);
 }
 
 QPointer<frmSearch> SearchEngine(forms::Form* window, const QStringList& fieldNames,
-                                 const QString& table, QWidget* view, const QString& selectPart) {
+                                 const QString& table, QWidget* view, const QString& selectPart,
+                                 const core::SqlCondition& listFilter) {
     QPointer<frmSearch> search = new frmSearch;
     search->Load();
     search->cmbObject->Clear();
@@ -51,6 +49,7 @@ QPointer<frmSearch> SearchEngine(forms::Form* window, const QStringList& fieldNa
     search->objCallerView = view;
     search->objCallerForm = window;
     search->strTable = table;
+    search->listFilter = listFilter;
     if (!selectPart.trimmed().isEmpty()) search->strSelect = selectPart;
     if (window) search->setTop(window->Top());
     try {

@@ -1,8 +1,27 @@
 #include "search/search_handover.h"
 
-namespace modFunctioins {
+#include <QHash>
+#include <QObject>
 
-QString SearchExtraFilter;
-QString LastSearchSql;
+namespace search {
+namespace {
 
-}  // namespace modFunctioins
+QHash<const QObject*, core::SqlCondition>& searches() {
+    static QHash<const QObject*, core::SqlCondition> byList;
+    return byList;
+}
+
+}  // namespace
+
+void RememberSearch(QObject* list, const core::SqlCondition& condition) {
+    if (!list) return;
+    if (!searches().contains(list))
+        QObject::connect(list, &QObject::destroyed, [list] { searches().remove(list); });
+    searches().insert(list, condition);
+}
+
+core::SqlCondition LastSearch(const QObject* list) {
+    return searches().value(list);
+}
+
+}  // namespace search

@@ -1,15 +1,16 @@
 #pragma once
-// What a window hands to a search and what a search leaves behind for printing.
+// What a search leaves behind for printing: the condition of the last search or refresh shown
+// in a list, the list's own filter included. Each list keeps its own, for as long as it lives,
+// so a search in one window never narrows another window's list or report.
 
-#include <QString>
+#include "core/data/sql_condition.h"
 
-namespace modFunctioins {
+class QObject;
 
-// An extra condition beginning " and ", set by a window before it opens a search (the
-// facility register, the staff picker); appended to every query a search window builds.
-extern QString SearchExtraFilter;
-// The last query run by a search or a refresh; printing narrows its report by it until the
-// main window opens another window.
-extern QString LastSearchSql;
+namespace search {
 
-}  // namespace modFunctioins
+void RememberSearch(QObject* list, const core::SqlCondition& condition);
+// None when no search has been shown in the list.
+core::SqlCondition LastSearch(const QObject* list);
+
+}  // namespace search

@@ -1,39 +1,42 @@
 #include "search/search_query.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
-
-#include "core/sql_text.h"
 
 namespace search {
 
 namespace {
 
-const QLatin1String kWhere("where");
+using core::Comparison;
+using core::SqlCondition;
 
-// A typed value that reads as a plain number goes unquoted against a Long field.
-bool isPlainNumber(const QString& text) {
+// A typed value that reads as a plain number: compared as a number with a Long field.
+std::optional<QVariant> plainNumber(const QString& text) {
     static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return number.match(text).hasMatch();
+        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    bool whole = false;
+    const qlonglong n = QLocale::c().toLongLong(text.trimmed(), &whole);
+    if (whole) return QVariant(n);
+    bool ok = false;
+    const double d = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return QVariant(d);
 }
 
-std::optional<QString> comparisonOperator(const QString& opcode) {
-    static const std::pair<QLatin1String, QLatin1String> operators[] = {
-        {QLatin1String("equal to"), QLatin1String("=")},
-        {QLatin1String("not equal to"), QLatin1String("<>")},
-        {QLatin1String("greater than"), QLatin1String(">")},
-        {QLatin1String("greater than or equal to"), QLatin1String(">=")},
-        {QLatin1String("less than"), QLatin1String("<")},
-        {QLatin1String("less than or equal to"), QLatin1String("<=")},
+std::optional<Comparison> comparisonOf(const QString& opcode) {
+    static const std::pair<QLatin1String, Comparison> comparisons[] = {
+        {QLatin1String("equal to"), Comparison::Equal},
+        {QLatin1String("not equal to"), Comparison::NotEqual},
+        {QLatin1String("greater than"), Comparison::Greater},
+        {QLatin1String("greater than or equal to"), Comparison::GreaterOrEqual},
+        {QLatin1String("less than"), Comparison::Less},
+        {QLatin1String("less than or equal to"), Comparison::LessOrEqual},
     };
-    for (const auto& [name, op] : operators)
-        if (opcode == name) return QString(op);
+    for (const auto& [name, comparison] : comparisons)
+        if (opcode == name) return comparison;
     return std::nullopt;
-}
-
-// The stored form of a date and time: text that compares in time order.
-QString dateLiteral(const QDate& date, const char* timeOfDay) {
-    return core::SqlQuote(date.toString(QStringLiteral("yyyy-MM-dd ")) + QLatin1String(timeOfDay));
 }
 
 }  // namespace
@@ -53,73 +56,54 @@ const QStringList& LogicalOperatorList() {
     return list;
 }
 
+core::Junction JunctionOf(const QString& logicalOperator) {
+    const QString word = logicalOperator.trimmed();
+    if (word.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0) return core::Junction::Or;
+    if (word.compare(QLatin1String("XOR"), Qt::CaseInsensitive) == 0) return core::Junction::Xor;
+    return core::Junction::And;
+}
+
 bool IsDateField(const QString& field) {
     return field.contains(QLatin1String("date"), Qt::CaseInsensitive);
 }
 
-QString FieldIdentifier(const QString& field) {
-    if (!field.contains(QLatin1Char(']'))) return QLatin1Char('[') + field + QLatin1Char(']');
-    QString quoted = field;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+QString ListQuery::opening() const {
+    return QStringLiteral("select ") + columns + QStringLiteral(" from ");
 }
 
-std::optional<QString> BuildSearchQuery(const SearchCondition& c, const FieldTypeProbe& fieldType) {
-    const QString head = c.select + c.table;
-    const QString field = FieldIdentifier(c.field);
-    QString query;
-    if (c.dateMode) {
-        query = head + QLatin1String(" where ") + field + QLatin1String(" between ") +
-                dateLiteral(c.from, "00:00:00") + QLatin1String(" and ") +
-                dateLiteral(c.to, "23:59:59") + c.extraFilter;
+QString ListQuery::sql(const QString& opening, const QString& source,
+                       const core::SqlCondition& condition, const QString& sortField,
+                       const QString& direction) {
+    QString text = opening + source + condition.whereClause();
+    if (!sortField.isEmpty())
+        text +=
+            QStringLiteral(" order by ") + core::SqlIdentifier(sortField) + QLatin1Char(' ') +
+            (direction == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    return text;
+}
+
+std::optional<SqlCondition> BuildSearchCondition(const SearchInputs& in,
+                                                 const FieldTypeProbe& fieldType) {
+    SqlCondition condition;
+    if (in.dateMode) {
+        condition = SqlCondition::between(in.field, QDateTime(in.from, QTime(0, 0)),
+                                          QDateTime(in.to, QTime(23, 59, 59)));
     } else {
-        const QString opcode = c.opcode.toLower();
+        const QString opcode = in.opcode.toLower();
         if (opcode == QLatin1String("begins with")) {
-            // The leftmost characters of the field, as many as the value has, without case.
-            query = head + QLatin1String(" where  substr(") + field + QLatin1String(", 1, ") +
-                    QString::number(c.value.size()) + QLatin1String(") = ") +
-                    core::SqlQuote(c.value) + QLatin1String(" collate nocase") + c.extraFilter;
+            condition = SqlCondition::beginsWith(in.field, in.value);
         } else if (opcode == QLatin1String("contains")) {
-            query = head + QLatin1String(" where ") + field + QLatin1String(" like ") +
-                    core::SqlQuote(QLatin1Char('%') + c.value + QLatin1Char('%')) + c.extraFilter;
-        } else if (const auto op = comparisonOperator(opcode)) {
-            const bool unquoted = fieldType(c.field) == 3 && isPlainNumber(c.value);
-            query = head + QLatin1String(" where ") + field + *op +
-                    (unquoted ? c.value.trimmed() : core::SqlQuote(c.value)) + c.extraFilter;
+            condition = SqlCondition::contains(in.field, in.value);
+        } else if (const auto comparison = comparisonOf(opcode)) {
+            std::optional<QVariant> number;
+            if (fieldType(in.field) == 3) number = plainNumber(in.value);
+            condition =
+                SqlCondition::compare(in.field, *comparison, number ? *number : QVariant(in.value));
         } else {
             return std::nullopt;
         }
     }
-    if (c.negate) query.replace(kWhere, QLatin1String(" where not "));
-    return query;
-}
-
-QString JoinToCurrent(const QString& current, const QString& query,
-                      const QString& logicalOperator) {
-    const qsizetype at = query.indexOf(kWhere);
-    if (current.trimmed().isEmpty() || at < 0) return query;
-    const QString condition = query.mid(at + kWhere.size());
-    const qsizetype currentWhere = current.indexOf(kWhere);
-    if (currentWhere < 0) return current + QLatin1String(" where ") + condition;
-    if (logicalOperator.trimmed().compare(QLatin1String("XOR"), Qt::CaseInsensitive) == 0) {
-        // The database has no XOR: one of two truth values and not both is their inequality.
-        return current.left(currentWhere) + QLatin1String("where ((") +
-               current.mid(currentWhere + kWhere.size()) + QLatin1String(") <> (") + condition +
-               QLatin1String("))");
-    }
-    return current + logicalOperator + condition;
-}
-
-QString RefreshQuery(const QString& select, const QString& table, const QString& extraFilter) {
-    QString filter = extraFilter;
-    const qsizetype at = filter.indexOf(QLatin1String("and"));
-    if (at >= 0) filter.replace(at, 3, QLatin1String(" where "));
-    return select + table + filter;
-}
-
-QString SortQuery(const QString& current, const QString& field, const QString& direction) {
-    return current + QLatin1String(" order by  ") + FieldIdentifier(field) + QLatin1Char(' ') +
-           direction;
+    return in.negate ? condition.negated() : condition;
 }
 
 QString SortDirection(const QString& caption) {

@@ -20,7 +20,6 @@
 #include "forms/msgbox.h"
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
-#include "search/search_handover.h"
 
 namespace shell {
 namespace {
@@ -158,7 +157,6 @@ void frmMain::QueryUnload(int& Cancel, int) {
 
 void frmMain::OpenMenuItem(const QString& caption) {
     if (IsDenied(caption)) return;
-    modFunctioins::LastSearchSql.clear();
     const MenuTarget target = MenuTargetOf(caption);
     switch (target.kind) {
         case MenuTarget::ShowWindow:

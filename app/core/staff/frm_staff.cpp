@@ -22,6 +22,7 @@
 #include "grid/ledger_grid.h"
 #include "reports/show_report.h"
 #include "search/search_engine.h"
+#include "search/search_handover.h"
 #include "staff/privilege_tree.h"
 
 namespace staff {
@@ -394,7 +395,7 @@ void frmStaff::vbSearch_MouseDown() {
 }
 
 void frmStaff::vbPrint_MouseDown() {
-    reports::PrintRegister(this, QStringLiteral("rptStaff"), QString(), false);
+    reports::PrintRegister(this, QStringLiteral("rptStaff"), search::LastSearch(LedgerGrid1));
 }
 
 void frmStaff::LedgerGrid1_Click() {

@@ -233,18 +233,6 @@ TEST_F(ModDb, LoadRecordToControlsFillsTheBoxesOrLeavesThemWithoutARow) {
     EXPECT_EQ(modDB::SharedRecordset, nullptr);
 }
 
-TEST(CountOccurrences, CountsThePartCaseSensitively) {
-    struct Case {
-        const char* text;
-        const char* part;
-        int count;
-    };
-    for (const Case& c : {Case{"select * from t where a=1 where b=2", "where", 2},
-                          Case{"select * from t WHERE a=1 where b=2", "where", 1},
-                          Case{"w", "w", 0}, Case{"aaaa", "aa", 2}, Case{"abc", "x", 0}})
-        EXPECT_EQ(modDB::CountOccurrences(c.text, c.part), c.count) << c.text;
-}
-
 TEST_F(ModDb, ShowSaveErrorNamesADuplicateOnlyForAUniqueRefusal) {
     openConnection();
     const auto refusal = [&](const QString& value) -> ado::ProviderError {

@@ -6,11 +6,15 @@
 #include "core/records/mod_functions.h"
 #include "forms/check_box.h"
 #include "forms/date_picker.h"
+#include "forms/form_registry.h"
 #include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
 #include "maintenance/complaints/complaint_records.h"
+#include "maintenance/complaints/frm_view_complaints.h"
 #include "maintenance/complaints/payment_stages.h"
 #include "maintenance/facility/window_parts.h"
 #include "reports/show_report.h"
+#include "search/search_handover.h"
 
 namespace maintenance {
 
@@ -74,8 +78,7 @@ frmAdmComplaint::frmAdmComplaint() : Form(QStringLiteral("frmAdmComplaint")) {
     connect(Check1, &forms::CheckBox::Click, this, &frmAdmComplaint::Check1_Click);
     connect(StyledButton1, &buttons::StyledButton::MouseDown, this,
             &frmAdmComplaint::SaveComplaint);
-    connect(vbPrint, &buttons::StyledButton::MouseDown, this,
-            [this] { reports::PrintRegister(this, QStringLiteral("rptComplaints")); });
+    connect(vbPrint, &buttons::StyledButton::MouseDown, this, &frmAdmComplaint::vbPrint_MouseDown);
     connect(vbExit, &buttons::StyledButton::MouseDown, this, [this] { Unload(); });
 }
 
@@ -115,6 +118,14 @@ void frmAdmComplaint::computeAmounts() {
     const PaymentAmounts amounts = paymentAmounts(box(0)->Text(), stages);
     box(4)->setText(amounts.paid);
     box(5)->setText(amounts.balance);
+}
+
+// The complaints printed are those the complaint list shows after its last search.
+void frmAdmComplaint::vbPrint_MouseDown() {
+    const auto* list =
+        qobject_cast<frmViewComplaints*>(forms::Forms::loaded(QStringLiteral("frmViewComplaints")));
+    reports::PrintRegister(this, QStringLiteral("rptComplaints"),
+                           list ? search::LastSearch(list->LedgerGrid1) : core::SqlCondition());
 }
 
 void frmAdmComplaint::SaveComplaint() {

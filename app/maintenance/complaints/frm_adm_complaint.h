@@ -51,6 +51,7 @@ class frmAdmComplaint : public forms::Form {
     static void chain(forms::CheckBox* stage, forms::CheckBox* next);
     void computeAmounts();
     void SaveComplaint();
+    void vbPrint_MouseDown();
 };
 
 }  // namespace maintenance

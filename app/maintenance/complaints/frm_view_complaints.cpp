@@ -17,7 +17,7 @@
 namespace maintenance {
 namespace {
 
-const QString kListQuery = QStringLiteral("select * from qryComplaints");
+const search::ListQuery kList{QStringLiteral("*"), QStringLiteral("qryComplaints"), {}};
 
 // The key in the list's key column; none for a text that is no whole number.
 std::optional<qint64> keyOf(const QString& text) {
@@ -37,15 +37,13 @@ frmViewComplaints::frmViewComplaints() : Form(QStringLiteral("frmViewComplaints"
                        {9840, 5940, 2040, 495});
     connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this,
             &frmViewComplaints::LedgerGrid1_DblClick);
-    connect(vbSearch, &buttons::StyledButton::MouseDown, this, [this] {
-        search::SearchButtonX(this, QStringLiteral("qryComplaints"), QLatin1Char(' ') + kListQuery,
-                              LedgerGrid1);
-    });
+    connect(vbSearch, &buttons::StyledButton::MouseDown, this,
+            [this] { search::SearchButtonX(this, kList, LedgerGrid1); });
     connect(vbExit, &buttons::StyledButton::MouseDown, this, [this] { Unload(); });
 }
 
 void frmViewComplaints::Form_Load() {
-    modDB::FillLedgerGrid(kListQuery, LedgerGrid1);
+    modDB::FillLedgerGrid(kList.sql(), LedgerGrid1);
     setCaption(QStringLiteral("View Complaints"));
     modFunctioins::CenterForm(this);
 }

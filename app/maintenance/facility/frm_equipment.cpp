@@ -113,13 +113,14 @@ void frmEquipment::buildLogPage(QWidget* page) {
     vbPrintX = addButton(this, page, QStringLiteral("vbPrintX"), QStringLiteral("Print"),
                          {10320, 5340, 1800, 420});
     connect(LedgerGrid3, &grid::LedgerGrid::DblClick, this, &frmEquipment::LedgerGrid3_DblClick);
+    // The log lists one facility's entries; its search keeps to them.
     connect(vbSearchx, &buttons::StyledButton::MouseDown, this, [this] {
-        search::SearchButtonX(this, QStringLiteral("qryMLog"),
-                              QStringLiteral("select * from qryMLog"), LedgerGrid3);
+        search::SearchButtonX(
+            this, {QStringLiteral("*"), QStringLiteral("qryMLog"), ofFacility("facility_id")},
+            LedgerGrid3);
     });
     connect(vbPrintX, &buttons::StyledButton::MouseDown, this, [this] {
-        reports::PrintRegister(this, QStringLiteral("rptMaintLog"),
-                               QStringLiteral("facility_id=") + facilityId(), true);
+        reports::PrintRegister(this, QStringLiteral("rptMaintLog"), ofFacility("facility_id"));
     });
 }
 
@@ -265,9 +266,11 @@ void frmEquipment::BeforeTabSwitch(int16_t newTab) {
         QString sql = activitiesQuery();
         modDB::PopulateView(this, sql, LedgerGrid2);
     } else if (newTab == 2) {
-        QString sql = QStringLiteral("select * from qrymLog where Facility_Id=") +
-                      (facilityId().isEmpty() ? QStringLiteral("0") : facilityId());
-        modDB::PopulateView(this, sql, LedgerGrid3);
+        modDB::PopulateView(this,
+                            search::ListQuery{QStringLiteral("*"), QStringLiteral("qrymLog"),
+                                              ofFacility(QStringLiteral("Facility_Id"))}
+                                .sql(),
+                            LedgerGrid3);
     } else {
         modFunctioins::SetButtonStates(this, frmObject, LedgerGrid1);
         QPointer<frmEquipment> alive(this);

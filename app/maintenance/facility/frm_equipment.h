@@ -10,6 +10,7 @@
 
 #include "core/records/basic_functions.h"
 #include "forms/form.h"
+#include "search/search_query.h"
 
 namespace ax {
 class TextBox;
@@ -83,7 +84,11 @@ class frmEquipment : public forms::Form {
     void clearActivityChoices();
     void setOuterPagesEnabled(bool enabled);
     void LedgerGrid2_Click();
-    QString activitiesQuery() const;
+    // The activities of the facility shown on page 0.
+    search::ListQuery activitiesList() const;
+    QString activitiesQuery() const { return activitiesList().sql(); }
+    // The rows of the facility shown on page 0 (none when no facility is shown).
+    core::SqlCondition ofFacility(const QString& field) const;
 
     // Page 2.
     void LedgerGrid3_DblClick();

@@ -18,6 +18,7 @@
 #include "runtime/convert.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
+#include "search/search_query.h"
 #include "tabs/tab_deck.h"
 
 namespace maintenance {
@@ -128,10 +129,13 @@ void frmEquipment::setOuterPagesEnabled(bool enabled) {
     TabDeck1->setTabEnabled(2, enabled);
 }
 
-QString frmEquipment::activitiesQuery() const {
-    return QStringLiteral("select * from ") + kActivityTable + QStringLiteral(" where ") +
-           QStringLiteral("Facility_Id") + QLatin1Char('=') +
-           (facilityId().isEmpty() ? QStringLiteral("0") : facilityId());
+core::SqlCondition frmEquipment::ofFacility(const QString& field) const {
+    return core::SqlCondition::compare(field, core::Comparison::Equal,
+                                       facilityId().isEmpty() ? 0 : facilityId().toLongLong());
+}
+
+search::ListQuery frmEquipment::activitiesList() const {
+    return {QStringLiteral("*"), kActivityTable, ofFacility(QStringLiteral("Facility_Id"))};
 }
 
 void frmEquipment::LedgerGrid2_Click() {
@@ -231,14 +235,11 @@ void frmEquipment::vbDelete_MouseDown() {
 
 void frmEquipment::vbSearch_MouseDown() {
     const int page = TabDeck1->ActiveTab();
-    if (page == 0) {
-        modFunctioins::SearchExtraFilter.clear();
-        search::SearchButtonX(this, QStringLiteral("QryFacility"),
-                              QStringLiteral("select * from QryFacility"), LedgerGrid1);
-    } else if (page == 1) {
-        modFunctioins::SearchExtraFilter = QStringLiteral(" and Facility_Id=") + facilityId();
-        search::SearchButtonX(this, kActivityTable, activitiesQuery(), LedgerGrid2);
-    }
+    if (page == 0)
+        search::SearchButtonX(this, {QStringLiteral("*"), QStringLiteral("QryFacility"), {}},
+                              LedgerGrid1);
+    else if (page == 1)
+        search::SearchButtonX(this, activitiesList(), LedgerGrid2);
 }
 
 void frmEquipment::vbExit_MouseDown() {
@@ -259,10 +260,12 @@ void frmEquipment::vbExit_MouseDown() {
 
 void frmEquipment::vbPrint_MouseDown() {
     const int page = TabDeck1->ActiveTab();
-    if (page == 0) reports::PrintRegister(this, QStringLiteral("rptFacility"));
+    if (page == 0)
+        reports::PrintRegister(this, QStringLiteral("rptFacility"),
+                               search::LastSearch(LedgerGrid1));
     if (page == 1)
         reports::PrintRegister(this, QStringLiteral("rptMaintainance"),
-                               QStringLiteral("facility_id=") + facilityId(), true);
+                               ofFacility(QStringLiteral("Facility_Id")));
 }
 
 }  // namespace maintenance

@@ -20,6 +20,7 @@
 #include "runtime/clock.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"
+#include "search/search_handover.h"
 #include "tabs/tab_deck.h"
 
 namespace maintenance {
@@ -278,8 +279,10 @@ void frmFrequencyType::buildButtons() {
             &frmFrequencyType::vbDelete_MouseDown);
     connect(vbSearch, &buttons::StyledButton::MouseDown, this,
             [this] { search::SearchButton(this, kTable, LedgerGrid1); });
-    connect(vbPrint, &buttons::StyledButton::MouseDown, this,
-            [this] { reports::PrintRegister(this, QStringLiteral("rptFrequency")); });
+    connect(vbPrint, &buttons::StyledButton::MouseDown, this, [this] {
+        reports::PrintRegister(this, QStringLiteral("rptFrequency"),
+                               search::LastSearch(LedgerGrid1));
+    });
 }
 
 void frmFrequencyType::Form_Load() {

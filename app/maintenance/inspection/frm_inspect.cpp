@@ -67,8 +67,8 @@ void frmInspect::buildFacilityPage() {
     connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this, &frmInspect::vbNext_MouseDown);
     connect(vbNext, &buttons::StyledButton::MouseDown, this, &frmInspect::vbNext_MouseDown);
     connect(vbSearchx, &buttons::StyledButton::MouseDown, this, [this] {
-        search::SearchButtonX(this, QStringLiteral("qryfacility"),
-                              QStringLiteral("select * from qryfacility"), LedgerGrid1);
+        search::SearchButtonX(this, {QStringLiteral("*"), QStringLiteral("qryfacility"), {}},
+                              LedgerGrid1);
     });
     connect(vbExitx, &buttons::StyledButton::MouseDown, this,
             [this] { functions_.ExitButton(this, 0, 0, nullptr, LedgerGrid1, {}, {}, false); });

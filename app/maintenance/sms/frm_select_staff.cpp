@@ -11,15 +11,16 @@
 #include "maintenance/sms/gateway_request.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"
-#include "search/search_handover.h"
 
 namespace sms {
 
 namespace {
-const QString kStaffSelect = QStringLiteral(
-    "select Mobile_Phone, Title , Last_Name ,First_name ,Department,Sex,User_Name, EMail From ");
-const QString kStaffTable = QStringLiteral("QryStaff");
-const QString kNotBuiltIn = QStringLiteral("Staff_Id<>'ROOTUSER'");
+// Every staff member but the built-in user.
+const search::ListQuery kStaffList{
+    QStringLiteral("Mobile_Phone, Title , Last_Name ,First_name ,Department,Sex,User_Name, EMail"),
+    QStringLiteral("QryStaff"),
+    core::SqlCondition::compare(QStringLiteral("Staff_Id"), core::Comparison::NotEqual,
+                                QStringLiteral("ROOTUSER"))};
 }  // namespace
 
 frmSelectStaff::frmSelectStaff() : Form(QStringLiteral("frmSelectStaff")) {
@@ -48,8 +49,7 @@ frmSelectStaff::frmSelectStaff() : Form(QStringLiteral("frmSelectStaff")) {
 void frmSelectStaff::Form_Load() {
     modFunctioins::CenterForm(this);
     try {
-        modDB::FillLedgerGrid(kStaffSelect + kStaffTable + QStringLiteral(" where ") + kNotBuiltIn,
-                              LedgerGrid1);
+        modDB::FillLedgerGrid(kStaffList.sql(), LedgerGrid1);
     } catch (const rt::RuntimeError& error) {
         forms::MsgBox(error.description(), forms::vbCritical);
     }
@@ -73,8 +73,7 @@ void frmSelectStaff::vbDeSelect_MouseDown(int16_t&, int16_t&, float&, float&) {
 }
 
 void frmSelectStaff::vbSearch_MouseDown(int16_t&, int16_t&, float&, float&) {
-    modFunctioins::SearchExtraFilter = QStringLiteral(" and ") + kNotBuiltIn;
-    search::SearchButtonX(this, kStaffTable, kStaffSelect + kStaffTable, LedgerGrid1);
+    search::SearchButtonX(this, kStaffList, LedgerGrid1);
 }
 
 void frmSelectStaff::vbOk_MouseDown(int16_t&, int16_t&, float&, float&) {

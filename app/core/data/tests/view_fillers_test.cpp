@@ -39,12 +39,10 @@ class ViewFillers : public ::testing::Test {
 
 TEST_F(ViewFillers, ListFillTakesFieldsByColumnKeyAndShowsNullAsABlank) {
     forms::ListView* list = listView();
-    QString sql = QStringLiteral(
-        "select * from tblServices where Service_Id > 0 where Service <> 'x' "
-        "order by Service_Id");
-    modDB::PopulateView(&window, sql);
-    EXPECT_EQ(sql, QStringLiteral("select * from tblServices where Service_Id > 0 and Service <> "
-                                  "'x' order by Service_Id"));
+    // The query runs as written: a "where" inside a value is no part of the query's shape.
+    modDB::PopulateView(&window,
+                        QStringLiteral("select * from tblServices where Service_Id > 0 "
+                                       "and Service <> 'where where' order by Service_Id"));
     ASSERT_EQ(list->ListItems().Count(), 3);
     EXPECT_EQ(list->ListItems().Item(1).Text(), QStringLiteral("Kitchen"));
     EXPECT_EQ(list->ListItems().Item(1).SubItems(1), QStringLiteral("Cook"));
@@ -52,7 +50,7 @@ TEST_F(ViewFillers, ListFillTakesFieldsByColumnKeyAndShowsNullAsABlank) {
     EXPECT_EQ(modDB::SharedRecordset->State(), 1);  // a list fill leaves it open
 }
 
-TEST_F(ViewFillers, WhereInCapitalsIsNotCountedAndAnEmptyListReturnsToIdle) {
+TEST_F(ViewFillers, AnEmptyListReturnsToIdle) {
     forms::ListView* list = listView();
     list->ListItems().Add(-1, {}, QStringLiteral("stale"));
     auto* box = window.add<ax::TextBox>(QStringLiteral("txtObject"), {0, 3100, 1500, 300}, 0);
@@ -60,10 +58,8 @@ TEST_F(ViewFillers, WhereInCapitalsIsNotCountedAndAnEmptyListReturnsToIdle) {
     auto* edit =
         window.add<buttons::StyledButton>(QStringLiteral("vbEdit"), {1600, 3100, 900, 300});
     edit->setCaption(QStringLiteral("Update"));
-    QString sql = QStringLiteral("select * from tblServices where Service_Id = 0 WHERE 1");
-    EXPECT_EQ(modDB::CountOccurrences(sql, QStringLiteral("where")), 1);
-    sql = QStringLiteral("select * from tblServices where Service_Id = 0");
-    modDB::PopulateView(&window, sql, list);
+    modDB::PopulateView(&window, QStringLiteral("select * from tblServices where Service_Id = 0"),
+                        list);
     EXPECT_EQ(list->ListItems().Count(), 0);
     EXPECT_EQ(box->Text(), QString());
     EXPECT_EQ(edit->Caption(), QStringLiteral("Edit"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,16 +17,19 @@
 #include "core/register_windows.h"
 #include "core/shell/session.h"
 #include "forms/combo_box.h"
+#include "forms/data_combo.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
+#include "maintenance/facility/frm_equipment.h"
+#include "maintenance/facility/register_windows.h"
 #include "registers/register_windows.h"
 #include "registers/services_window.h"
 #include "report/preview.h"
 #include "search/frm_search.h"
-#include "search/search_handover.h"
 #include "staff/frm_staff.h"
 #include "staff/register_windows.h"
+#include "tabs/tab_deck.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -81,7 +85,6 @@ class ReferenceWindows : public ::testing::Test {
         modDB::OpenConnection();
         modFunctioins::resetState();
         modFunctioins::setProgressPause([] {});
-        modFunctioins::LastSearchSql.clear();
         core::registerWindows();
         registers::registerWindows();
         shell::session().CurrentUserName = QStringLiteral("root");
@@ -95,7 +98,6 @@ class ReferenceWindows : public ::testing::Test {
         forms::Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         modFunctioins::setProgressPause({});
-        modFunctioins::LastSearchSql.clear();
         modDB::CloseConnection();
         shell::session() = {};
     }
@@ -137,6 +139,13 @@ class ReferenceWindows : public ::testing::Test {
     }
     static void clickRow(grid::LedgerGrid* grid, int row) {
         testsupport::mouseClick(grid, rowPoint(grid, row));
+    }
+    // Picks an entry of a combo's drop-down list with the mouse.
+    static void choose(forms::ComboBox* combo, const QString& text) {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex item = list->model()->index(combo->findText(text), 0);
+        testsupport::mouseClick(list->viewport(), list->visualRect(item).center());
     }
 
     testsupport::TempDatabase database;
@@ -404,12 +413,54 @@ TEST_F(ReferenceWindows, PrintAndSearchButtons) {
     auto* search = w->findChild<frmSearch*>();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->cmbObject->List(1), "Category");
+    choose(search->cmbObject, QStringLiteral("Category"));
+    choose(search->cmbOpcode, QStringLiteral("Contains"));
+    search->txtValue->SetFocus();
+    testsupport::typeText(search->txtValue->editor(), QStringLiteral("oil"));
     close(search);
-    modFunctioins::LastSearchSql = "select * from tblCategory where [Category] like '%oil%'";
     press(w->vbPrint);
     EXPECT_EQ(previews.captions.size(), 2);
     EXPECT_TRUE(previews.texts.contains("Boilers"));
     EXPECT_FALSE(previews.texts.contains("Pumps"));
+
+    // Another register's print is not narrowed by that search.
+    ReferenceWindow* locations = open("frmLocation");
+    press(locations->vbPrint);
+    EXPECT_TRUE(previews.texts.contains("Block A"));
+    EXPECT_TRUE(previews.texts.contains("Block B"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// After the facility register searched one facility's activities, a search in another
+// register searches that register alone.
+TEST_F(ReferenceWindows, ASearchInOneWindowLeavesTheSearchesOfOthersAlone) {
+    facility::registerWindows();
+    run("insert into tblFacility (Facility_Description, Location_Id, Category_Id) values "
+        "('Main pump', 1, 1)");
+    run("insert into tblMaintainance (\"Check\", Facility_Id) values ('Seal tight?', 1)");
+    auto* equipment =
+        qobject_cast<maintenance::frmEquipment*>(forms::Forms::get(QStringLiteral("frmEquipment")));
+    equipment->Show();
+    clickRow(equipment->LedgerGrid1, 0);
+    equipment->TabDeck1->setActiveTab(1);
+    press(equipment->vbSearch);
+    QPointer<frmSearch> search = equipment->findChild<frmSearch*>();
+    ASSERT_TRUE(search);
+    choose(search->cmbObject, QStringLiteral("Check"));
+    search->txtValue->SetFocus();
+    testsupport::typeText(search->txtValue->editor(), QStringLiteral("Seal"));
+    EXPECT_EQ(equipment->LedgerGrid2->Rows(), 1);
+    close(search);
+
+    ReferenceWindow* w = open("frmLocation");
+    press(w->vbSearch);
+    search = w->findChild<frmSearch*>();
+    ASSERT_TRUE(search);
+    choose(search->cmbObject, QStringLiteral("Location"));
+    search->txtValue->SetFocus();
+    testsupport::typeText(search->txtValue->editor(), QStringLiteral("Block"));
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 2);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().prompt.toStdString();
 }
 
 #include "reference_window_test.moc"

@@ -7,7 +7,6 @@
 #include "ado/recordset.h"
 #include "core/mod_db.h"
 #include "report/preview.h"
-#include "search/search_handover.h"
 #include "testsupport/scripted_message_boxes.h"
 #include "testsupport/temp_database.h"
 
@@ -31,12 +30,8 @@ class ReportFixture : public ::testing::Test {
     ReportFixture() {
         modDB::DataSource = database.path();
         modDB::OpenConnection();
-        modFunctioins::LastSearchSql.clear();
     }
-    ~ReportFixture() override {
-        modFunctioins::LastSearchSql.clear();
-        modDB::CloseConnection();
-    }
+    ~ReportFixture() override { modDB::CloseConnection(); }
     void run(const QString& sql) {
         ado::Recordset action;
         action.Open(sql, &modDB::DbConnection());

@@ -1,5 +1,5 @@
-// Printing registers: every layout against the program's database, narrowing by the last
-// search or by a record, and the error box.
+// Printing registers: every layout against the program's database, narrowing by a condition
+// (a search's or a record's), and the error box.
 
 #include "reports/show_report.h"
 
@@ -86,52 +86,70 @@ TEST_F(PrintRegister, EveryLayoutPrintsItsRegister) {
         .save(testsupport::outputPath("report_maintainance.png"));
 }
 
-TEST_F(PrintRegister, TheLastSearchNarrowsTheReport) {
-    modFunctioins::LastSearchSql = "select * from tblCategory where [Category] like '%er%'";
-    reports::PrintRegister(nullptr, "rptCategory");
-    EXPECT_TRUE(previews.texts().contains("Generators"));
-    EXPECT_TRUE(previews.texts().contains("Boilers"));
-    EXPECT_FALSE(previews.texts().contains("Pumps"));
-
-    modFunctioins::LastSearchSql.clear();
-    reports::PrintRegister(nullptr, "rptCategory");
-    EXPECT_TRUE(previews.texts().contains("Pumps"));
+TEST_F(PrintRegister, AConditionNarrowsTheReportWhateverItsOperators) {
+    using core::Comparison;
+    using core::SqlCondition;
+    const SqlCondition category = SqlCondition::contains("Category", "er");
+    const struct {
+        const char* name;
+        SqlCondition condition;
+        QStringList shown, hidden;
+    } cases[] = {
+        {"contains", category, {"Generators", "Boilers"}, {"Pumps"}},
+        {"negated", category.negated(), {"Pumps"}, {"Generators", "Boilers"}},
+        {"not equal",
+         SqlCondition::compare("Category_Id", Comparison::NotEqual, 2),
+         {"Pumps", "Boilers"},
+         {"Generators"}},
+        {"greater",
+         SqlCondition::compare("Category_Id", Comparison::Greater, 2),
+         {"Boilers"},
+         {"Pumps", "Generators"}},
+        {"less than text",
+         SqlCondition::compare("Category", Comparison::Less, "C"),
+         {"Boilers"},
+         {"Pumps", "Generators"}},
+        {"joined by xor",
+         category.joined(core::Junction::Xor, SqlCondition::beginsWith("Category", "b")),
+         {"Generators"},
+         {"Pumps", "Boilers"}},
+        {"none", {}, {"Pumps", "Generators", "Boilers"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports::PrintRegister(nullptr, "rptCategory", c.condition);
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(previews.texts().contains(text)) << text.toStdString();
+        for (const QString& text : c.hidden)
+            EXPECT_FALSE(previews.texts().contains(text)) << text.toStdString();
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
-TEST_F(PrintRegister, ASearchWhoseFieldsDoNotFitTheLayoutShowsTheErrorBox) {
-    modFunctioins::LastSearchSql = "select * from tblCategory where [Category] like '%er%'";
-    reports::PrintRegister(nullptr, "rptDepartment");
+TEST_F(PrintRegister, AConditionWhoseFieldsDoNotFitTheLayoutShowsTheErrorBox) {
+    reports::PrintRegister(nullptr, "rptDepartment",
+                           core::SqlCondition::contains("Category", "er"));
     EXPECT_TRUE(previews.shown.empty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].prompt.startsWith("An unhandled exception ocurred!\n"));
-    EXPECT_TRUE(boxes.shown()[0].prompt.endsWith(" 3265"));
+    EXPECT_TRUE(boxes.shown()[0].prompt.contains("no such column"));
     EXPECT_EQ(boxes.shown()[0].style, forms::vbExclamation);
 }
 
-TEST_F(PrintRegister, ARecordNarrowsAGroupedReportByFilter) {
-    modFunctioins::LastSearchSql = "select * from tblCategory where [Category] like '%er%'";
-    reports::PrintRegister(nullptr, "rptMaintainance", "facility_id=12", true);
+TEST_F(PrintRegister, ARecordNarrowsAGroupedReport) {
+    reports::PrintRegister(nullptr, "rptMaintainance",
+                           core::SqlCondition::compare("facility_id", core::Comparison::Equal, 12));
     ASSERT_EQ(previews.shown.size(), 1u);
     EXPECT_TRUE(previews.texts().contains("Standby generator"));
     EXPECT_TRUE(previews.texts().contains("Fuel level"));
     EXPECT_FALSE(previews.texts().contains("Main pump"));
     EXPECT_FALSE(previews.texts().contains("Seal leaks"));
-}
 
-TEST_F(PrintRegister, InFilterModeTheLastSearchBecomesAFilter) {
-    modFunctioins::LastSearchSql =
-        "select * from tblFrequency where  substr([Frequency_Name], 1, 6) = 'Yearly' "
-        "collate nocase";
-    reports::PrintRegister(nullptr, "rptFrequency", "", true);
-    ASSERT_EQ(previews.shown.size(), 1u);
+    reports::PrintRegister(nullptr, "rptFrequency",
+                           core::SqlCondition::beginsWith("Frequency_Name", "yearly"));
     EXPECT_TRUE(previews.texts().contains("Yearly service"));
     EXPECT_TRUE(previews.texts().contains("Every 1st of January"));
     EXPECT_FALSE(previews.texts().contains("Weekly check"));
-
-    // A search query without a condition shows every row.
-    modFunctioins::LastSearchSql = "select * from tblFrequency";
-    reports::PrintRegister(nullptr, "rptFrequency", "", true);
-    EXPECT_TRUE(previews.texts().contains("Weekly check"));
 }
 
 TEST_F(PrintRegister, NothingHappensWithoutADatabase) {

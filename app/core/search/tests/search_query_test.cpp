@@ -1,4 +1,4 @@
-// The search window's queries: their text, and what they find in a real database.
+// The search window's conditions: their text, and what they find in a real database.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 #include "search/search_query.h"
 #include "testsupport/temp_database.h"
 
-using search::SearchCondition;
+using core::SqlCondition;
+using search::SearchInputs;
 
 namespace {
 
@@ -22,115 +23,90 @@ int textField(const QString&) {
     return 202;
 }
 
-struct TextCase {
-    const char* name;
-    SearchCondition condition;
-    int (*probe)(const QString&);
-    const char* expected;
-};
-
-SearchCondition on(const char* table, const char* field, const char* opcode, const char* value) {
-    SearchCondition c;
-    c.select = QStringLiteral("select * from ");
-    c.table = table;
-    c.field = field;
-    c.opcode = opcode;
-    c.value = value;
-    return c;
+SearchInputs on(const char* field, const char* opcode, const char* value, bool negate = false) {
+    SearchInputs in;
+    in.field = field;
+    in.opcode = opcode;
+    in.value = value;
+    in.negate = negate;
+    return in;
 }
 
-SearchCondition negated(SearchCondition c, const char* extra = "") {
-    c.negate = true;
-    c.extraFilter = extra;
-    return c;
-}
-
-SearchCondition dated(SearchCondition c, QDate from, QDate to) {
-    c.dateMode = true;
-    c.from = from;
-    c.to = to;
-    return c;
+SearchInputs dated(const char* field, QDate from, QDate to) {
+    SearchInputs in;
+    in.field = field;
+    in.dateMode = true;
+    in.from = from;
+    in.to = to;
+    return in;
 }
 
 }  // namespace
 
 TEST(SearchQueryText, EachOperatorBuildsItsCondition) {
-    const TextCase cases[] = {
-        {"begins with counts the value's characters",
-         on("tblCategory", "Category", "Begins With", "Abc"), textField,
-         "select * from tblCategory where  substr([Category], 1, 3) = 'Abc' collate nocase"},
-        {"contains an empty value", on("tblCategory", "Category", "Contains", ""), textField,
-         "select * from tblCategory where [Category] like '%%'"},
-        {"a Long compared unquoted", on("tblCategory", "Category_Id", "Equal to", " 12 "),
-         longField, "select * from tblCategory where [Category_Id]=12"},
+    const struct {
+        const char* name;
+        SearchInputs inputs;
+        int (*probe)(const QString&);
+        const char* expected;
+    } cases[] = {
+        {"begins with counts the value's characters", on("Category", "Begins With", "Abc"),
+         textField, "(substr([Category], 1, 3) = 'Abc' collate nocase)"},
+        {"contains an empty value", on("Category", "Contains", ""), textField,
+         "([Category] like '%%')"},
+        {"a where inside the value stays in the value", on("Category", "Contains", "nowhere"),
+         textField, "([Category] like '%nowhere%')"},
+        {"a Long compared as a number", on("Category_Id", "Equal to", " 12 "), longField,
+         "([Category_Id]=12)"},
         {"a Long with a value that is no number stays a quoted literal",
-         on("tblCategory", "Category_Id", "Greater than", "1 or 1=1"), longField,
-         "select * from tblCategory where [Category_Id]>'1 or 1=1'"},
-        {"text quoted, quotes doubled", on("tblStaff", "Last_Name", "not equal to", "O'Brien"),
-         textField, "select * from tblStaff where [Last_Name]<>'O''Brien'"},
-        {"operators in any capitals", on("t", "f", "GREATER THAN OR EQUAL TO", "5"), textField,
-         "select * from t where [f]>='5'"},
-        {"less than or equal to", on("t", "f", "Less than or equal to", "5"), longField,
-         "select * from t where [f]<=5"},
-        {"negation leaves the extra condition outside",
-         negated(on("qryMLog", "check", "Contains", "oil"), " and facility_id=3"), textField,
-         "select * from qryMLog  where not  [check] like '%oil%' and facility_id=3"},
+         on("Category_Id", "Greater than", "1 or 1=1"), longField, "([Category_Id]>'1 or 1=1')"},
+        {"text quoted, quotes doubled", on("Last_Name", "not equal to", "O'Brien"), textField,
+         "([Last_Name]<>'O''Brien')"},
+        {"operators in any capitals", on("f", "GREATER THAN OR EQUAL TO", "5"), textField,
+         "([f]>='5')"},
+        {"less than or equal to", on("f", "Less than or equal to", "5.5"), longField, "([f]<=5.5)"},
+        {"negation covers the condition only", on("check", "Contains", "oil", true), textField,
+         "(not ([check] like '%oil%'))"},
         {"a date range covers whole days",
-         dated(on("qryMLog", "date_maintained", "Begins With", ""), QDate(2026, 1, 5),
-               QDate(2026, 3, 14)),
-         textField,
-         "select * from qryMLog where [date_maintained] between '2026-01-05 00:00:00' and "
-         "'2026-03-14 23:59:59'"},
+         dated("date_maintained", QDate(2026, 1, 5), QDate(2026, 3, 14)), textField,
+         "([date_maintained] between '2026-01-05 00:00:00' and '2026-03-14 23:59:59')"},
     };
-    for (const TextCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto query = search::BuildSearchQuery(c.condition, c.probe);
-        ASSERT_TRUE(query.has_value());
-        EXPECT_EQ(*query, QString::fromUtf8(c.expected));
+        const auto condition = search::BuildSearchCondition(c.inputs, c.probe);
+        ASSERT_TRUE(condition.has_value());
+        EXPECT_EQ(condition->sql(), QString::fromUtf8(c.expected));
     }
 }
 
 TEST(SearchQueryText, AnOperatorOutsideTheListBuildsNothing) {
-    EXPECT_FALSE(search::BuildSearchQuery(on("t", "f", "Sounds like", "x"), textField));
+    EXPECT_FALSE(search::BuildSearchCondition(on("f", "Sounds like", "x"), textField));
 }
 
 TEST(SearchQueryText, TheTypeIsProbedOnlyForComparisons) {
     int probes = 0;
     const auto probe = [&probes](const QString&) { return ++probes, 202; };
     for (const char* op : {"Begins With", "Contains"})
-        search::BuildSearchQuery(on("t", "f", op, "x"), probe);
+        search::BuildSearchCondition(on("f", op, "x"), probe);
     EXPECT_EQ(probes, 0);
-    search::BuildSearchQuery(on("t", "f", "Equal to", "x"), probe);
+    search::BuildSearchCondition(on("f", "Equal to", "x"), probe);
     EXPECT_EQ(probes, 1);
 }
 
-TEST(SearchQueryText, JoiningToTheCurrentResult) {
-    const QString next = "select * from t where [b] like '%x%' and k=1";
-    struct {
-        const char* current;
-        const char* op;
-        const char* expected;
-    } cases[] = {
-        {"", " AND ", "select * from t where [b] like '%x%' and k=1"},
-        {"select * from t where [a]=1", " AND ",
-         "select * from t where [a]=1 AND  [b] like '%x%' and k=1"},
-        {"select * from t where [a]=1", " OR ",
-         "select * from t where [a]=1 OR  [b] like '%x%' and k=1"},
-        {"select * from t", " OR ", "select * from t where  [b] like '%x%' and k=1"},
-        {"select * from t where [a]=1", " XOR ",
-         "select * from t where (( [a]=1) <> ( [b] like '%x%' and k=1))"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(search::JoinToCurrent(c.current, next, c.op), QString(c.expected)) << c.op;
-}
+TEST(SearchQueryText, ListQueriesAndJunctions) {
+    const search::ListQuery activities{
+        "*", "tblMaintainance", SqlCondition::compare("Facility_Id", core::Comparison::Equal, 12)};
+    EXPECT_EQ(activities.opening(), "select * from ");
+    EXPECT_EQ(activities.sql(), "select * from tblMaintainance where ([Facility_Id]=12)");
+    EXPECT_EQ(search::ListQuery::sql("select * from ", "tblCategory", {}, "Category", "DESC"),
+              "select * from tblCategory order by [Category] DESC");
+    const SqlCondition a = SqlCondition::compare("a", core::Comparison::Equal, 1);
+    const SqlCondition b = SqlCondition::contains("b", "x");
+    EXPECT_EQ(a.joined(search::JunctionOf(" OR "), b).sql(), "(([a]=1) or ([b] like '%x%'))");
+    EXPECT_EQ(a.joined(search::JunctionOf(" xor "), b).sql(), "(([a]=1) <> ([b] like '%x%'))");
+    EXPECT_EQ(a.joined(search::JunctionOf(" AND "), {}), a);
+    EXPECT_EQ(SqlCondition().joined(core::Junction::Or, b), b);
 
-TEST(SearchQueryText, RefreshAndSort) {
-    EXPECT_EQ(search::RefreshQuery("select * from ", "tblCategory", ""),
-              "select * from tblCategory");
-    EXPECT_EQ(search::RefreshQuery("select * from ", "qryMLog", " and facility_id=3 and x=1"),
-              "select * from qryMLog  where  facility_id=3 and x=1");
-    EXPECT_EQ(search::SortQuery("select * from t where [a]=1", "Category", "DESC"),
-              "select * from t where [a]=1 order by  [Category] DESC");
     const QString first = "Order By Search Field ASC";
     EXPECT_EQ(search::SortDirection(first), "ASC");
     const QString second = search::NextSortCaption(first);
@@ -146,14 +122,15 @@ TEST(SearchQueryText, DateFieldsByName) {
         EXPECT_FALSE(search::IsDateField(name)) << name;
 }
 
-// The queries run against the program's database and find the rows they mean.
+// The conditions run against the program's database and find the rows they mean.
 class SearchQueryRun : public ::testing::Test {
   protected:
     SearchQueryRun() {
         connection.setConnectionString(database.connectionString());
         connection.Open();
         run("insert into tblCategory (Category) values ('Pumps'), ('pump houses'), "
-            "('Generators'), ('O''Brien tools'), ('50% rated'), ('Boilers')");
+            "('Generators'), ('O''Brien tools'), ('50% rated'), ('Boilers'), ('nowhere'), "
+            "('noand')");
         run("insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by, "
             "date_maintained) values (1, 1, 'Ann', '2026-01-04 23:59:59'), "
             "(1, 1, 'Ben', '2026-01-05 00:00:00'), (2, 1, 'Cy', '2026-03-14 17:30:00'), "
@@ -165,20 +142,21 @@ class SearchQueryRun : public ::testing::Test {
         action.Open(sql, &connection);
     }
 
-    std::set<QString> found(const QString& sql, const char* field) {
+    std::set<QString> found(const QString& table, const SqlCondition& condition,
+                            const char* field) {
         ado::Recordset rs;
-        rs.Open(sql, &connection, ado::adOpenKeyset, ado::adLockReadOnly);
+        rs.Open(search::ListQuery{"*", table, condition}.sql(), &connection, ado::adOpenKeyset,
+                ado::adLockReadOnly);
         std::set<QString> values;
         for (; !rs.EOF_(); rs.MoveNext())
             values.insert(rs[field].Value().toString());
         return values;
     }
 
-    QString build(const SearchCondition& c) {
-        return *search::BuildSearchQuery(c, [this, &c](const QString& field) {
+    SqlCondition build(const QString& table, const SearchInputs& in) {
+        return *search::BuildSearchCondition(in, [&](const QString& field) {
             ado::Recordset probe;
-            probe.Open("select " + search::FieldIdentifier(field) + " from " + c.table,
-                       &connection);
+            probe.Open("select " + core::SqlIdentifier(field) + " from " + table, &connection);
             return probe.Fields().Item(0).Type();
         });
     }
@@ -189,58 +167,54 @@ class SearchQueryRun : public ::testing::Test {
 
 TEST_F(SearchQueryRun, ConditionsFindTheirRows) {
     using Names = std::set<QString>;
-    struct {
+    const struct {
         const char* name;
-        SearchCondition condition;
+        SearchInputs inputs;
         Names expected;
     } cases[] = {
         {"begins with ignores case",
-         on("tblCategory", "Category", "Begins With", "PUMP"),
+         on("Category", "Begins With", "PUMP"),
          {"Pumps", "pump houses"}},
         {"a quote in the value is a character",
-         on("tblCategory", "Category", "Begins With", "O'Brien"),
+         on("Category", "Begins With", "O'Brien"),
          {"O'Brien tools"}},
-        {"contains", on("tblCategory", "Category", "Contains", "er"), {"Generators", "Boilers"}},
+        {"contains", on("Category", "Contains", "rat"), {"Generators", "50% rated"}},
+        {"contains a where", on("Category", "Contains", "nowhere"), {"nowhere"}},
         {"a Long compared as a number",
-         on("tblCategory", "Category_Id", "Greater than", "4"),
-         {"50% rated", "Boilers"}},
-        {"injected text finds nothing",
-         on("tblCategory", "Category", "Equal to", "x' or '1'='1"),
-         {}},
-        {"negated",
-         negated(on("tblCategory", "Category", "Contains", "p")),
-         {"Generators", "O'Brien tools", "50% rated", "Boilers"}},
+         on("Category_Id", "Greater than", "6"),
+         {"nowhere", "noand"}},
+        {"injected text finds nothing", on("Category", "Equal to", "x' or '1'='1"), {}},
+        {"negated", on("Category", "Contains", "o", true), {"Pumps", "50% rated"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(found(build(c.condition), "Category"), c.expected) << c.name;
+        EXPECT_EQ(found("tblCategory", build("tblCategory", c.inputs), "Category"), c.expected)
+            << c.name;
 }
 
 TEST_F(SearchQueryRun, DateRangeIncludesBothWholeDays) {
-    const auto c = dated(on("tblMaintainanceLog", "date_maintained", "", ""), QDate(2026, 1, 5),
-                         QDate(2026, 3, 14));
-    EXPECT_EQ(found(build(c), "maintained_by"), (std::set<QString>{"Ben", "Cy"}));
+    const auto in = dated("date_maintained", QDate(2026, 1, 5), QDate(2026, 3, 14));
+    EXPECT_EQ(found("tblMaintainanceLog", build("tblMaintainanceLog", in), "maintained_by"),
+              (std::set<QString>{"Ben", "Cy"}));
 }
 
-TEST_F(SearchQueryRun, JoinedConditionsAndExtraFilterRun) {
-    auto first = on("tblMaintainanceLog", "maintained_by", "Begins With", "");
-    first.extraFilter = " and facility_id=1";
-    const QString all = build(first);  // every named entry of facility 1
-    EXPECT_EQ(found(all, "maintained_by"), (std::set<QString>{"Ann", "Ben"}));
-
-    auto second = on("tblMaintainanceLog", "maintained_by", "Equal to", "Ben");
-    second.extraFilter = " and facility_id=1";
-    const QString other = build(second);
-    EXPECT_EQ(found(search::JoinToCurrent(all, other, " AND "), "maintained_by"),
-              (std::set<QString>{"Ben"}));
-    EXPECT_EQ(found(search::JoinToCurrent(all, other, " XOR "), "maintained_by"),
-              (std::set<QString>{"Ann"}));
+TEST_F(SearchQueryRun, JoinedConditionsWithTheListFilterRun) {
+    const SqlCondition facilityOne =
+        SqlCondition::compare("facility_id", core::Comparison::Equal, 1);
+    const QString log = "tblMaintainanceLog";
+    const SqlCondition named = build(log, on("maintained_by", "Begins With", ""));
+    const SqlCondition ben = build(log, on("maintained_by", "Equal to", "Ben"));
+    const auto within = [&](const SqlCondition& c) {
+        return found(log, facilityOne.joined(core::Junction::And, c), "maintained_by");
+    };
+    EXPECT_EQ(within(named), (std::set<QString>{"Ann", "Ben"}));
+    EXPECT_EQ(within(named.joined(core::Junction::And, ben)), (std::set<QString>{"Ben"}));
+    EXPECT_EQ(within(named.joined(core::Junction::Xor, ben)), (std::set<QString>{"Ann"}));
     EXPECT_EQ(
-        found(search::RefreshQuery("select * from ", "tblMaintainanceLog", " and facility_id=2"),
-              "maintained_by"),
-        (std::set<QString>{"Cy", "Di"}));
-    const QString sorted = search::SortQuery(
-        search::RefreshQuery("select * from ", "tblMaintainanceLog", ""), "maintained_by", "DESC");
+        within(ben.joined(core::Junction::Or, build(log, on("maintained_by", "Equal to", "Cy")))),
+        (std::set<QString>{"Ben"}))
+        << "the list's filter holds for every part of the search";
     ado::Recordset rs;
-    rs.Open(sorted, &connection);
+    rs.Open(search::ListQuery::sql("select * from ", log, {}, "maintained_by", "DESC"),
+            &connection);
     EXPECT_EQ(rs["maintained_by"].Value().toString(), "Di");
 }

@@ -20,6 +20,7 @@
 #include "grid/ledger_grid.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
+#include "search/search_query.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -55,12 +56,11 @@ class SearchWindow : public ::testing::Test {
         modDB::OpenConnection();
         modFunctioins::resetState();
         modFunctioins::setProgressPause([] {});
-        modFunctioins::SearchExtraFilter.clear();
-        modFunctioins::LastSearchSql.clear();
         modDB::RecordsetPtr rs;
         modDB::OpenRecordset(
             QStringLiteral("insert into tblLocation (Location) values ('Pump house'), "
-                           "('pumping station'), ('Boiler room'), ('Annex'), ('Zone B')"),
+                           "('pumping station'), ('Boiler room'), ('Annex'), ('Zone B'), "
+                           "('nowhere'), ('noand')"),
             rs);
         caller = new frmCaller;
         caller->Show();
@@ -71,8 +71,6 @@ class SearchWindow : public ::testing::Test {
         if (caller) caller->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         modFunctioins::setProgressPause({});
-        modFunctioins::SearchExtraFilter.clear();
-        modFunctioins::LastSearchSql.clear();
         modDB::CloseConnection();
     }
 
@@ -135,8 +133,8 @@ TEST_F(SearchWindow, QuickSearchFillsTheCallersListAtEveryKey) {
     search->txtValue->SetFocus();
     testsupport::typeText(search->txtValue->editor(), QStringLiteral("PUMP"));
     EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station"}));
-    EXPECT_EQ(modFunctioins::LastSearchSql,
-              "select * from tblLocation where  substr([Location], 1, 4) = 'PUMP' collate nocase");
+    EXPECT_EQ(search::LastSearch(caller->LedgerGrid1).sql(),
+              "(substr([Location], 1, 4) = 'PUMP' collate nocase)");
     EXPECT_TRUE(search->vbOrder->isEnabled());
     EXPECT_TRUE(search->chkAppend->isEnabled());
 
@@ -154,13 +152,23 @@ TEST_F(SearchWindow, SearchButtonNegationAndComparisonsAgainstTheDatabase) {
     choose(search->cmbOpcode, QStringLiteral("Greater than"));
     search->txtValue->setText(QStringLiteral("3"));
     testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
-    EXPECT_EQ(column(1), QStringList({"Annex", "Zone B"}));
-    EXPECT_EQ(search->currentQuery(), "select * from tblLocation where [Location_Id]>3");
+    EXPECT_EQ(column(1), QStringList({"Annex", "Zone B", "nowhere", "noand"}));
+    EXPECT_EQ(search->currentQuery(), "select * from tblLocation where ([Location_Id]>3)");
     EXPECT_FALSE(modFunctioins::ProgressComplete);
 
     testsupport::mouseClick(search->chkNot, {5, 5});
     testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
     EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room"}));
+}
+
+TEST_F(SearchWindow, ATypedValueIsSearchedAsTyped) {
+    open();
+    choose(search->cmbObject, QStringLiteral("Location"));
+    choose(search->cmbOpcode, QStringLiteral("Contains"));
+    search->txtValue->SetFocus();
+    testsupport::typeText(search->txtValue->editor(), QStringLiteral("nowhere"));
+    EXPECT_EQ(column(1), QStringList({"nowhere"}));
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(SearchWindow, ExtendedViewJoinsSearchesToTheCurrentResult) {
@@ -178,7 +186,8 @@ TEST_F(SearchWindow, ExtendedViewJoinsSearchesToTheCurrentResult) {
     choose(search->cmbOpcode, QStringLiteral("Contains"));
     search->txtValue->setText(QStringLiteral("o"));
     testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
-    EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room", "Zone B"}));
+    EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room", "Zone B",
+                                      "nowhere", "noand"}));
 
     testsupport::mouseClick(search->chkAppend, {5, 5});
     EXPECT_EQ(search->chkAppend->Value(), forms::vbChecked);
@@ -195,12 +204,19 @@ TEST_F(SearchWindow, ExtendedViewJoinsSearchesToTheCurrentResult) {
     EXPECT_DOUBLE_EQ(ax::Extender(search->vbSearch).Top(), 2235);
 }
 
-TEST_F(SearchWindow, RefreshWithTheExtraConditionThenSortBothWays) {
-    modFunctioins::SearchExtraFilter = QStringLiteral(" and Location_Id<>4");
-    open();
+TEST_F(SearchWindow, TheListsFilterStaysThroughRefreshAndSortBothWays) {
+    search = search::SearchButtonX(
+        caller,
+        {"*", "tblLocation",
+         core::SqlCondition::compare("Location_Id", core::Comparison::LessOrEqual, 5)
+             .joined(core::Junction::And,
+                     core::SqlCondition::compare("Location_Id", core::Comparison::NotEqual, 4))},
+        caller->LedgerGrid1);
+    ASSERT_TRUE(search);
     testsupport::mouseClick(search->vbRefresh, middle(search->vbRefresh));
     EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room", "Zone B"}));
-    EXPECT_EQ(modFunctioins::LastSearchSql, "select * from tblLocation  where  Location_Id<>4");
+    const QString filter = "(([Location_Id]<=5) and ([Location_Id]<>4))";
+    EXPECT_EQ(search::LastSearch(caller->LedgerGrid1).sql(), filter);
 
     choose(search->cmbObject, QStringLiteral("Location"));
     testsupport::mousePress(search->vbOrder, middle(search->vbOrder));
@@ -209,8 +225,16 @@ TEST_F(SearchWindow, RefreshWithTheExtraConditionThenSortBothWays) {
     testsupport::mouseRelease(search->vbOrder, middle(search->vbOrder));
     testsupport::mousePress(search->vbOrder, middle(search->vbOrder));
     EXPECT_EQ(column(1), QStringList({"Zone B", "pumping station", "Pump house", "Boiler room"}));
-    EXPECT_EQ(modFunctioins::LastSearchSql, "select * from tblLocation  where  Location_Id<>4")
+    EXPECT_EQ(search::LastSearch(caller->LedgerGrid1).sql(), filter)
         << "sorting leaves the last search";
+
+    // A search with the option to negate keeps the filter outside the negation.
+    testsupport::mouseClick(search->chkQS, {5, 5});
+    testsupport::mouseClick(search->chkNot, {5, 5});
+    choose(search->cmbOpcode, QStringLiteral("Contains"));
+    search->txtValue->setText(QStringLiteral("p"));
+    testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
+    EXPECT_EQ(column(1), QStringList({"Boiler room", "Zone B"}));
 }
 
 TEST_F(SearchWindow, ADateFieldSearchesADateRange) {
@@ -233,20 +257,38 @@ TEST_F(SearchWindow, ExitClosesTheWindowAndTheLastSearchStays) {
     testsupport::mouseClick(search->vbExit, middle(search->vbExit));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(search.isNull());
-    EXPECT_TRUE(modFunctioins::LastSearchSql.contains("'Zone'"));
+    EXPECT_TRUE(search::LastSearch(caller->LedgerGrid1).sql().contains("'Zone'"));
     EXPECT_EQ(column(1), QStringList({"Zone B"}));
 }
 
-TEST_F(SearchWindow, ListWindowsSearchTheFieldsOfTheirBaseQuery) {
-    search = search::SearchButtonX(caller, QStringLiteral("tblLocation"),
-                                   QStringLiteral("select Location, Location_Id FROM tblLocation"),
+TEST_F(SearchWindow, ListWindowsSearchTheFieldsOfTheirListQuery) {
+    search = search::SearchButtonX(caller, {"Location, Location_Id", "tblLocation", {}},
                                    caller->LedgerGrid1);
     ASSERT_TRUE(search);
     EXPECT_EQ(search->cmbObject->List(0), "Location");
-    EXPECT_EQ(search->strSelect, "select Location, Location_Id FROM  ");
-    EXPECT_FALSE(search::SearchButtonX(caller, QStringLiteral("x"),
-                                       QStringLiteral("delete from tblLocation where 0"),
-                                       caller->LedgerGrid1));
+    EXPECT_EQ(search->strSelect, "select Location, Location_Id from ");
+}
+
+TEST_F(SearchWindow, EachListKeepsItsOwnFilterAndLastSearch) {
+    auto* other = new grid::LedgerGrid(caller);
+    search = search::SearchButtonX(
+        caller,
+        {"*", "tblLocation",
+         core::SqlCondition::compare("Location_Id", core::Comparison::Equal, 1)},
+        other);
+    testsupport::mouseClick(search->vbRefresh, middle(search->vbRefresh));
+    EXPECT_EQ(other->Rows(), 1);
+    search->Unload();
+
+    open();
+    EXPECT_TRUE(search->listFilter.isEmpty());
+    choose(search->cmbObject, QStringLiteral("Location"));
+    search->txtValue->SetFocus();
+    testsupport::typeText(search->txtValue->editor(), QStringLiteral("Zone"));
+    EXPECT_EQ(column(1), QStringList({"Zone B"}));
+    EXPECT_EQ(search::LastSearch(other).sql(), "([Location_Id]=1)");
+    EXPECT_EQ(search::LastSearch(caller->LedgerGrid1).sql(),
+              "(substr([Location], 1, 4) = 'Zone' collate nocase)");
 }
 
 TEST_F(SearchWindow, WhileAModalWindowShowsTheSearchOpensModally) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+
 #include "activex/text_box.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
@@ -12,6 +14,9 @@
 #include "maintenance/facility/tests/window_input.h"
 #include "maintenance/frequency/frm_frequency_type.h"
 #include "maintenance/frequency/register_windows.h"
+#include "report/document.h"
+#include "report/preview.h"
+#include "search/frm_search.h"
 #include "testsupport/output_dir.h"
 
 namespace {
@@ -163,6 +168,70 @@ TEST_F(FrequencyWindow, DeletingATypeTakesItsRulesOrIsRefusedWhileActivitiesUseI
     EXPECT_EQ(db.rows("select Frequency_Id from tblFrequency"), QList<QVariantList>({{2}}));
     EXPECT_EQ(db.value("select count(*) from tblFreqDetail where frequency_id=1").toInt(), 0);
     EXPECT_EQ(window->LedgerGrid1->Rows(), 1);
+}
+
+// The report prints exactly the types the search found, whatever its operator.
+TEST_F(FrequencyWindow, ThePrintShowsWhatEverySearchFound) {
+    db.exec(
+        "insert into tblFrequency values (1, 'Weekly check', 'Weekly'), "
+        "(2, 'Yearly service', 'Yearly'), (3, 'Daily round', 'Daily')");
+    reopen();
+    struct Recorder : report::PreviewService {
+        QStringList texts;
+        void show(const report::Document& document, QWidget*) override {
+            texts.clear();
+            for (const auto& page : document.pages)
+                texts += page.texts();
+        }
+    } previews;
+    report::ScopedPreviewService scope{previews};
+    const auto choose = [](forms::ComboBox* combo, const QString& text) {
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex item = list->model()->index(combo->findText(text), 0);
+        testsupport::mouseClick(list->viewport(), list->visualRect(item).center());
+    };
+    const QStringList names{"Weekly check", "Yearly service", "Daily round"};
+    const struct {
+        const char* field;
+        const char* opcode;
+        const char* value;
+        bool negate;
+        QStringList found;
+    } cases[] = {
+        {"Frequency_Id", "Not equal to", "2", false, {"Weekly check", "Daily round"}},
+        {"Frequency_Id", "Greater than", "1", false, {"Yearly service", "Daily round"}},
+        {"Frequency_Name", "Less than", "X", false, {"Weekly check", "Daily round"}},
+        {"Frequency_Type", "Equal to", "Yearly", false, {"Yearly service"}},
+        {"Frequency_Name", "Contains", "ee", true, {"Yearly service", "Daily round"}},
+        {"Frequency_Name", "Begins With", "dai", false, {"Daily round"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.opcode);
+        press(window->vbSearch);
+        QPointer<frmSearch> search = window->findChild<frmSearch*>();
+        ASSERT_TRUE(search);
+        testsupport::mouseClick(search->chkQS, {5, 5});
+        if (c.negate) testsupport::mouseClick(search->chkNot, {5, 5});
+        choose(search->cmbObject, QLatin1String(c.field));
+        choose(search->cmbOpcode, QLatin1String(c.opcode));
+        search->txtValue->setText(QLatin1String(c.value));
+        testsupport::mouseClick(search->vbSearch, search->vbSearch->rect().center());
+        QStringList listed;
+        for (int r = 0; r < window->LedgerGrid1->Rows(); ++r)
+            listed << window->LedgerGrid1->model().CellText(r, 1).trimmed();
+        listed.sort();
+        QStringList found = c.found;
+        found.sort();
+        EXPECT_EQ(listed, found);
+        search->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        press(window->vbPrint);
+        for (const QString& name : names)
+            EXPECT_EQ(previews.texts.contains(name), c.found.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
 }
 
 TEST_F(FrequencyWindow, MonthlyRulesAreAddedRefusedRemovedAndSavedInListOrder) {

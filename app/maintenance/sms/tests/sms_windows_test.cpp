@@ -228,9 +228,8 @@ TEST_F(StaffPicker, NothingTickedIsRefusedAndCancelKeepsTheRecipients) {
 }
 
 TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOutAndSearchesTheStaffQuery) {
-    modFunctioins::SearchExtraFilter.clear();
     // The search window may open modally (over a modal picker): read and close it once shown.
-    QString table, select;
+    QString table, select, filter;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -239,6 +238,7 @@ TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOutAndSearchesTheStaffQuery) {
             poll.stop();
             table = window->strTable;
             select = window->strSelect;
+            filter = window->listFilter.sql();
             window->Unload();
             return;
         }
@@ -246,7 +246,7 @@ TEST_F(StaffPicker, SearchKeepsTheBuiltInAccountOutAndSearchesTheStaffQuery) {
     poll.start(0);
     testsupport::mousePress(picker->vbSearch, {5, 5});
     QTRY_VERIFY(!table.isEmpty());
-    EXPECT_EQ(modFunctioins::SearchExtraFilter, " and Staff_Id<>'ROOTUSER'");
+    EXPECT_EQ(filter, "([Staff_Id]<>'ROOTUSER')");
     EXPECT_EQ(table, "QryStaff");
     EXPECT_TRUE(select.startsWith("select Mobile_Phone, Title"));
 }
