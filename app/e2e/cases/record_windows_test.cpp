@@ -31,8 +31,8 @@ const RecordWindow kRecordWindows[] = {
     {"Services", "frmServices", "tblServices", "Service_Id", 0, "Managed_By", 3},
     {"Facilities / Equipments", "frmEquipment", "tblFacility", "Facility_Id", 0,
      "Facility_Description", 1},
+    // Last: their records are more than their boxes (see RecordUpdates).
     {"Staff", "frmStaff", "tblStaff", "Staff_Id", 11, "Last_Name", 1},
-    // Last: its record is more than its boxes (see RecordUpdates).
     {"Frequency Type", "frmFrequencyType", "tblFrequency", "Frequency_Id", 0, "Frequency_Name", 1},
 };
 
@@ -132,8 +132,8 @@ TEST_P(RecordWindows, QuickClicksOnRowsLoadThoseRows) {
     close();
 }
 
-// The windows whose record is their boxes alone: all but frequency types, whose record is also
-// the rules a user gives on its tab pages.
+// The windows whose record is their boxes alone: not staff (a password and privileges given on
+// its second page) nor frequency types (the rules given on its tab pages).
 class RecordUpdates : public RecordWindows {};
 
 TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
@@ -180,7 +180,7 @@ TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
 INSTANTIATE_TEST_SUITE_P(Registers, RecordWindows, ::testing::ValuesIn(kRecordWindows),
                          [](const auto& info) { return std::string(info.param.window); });
 INSTANTIATE_TEST_SUITE_P(Registers, RecordUpdates,
-                         ::testing::ValuesIn(kRecordWindows, kRecordWindows + 6),
+                         ::testing::ValuesIn(kRecordWindows, kRecordWindows + 5),
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -128,11 +128,22 @@ TEST_F(Shell, ExplorerBarItemUnderThePointerIsHotWithAHandPointer) {
         [&] { return s().explorerItem(QStringLiteral("Locations"))["state"].toInt() != 2; },
         QStringLiteral("the item no longer hot with the pointer on another"));
     s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the item drawn cold"));
+}
+
+TEST_F(Shell, ExplorerBarItemLeftByThePointerIsDrawnCold) {
+    const auto state = [&] {
+        return s().explorerItem(QStringLiteral("Services"))["state"].toInt();
+    };
+    const QRect r = rectOf(s().explorerItem(QStringLiteral("Services")));
     s().input().move(QPoint(1270, 1010));
-    s().waitUntil(
-        [&] { return s().explorerItem(QStringLiteral("Services"))["state"].toInt() != 2; },
-        QStringLiteral("the item no longer hot with the pointer off the window"));
-    s().shot(QStringLiteral("left"));
+    s().waitUntil([&] { return state() != 2; }, QStringLiteral("the item cold at first"));
+    const QImage cold = s().screen(r);
+    s().input().move(r.center());
+    s().waitUntil([&] { return state() == 2; }, QStringLiteral("the item to be hot"));
+    s().input().move(QPoint(1270, 1010));
+    s().waitUntil([&] { return state() != 2; },
+                  QStringLiteral("the item no longer hot with the pointer off the window"));
+    s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the item drawn cold"));
 }
 
 TEST_F(Shell, ExitAnsweredYesEndsTheProgramWithStatusZero) {

@@ -7,16 +7,34 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "harness/session.h"
 
 namespace e2e {
 
+// Ends every group's program; the suite's entry point calls it before its application object
+// goes, which the probe's connection needs.
+void endAllSessions();
+std::vector<std::function<void()>>& sessionEnds();
+
 template <class Group>
 struct GroupSession {
     static inline std::unique_ptr<Session> session;
     static inline bool spent = false;
+    static void start() {
+        static const bool registered = [] {
+            sessionEnds().push_back([] { session.reset(); });
+            return true;
+        }();
+        (void)registered;
+        session.reset();
+        spent = false;
+        session = std::make_unique<Session>(&Group::seed);
+        Group::prepare(*session);
+    }
 };
 
 template <class Group, class Base = ::testing::Test>
@@ -26,10 +44,7 @@ class GroupFixture : public Base {
 
     void SetUp() override {
         if (Shared::session && !Shared::spent) return;
-        Shared::session.reset();
-        Shared::spent = false;
-        Shared::session = std::make_unique<Session>(&Group::seed);
-        Group::prepare(*Shared::session);
+        Shared::start();
     }
 
     void TearDown() override {

@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 
+#include "harness/group_fixture.h"
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    e2e::endAllSessions();
+    return status;
 }

@@ -19,12 +19,11 @@ void seedRegisters(TestDatabase& db) {
         " (3, 'M1D1', '2020-01-01 00:00:00', '2999-01-01 00:00:00');"
         "insert into tblFacility (Facility_Description, Location_Id, Category_Id) values"
         " ('Water Pump', 1, 1), ('Goods Lift', 2, 2), ('Steam Boiler', 3, 3);"
-        // Stored passwords are placeholders: no case logs in as these users.
         "insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, Mobile_Phone,"
         " User_Name, Password, Priviledges, Title) values"
-        " ('S1/01/24', 'Amaka', 'Obi', 'Female', 1, '2348030000001', 'amaka', 'h1', '', 'Mrs'),"
-        " ('S2/01/24', 'Bello', 'Sani', 'Male', 2, '2348030000002', 'bello', 'h2', '', 'Mr'),"
-        " ('S3/01/24', 'Chidi', 'Eze', 'Male', 3, '2348030000003', 'chidi', 'h3', '', 'Dr');"
+        " ('S1/01/24', 'Amaka', 'Obi', 'Female', 1, '2348030000001', 'amaka', '', '', 'Mrs'),"
+        " ('S2/01/24', 'Bello', 'Sani', 'Male', 2, '2348030000002', 'bello', '', '', 'Mr'),"
+        " ('S3/01/24', 'Chidi', 'Eze', 'Male', 3, '2348030000003', 'chidi', '', '', 'Dr');"
         "insert into tblTitle (Title) values ('Mr'), ('Mrs'), ('Dr');"));
 }
 

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "harness/group_fixture.h"
 #include "harness/screen_image.h"
 
 // X11 last: its macros (Bool, Status) would break the Qt headers.
@@ -33,6 +34,16 @@ QString currentCaseName() {
 }
 
 }  // namespace
+
+std::vector<std::function<void()>>& sessionEnds() {
+    static std::vector<std::function<void()>> ends;
+    return ends;
+}
+
+void endAllSessions() {
+    for (const auto& end : sessionEnds())
+        end();
+}
 
 QRect rectOf(const QJsonObject& d) {
     return {d["x"].toInt(), d["y"].toInt(), d["w"].toInt(), d["h"].toInt()};
