@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brantisol"));
+    shell::IdentifyApplication();
     kestrova::DllRegisterServer();
     controls::DllRegisterServer();
     brantisol::registerWindowLibraries();

@@ -3,89 +3,252 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTextCursor>
 
 #include "activex/surface.h"
 #include "gdi/color.h"
 #include "runtime/error.h"
 
 namespace ax {
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+// The multi-line editor keeps one character per line break; the text as read keeps CR LF.
+QString toEditorText(QString text) {
+    text.replace(kBreak, QStringLiteral("\n"));
+    return text;
+}
+
+QString fromEditorText(QString text) {
+    text.replace(QLatin1Char('\n'), kBreak);
+    return text;
+}
+
+}  // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name)
-    : Element(container, name), edit_(new QLineEdit(this)), font_(ax::Font::createDefault()) {
-    setFocusProxy(edit_);
+    : Element(container, name), font_(ax::Font::createDefault()) {
     setFocusPolicy(Qt::StrongFocus);
-    edit_->installEventFilter(this);
-    edit_->setFont(font_->toQFont());
+    edit_ = new QLineEdit(this);
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    adoptEditor(edit_);
+}
+
+void TextBox::adoptEditor(QWidget* editor) {
+    setFocusProxy(editor);
+    editor->installEventFilter(this);
+    editor->setFont(font_->toQFont());
+    editor->setGeometry(rect());
+    editor->show();
     applyColors();
-    translateInput(edit_, true);
+    translateInput(editor, true);
+}
+
+QWidget* TextBox::editWidget() const {
+    return area_ ? static_cast<QWidget*>(area_) : edit_;
+}
+
+void TextBox::setMultiLine(bool multiLine) {
+    if (multiLine == MultiLine()) return;
+    const QString text = Text();
+    const bool locked = Locked();
+    QWidget* old = editWidget();
+    old->removeEventFilter(this);
+    if (multiLine) {
+        area_ = new QPlainTextEdit(this);
+        area_->setTabChangesFocus(true);  // Tab moves on, as in every other box
+        connect(area_, &QPlainTextEdit::textChanged, this, [this] {
+            if (settingText_) return;
+            keepWithinMaxLength();
+            emit Change();
+        });
+        edit_ = nullptr;
+        adoptEditor(area_);
+    } else {
+        edit_ = new QLineEdit(this);
+        connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+        area_ = nullptr;
+        adoptEditor(edit_);
+    }
+    delete old;
+    setMaxLength(maxLength_);
+    setLocked(locked);
+    applyAlignment();
+    applyScrollBars();
+    setBorderStyle(borderStyle_);
+    const QSignalBlocker quiet(this);  // the text stays what it was
+    if (edit_) {
+        setPasswordChar(passwordChar_);
+        edit_->setText(text);
+    } else {
+        const QScopedValueRollback<bool> setting(settingText_, true);
+        area_->setPlainText(toEditorText(text));
+        lastText_ = Text();
+    }
 }
 
 QString TextBox::Text() const {
-    return edit_->text();
+    return area_ ? fromEditorText(area_->toPlainText()) : edit_->text();
 }
+
 void TextBox::setText(const QString& text) {
-    edit_->setText(text);
+    if (!area_) {
+        edit_->setText(text);
+        return;
+    }
+    const QString shown = toEditorText(text);
+    if (shown == area_->toPlainText()) return;
+    {
+        const QScopedValueRollback<bool> quiet(settingText_, true);
+        area_->setPlainText(shown);
+    }
+    lastText_ = Text();
+    emit Change();
+}
+
+int TextBox::toEditorPosition(int position) const {
+    const QString text = Text();
+    position = std::min(position, int(text.size()));
+    return position - int(text.left(position).count(kBreak));
+}
+
+int TextBox::fromEditorPosition(int position) const {
+    const QString text = area_->toPlainText();
+    return position + int(text.left(position).count(QLatin1Char('\n')));
 }
 
 int TextBox::SelStart() const {
+    if (area_) return fromEditorPosition(area_->textCursor().selectionStart());
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
 
 void TextBox::setSelStart(int start) {
     if (start < 0) rt::raise(rt::err::InvalidPropertyValue);
+    if (area_) {
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(toEditorPosition(start));
+        area_->setTextCursor(cursor);
+        return;
+    }
     edit_->setCursorPosition(std::min(start, int(edit_->text().size())));
 }
 
 int TextBox::SelLength() const {
-    return int(edit_->selectedText().size());
+    return int(SelText().size());
 }
 
 void TextBox::setSelLength(int length) {
     if (length < 0) rt::raise(rt::err::InvalidPropertyValue);
     const int start = SelStart();
-    edit_->setSelection(start, std::min(length, int(edit_->text().size()) - start));
+    const int end = std::min(start + length, int(Text().size()));
+    if (area_) {
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(toEditorPosition(start));
+        cursor.setPosition(toEditorPosition(end), QTextCursor::KeepAnchor);
+        area_->setTextCursor(cursor);
+        return;
+    }
+    edit_->setSelection(start, end - start);
 }
 
 QString TextBox::SelText() const {
+    if (area_) {
+        // The cursor gives paragraph separators for line breaks.
+        QString text = area_->textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return fromEditorText(text);
+    }
     return edit_->selectedText();
 }
-void TextBox::setSelText(const QString& text) {
-    edit_->insert(text);
-}
 
-int TextBox::MaxLength() const {
-    return edit_->maxLength() == 32767 ? 0 : edit_->maxLength();
+void TextBox::setSelText(const QString& text) {
+    if (area_)
+        area_->insertPlainText(toEditorText(text));
+    else
+        edit_->insert(text);
 }
 
 void TextBox::setMaxLength(int length) {
     if (length < 0) rt::raise(rt::err::InvalidPropertyValue);
-    edit_->setMaxLength(length == 0 ? 32767 : length);
+    maxLength_ = length;
+    if (edit_) edit_->setMaxLength(length == 0 ? 32767 : length);
+}
+
+void TextBox::keepWithinMaxLength() {
+    if (maxLength_ > 0 && Text().size() > maxLength_) {
+        // Typing or pasting past the limit takes nothing in, as in a one-line box.
+        const int caret = SelStart();
+        const QScopedValueRollback<bool> quiet(settingText_, true);
+        area_->setPlainText(toEditorText(lastText_));
+        setSelStart(std::max(0, caret - int(Text().size() - lastText_.size())));
+        return;
+    }
+    lastText_ = Text();
 }
 
 bool TextBox::Locked() const {
-    return edit_->isReadOnly();
+    return area_ ? area_->isReadOnly() : edit_->isReadOnly();
 }
+
 void TextBox::setLocked(bool locked) {
-    edit_->setReadOnly(locked);
+    if (area_)
+        area_->setReadOnly(locked);
+    else
+        edit_->setReadOnly(locked);
 }
 
 void TextBox::setAlignment(int alignment) {
     if (alignment < 0 || alignment > 2) rt::raise(rt::err::InvalidPropertyValue);
     alignment_ = alignment;
+    applyAlignment();
+}
+
+void TextBox::applyAlignment() {
     const Qt::Alignment flags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    edit_->setAlignment(flags[alignment] | Qt::AlignVCenter);
+    if (edit_) {
+        edit_->setAlignment(flags[alignment_] | Qt::AlignVCenter);
+        return;
+    }
+    QTextOption option = area_->document()->defaultTextOption();
+    option.setAlignment(flags[alignment_]);
+    area_->document()->setDefaultTextOption(option);
 }
 
 void TextBox::setPasswordChar(const QString& character) {
     passwordChar_ = character.left(1);
-    edit_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (edit_)
+        edit_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 void TextBox::setBorderStyle(int borderStyle) {
     if (borderStyle != 0 && borderStyle != 1) rt::raise(rt::err::InvalidPropertyValue);
     borderStyle_ = borderStyle;
-    edit_->setFrame(borderStyle == 1);
+    if (edit_)
+        edit_->setFrame(borderStyle == 1);
+    else
+        area_->setFrameShape(borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::setScrollBars(int scrollBars) {
+    if (scrollBars < vbSBNone || scrollBars > vbBoth) rt::raise(rt::err::InvalidPropertyValue);
+    scrollBars_ = scrollBars;
+    applyScrollBars();
+}
+
+void TextBox::applyScrollBars() {
+    if (!area_) return;
+    const auto policy = [this](int bar) {
+        return (scrollBars_ & bar) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    };
+    area_->setHorizontalScrollBarPolicy(policy(vbHorizontal));
+    area_->setVerticalScrollBarPolicy(policy(vbVertical));
+    // Without a horizontal bar the words wrap at the box's right edge.
+    area_->setLineWrapMode((scrollBars_ & vbHorizontal) ? QPlainTextEdit::NoWrap
+                                                        : QPlainTextEdit::WidgetWidth);
 }
 
 void TextBox::setBackColor(uint32_t oleColor) {
@@ -103,23 +266,29 @@ void TextBox::setForeColor(uint32_t oleColor) {
 void TextBox::setFont(const FontRef& font) {
     if (!font) rt::raise(rt::err::ObjectVariableNotSet);
     font_ = font;
-    edit_->setFont(font->toQFont());
+    editWidget()->setFont(font->toQFont());
 }
 
 void TextBox::applyColors() {
-    QPalette palette = edit_->palette();
+    QWidget* editor = editWidget();
+    QPalette palette = editor->palette();
     palette.setColor(QPalette::Base, gdi::toQColor(checkedRgb(backColor_)));
     palette.setColor(QPalette::Text, gdi::toQColor(checkedRgb(foreColor_)));
-    edit_->setPalette(palette);
+    editor->setPalette(palette);
 }
 
 void TextBox::SetFocus() {
-    edit_->setFocus(Qt::OtherFocusReason);
+    // As the window system does, the box's window becomes the active one: keys go where the
+    // focus is even when another window (a pop-up just shown) had them.
+    window()->activateWindow();
+    editWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 TextBox* TextBox::clone() const {
     auto* copy = new TextBox(parentWidget(), objectName());
     copyBaseTo(copy);
+    copy->setMultiLine(MultiLine());
+    copy->setScrollBars(scrollBars_);
     copy->setText(Text());
     copy->setMaxLength(MaxLength());
     copy->setLocked(Locked());
@@ -134,7 +303,7 @@ TextBox* TextBox::clone() const {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_) {
+    if (watched == editWidget()) {
         if (event->type() == QEvent::FocusIn) emit GotFocus();
         if (event->type() == QEvent::FocusOut) emit LostFocus();
     }
@@ -142,7 +311,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBox::resizeEvent(QResizeEvent*) {
-    edit_->setGeometry(rect());
+    editWidget()->setGeometry(rect());
 }
 
 }  // namespace ax

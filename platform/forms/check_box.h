@@ -1,7 +1,8 @@
 #pragma once
 // The check box (Value 0 unchecked, 1 checked, 2 grayed) and the option button (Value
 // True for the one chosen of its container's group). Click follows every change of
-// Value, by the user or by code, as the window system reports it.
+// Value, by the user or by code, as the window system reports it. A caption longer than
+// the control is wide wraps onto further lines; a press anywhere on the control counts.
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -25,6 +26,10 @@ class CheckBox final : public QCheckBox {
 
   signals:
     void Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class OptionButton final : public QRadioButton {
@@ -42,6 +47,10 @@ class OptionButton final : public QRadioButton {
 
   signals:
     void Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 }  // namespace forms

@@ -1,9 +1,12 @@
 #include "forms/data_combo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "ado/recordset.h"
 #include "ado/value_text.h"
+#include "runtime/ansi.h"
 
 namespace forms {
 
@@ -12,8 +15,31 @@ DataCombo::DataCombo(QWidget* container, const QString& name) : QComboBox(contai
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Area 2: a choice from the list.
-    connect(this, &QComboBox::activated, this, [this] { emit Click(2); });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Change(); });
+    connect(this, &QComboBox::activated, this, [this] { emit Click(dbcAreaList); });
+    // Every change of the shown text, typed, picked or set, but not the refill that restores it.
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!filling_) emit Change();
+    });
+    lineEdit()->installEventFilter(this);
+}
+
+void DataCombo::showPopup() {
+    emit Click(dbcAreaButton);
+    QComboBox::showPopup();
+}
+
+bool DataCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lineEdit() || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int keyAscii = key->key() == Qt::Key_Backspace ? 8
+                   : key->text().isEmpty()         ? 0
+                                                   : rt::toAnsiByte(key->text().at(0));
+    if (keyAscii == 0) return false;
+    const int typed = keyAscii;
+    emit KeyPress(keyAscii);
+    if (keyAscii == typed) return false;
+    if (keyAscii != 0) lineEdit()->insert(QString(rt::fromAnsiByte(uint8_t(keyAscii))));
+    return true;
 }
 
 void DataCombo::setListField(const QString& field) {
@@ -35,6 +61,7 @@ QStringList DataCombo::listTexts() const {
 
 void DataCombo::fill() {
     const QString typed = currentText();
+    const QScopedValueRollback<bool> filling(filling_, true);
     clear();
     if (rowSource_ && rowSource_->State() == 1 && !listField_.isEmpty() &&
         rowSource_->RecordCount() > 0) {

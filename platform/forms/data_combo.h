@@ -1,6 +1,10 @@
 #pragma once
 // The data-bound combo: lists one field (ListField) of every row of its row source, a
-// recordset it keeps alive while bound. BoundText is the text chosen or typed.
+// recordset it keeps alive while bound. BoundText is the text chosen or typed; Change follows
+// every change of it.
+// Click(Area) reports where the user acted: 0 the drop-down button (raised before the list
+// opens, so a handler can bind the list afresh), 2 a choice from the list. KeyPress comes
+// before the edit field has a typed character; setting KeyAscii to 0 drops it.
 
 #include <QComboBox>
 #include <memory>
@@ -10,6 +14,8 @@ class Recordset;
 }
 
 namespace forms {
+
+enum DataComboArea : int { dbcAreaButton = 0, dbcAreaEdit = 1, dbcAreaList = 2 };
 
 class DataCombo final : public QComboBox {
     Q_OBJECT
@@ -32,15 +38,22 @@ class DataCombo final : public QComboBox {
     QStringList listTexts() const;
     Q_INVOKABLE void Refresh() { fill(); }
 
+    void showPopup() override;
+
   signals:
     void Click(int Area);
     void Change();
+    void KeyPress(int& KeyAscii);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void fill();
 
     QString listField_;
     std::shared_ptr<ado::Recordset> rowSource_;
+    bool filling_ = false;
 };
 
 }  // namespace forms

@@ -122,9 +122,14 @@ void DataGrid::write(int row, int col, const QString& text) {
         }
     } catch (const rt::RuntimeError& error) {
         int response = 1;  // the grid shows the error
-        emit Error(ado::isDuplicateRefusal(error) ? kDataGridDuplicate : kDataGridWriteRefused,
-                   response);
-        if (response != 0) MsgBox(error.description(), vbExclamation);
+        const bool duplicate = ado::isDuplicateRefusal(error);
+        emit Error(duplicate ? kDataGridDuplicate : kDataGridWriteRefused, response);
+        // In the user's words: the engine's own text names its tables and rules.
+        if (response != 0)
+            MsgBox(duplicate ? QStringLiteral("This value is already in the list. The change "
+                                              "was not saved.")
+                             : QStringLiteral("The change was not accepted and was not saved."),
+                   vbExclamation);
         // The refused change stays pending in the recordset: closing drops it, and the rows
         // are read afresh on the same connection.
         const QString source = dataSource_->Source();

@@ -3,8 +3,8 @@
 // under a caption, edited in place. A changed cell is written through the recordset at
 // once; the last row adds a record. A write the database refuses raises Error(DataError,
 // Response): 6153 for a refused duplicate, 6160 for any other refusal; with Response left
-// at 1 the grid shows the error itself. The refused value is dropped and the rows are read
-// again.
+// at 1 the grid says itself, in plain words, that the change was not saved. The refused value is
+// dropped and the rows are read again.
 
 #include <QWidget>
 #include <memory>

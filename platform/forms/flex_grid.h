@@ -60,7 +60,11 @@ class FlexGrid final : public QTableWidget {
     void setDataSource(std::shared_ptr<ado::Recordset> recordset);
     const std::shared_ptr<ado::Recordset>& DataSource() const { return dataSource_; }
 
-    Q_INVOKABLE void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    // The grid's window becomes the active one, so that keys reach the grid.
+    Q_INVOKABLE void SetFocus() {
+        window()->activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    }
 
   signals:
     void Click();

@@ -32,6 +32,12 @@ bool isFormRegistered(const QString& name) {
     return factories().contains(key(name));
 }
 
+QStringList registeredFormNames() {
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 Form* Forms::get(const QString& name) {
     Form* form = instance(name);
     if (form) form->Load();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace forms {
@@ -16,6 +17,8 @@ using FormFactory = std::function<Form*()>;
 // Registers (or replaces) the factory of a window name; names match without case.
 void registerForm(const QString& name, FormFactory factory);
 bool isFormRegistered(const QString& name);
+// Every registered name, lower-cased, sorted.
+QStringList registeredFormNames();
 
 class Forms {
   public:

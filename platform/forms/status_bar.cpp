@@ -13,6 +13,7 @@ namespace {
 
 constexpr int32_t kIndexOutOfBounds = 35600;
 constexpr int kGap = 2;
+constexpr int kTextMargin = 3;  // between a panel's edge and its text
 
 }  // namespace
 
@@ -27,8 +28,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     clockTick_.start();
 }
 
-int StatusBar::AddPanel(const QString& text, double widthTwips, int style) {
-    panels_.push_back({text, style, widthTwips});
+int StatusBar::AddPanel(const QString& text, double widthTwips, int style, int autoSize) {
+    panels_.push_back({text, style, widthTwips, autoSize});
     update();
     return PanelCount();
 }
@@ -61,14 +62,21 @@ QString StatusBar::shownText(int number) const {
     }
 }
 
+int StatusBar::panelWidth(int number) const {
+    const Panel& p = panel(number);
+    const int width = rt::TwipsToPixelsX(p.Width);
+    if (p.AutoSize != sbrContents) return width;
+    return std::max(width,
+                    fontMetrics().horizontalAdvance(shownText(number)) + 2 * kTextMargin + 2);
+}
+
 QRect StatusBar::panelRect(int number) const {
     panel(number);
     int left = kGap;
     for (int i = 1; i < number; ++i)
-        left += rt::TwipsToPixelsX(panels_[size_t(i - 1)].Width) + kGap;
-    const int width = number == PanelCount()
-                          ? std::max(0, this->width() - left - kGap)
-                          : rt::TwipsToPixelsX(panels_[size_t(number - 1)].Width);
+        left += panelWidth(i) + kGap;
+    const int width =
+        number == PanelCount() ? std::max(0, this->width() - left - kGap) : panelWidth(number);
     return QRect(left, kGap, width, height() - 2 * kGap);
 }
 
@@ -91,8 +99,8 @@ void StatusBar::paintEvent(QPaintEvent*) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         shownText(number));
+        painter.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                         Qt::AlignVCenter | Qt::AlignLeft, shownText(number));
     }
 }
 

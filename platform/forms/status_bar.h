@@ -1,7 +1,7 @@
 #pragma once
 // A status bar along the bottom of a window: panels numbered from 1, each showing its text
-// or, by its style, the current date or time of day. Panel widths are twips; the last
-// panel takes the room that is left.
+// or, by its style, the current date or time of day. Panel widths are twips; a panel sized
+// to its contents grows to show its whole text; the last panel takes the room that is left.
 
 #include <QString>
 #include <QTimer>
@@ -11,6 +11,7 @@
 namespace forms {
 
 enum PanelStyle : int { sbrText = 0, sbrTime = 5, sbrDate = 6 };
+enum PanelAutoSize : int { sbrNoAutoSize = 0, sbrContents = 2 };
 
 class StatusBar final : public QWidget {
     Q_OBJECT
@@ -19,13 +20,15 @@ class StatusBar final : public QWidget {
     struct Panel {
         QString Text;
         int Style = sbrText;
-        double Width = 1440;  // twips
+        double Width = 1440;  // twips; the least width of a panel sized to its contents
+        int AutoSize = sbrNoAutoSize;
     };
 
     explicit StatusBar(QWidget* parent = nullptr);
 
     // Appends a panel; its number is the new count.
-    int AddPanel(const QString& text, double widthTwips, int style = sbrText);
+    int AddPanel(const QString& text, double widthTwips, int style = sbrText,
+                 int autoSize = sbrNoAutoSize);
     int PanelCount() const { return int(panels_.size()); }
     // Raises error 35600 for a number outside 1 to PanelCount.
     const Panel& panel(int number) const;
@@ -42,6 +45,7 @@ class StatusBar final : public QWidget {
 
   private:
     Panel& at(int number);
+    int panelWidth(int number) const;
 
     std::vector<Panel> panels_;
     QTimer clockTick_;

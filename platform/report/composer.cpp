@@ -30,7 +30,19 @@ QFont reportFont(int points, bool bold) {
     font.setPixelSize(points);  // one pixel of the layout is one point of the page
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Unshaped Latin text: each letter its own glyph, so that the text of a PDF can be found
+    // and copied as written ("fi", "ti" and "ff" would otherwise become ligature glyphs).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+// The widest word of a text: a column narrower than this would cut the word.
+qreal widestWord(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return std::ceil(widest);
 }
 
 qreal wrappedHeight(const QFont& font, const QString& text, qreal width) {
@@ -135,13 +147,8 @@ class ColumnsBand {
   public:
     ColumnsBand(PageWriter& writer, const Band& band, qreal indent)
         : writer_(writer), band_(band), left_(writer.left() + indent) {
-        const qreal width = writer.width() - indent;
-        qreal total = 0;
-        for (const FieldBox& box : band.boxes)
-            total += std::max<qreal>(box.weight, 0.1);
         qreal x = left_;
-        for (const FieldBox& box : band.boxes) {
-            const qreal w = width * std::max<qreal>(box.weight, 0.1) / total;
+        for (const qreal w : columnWidths(band, writer.width() - indent)) {
             columns_.push_back(QRectF(x, 0, w, 0));
             x += w;
         }
@@ -167,6 +174,36 @@ class ColumnsBand {
     }
 
   private:
+    // Shares of the width by weight, but each column at least as wide as its heading's
+    // widest word: the columns that need more take it from the others.
+    std::vector<qreal> columnWidths(const Band& band, qreal width) const {
+        const size_t n = band.boxes.size();
+        std::vector<qreal> least(n), widths(n);
+        std::vector<bool> fixed(n, false);
+        for (size_t c = 0; c < n; ++c)
+            least[c] = widestWord(headingFont_, band.boxes[c].label) + 2 * kPad;
+        for (bool changed = true; changed;) {
+            changed = false;
+            qreal room = width, weights = 0;
+            for (size_t c = 0; c < n; ++c) {
+                if (fixed[c])
+                    room -= widths[c];
+                else
+                    weights += std::max<qreal>(band.boxes[c].weight, 0.1);
+            }
+            for (size_t c = 0; c < n; ++c) {
+                if (fixed[c]) continue;
+                widths[c] = room * std::max<qreal>(band.boxes[c].weight, 0.1) / weights;
+                if (widths[c] < least[c]) {
+                    widths[c] = least[c];
+                    fixed[c] = true;
+                    changed = true;
+                }
+            }
+        }
+        return widths;
+    }
+
     qreal rowHeight(const QStringList& texts, const QFont& font) const {
         qreal height = 0;
         for (size_t c = 0; c < columns_.size(); ++c) {

@@ -119,6 +119,10 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     grid->FillGridFromQuery(SharedRecordset.get(), true);
     CloseRecordset(SharedRecordset);
     CloseRecordset(recordset);
+    FitLedgerGrid(grid);
+}
+
+void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     try {
         double total = 0;
         for (int c = 0; c < grid->Cols(); ++c) {
@@ -126,6 +130,13 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
             total += grid->model().ColWidth(c);
         }
         if (total < grid->VisibleWidth()) grid->ColForceFit();
+        if (leastRowHeight > 0) {
+            for (int32_t row = 0; row < grid->Rows(); ++row) {
+                grid->model().LetRowHeight(row, -1);  // as high as its texts
+                if (grid->model().RowHeight(row) < leastRowHeight)
+                    grid->model().LetRowHeight(row, leastRowHeight);
+            }
+        }
         grid->setRedraw(true);
     } catch (const rt::RuntimeError&) {
         // The columns keep the widths they have.

@@ -31,6 +31,10 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
 // once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
 // columns. No recordset stays open. Errors of the load reach the caller.
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
+// Sizes a filled grid's columns to their texts in its current font (the grid's width shared
+// out when they need less), then makes each row as high as its texts, at least leastRowHeight
+// pixels: a window that enlarges a grid's font calls it so that no text is cut.
+void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight = 0);
 
 // Shows the query's rows in the view (default the window's "mshfgObject"; a view that is
 // neither grid is a list view, default "lvwObject"). The query runs as it is written. An

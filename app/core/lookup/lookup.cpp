@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "activex/extender.h"
 #include "activex/image.h"
 #include "activex/text_box.h"
 #include "activex/timer.h"
@@ -15,6 +16,7 @@
 #include "forms/form_registry.h"
 #include "gdi/picture.h"
 #include "runtime/convert.h"
+#include "runtime/units.h"
 
 namespace modFunctioins {
 
@@ -64,6 +66,14 @@ void showOwned(forms::Form* popup, forms::Form* owner) {
         if (error.number() != kModalWindowShowing) throw;
         popup->Show(forms::vbModal, owner);
     }
+}
+
+// Puts a pop-up just under the control it helps with, measured from where that control lies
+// on the screen (inside frames and tabs alike), moved by the caller's offsets (twips).
+void placeUnder(forms::Form* popup, const QWidget* anchor, double topOffset, double leftOffset) {
+    const QPoint bottomLeft = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    popup->Move(rt::PixelsToTwipsX(bottomLeft.x()) + leftOffset,
+                rt::PixelsToTwipsY(bottomLeft.y()) + topOffset);
 }
 
 // The text up to its first "where"; all of it when it has none or begins with it.
@@ -124,9 +134,7 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
             list->Unload();
             return;
         }
-        const ax::Extender box(typingBox);
-        list->Move(owner->Left() + box.Left() + leftOffset,
-                   owner->Top() + box.Top() + 2.5 * box.Height() + topOffset + 330);
+        placeUnder(list, typingBox, topOffset, leftOffset);
         LookupQuery = beforeWhere(queryHead);
         forms::FlexGrid* grid = list->mshfgObject;
         if (widenSecondColumn && grid->Cols() > 1) grid->setColWidth(1, grid->Width());
@@ -147,9 +155,7 @@ void ShowQuickEdit(forms::Form* owner, const QString& query, QWidget* anchor, fl
         modDB::OpenRecordset(query, HelperRecordset);
         core::QuickEditWindow* edit = window<core::QuickEditWindow>("frmQE");
         edit->dgObject->setDataSource(HelperRecordset);
-        const ax::Extender at(anchor);
-        edit->Move(owner->Left() + at.Left() + leftOffset,
-                   owner->Top() + at.Top() + 2.5 * at.Height() + topOffset);
+        placeUnder(edit, anchor, topOffset, leftOffset);
         showOwned(edit, owner);
     } catch (const rt::RuntimeError&) {
     }

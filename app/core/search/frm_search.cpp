@@ -61,13 +61,13 @@ class TypingRefusal : public QObject {
 
 frmSearch::frmSearch() : Form(QStringLiteral("frmSearch")) {
     setCaption(QStringLiteral("Search Engine"));
-    setClientSize(6060, 3150);
+    setClientSize(7260, 3150);
     setMouseTracking(true);
     buildControls();
 }
 
 void frmSearch::buildControls() {
-    lblDesc = add<ax::Label>(QStringLiteral("lblDesc"), {600, 60, 5300, 375});
+    lblDesc = add<ax::Label>(QStringLiteral("lblDesc"), {600, 60, 6500, 375});
     lblDesc->setCaption(QStringLiteral("Search Engine"));
     lblDesc->Font()->setSize(14);
     lblDesc->Font()->setBold(true);
@@ -75,10 +75,11 @@ void frmSearch::buildControls() {
     Image1 = add<ax::Image>(QStringLiteral("Image1"), {120, 480, 360, 1485});
     Image1->setStretch(true);
     Image1->setPicture(bandPicture(QColor(0x1F, 0x4E, 0x79), Qt::white, true));
-    add<ax::Image>(QStringLiteral("Image2"), {120, 60, 375, 375})
-        ->setPicture(bandPicture(QColor(0x1F, 0x4E, 0x79), QColor(0x9D, 0xC3, 0xE6), false));
+    auto* Image2 = add<ax::Image>(QStringLiteral("Image2"), {120, 60, 375, 375});
+    Image2->setStretch(true);  // a square beside the heading, clear of it
+    Image2->setPicture(bandPicture(QColor(0x1F, 0x4E, 0x79), QColor(0x9D, 0xC3, 0xE6), false));
 
-    frmObject = add<forms::Frame>(QStringLiteral("frmObject"), {540, 480, 5400, 1678});
+    frmObject = add<forms::Frame>(QStringLiteral("frmObject"), {540, 480, 6600, 1678});
     auto label = [this](const QString& name, int index, QRectF at, const QString& caption) {
         auto* l = add<ax::Label>(frmObject, name, at, index);
         l->setCaption(caption);
@@ -87,13 +88,13 @@ void frmSearch::buildControls() {
     };
     label(QStringLiteral("lblObject"), 0, {120, 270, 1320, 285}, QStringLiteral("Search By"));
     cmbObject =
-        add<forms::ComboBox>(frmObject, QStringLiteral("cmbObject"), {1480, 220, 3800, 315});
+        add<forms::ComboBox>(frmObject, QStringLiteral("cmbObject"), {1480, 220, 5000, 315});
     cmbObject->setToolTip(QStringLiteral("Search Field"));
     label(QStringLiteral("lblObject"), 1, {120, 670, 1320, 285}, QStringLiteral("Find What?"));
     txtValue = add<ax::TextBox>(frmObject, QStringLiteral("txtObject"), {1480, 620, 2200, 315}, 1);
     txtValue->setToolTipText(QStringLiteral("Search String"));
     cmbOpcode =
-        add<forms::ComboBox>(frmObject, QStringLiteral("cmbOpcode"), {3760, 620, 1520, 315});
+        add<forms::ComboBox>(frmObject, QStringLiteral("cmbOpcode"), {3760, 620, 2720, 315});
     cmbOpcode->setToolTip(QStringLiteral("Alpha-Numeric Operator"));
     chkQS = add<forms::CheckBox>(frmObject, QStringLiteral("chkQS"), {1480, 1000, 2800, 255});
     chkQS->setCaption(QStringLiteral("Enable Quick Search"));
@@ -102,34 +103,34 @@ void frmSearch::buildControls() {
         add<forms::DatePicker>(frmObject, QStringLiteral("dtpObject"), {1480, 620, 1700, 315}, 0);
     label(QStringLiteral("lblObjext"), 6, {3260, 670, 300, 255}, QStringLiteral("To"));
     dtpTo =
-        add<forms::DatePicker>(frmObject, QStringLiteral("dtpObject"), {3560, 620, 1720, 315}, 1);
+        add<forms::DatePicker>(frmObject, QStringLiteral("dtpObject"), {3560, 620, 2000, 315}, 1);
     chkNot = add<forms::CheckBox>(frmObject, QStringLiteral("chkNot"), {120, 1320, 1700, 255});
     chkNot->setCaption(QStringLiteral("Negate Result"));
     vbOrder =
-        add<buttons::StyledButton>(frmObject, QStringLiteral("vbOrder"), {1860, 1260, 2500, 345});
+        add<buttons::StyledButton>(frmObject, QStringLiteral("vbOrder"), {1860, 1260, 3000, 345});
     vbOrder->setCaption(QStringLiteral("Order By Search Field ASC"));
-    lblExtended =
-        label(QStringLiteral("lblExtended"), -1, {4480, 1320, 800, 255}, QStringLiteral("More>>>"));
+    lblExtended = label(QStringLiteral("lblExtended"), -1, {5400, 1320, 1080, 255},
+                        QStringLiteral("More>>>"));
     // Below the simple view's lower edge: uncovered by the extended view.
     chkAppend =
-        add<forms::CheckBox>(frmObject, QStringLiteral("chkAppend"), {120, 1760, 5160, 255});
+        add<forms::CheckBox>(frmObject, QStringLiteral("chkAppend"), {120, 1760, 6360, 255});
     chkAppend->setCaption(QStringLiteral("Append Next Search With Current Result"));
     label(QStringLiteral("Label1"), -1, {120, 2080, 1640, 285}, QStringLiteral("Append Operator"));
     cmbLogicalOperator = add<forms::ComboBox>(frmObject, QStringLiteral("cmbLogicalOperator"),
                                               {1780, 2030, 1500, 315});
     cmbLogicalOperator->setToolTip(QStringLiteral("Logical Operator"));
     lblSimple =
-        label(QStringLiteral("lblSimple"), -1, {4480, 2080, 800, 255}, QStringLiteral("Less<<<"));
+        label(QStringLiteral("lblSimple"), -1, {5400, 2080, 1080, 255}, QStringLiteral("Less<<<"));
     for (ax::Label* link : {lblExtended, lblSimple})
         link->setForeColor(0xFF0000);
 
-    vbRefresh = add<buttons::StyledButton>(QStringLiteral("vbRefresh"), {1500, 2235, 1300, 405});
-    vbSearch = add<buttons::StyledButton>(QStringLiteral("vbSearch"), {3000, 2235, 1300, 405});
-    vbExit = add<buttons::StyledButton>(QStringLiteral("vbExit"), {4500, 2235, 1300, 405});
-    imgSlabD = add<ax::Image>(QStringLiteral("imgSlabD"), {120, 2715, 5820, 60});
+    vbRefresh = add<buttons::StyledButton>(QStringLiteral("vbRefresh"), {2340, 2235, 1500, 405});
+    vbSearch = add<buttons::StyledButton>(QStringLiteral("vbSearch"), {3990, 2235, 1500, 405});
+    vbExit = add<buttons::StyledButton>(QStringLiteral("vbExit"), {5640, 2235, 1500, 405});
+    imgSlabD = add<ax::Image>(QStringLiteral("imgSlabD"), {120, 2715, 7020, 60});
     imgSlabD->setStretch(true);
     imgSlabD->setPicture(bandPicture(QColor(0x1F, 0x4E, 0x79), QColor(0xFD, 0xE6, 0xE3), false));
-    Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 2805, 5820, 225});
+    Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 2805, 7020, 225});
 
     auto* refusal = new TypingRefusal(this);
     for (forms::ComboBox* combo : {cmbObject, cmbOpcode, cmbLogicalOperator})

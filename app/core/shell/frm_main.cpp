@@ -1,6 +1,7 @@
 #include "core/shell/frm_main.h"
 
 #include <QPointer>
+#include <QScreen>
 
 #include "activex/extender.h"
 #include "activex/image.h"
@@ -20,12 +21,15 @@
 #include "forms/msgbox.h"
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
+#include "runtime/units.h"
 
 namespace shell {
 namespace {
 
 constexpr int kRibbonBlue = 1;
 constexpr double kStatusBarHeight = 345;
+constexpr double kWidthForEveryEntry = 19200;  // twips
+constexpr double kHeightForEveryEntry = 13500;
 
 // The status bar's panels; 6, 8 and 10 show the session.
 enum Panel { UserPanel = 6, LoginTimePanel = 8, SessionPanel = 10 };
@@ -74,20 +78,25 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
 
     sBar = add<forms::StatusBar>(QStringLiteral("sBar"),
                                  {0, 9000 - kStatusBarHeight, 13500, kStatusBarHeight});
-    sBar->AddPanel({}, 1200, forms::sbrDate);
-    sBar->AddPanel({}, 900, forms::sbrTime);
+    // The date, time and session panels widen to what they show, whatever its length.
+    sBar->AddPanel({}, 1200, forms::sbrDate, forms::sbrContents);
+    sBar->AddPanel({}, 900, forms::sbrTime, forms::sbrContents);
     sBar->AddPanel(QStringLiteral("Machine:"), 900);
     sBar->AddPanel(QStringLiteral("Server"), 900);
     sBar->AddPanel(QStringLiteral("Current User:"), 1300);
-    sBar->AddPanel({}, 1500);
+    sBar->AddPanel({}, 1500, forms::sbrText, forms::sbrContents);
     sBar->AddPanel(QStringLiteral("Date/Time Logged In:"), 2200);
-    sBar->AddPanel({}, 2100);
+    sBar->AddPanel({}, 2100, forms::sbrText, forms::sbrContents);
     sBar->AddPanel(QStringLiteral("Session Id"), 1000);
-    sBar->AddPanel({}, 1500);
+    sBar->AddPanel({}, 1500, forms::sbrText, forms::sbrContents);
 
     tmrMDue = new ax::TimerControl(this, QStringLiteral("tmrMDue"));
     tmrMDue->setInterval(1000);
     connect(tmrMDue, &ax::TimerControl::Timer, this, &frmMain::tmrMDue_Timer);
+}
+
+QSize frmMain::sizeForEveryEntry() {
+    return {rt::TwipsToPixelsX(kWidthForEveryEntry), rt::TwipsToPixelsY(kHeightForEveryEntry)};
 }
 
 void frmMain::Form_Load() {
@@ -96,6 +105,8 @@ void frmMain::Form_Load() {
     BuildRibbon();
     BuildExplorerBar();
     ShowUserStatus();
+    resize(sizeForEveryEntry().boundedTo(screen()->availableGeometry().size()));
+    move(screen()->availableGeometry().center() - rect().center());
     Form_Resize();
 }
 

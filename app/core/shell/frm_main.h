@@ -35,6 +35,10 @@ class frmMain final : public forms::Form {
     // caption's window, logs out or exits. Denied and unknown captions do nothing.
     Q_INVOKABLE void OpenMenuItem(const QString& caption);
     Q_INVOKABLE void CheckMaintainanceDue();
+    // The client size at which every group and item that root can have is in reach, in the
+    // explorer bar and on each tab of the ribbon. The window opens at it, or as large as the
+    // screen allows.
+    static QSize sizeForEveryEntry();
 
     ribbon::RibbonBar* RibbonBar1;
     explorerbar::ExplorerBar* Ebar;

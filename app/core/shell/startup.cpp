@@ -53,6 +53,11 @@ bool databaseFileUsable(const QString& path) {
 
 }  // namespace
 
+void IdentifyApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Brantisol"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brantisol"));
+}
+
 QString DatabasePathBelow(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("database/RuviviveVedoridirozu.mdb"));
 }

@@ -7,6 +7,10 @@
 
 namespace shell {
 
+// Names the program and its organisation, under which its settings are kept: on Linux
+// ~/.config/Brantisol/Brantisol.conf (the SMS hosts), beside the registry's stand-ins.
+void IdentifyApplication();
+
 // The database file below a program folder.
 QString DatabasePathBelow(const QString& programFolder);
 

@@ -1,6 +1,7 @@
 #include "staff/frm_staff.h"
 
 #include <QMenu>
+#include <map>
 
 #include "activex/extender.h"
 #include "activex/image.h"
@@ -34,7 +35,16 @@ const QString kQuery = QStringLiteral("qryStaff");
 constexpr int kPassword = 9, kPrivileges = 10, kUserName = 8, kStaffId = 11, kTitle = 12;
 constexpr int kSex = 2, kDepartment = 3, kMobile = 5;
 constexpr uint32_t kWindowBack = 0xFDE6E3;
-constexpr double kRow = 470;
+constexpr double kRow = 470;  // from one box's top to the next
+constexpr double kBoxHeight = 345;
+constexpr double kLineHeight = 240;  // each further line of a multi-line box
+constexpr double kBoxWidth = 3100;
+constexpr double kLabelWidth = 1740;
+constexpr double kBoxLeft = 120 + kLabelWidth + 60;
+constexpr double kPhotoWidth = 1500;
+constexpr double kPhotoHeight = 945;  // the placeholder's own proportions
+constexpr double kLinkWidth = 540;
+constexpr double kPageWidth = kBoxLeft + kBoxWidth + 480 + kPhotoWidth + 240;
 
 void onPress(buttons::StyledButton* button, QObject* context, std::function<void()> handler) {
     QObject::connect(button, &buttons::StyledButton::MouseDown, context,
@@ -44,7 +54,7 @@ void onPress(buttons::StyledButton* button, QObject* context, std::function<void
 }  // namespace
 
 frmStaff::frmStaff() : Form(QStringLiteral("frmStaff")) {
-    setClientSize(11400, 7500);
+    setClientSize(13200, 8400);
     setBackColor(kWindowBack);
     auto* heading = add<ax::Label>(QStringLiteral("lblDesc"), {120, 120, 5000, 420});
     heading->setCaption(QStringLiteral("Staff"));
@@ -60,25 +70,27 @@ frmStaff::frmStaff() : Form(QStringLiteral("frmStaff")) {
         vbTab[i]->setCaption(tabCaptions[i]);
         connect(vbTab[i], &buttons::StyledButton::Click, this, [this, i] { vbTab_Click(i); });
     }
-    auto* general = add<forms::Frame>(QStringLiteral("framTabArea"), {120, 1040, 5500, 5000}, 0);
-    auto* system = add<forms::Frame>(QStringLiteral("framTabArea"), {120, 1040, 5500, 5000}, 1);
+    const QRectF page{120, 1040, kPageWidth, 6240};
+    auto* general = add<forms::Frame>(QStringLiteral("framTabArea"), page, 0);
+    auto* system = add<forms::Frame>(QStringLiteral("framTabArea"), page, 1);
     buildGeneralPage(general);
     buildSystemPage(system);
 
-    LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {5760, 600, 5520, 5440});
+    LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"),
+                                        {page.right() + 120, 600, 12960 - page.right(), 6680});
     connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmStaff::LedgerGrid1_Click);
     buildButtons();
-    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 6840, 11160, 225});
+    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 8040, 12960, 225});
 }
 
 void frmStaff::addField(forms::Frame* page, int index, const QString& caption, const QString& tag,
                         double top, double height) {
     auto* label =
-        add<ax::Label>(page, QStringLiteral("lblObject"), {120, top + 30, 1500, 285}, index);
+        add<ax::Label>(page, QStringLiteral("lblObject"), {120, top + 30, kLabelWidth, 285}, index);
     label->setCaption(caption);
     label->setBackStyle(0);
-    auto* text =
-        add<ax::TextBox>(page, QStringLiteral("txtObject"), {1680, top, 3100, height}, index);
+    auto* text = add<ax::TextBox>(page, QStringLiteral("txtObject"),
+                                  {kBoxLeft, top, kBoxWidth, height}, index);
     ax::Extender(text).setTag(tag);
     connect(text, &ax::TextBox::Change, this, &frmStaff::txtObject_Change);
     connect(text, &ax::TextBox::GotFocus, this,
@@ -87,8 +99,8 @@ void frmStaff::addField(forms::Frame* page, int index, const QString& caption, c
             [this, index] { modFunctioins::UnhighlightTextBox(this, index, index); });
     connect(text, &ax::TextBox::KeyPress, this,
             [this, index](int& KeyAscii) { txtObject_KeyPress(index, KeyAscii); });
-    auto* alert =
-        add<ax::Image>(page, QStringLiteral("imgAlert"), {4860, top + 50, 240, 240}, index);
+    auto* alert = add<ax::Image>(page, QStringLiteral("imgAlert"),
+                                 {kBoxLeft + kBoxWidth + 80, top + 50, 240, 240}, index);
     alert->setStretch(true);
     alert->setPicture(modFunctioins::AlertPicture());
     alert->setVisible(false);
@@ -100,52 +112,62 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
         const char* caption;
         const char* tag;
         int maxLength;
+        int lines;  // more than one: a multi-line box
     };
     const Field fields[] = {
-        {12, "Title", "Required", 50},
-        {0, "First Name", "Required", 50},
-        {1, "Last Name", "Required", 50},
-        {2, "Sex", "Required", 6},
-        {3, "Department", "Required", 50},
-        {4, "Address", "", 100},
-        {5, "Mobile Phone", "", 20},
-        {6, "EMail", "", 100},
-        {7, "Notes", "", 0},
-        {11, "Staff_Id", "", 50},
+        {12, "Title", "Required", 50, 1},
+        {0, "First Name", "Required", 50, 1},
+        {1, "Last Name", "Required", 50, 1},
+        {2, "Sex", "Required", 6, 1},
+        {3, "Department", "Required", 50, 1},
+        {4, "Address", "", 100, 2},
+        {5, "Mobile Phone", "", 20, 1},
+        {6, "EMail", "", 100, 1},
+        {7, "Notes", "", 0, 3},
+        {11, "Staff_Id", "", 50, 1},
     };
     double top = 240;
+    std::map<int, double> tops;
     for (const Field& f : fields) {
-        addField(page, f.index, QLatin1String(f.caption), QLatin1String(f.tag), top);
+        const double height = kBoxHeight + (f.lines - 1) * kLineHeight;
+        addField(page, f.index, QLatin1String(f.caption), QLatin1String(f.tag), top, height);
+        box(f.index)->setMultiLine(f.lines > 1);
         box(f.index)->setMaxLength(f.maxLength);
-        top += kRow;
+        tops[f.index] = top;
+        top += height + kRow - kBoxHeight;
     }
     box(kStaffId)->setLocked(true);
     // The sex choices and the two pick lists lie over the boxes they fill.
     cmbSex = add<forms::ComboBox>(page, QStringLiteral("cmbObject"),
-                                  {1680, 240 + 3 * kRow, 3100, 345}, kSex);
+                                  {kBoxLeft, tops[kSex], kBoxWidth, kBoxHeight}, kSex);
     cmbSex->AddItem(QStringLiteral("Male"));
     cmbSex->AddItem(QStringLiteral("Female"));
     cmbSex->setText(QStringLiteral("Select"));
     connect(cmbSex, &forms::ComboBox::Click, this, [this] { box(kSex)->setText(cmbSex->Text()); });
-    for (const auto& [index, row] : {std::pair{kDepartment, 4}, std::pair{kTitle, 0}}) {
+    for (const int index : {kDepartment, kTitle}) {
         auto* list = add<forms::DataCombo>(
             page, QStringLiteral("dcmbObject"),
-            {1680, 240 + row * kRow, index == kTitle ? 2700.0 : 3100.0, 345}, index);
-        const int i = index;
+            {kBoxLeft, tops[index], index == kTitle ? kBoxWidth - kLinkWidth - 60 : kBoxWidth,
+             kBoxHeight},
+            index);
         connect(list, &forms::DataCombo::Click, this,
-                [this, i](int Area) { dcmbObject_Click(i, Area); });
-        connect(list, &forms::DataCombo::Change, this, [this, i] { dcmbObject_Change(i); });
+                [this, index](int Area) { dcmbObject_Click(index, Area); });
+        connect(list, &forms::DataCombo::Change, this, [this, index] { dcmbObject_Change(index); });
+        // A value can only be picked from the list.
+        connect(list, &forms::DataCombo::KeyPress, this, [](int& KeyAscii) { KeyAscii = 0; });
     }
-    vbLink =
-        add<buttons::StyledButton>(page, QStringLiteral("vbLink"), {4420, 240, 360, 345}, kTitle);
+    vbLink = add<buttons::StyledButton>(
+        page, QStringLiteral("vbLink"),
+        {kBoxLeft + kBoxWidth - kLinkWidth, tops[kTitle], kLinkWidth, kBoxHeight}, kTitle);
     vbLink->setCaption(QStringLiteral("***"));
     onPress(vbLink, this, [this] {
         modFunctioins::ShowQuickEdit(this, QStringLiteral("select Title from tblTitle"),
                                      pickList(kTitle), 400, 150);
     });
 
-    imgObject =
-        add<ax::Image>(page, QStringLiteral("imgObject"), {120, 240 + 10 * kRow, 1320, 1320});
+    // The photograph beside the boxes; a press on it offers upload and clear.
+    imgObject = add<ax::Image>(page, QStringLiteral("imgObject"),
+                               {kBoxLeft + kBoxWidth + 480, 240, kPhotoWidth, kPhotoHeight});
     imgObject->setStretch(true);
     modFunctioins::ClearPicture(imgObject);
     mnuImage = new QMenu(this);
@@ -166,18 +188,22 @@ void frmStaff::buildSystemPage(forms::Frame* page) {
     const QString typed[] = {QStringLiteral("Enter Password"), QStringLiteral("Confirm Password")};
     for (int i = 0; i < 2; ++i) {
         const double top = 240 + (2 + i) * kRow;
-        auto* label =
-            add<ax::Label>(page, QStringLiteral("lblObjectx"), {120, top + 30, 1500, 285}, i);
+        auto* label = add<ax::Label>(page, QStringLiteral("lblObjectx"),
+                                     {120, top + 30, kLabelWidth, 285}, i);
         label->setCaption(typed[i]);
         label->setBackStyle(0);
-        auto* text =
-            add<ax::TextBox>(page, QStringLiteral("txtObjectx"), {1680, top, 3100, 345}, i);
+        auto* text = add<ax::TextBox>(page, QStringLiteral("txtObjectx"),
+                                      {kBoxLeft, top, kBoxWidth, kBoxHeight}, i);
         text->setPasswordChar(QStringLiteral("*"));
         if (i == 0) ax::Extender(text).setTag(QStringLiteral("Required"));
     }
+    const double treeHeight = 5760 - 4 * kRow;
     addField(page, kPrivileges, QStringLiteral("Priviledges"), QStringLiteral("Required"),
-             240 + 4 * kRow, 2600);
-    tv = add<forms::TreeView>(page, QStringLiteral("tv"), {1680, 240 + 4 * kRow, 3100, 2600});
+             240 + 4 * kRow, treeHeight);
+    box(kPrivileges)->setMultiLine(true);
+    box(kPrivileges)->setScrollBars(ax::vbVertical);
+    tv = add<forms::TreeView>(page, QStringLiteral("tv"),
+                              {kBoxLeft, 240 + 4 * kRow, kBoxWidth, treeHeight});
     connect(tv, &forms::TreeView::NodeCheck, this, &frmStaff::tv_NodeCheck);
     vbCheck = add<buttons::StyledButton>(page, QStringLiteral("vbCheck"),
                                          {120, 240 + 6 * kRow, 1440, 400});
@@ -206,7 +232,7 @@ void frmStaff::buildButtons() {
     for (const ButtonSpec& b : specs) {
         const QString caption = QLatin1String(b.name);
         b.button =
-            add<buttons::StyledButton>(QStringLiteral("vb") + caption, {left, 6240, 1760, 420});
+            add<buttons::StyledButton>(QStringLiteral("vb") + caption, {left, 7440, 1760, 420});
         b.button->setCaption(caption);
         const auto handler = b.handler;
         onPress(b.button, this, [this, handler] { (this->*handler)(); });
@@ -408,7 +434,7 @@ void frmStaff::tv_NodeCheck(QTreeWidgetItem* Node) {
 }
 
 void frmStaff::dcmbObject_Click(int Index, int Area) {
-    if (Area != 0) return;
+    if (Area != forms::dbcAreaButton) return;
     if (Index == kDepartment)
         modDB::BindDataCombo(pickList(Index), QStringLiteral("Department"),
                              QStringLiteral("select department || ' | ' || str(department_id) as "

@@ -1,7 +1,6 @@
 #include "maintenance/complaints/frm_complaints.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "activex/image.h"
 #include "activex/label.h"
@@ -26,25 +25,6 @@ const QString kFacilityItems = QStringLiteral(
     "select Facility_Description || ' | ' || str(Facility_Id) as Facility from tblFacility");
 const QString kDepartmentItems = QStringLiteral(
     "select department || ' | ' || str(department_id) as department from tbldepartment");
-
-// A press on the pick list's drop-down button (area 0) reaches the window before the list
-// drops down, so the list it shows is bound afresh.
-class DropDownPress final : public QObject {
-  public:
-    DropDownPress(QWidget* combo, std::function<void()> pressed)
-        : QObject(combo), pressed_(std::move(pressed)) {
-        combo->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) pressed_();
-        return false;
-    }
-
-  private:
-    std::function<void()> pressed_;
-};
 
 }  // namespace
 
@@ -75,13 +55,15 @@ frmComplaints::frmComplaints() : Form(QStringLiteral("frmComplaints")) {
                  {boxes[i].right() + 60, boxes[i].top(), 300, 300}, i);
     }
     box(2)->setMaxLength(50);
+    box(3)->setMultiLine(true);
 
     dcmbFacility = add<forms::DataCombo>(QStringLiteral("dcmbObject"), {2280, 240, 3600, 315}, 0);
     dcmbDepartment = add<forms::DataCombo>(QStringLiteral("dcmbObject"), {2280, 720, 3600, 315}, 1);
     int index = 0;
     for (forms::DataCombo* combo : {dcmbFacility, dcmbDepartment}) {
         combo->lineEdit()->setReadOnly(true);  // a value can only be picked
-        new DropDownPress(combo, [this, index] { dcmbObject_Click(index, 0); });
+        connect(combo, &forms::DataCombo::Click, this,
+                [this, index](int Area) { dcmbObject_Click(index, Area); });
         connect(combo, &QComboBox::editTextChanged, this,
                 [this, index] { dcmbObject_Change(index); });
         ++index;
@@ -109,7 +91,7 @@ void frmComplaints::Form_Load() {
 }
 
 void frmComplaints::dcmbObject_Click(int index, int area) {
-    if (area != 0) return;
+    if (area != forms::dbcAreaButton) return;
     if (index == 0)
         modDB::BindDataCombo(dcmbFacility, QStringLiteral("Facility"), kFacilityItems);
     else

@@ -29,6 +29,7 @@ constexpr int kDateColumnFromEnd = 2;  // the due date is column Cols - 2
 constexpr int kFacilityColumn = 2;
 constexpr int kDueDateColumn = 3;
 constexpr int kStaffColumn = 4;
+constexpr float kRowHeight = 60;  // the least height of a row, in pixels
 
 // The list opens for every user after log-in; what its buttons do needs the privilege of the
 // menu item that does the same: the inspection writes the log, a reminder costs credit.
@@ -48,7 +49,7 @@ frmMaintainanceDue::frmMaintainanceDue() : Form(QStringLiteral("frmMaintainanceD
         "Double Click an item  to view it 'Check' and frequency details or Click The 'Inspect' "
         "button to Perform Inspection"};
     const QRectF labelPlaces[] = {
-        {120, 480, 720, 285}, {3600, 480, 600, 285}, {120, 120, 6000, 285}, {120, 6840, 7200, 480}};
+        {120, 480, 720, 285}, {3600, 480, 600, 285}, {120, 120, 6000, 285}, {120, 6840, 6000, 480}};
     for (int i = 0; i < 4; ++i) {
         auto* l = add<ax::Label>(QStringLiteral("lblDesc"), labelPlaces[i], i);
         l->setCaption(QLatin1String(captions[i]));
@@ -58,11 +59,11 @@ frmMaintainanceDue::frmMaintainanceDue() : Form(QStringLiteral("frmMaintainanceD
     pickers_[0] = add<forms::DatePicker>(QStringLiteral("dtpObject"), {4200, 450, 2520, 315}, 0);
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {120, 960, 11760, 5760});
     ax::Extender(LedgerGrid1).setTag(QStringLiteral("SET"));
-    vbInspect = add<buttons::StyledButton>(QStringLiteral("vbInspect"), {7440, 6840, 1440, 495});
+    vbInspect = add<buttons::StyledButton>(QStringLiteral("vbInspect"), {6240, 6840, 1800, 555});
     vbInspect->setCaption(QStringLiteral("Begin Inspection"));
-    vbSendSMS = add<buttons::StyledButton>(QStringLiteral("vbSendSMS"), {9000, 6840, 1560, 495});
+    vbSendSMS = add<buttons::StyledButton>(QStringLiteral("vbSendSMS"), {8160, 6840, 2400, 555});
     vbSendSMS->setCaption(QStringLiteral("Send Reminder SMS To Staff Assigned."));
-    vbExit = add<buttons::StyledButton>(QStringLiteral("vbExit"), {10680, 6840, 1200, 495});
+    vbExit = add<buttons::StyledButton>(QStringLiteral("vbExit"), {10680, 6840, 1200, 555});
     vbExit->setCaption(QStringLiteral("Exit"));
 
     connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this,
@@ -107,8 +108,6 @@ void frmMaintainanceDue::LoadDueFacilities() {
 
 void frmMaintainanceDue::styleGrid() {
     com::SetProperty(LedgerGrid1, QStringLiteral("AllowWordWrap"), true);
-    for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row)
-        LedgerGrid1->model().LetRowHeight(row, 60);
     com::SetProperty(LedgerGrid1, QStringLiteral("BackColorSel"), 0xC0C0FFu);
     com::SetProperty(LedgerGrid1, QStringLiteral("BackColorEvenRows"), 16639715u);
     com::SetProperty(LedgerGrid1, QStringLiteral("ThemeStyle"), 3);
@@ -116,6 +115,9 @@ void frmMaintainanceDue::styleGrid() {
                      QStringLiteral("The Following Facilities are due for maintainance between "
                                     "the specified date range."));
     LedgerGrid1->Font()->setSize(20);
+    // Columns and rows measured again at the large font: dates and descriptions whole, each
+    // row at least 60 pixels high.
+    modDB::FitLedgerGrid(LedgerGrid1, kRowHeight);
     LedgerGrid1->Refresh();
 }
 
@@ -168,7 +170,8 @@ void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&)
         forms::Beep();
         return;
     }
-    forms::Form* inspect = forms::Forms::get(QStringLiteral("frmInspect"));
+    // Its filters are set before it loads: the load fills and styles its grid with them.
+    forms::Form* inspect = forms::Forms::instance(QStringLiteral("frmInspect"));
     if (!inspect) {
         forms::MsgBox(QStringLiteral("The inspection window is not available."), forms::vbCritical);
         return;
@@ -182,6 +185,11 @@ void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&)
     if (!mayRemindStaff()) return;
     const QPointer<frmMaintainanceDue> alive(this);
     const sms::SmsConfig config = sms::smsConfig();
+    if (LedgerGrid1->Rows() == 0) return;
+    if (config.gatewayHost.trimmed().isEmpty()) {
+        sms::ShowGatewayNotSetUp();  // once for the whole run, not once per staff member
+        return;
+    }
     // Rows are read as the run reaches them: the user may change the list between boxes.
     for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row) {
         const QString facility = LedgerGrid1->model().CellText(row, kFacilityColumn);

@@ -79,10 +79,6 @@ void frmEquipment::buildActivityPage(QWidget* page) {
     lstStaff->setSelectionMode(QAbstractItemView::MultiSelection);
     const std::pair<forms::DataCombo*, int> combos[] = {{dcmbFrequency, 3}, {dcmbOperator, 4}};
     for (const auto& [combo, index] : combos) {
-        // The list is bound afresh when a button goes down on the drop-down control.
-        for (QWidget* part :
-             {static_cast<QWidget*>(combo), static_cast<QWidget*>(combo->lineEdit())})
-            onMousePress(part, [this, index] { dcmbObject_Click(index, 0); });
         connect(combo, &forms::DataCombo::Click, this,
                 [this, index](int area) { dcmbObject_Click(index, area); });
         // Every change of the shown text, typed or picked, carries the item's id.
@@ -96,11 +92,11 @@ void frmEquipment::buildActivityPage(QWidget* page) {
 }
 
 void frmEquipment::dcmbObject_Click(int index, int area) {
-    if (area == 0 && index == 3)
+    if (area == forms::dbcAreaButton && index == 3)
         modDB::BindDataCombo(dcmbFrequency, QStringLiteral("Frequency"), kFrequencyItems);
-    if (area == 0 && index == 4)
+    if (area == forms::dbcAreaButton && index == 4)
         modDB::BindDataCombo(dcmbOperator, QStringLiteral("Department"), kDepartmentItems);
-    if (area == 2 && index == 4) loadDepartmentStaff();
+    if (area == forms::dbcAreaList && index == 4) loadDepartmentStaff();
 }
 
 void frmEquipment::loadDepartmentStaff() {

@@ -1,7 +1,5 @@
 #include "maintenance/facility/window_parts.h"
 
-#include <QEvent>
-
 #include "activex/image.h"
 #include "activex/label.h"
 #include "buttons/styled_button.h"
@@ -11,28 +9,6 @@
 #include "tabs/tab_deck.h"
 
 namespace maintenance {
-namespace {
-
-class PressWatcher final : public QObject {
-  public:
-    PressWatcher(QObject* parent, std::function<void()> action)
-        : QObject(parent), action_(std::move(action)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) action_();
-        return false;
-    }
-
-  private:
-    std::function<void()> action_;
-};
-
-}  // namespace
-
-void onMousePress(QWidget* control, std::function<void()> action) {
-    control->installEventFilter(new PressWatcher(control, std::move(action)));
-}
 
 ax::Label* addLabel(forms::Form* window, QWidget* container, const QString& name,
                     const QString& caption, QRectF twips, int index) {

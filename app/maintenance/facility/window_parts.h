@@ -32,9 +32,6 @@ buttons::StyledButton* addButton(forms::Form* window, QWidget* container, const 
 ax::Image* addAlert(forms::Form* window, QWidget* container, const QString& name, QRectF twips,
                     int index);
 
-// Runs the action when a mouse button goes down on the control (before the control acts).
-void onMousePress(QWidget* control, std::function<void()> action);
-
 // A tab control with the tabs; each page is built by `buildPage` while its tab is active, so
 // that what it places there belongs to that tab. Tab 0 is active afterwards.
 tabs::TabDeck* addTabDeck(forms::Form* window, const QString& name, QRectF twips, int tabCount,

@@ -163,7 +163,6 @@ void frmInspect::buildLogEntryPage() {
 void frmInspect::Form_Load() {
     ax::Extender(LedgerGrid1).setTag(QStringLiteral("SET"));
     fillFacilities();
-    styleGrid();
     if (rt::Trim(gridCaption_).isEmpty())
         gridCaption_ = QStringLiteral("Select Facility To Perform Inspection And Checks");
     setStrGridCaption(gridCaption_);
@@ -189,17 +188,20 @@ void frmInspect::setStrGridCaption(const QString& caption) {
     LedgerGrid1->Refresh();
 }
 
+// The grid filler leaves a grid tagged "SET" as it is: every fill styles its new rows here.
 void frmInspect::fillFacilities() {
     modDB::FillLedgerGrid(kFacilityList + facilityFilter_, LedgerGrid1);
+    styleGrid();
 }
 
 void frmInspect::styleGrid() {
     LedgerGrid1->setProperty(QStringLiteral("AllowWordWrap"), true);
-    for (int row = 0; row < LedgerGrid1->Rows(); ++row)
-        LedgerGrid1->model().LetRowHeight(row, 60);
     LedgerGrid1->setProperty(QStringLiteral("BackColorSel"), 0xC0C0FFu);
     LedgerGrid1->setProperty(QStringLiteral("BackColorEvenRows"), 16639715u);
     LedgerGrid1->setProperty(QStringLiteral("ThemeStyle"), 3);
+    LedgerGrid1->Font()->setSize(20);
+    // Measured at the large font: every text whole, each row at least 60 pixels high.
+    modDB::FitLedgerGrid(LedgerGrid1, 60);
 }
 
 forms::Frame* frmInspect::currentPage() const {

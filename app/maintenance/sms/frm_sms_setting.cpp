@@ -1,7 +1,5 @@
 #include "maintenance/sms/frm_sms_setting.h"
 
-#include <QPlainTextEdit>
-
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -101,13 +99,13 @@ frmSMSSetting::frmSMSSetting() : Form(QStringLiteral("frmSMSSetting")) {
         "If The System Is Online, Automatically Send The Following Text Message (Alert) To "
         "Assigned Staffs  When Maintainance Operation Is Due, As From One(1) Week To The "
         "Maintainance Date."));
-    auto* text = new QPlainTextEdit(alert);
-    place(text, QStringLiteral("txtObject"), {240, 1380, 7200, 1500}, 3);
-    text->setReadOnly(true);
-    text->setPlainText(
-        QStringLiteral("Hello <Salutation> <Staff  Name>\n"
+    auto* text = add<ax::TextBox>(alert, QStringLiteral("txtObject"), {240, 1380, 7200, 1500}, 3);
+    text->setMultiLine(true);
+    text->setLocked(true);
+    text->setText(
+        QStringLiteral("Hello <Salutation> <Staff  Name>\r\n"
                        "This Facility <Facility Name>, Will Be Due For "
-                       "Maintainance\nOn <Maintainance_Date>.\n"
+                       "Maintainance\r\nOn <Maintainance_Date>.\r\n"
                        "Please Perform inspections promptly."));
     TabDeck1->setActiveTab(0);
 

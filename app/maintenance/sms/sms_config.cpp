@@ -1,6 +1,9 @@
 #include "maintenance/sms/sms_config.h"
 
+#include <QDir>
 #include <QSettings>
+
+#include "forms/msgbox.h"
 
 namespace sms {
 
@@ -21,6 +24,14 @@ SmsConfig smsConfig() {
     const int seconds = settings.value(QStringLiteral("TimeoutSeconds"), 30).toInt();
     config.timeoutMs = std::clamp(seconds, 1, 600) * 1000;
     return config;
+}
+
+void ShowGatewayNotSetUp() {
+    forms::MsgBox(QStringLiteral("The SMS gateway is not set up, so no SMS was sent.\r\n"
+                                 "Name its host as GatewayHost in the [SMS] section of the "
+                                 "settings file ") +
+                      QDir::toNativeSeparators(QSettings().fileName()) + QStringLiteral("."),
+                  forms::vbExclamation);
 }
 
 }  // namespace sms

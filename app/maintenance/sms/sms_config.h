@@ -33,4 +33,7 @@ struct SmsConfig {
 
 SmsConfig smsConfig();
 
+// Tells the user, in one box, that no gateway host is set and where to set it.
+void ShowGatewayNotSetUp();
+
 }  // namespace sms

@@ -98,6 +98,37 @@ TEST(CheckBoxTest, ValueAndClickFromCodeAndMouse) {
     EXPECT_EQ(optionClicks, 1);
 }
 
+TEST(CheckBoxTest, ALongCaptionWrapsWithinTheControl) {
+    testsupport::HostWindow host;
+    const QString caption = QStringLiteral(
+        "If The System Is Online, Automatically Send The Following Text Message To Staffs");
+    auto* check = host.add<forms::CheckBox>({10, 10, 200, 70}, host.widget(), QStringLiteral("c"));
+    check->setCaption(caption);
+    auto* option =
+        host.add<forms::OptionButton>({10, 90, 200, 70}, host.widget(), QStringLiteral("o"));
+    option->setCaption(caption);
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(check), static_cast<QAbstractButton*>(option)}) {
+        const QImage image = button->grab().toImage();
+        // Text on more than one line, and nothing drawn against the right edge.
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool dark = false;
+            for (int x = 24; x < image.width() && !dark; ++x)
+                dark = image.pixelColor(x, y).lightness() < 100;
+            if (dark && !inLine) ++lines;
+            inLine = dark;
+        }
+        EXPECT_GE(lines, 3) << button->objectName().toStdString();
+        for (int y = 0; y < image.height(); ++y)
+            EXPECT_GE(image.pixelColor(image.width() - 1, y).lightness(), 100)
+                << button->objectName().toStdString() << " row " << y;
+    }
+    testsupport::mouseClick(check, {190, 60});  // on the caption's last line
+    EXPECT_EQ(check->Value(), forms::vbChecked);
+}
+
 TEST(FrameTest, DrawsItsCaptionOnTheEdgeAndDisablesItsContent) {
     testsupport::HostWindow host;
     auto* frame = host.add<forms::Frame>({10, 10, 200, 120}, host.widget(), QStringLiteral("f"));

@@ -81,7 +81,9 @@ TEST_F(DataControls, ARefusedDuplicateRaisesError6153AndLosesNothing) {
     grid->editCell(2, 0, QStringLiteral("Mr"));  // a new row with a title in use
     grid->editCell(0, 0, QStringLiteral("Mr"));  // an edit into one in use
     EXPECT_EQ(errors, (std::vector<int>{forms::kDataGridDuplicate, forms::kDataGridDuplicate}));
-    EXPECT_EQ(boxes.shown().size(), 1u);  // only the first was left to the grid
+    ASSERT_EQ(boxes.shown().size(), 1u);  // only the first was left to the grid
+    EXPECT_EQ(boxes.shown()[0].prompt,
+              QStringLiteral("This value is already in the list. The change was not saved."));
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
     EXPECT_EQ(grid->cellText(0, 0), QStringLiteral("Dr"));  // the rows read again
     EXPECT_EQ(grid->rowCount(), 3);

@@ -49,5 +49,29 @@ TEST(StatusBar, PanelsLieSideBySideAndTheLastTakesTheRest) {
     EXPECT_EQ(QColor(image.pixel(r.center().x(), r.bottom())), QColor(255, 255, 255));
 }
 
+TEST(StatusBar, APanelSizedToItsContentsShowsItsWholeText) {
+    StatusBar bar;
+    bar.resize(600, 24);
+    const QString id = QStringLiteral("26031409050410");
+    bar.AddPanel(QStringLiteral("Session Id"), 600);
+    bar.AddPanel(id, 600, sbrText, sbrContents);
+    bar.AddPanel(QStringLiteral("short"), 600, sbrText, sbrContents);
+    bar.AddPanel({}, 600);
+    const int least = rt::TwipsToPixelsX(600);
+    EXPECT_GT(bar.fontMetrics().horizontalAdvance(id), least);  // more than its width asks
+    EXPECT_GE(bar.panelRect(2).width(), bar.fontMetrics().horizontalAdvance(id) + 6);
+    EXPECT_EQ(bar.panelRect(3).width(), least);  // never narrower than its width
+    EXPECT_EQ(bar.panelRect(3).left(), bar.panelRect(2).right() + 1 + 2);
+    // The text's last digit is drawn, inside the panel.
+    QImage image(bar.size(), QImage::Format_RGB32);
+    bar.render(&image);
+    const QRect r = bar.panelRect(2);
+    int dark = 0;
+    for (int x = r.right() - 12; x < r.right() - 1; ++x)
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+            if (QColor(image.pixel(x, y)).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 3);
+}
+
 }  // namespace
 }  // namespace forms

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "report/composer.h"
 #include "report_fixture.h"
 
@@ -134,4 +136,25 @@ TEST(ReportComposer, GroupedDetailFollowsItsGroupWithHeadingsOnEachPage) {
     for (int p = 1; p <= last; ++p)
         EXPECT_TRUE(doc.pages[size_t(p)].texts().contains("Detail:")) << p;
     EXPECT_FALSE(doc.pages[0].texts().contains("G3 rule 1"));
+}
+
+TEST(ReportComposer, EveryTextFitsItsBoxAtItsFont) {
+    std::vector<report::ReportRow> rows;
+    rows.push_back(rowOf(
+        {"7", "Main pump of the boiler house", "Plant room", "Pumps", "14/03/2026 08:00:00"}));
+    for (const report::ReportLayout& layout :
+         {facilityLayout(), columnsLayout(), blocksLayout(), groupedLayout()}) {
+        const Document doc =
+            compose(layout, layout.detail ? std::vector<report::ReportRow>{} : rows, setup());
+        for (const auto& item : doc.pages[0].items) {
+            const auto* t = std::get_if<TextItem>(&item);
+            if (!t || t->text.isEmpty()) continue;
+            const QRectF needed = QFontMetricsF(t->font).boundingRect(
+                QRectF(0, 0, t->rect.width(), 1e6), t->flags | Qt::TextWordWrap, t->text);
+            EXPECT_LE(needed.width(), t->rect.width() + 0.01)
+                << layout.name.toStdString() << ": " << t->text.toStdString();
+            EXPECT_LE(needed.height(), t->rect.height() + 0.01)
+                << layout.name.toStdString() << ": " << t->text.toStdString();
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -71,6 +72,24 @@ TEST(ReportOutput, PdfHasEveryPageAndReplacesTheFileWhole) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     const auto pages = QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page\\b"));
     EXPECT_EQ(pages, qsizetype(doc.pages.size()));
+}
+
+TEST(ReportOutput, PdfTextCanBeFoundAsWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("staff.pdf");
+    report::ReportLayout layout = facilityLayout();
+    layout.title = QStringLiteral("Staff List");
+    const report::Document doc = compose(
+        layout, {rowOf({"1", "Office staff notification board", "Location", "Fittings", ""})},
+        setup());
+    ASSERT_TRUE(report::writePdf(doc, path));
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(20000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char* word :
+         {"Staff List", "Location:", "Office staff notification board", "Fittings", "Facility"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word << " in:\n" << text.toStdString();
 }
 
 TEST(ReportOutput, PdfThatCannotBeWrittenLeavesNothingBehind) {

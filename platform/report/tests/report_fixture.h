@@ -22,6 +22,24 @@ inline report::ReportLayout columnsLayout() {
     return layout;
 }
 
+// The facility register's columns: a long heading without a blank in a narrow column.
+inline report::ReportLayout facilityLayout() {
+    report::ReportLayout layout;
+    layout.name = QStringLiteral("rptFacility");
+    layout.caption = QStringLiteral("Equipments And Facilities");
+    layout.title = QStringLiteral("Equipments And Facilities");
+    layout.top = {
+        report::Arrangement::Columns,
+        {{{QStringLiteral("Facility_Id")}, QStringLiteral("Facility Id"), 1},
+         {{QStringLiteral("Facility_Description")}, QStringLiteral("Facility Description"), 3},
+         {{QStringLiteral("Location")}, QStringLiteral("Location:"), 2},
+         {{QStringLiteral("Category")}, QStringLiteral("Category:"), 2},
+         {{QStringLiteral("Last_Maintainance_Date")},
+          QStringLiteral("Last_Maintainance_Date:"),
+          2}}};
+    return layout;
+}
+
 inline report::ReportLayout blocksLayout() {
     report::ReportLayout layout = columnsLayout();
     layout.top.arrangement = report::Arrangement::Blocks;

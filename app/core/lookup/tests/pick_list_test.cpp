@@ -2,7 +2,7 @@
 // key releases in the box, real clicks and keys in the list.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -17,6 +17,8 @@
 #include "core/tests/program_database.h"
 #include "forms/flex_grid.h"
 #include "forms/form_registry.h"
+#include "forms/frame.h"
+#include "runtime/units.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -30,8 +32,11 @@ class LocationWindow final : public forms::Form {
     LocationWindow() : Form(QStringLiteral("frmFacilityTest")) {
         setClientSize(6000, 4000);
         Move(1500, 1200);
-        txtLocation = add<ax::TextBox>(QStringLiteral("txtLocation"), {300, 600, 2400, 315});
-        txtLocationId = add<ax::TextBox>(QStringLiteral("txtLocationId"), {2900, 600, 900, 315});
+        // The boxes lie in a frame low in the window, as a register's boxes do.
+        auto* frame = add<forms::Frame>(QStringLiteral("frmObject"), {0, 1500, 6000, 2000});
+        txtLocation = add<ax::TextBox>(frame, QStringLiteral("txtLocation"), {300, 600, 2400, 315});
+        txtLocationId =
+            add<ax::TextBox>(frame, QStringLiteral("txtLocationId"), {2900, 600, 900, 315});
         connect(txtLocation, &ax::TextBox::KeyUp, this, [this](int& KeyCode, int&) {
             QString head = QStringLiteral(
                                "select Location_Id,Location from tblLocation where "
@@ -87,12 +92,20 @@ TEST_F(PickList, TypingOpensTheMatchingRowsUnderTheBoxWithTheCaretKept) {
                                                "substr(Location,1,1)  ='K'  order by Location"));
     EXPECT_EQ(modFunctioins::LookupQuery,
               QStringLiteral("select Location_Id,Location from tblLocation "));
-    // Under the box: window top + box top + 2.5 box heights + 20 + 330; left + 230.
-    EXPECT_NEAR(list()->Top(), window.Top() + 600 + 2.5 * 315 + 20 + 330, 15);
-    EXPECT_NEAR(list()->Left(), window.Left() + 300 + 230, 15);
-    EXPECT_EQ(window.focusWidget(), typing());
+    // Just under the box, wherever the box lies (20 twips down, 230 right), covering none of it.
+    const QRect box(window.txtLocation->mapToGlobal(QPoint(0, 0)), window.txtLocation->size());
+    EXPECT_NEAR(list()->Top(), rt::PixelsToTwipsY(box.bottom() + 1) + 20, 15);
+    EXPECT_NEAR(list()->Left(), rt::PixelsToTwipsX(box.left()) + 230, 15);
+    EXPECT_FALSE(list()->frameGeometry().intersects(box));
     EXPECT_EQ(window.txtLocation->SelStart(), 1);
     list()->grab().save(testsupport::outputPath(QStringLiteral("pick_list.png")));
+
+    // The keyboard still types into the box, not into the list.
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    ASSERT_EQ(QApplication::focusWidget(), typing());
+    testsupport::typeText(QApplication::focusWidget(), QStringLiteral("i"));
+    EXPECT_EQ(window.txtLocation->Text(), QStringLiteral("Ki"));
+    EXPECT_EQ(column(1), (QStringList{QStringLiteral("Kiosk"), QStringLiteral("Kitchen")}));
 }
 
 TEST_F(PickList, EnterPicksTheFirstRowIntoBothBoxesOnlyWhileTheListShows) {

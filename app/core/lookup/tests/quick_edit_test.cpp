@@ -9,6 +9,7 @@
 #include "forms/combo_box.h"
 #include "forms/data_grid.h"
 #include "forms/form_registry.h"
+#include "runtime/units.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -49,8 +50,10 @@ TEST_F(QuickEdit, OpensBesideTheAnchorAndWritesEditsInPlace) {
     EXPECT_TRUE(edit()->isVisible());
     EXPECT_EQ(edit()->vbHide->Caption(), QStringLiteral("Ok"));
     EXPECT_EQ(edit()->dgObject->Caption(), QStringLiteral("Add/Delete/Modify"));
-    EXPECT_NEAR(edit()->Top(), staff.Top() + 900 + 2.5 * 315 + 400, 15);
-    EXPECT_NEAR(edit()->Left(), staff.Left() + 600 + 150, 15);
+    // Under the title list, wherever the window lies.
+    const QPoint under = titles->mapToGlobal(QPoint(0, titles->height()));
+    EXPECT_NEAR(edit()->Top(), rt::PixelsToTwipsY(under.y()) + 400, 15);
+    EXPECT_NEAR(edit()->Left(), rt::PixelsToTwipsX(under.x()) + 150, 15);
     ASSERT_EQ(edit()->dgObject->rowCount(), 3);
     edit()->dgObject->editCell(2, 0, QStringLiteral("Prof"));
     edit()->dgObject->editCell(0, 0, QStringLiteral("Dr."));
@@ -69,6 +72,10 @@ TEST_F(QuickEdit, AnExistingTitleIsRefusedWithTheWindowsMessage) {
     ASSERT_GE(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].prompt, QStringLiteral("The Value You Entered Already Exist"));
     EXPECT_EQ(boxes.shown()[0].style, forms::vbInformation);
+    for (const auto& box : boxes.shown())  // the grid's own report follows, without engine text
+        EXPECT_FALSE(box.prompt.contains(QLatin1String("constraint"), Qt::CaseInsensitive) ||
+                     box.prompt.contains(QLatin1String("tblTitle")))
+            << box.prompt.toStdString();
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
 }
 

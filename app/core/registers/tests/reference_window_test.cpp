@@ -39,8 +39,8 @@ using registers::ReferenceWindow;
 
 namespace {
 
-// A register a drill-down opens: it notes the filter it was given and how it was shown,
-// then closes itself.
+// A register a drill-down opens: it notes the filter its load was given and how it was
+// shown, then closes itself.
 class DrillTarget : public forms::Form {
     Q_OBJECT
     Q_PROPERTY(QString strFilter MEMBER strFilter)
@@ -53,8 +53,8 @@ class DrillTarget : public forms::Form {
     static inline QWidget* seenOwner = nullptr;
 
   protected:
+    void Form_Load() override { seenFilter = strFilter; }
     void Form_Activate() override {
-        seenFilter = strFilter;
         seenOwner = parentWidget();
         // Once the window's own event loop runs, it reports whether it is modal and closes.
         QMetaObject::invokeMethod(

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "activex/image_list_object.h"
 #include "activex/label.h"
@@ -136,6 +137,50 @@ TEST_F(MainWindow, ShowsOnlyThePermittedMenuAndLogsOutAndExits) {
     clickExplorerItem(main->Ebar, QStringLiteral("Exit"));
     EXPECT_EQ(mainWindow(), nullptr);
     EXPECT_EQ(programEnds, 1);
+}
+
+// Where root's entries lie out of reach: explorer-bar items below the bar's visible part,
+// ribbon categories and buttons past the ribbon's right edge, tab by tab.
+QStringList entriesOutOfReach(frmMain* main) {
+    QStringList out;
+    const QWidget* sideArea = main->Ebar->parentWidget();
+    const QRect side(sideArea->mapTo(main, QPoint(0, 0)), sideArea->size());
+    for (int16_t g = 0; g < main->Ebar->GetGroupCount(); ++g) {
+        QWidget* items = main->Ebar->picItems(g);
+        const QRect area(items->mapTo(main, QPoint(0, 0)), items->size());
+        if (!side.contains(area)) out << main->Ebar->GetGroupTitle(g);
+    }
+    ribbon::RibbonBar* ribbon = main->RibbonBar1;
+    for (ax::Label* tab : ribbon->tabs().TabMouse.elements()) {
+        if (tab->isHidden()) continue;
+        testsupport::mouseClick(tab, tab->rect().center());
+        for (const auto* areas : {&ribbon->categories().CatMouse, &ribbon->buttons().ButMouse})
+            for (ax::Label* area : areas->elements())
+                if (!area->isHidden() && area->geometry().right() >= ribbon->width())
+                    out << ribbon->tabs().Tab_caption(tab->Index())->Caption() +
+                               QStringLiteral(": ") + area->objectName() +
+                               QString::number(area->Index());
+    }
+    return out;
+}
+
+TEST_F(MainWindow, OpensLargeEnoughForEveryEntryOfRootOrFillsTheScreen) {
+    logIn(QStringLiteral("root"), testsupport::TempDatabase::rootPassword());
+    frmMain* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    const QRect screen = main->screen()->availableGeometry();
+    const QSize needed = main->sizeForEveryEntry();
+    EXPECT_EQ(main->size(), needed.boundedTo(screen.size()));
+    EXPECT_TRUE(screen.contains(main->geometry())) << "opened on the screen";
+    EXPECT_EQ(main->windowState(), Qt::WindowNoState);  // its maximise button still maximises
+    // At that size every group and item of root is in reach, in the explorer bar and the ribbon.
+    main->resize(needed);
+    QCoreApplication::processEvents();
+    main->grab().save(testsupport::outputPath(QStringLiteral("frmMain_root.png")));
+    EXPECT_TRUE(entriesOutOfReach(main).isEmpty())
+        << entriesOutOfReach(main).join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(needed.width(), 900);
+    EXPECT_GE(needed.height(), 600);
 }
 
 TEST_F(MainWindow, CaptionsNoKeyKnowsDoNothing) {

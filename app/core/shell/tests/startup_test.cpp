@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <functional>
 
 #include "core/database/schema_version.h"
@@ -86,6 +88,16 @@ TEST_F(Startup, AMissingDatabaseLeavesItToTheDataLayersDialogues) {
     EXPECT_TRUE(StartProgram(file.programFolder()));
     forms::Form* login = forms::Forms::loaded(QStringLiteral("frmLogin"));
     EXPECT_TRUE(login && login->isVisible());
+}
+
+TEST(ApplicationIdentity, SettingsAreKeptUnderTheProgramsOwnName) {
+    const QString organisation = QCoreApplication::organizationName();
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    IdentifyApplication();
+    const QString file = QSettings().fileName();
+    QCoreApplication::setOrganizationName(organisation);
+    EXPECT_FALSE(file.contains(QLatin1String("Unknown Organization"))) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QLatin1String("/Brantisol/Brantisol.conf"))) << file.toStdString();
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 
+#include "activex/image.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
 #include "core/mod_db.h"
@@ -10,6 +14,7 @@
 #include "core/shell/menu_tree.h"
 #include "core/shell/privileges.h"
 #include "core/shell/session.h"
+#include "forms/data_combo.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
@@ -184,6 +189,87 @@ TEST_F(StaffWindow, EditingAUserKeepsThePrivilegesOutsideTheEditorsTree) {
               QLatin1String("Setup\r\nLocations\r\nSMS\r\nSend SMS\r\n"));
     EXPECT_EQ(shell::MatchPassword(field("kim", "Password").toString(), QStringLiteral("pw")),
               shell::PasswordMatch::Hash);
+}
+
+// Opens a pick list with a press on its drop-down button, as the user does, and closes it.
+QStringList dropDown(forms::DataCombo* list) {
+    const QPoint arrow{list->width() - 6, list->height() / 2};
+    testsupport::mousePress(list, arrow);
+    testsupport::mouseRelease(list, arrow);
+    const QStringList texts = list->listTexts();
+    list->hidePopup();
+    return texts;
+}
+
+TEST_F(StaffWindow, PickListsFillWhenDroppedDownAndRefuseTyping) {
+    run("insert into tblTitle (Title) values ('Dr')");
+    run("insert into tblTitle (Title) values ('Mr')");
+    press(window->vbNew);
+    forms::DataCombo* departments = window->pickList(3);
+    forms::DataCombo* titles = window->pickList(12);
+    EXPECT_EQ(dropDown(departments), QStringList{QStringLiteral("Works |  1")});
+    EXPECT_EQ(dropDown(titles), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
+
+    // A pick fills the box behind the list: the department's id, the title itself.
+    departments->setFocus();
+    testsupport::keyClick(departments, Qt::Key_Down);
+    EXPECT_EQ(departments->Text(), QStringLiteral("Works |  1"));
+    EXPECT_EQ(window->box(3)->Text(), QStringLiteral(" 1"));
+    titles->setFocus();
+    testsupport::keyClick(titles, Qt::Key_Down);
+    EXPECT_EQ(window->box(12)->Text(), titles->Text());
+
+    for (forms::DataCombo* list : {departments, titles}) {
+        const QString before = list->Text();
+        testsupport::typeText(list->lineEdit(), QStringLiteral("Works | 7x"));
+        testsupport::keyClick(list->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(list->Text(), before);
+    }
+    EXPECT_EQ(window->box(3)->Text(), QStringLiteral(" 1"));
+}
+
+TEST_F(StaffWindow, ThePhotographShowsWholeAndOffersItsMenu) {
+    auto* page = window->control<QWidget>(QStringLiteral("framTabArea"), 0);
+    const QRect photo(window->imgObject->mapTo(page, QPoint(0, 0)), window->imgObject->size());
+    EXPECT_TRUE(page->rect().contains(photo));
+    EXPECT_GE(photo.height(), 60);
+    // The placeholder as drawn in the window: its white head on the blue-grey ground.
+    const QImage shown = window->grab().toImage();
+    const QPoint origin = window->imgObject->mapTo(window, QPoint(0, 0));
+    const double sx = photo.width() / 100.0, sy = photo.height() / 63.0;
+    EXPECT_EQ(shown.pixelColor(origin + QPoint(int(50 * sx), int(20 * sy))), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(origin + QPoint(int(4 * sx), int(4 * sy))),
+              QColor(0xC8, 0xD2, 0xDC));
+
+    testsupport::mousePress(window->imgObject, window->imgObject->rect().center());
+    testsupport::mouseRelease(window->imgObject, window->imgObject->rect().center());
+    EXPECT_TRUE(window->mnuImage->isVisible());
+    QStringList items;
+    for (const QAction* action : window->mnuImage->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("UpLoad Image"), QStringLiteral("Clear Image")}));
+    window->mnuImage->hide();
+}
+
+TEST_F(StaffWindow, AddressNotesAndPrivilegesTakeSeveralLines) {
+    startNewUser(QStringLiteral("jo"), QStringLiteral("S3cret!"), QStringLiteral("S3cret!"));
+    for (int index : {4, 7}) {
+        ax::TextBox* box = window->box(index);
+        EXPECT_TRUE(box->MultiLine()) << index;
+        box->SetFocus();
+        testsupport::typeText(box->editWidget(), QStringLiteral("12 Marina Road"));
+        testsupport::keyClick(box->editWidget(), Qt::Key_Return);
+        testsupport::typeText(box->editWidget(), QStringLiteral("Lagos"));
+        EXPECT_EQ(box->Text(), QStringLiteral("12 Marina Road\r\nLagos")) << index;
+    }
+    auto* privileges = qobject_cast<QPlainTextEdit*>(window->box(10)->editWidget());
+    ASSERT_NE(privileges, nullptr);
+    EXPECT_EQ(privileges->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    tickNode(QStringLiteral("Staff"));
+    press(window->vbNew);
+    EXPECT_EQ(window->vbNew->Caption(), QLatin1String("New"));
+    EXPECT_EQ(field("jo", "Address").toString(), QStringLiteral("12 Marina Road\r\nLagos"));
+    EXPECT_EQ(field("jo", "Notes").toString(), QStringLiteral("12 Marina Road\r\nLagos"));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(FilingComplaint, AnEmptyBoxBlinksItsAlertAndNothingIsFiled) {
             window->box(i)->setText(i < c.filled ? "4" : "");
         press(window->vbOk);
         EXPECT_EQ(window->control<ax::Image>("imgAlert", c.filled)->toolTip(), c.tip);
-        EXPECT_TRUE(window->box(c.filled)->editor()->hasFocus());
+        EXPECT_TRUE(window->box(c.filled)->editWidget()->hasFocus());
     }
     EXPECT_EQ(db.value("select count(*) from tblComplaints").toInt(), 0);
     EXPECT_TRUE(prompts().isEmpty());
@@ -134,6 +134,8 @@ TEST_F(FilingComplaint, SendingFilesTheComplaintThanksAndCloses) {
     pick(window->dcmbDepartment, 1);
     type(window->box(2), "Hall warden");
     type(window->box(3), "The boiler leaks");
+    testsupport::keyClick(window->box(3)->editWidget(), Qt::Key_Return);  // a second line
+    testsupport::typeText(window->box(3)->editWidget(), "at the inlet");
     window->grab().save(testsupport::outputPath("frmComplaints.png"));
     pressClosing(window->vbOk);
 
@@ -141,8 +143,8 @@ TEST_F(FilingComplaint, SendingFilesTheComplaintThanksAndCloses) {
                                      "Thank you!"});
     EXPECT_EQ(db.rows("select department_responsible, complaint_by, complaint_date, complaint, "
                       "Facility_Id, Maintenance_Cost, Verified1 from tblComplaints"),
-              QList<QVariantList>(
-                  {{6, "Hall warden", rt::Now(), "The boiler leaks", 10, QVariant(), QVariant()}}));
+              QList<QVariantList>({{6, "Hall warden", rt::Now(), "The boiler leaks\r\nat the inlet",
+                                    10, QVariant(), QVariant()}}));
     EXPECT_EQ(forms::Forms::loaded("frmComplaints"), nullptr);
 }
 

@@ -2,7 +2,9 @@
 // fresh database, the clock pinned, the gateway on a loopback server.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPointer>
+#include <QTimer>
 
 #include "activex/label.h"
 #include "buttons/styled_button.h"
@@ -16,6 +18,7 @@
 #include "maintenance/due/frm_life_span.h"
 #include "maintenance/due/frm_maintainance_due.h"
 #include "maintenance/due/register_windows.h"
+#include "maintenance/inspection/register_windows.h"
 #include "runtime/clock.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
@@ -144,6 +147,22 @@ TEST_F(DueWindows, OneReminderPerRowEachAnswerShownInTurn) {
     EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKOnly);
 }
 
+TEST_F(DueWindows, WithoutAGatewayTheRunSaysSoOnceAndSendsNothing) {
+    env.setSetting("SMS/GatewayHost", "");
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00", "Mr Ade Bola | 08031234567"});
+    addDueRule(env, {2, "Boiler", "2026-12-15 08:00:00", "Dr Obi | 0805\r\nMrs Eze | 0806"});
+    auto* w = openDueList();
+    ASSERT_EQ(w->LedgerGrid1->Rows(), 2);
+    press(w->vbSendSMS);
+    EXPECT_TRUE(env.server.targets().isEmpty());
+    ASSERT_EQ(env.boxes.shown().size(), 1u);
+    const QString& prompt = env.boxes.shown()[0].prompt;
+    EXPECT_TRUE(prompt.startsWith("The SMS gateway is not set up")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("GatewayHost")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QSettings().fileName())) << prompt.toStdString();
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbExclamation);
+}
+
 TEST_F(DueWindows, InspectionGetsEverythingDueOnTheRowsDate) {
     forms::registerForm("frmInspect", [] { return new FakeInspect; });
     addDueRule(env, {1, "Pump", "2026-12-14 08:00:00"});
@@ -191,6 +210,78 @@ TEST_F(DueWindows, InspectionAndRemindersNeedThePrivilegesOfTheirMenuItems) {
         EXPECT_EQ(env.boxes.shown().size(), c.reminds ? 1u : 0u);
         w->Unload();
     }
+}
+
+// The pixel heights of the grid's rows as drawn, found with the grid's own hit test.
+QList<int> drawnRowHeights(grid::LedgerGrid* grid) {
+    QList<int> heights(grid->Rows(), 0);
+    for (int y = 0; y < grid->height(); ++y) {
+        testsupport::mouseMove(grid, {40, y});
+        const int row = grid->MouseRow();
+        if (row >= 0 && row < heights.size()) ++heights[row];
+    }
+    return heights;
+}
+
+TEST_F(DueWindows, TheWizardOpenedForARowListsItsDueFacilitiesInRowsOf60) {
+    inspection::registerWindows();
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00"});
+    addDueRule(env, {2, "Generator", "2026-12-14 17:00:00"});
+    addDueRule(env, {3, "Lift", "2026-12-16 08:00:00"});
+    auto* w = openDueList();
+    w->LedgerGrid1->setRow(0);
+    QStringList facilities;
+    QList<int> heights;
+    int drawnSecondRow = -1;
+    // Once the wizard's grid is drawn (its window shows first): its rows, then close it.
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        forms::Form* inspect = forms::Forms::loaded("frmInspect");
+        auto* grid = inspect ? inspect->control<grid::LedgerGrid>("LedgerGrid1") : nullptr;
+        if (!grid || !grid->isVisible()) return;
+        poll.stop();
+        facilities = column(grid, 1);
+        for (int row = 0; row < grid->Rows(); ++row)
+            heights << int(grid->model().RowHeight(row));
+        // The second row as drawn: its even-row colour, &HFDE6E3, runs that high on screen.
+        const QImage image = grid->grab().toImage();
+        drawnSecondRow = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(image.width() - 30, y) == QColor(0xE3, 0xE6, 0xFD))
+                ++drawnSecondRow;
+        inspect->grab().save(testsupport::outputPath("frmInspect_from_due_list.png"));
+        inspect->Unload();
+    });
+    poll.start();
+    press(w->vbInspect);
+    EXPECT_EQ(facilities, QStringList({"Pump", "Generator"}));
+    EXPECT_EQ(heights, QList<int>({60, 60}));
+    EXPECT_GE(drawnSecondRow, 58);
+}
+
+TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWhole) {
+    addDueRule(env, {1, "Main boiler of the north plant room", "2026-12-14 08:00:00"});
+    addDueRule(env, {2, "Lift", "2026-12-15 17:30:00", "Mrs Adaeze Okonkwo-Eze | 08031234567"});
+    auto* w = openDueList();
+    grid::LedgerGrid* grid = w->LedgerGrid1;
+    ASSERT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->Font()->Size(), 20);
+    w->grab().save(testsupport::outputPath("frmMaintainanceDue_rows.png"));
+    const QFontMetrics metrics(grid->Font()->toQFont());
+    for (int row = 0; row < grid->Rows(); ++row) {
+        for (int col = 2; col <= 4; ++col) {
+            const QString text = grid->model().CellText(row, col);
+            // On one line in its column, or wrapped into a row tall enough for its lines.
+            const int width = int(grid->model().ColWidth(col)) - 4;
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), width) << text.toStdString();
+            EXPECT_LE(needed.height(), int(grid->model().RowHeight(row))) << text.toStdString();
+        }
+    }
+    for (int height : drawnRowHeights(grid))
+        EXPECT_GE(height, 60);
 }
 
 TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {

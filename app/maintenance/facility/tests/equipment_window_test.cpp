@@ -61,13 +61,13 @@ class EquipmentWindow : public test::WindowTest {
         for (int i = 0; i < 3; ++i)
             type(box("txtObjectx", i), fields[i]);
         type(box("txtObjectx", 5), "Replace the valve");
-        testsupport::mousePress(window->dcmbFrequency, {8, 8});
-        testsupport::mouseRelease(window->dcmbFrequency, {8, 8});
+        testsupport::mousePress(window->dcmbFrequency, test::arrowOf(window->dcmbFrequency));
+        testsupport::mouseRelease(window->dcmbFrequency, test::arrowOf(window->dcmbFrequency));
         window->dcmbFrequency->hidePopup();
         window->dcmbFrequency->setCurrentIndex(0);
         EXPECT_EQ(box("txtObjectx", 3)->Text(), " 7");
-        testsupport::mousePress(window->dcmbOperator, {8, 8});
-        testsupport::mouseRelease(window->dcmbOperator, {8, 8});
+        testsupport::mousePress(window->dcmbOperator, test::arrowOf(window->dcmbOperator));
+        testsupport::mouseRelease(window->dcmbOperator, test::arrowOf(window->dcmbOperator));
         window->dcmbOperator->hidePopup();
         window->dcmbOperator->setCurrentIndex(0);
         emit window->dcmbOperator->activated(0);  // the pick from the list

@@ -44,6 +44,11 @@ inline void clickRow(grid::LedgerGrid* grid, int row, bool twice = false) {
         testsupport::mouseClick(grid, {40, y});
 }
 
+// The drop-down button of a combo box, in its pixels.
+inline QPoint arrowOf(const QWidget* combo) {
+    return {combo->width() - 6, combo->height() / 2};
+}
+
 inline void clickTab(tabs::TabDeck* deck, int tab) {
     const tabs::TabInfo info = deck->GetTabInfo(int16_t(tab));
     testsupport::mouseClick(deck, {(info.Left + info.Right) / 2, (info.Top + info.Bottom) / 2});
@@ -81,7 +86,7 @@ inline void whenShown(const QString& windowName, std::function<void()> action) {
 inline void type(ax::TextBox* box, const QString& text) {
     box->setText({});
     box->SetFocus();
-    testsupport::typeText(box->editor(), text);
+    testsupport::typeText(box->editWidget(), text);
 }
 
 }  // namespace maintenance::test

@@ -1,0 +1,131 @@
+// The text box as a user meets it: keys typed into the shown box, what it then holds, and
+// what it draws.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "activex/text_box.h"
+#include "testsupport/events.h"
+#include "testsupport/host_window.h"
+
+namespace {
+
+using ax::TextBox;
+
+class TextBoxTest : public ::testing::Test {
+  protected:
+    TextBox* makeBox(bool multiLine, QRect pixels = {10, 10, 160, 80}) {
+        auto* box = host.add<TextBox>(pixels, host.widget(), QStringLiteral("txtObject"));
+        box->setMultiLine(multiLine);
+        box->SetFocus();
+        return box;
+    }
+    // Rows of the box's text area that hold dark (text) pixels, in bands of touching rows.
+    static int textBands(TextBox* box) {
+        QWidget* area = box->editWidget();
+        if (auto* multi = qobject_cast<QPlainTextEdit*>(area)) area = multi->viewport();
+        const QImage image = area->grab().toImage();
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 1; y < image.height() - 1; ++y) {
+            bool dark = false;
+            for (int x = 1; x < image.width() - 1 && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 100;
+            if (dark && !inBand) ++bands;
+            inBand = dark;
+        }
+        return bands;
+    }
+
+    testsupport::HostWindow host;
+};
+
+TEST_F(TextBoxTest, EnterBreaksTheLineOfAMultiLineBoxOnly) {
+    struct Case {
+        bool multiLine;
+        const char* text;
+        int bands;
+    } cases[] = {{true, "one\r\ntwo", 2}, {false, "onetwo", 1}};
+    for (const Case& c : cases) {
+        TextBox* box = makeBox(c.multiLine);
+        testsupport::typeText(box->editWidget(), QStringLiteral("one"));
+        testsupport::keyClick(box->editWidget(), Qt::Key_Return);
+        testsupport::typeText(box->editWidget(), QStringLiteral("two"));
+        EXPECT_EQ(box->Text(), QLatin1String(c.text)) << c.multiLine;
+        EXPECT_EQ(box->SelStart(), int(box->Text().size())) << c.multiLine;
+        EXPECT_EQ(textBands(box), c.bands) << c.multiLine;
+        delete box;
+    }
+}
+
+TEST_F(TextBoxTest, AMultiLineBoxKeepsCrLfAndCountsItInTheSelection) {
+    TextBox* box = makeBox(true);
+    int changes = 0;
+    QObject::connect(box, &TextBox::Change, [&] { ++changes; });
+    box->setText(QStringLiteral("Setup\r\nStaff\r\n"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->Text(), QLatin1String("Setup\r\nStaff\r\n"));
+    EXPECT_EQ(textBands(box), 2);
+    box->setSelStart(7);  // after the first line break
+    box->setSelLength(5);
+    EXPECT_EQ(box->SelText(), QLatin1String("Staff"));
+    box->setSelStart(3);
+    box->setSelLength(6);
+    EXPECT_EQ(box->SelText(), QLatin1String("up\r\nSt"));
+    box->setSelText(QStringLiteral("X"));
+    EXPECT_EQ(box->Text(), QLatin1String("SetXaff\r\n"));
+}
+
+TEST_F(TextBoxTest, WordsWrapUnlessAHorizontalBarIsAsked) {
+    const QString words = QStringLiteral("the pump in the boiler house leaks at its seal");
+    struct Case {
+        int scrollBars;
+        bool horizontal;
+        bool vertical;
+    } cases[] = {{ax::vbSBNone, false, false},
+                 {ax::vbVertical, false, true},
+                 {ax::vbHorizontal, true, false},
+                 {ax::vbBoth, true, true}};
+    for (const Case& c : cases) {
+        TextBox* box = makeBox(true, {10, 10, 140, 90});
+        box->setScrollBars(c.scrollBars);
+        box->setText(words);
+        auto* area = static_cast<QPlainTextEdit*>(box->editWidget());
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.horizontal) << c.scrollBars;
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.vertical) << c.scrollBars;
+        // Wrapped onto several lines, or on one line with a horizontal bar.
+        if (c.horizontal) {
+            EXPECT_EQ(textBands(box), 1) << c.scrollBars;
+        } else {
+            EXPECT_GE(textBands(box), 2) << c.scrollBars;
+        }
+        delete box;
+    }
+}
+
+TEST_F(TextBoxTest, MaxLengthLockAndKeyHandlersHoldForSeveralLines) {
+    TextBox* box = makeBox(true);
+    box->setMaxLength(6);
+    testsupport::typeText(box->editWidget(), QStringLiteral("ab"));
+    testsupport::keyClick(box->editWidget(), Qt::Key_Return);
+    testsupport::typeText(box->editWidget(), QStringLiteral("cdef"));
+    EXPECT_EQ(box->Text(), QLatin1String("ab\r\ncd"));  // the break counts two
+
+    box->setText({});
+    QObject::connect(box, &TextBox::KeyPress, [](int& KeyAscii) {
+        if (KeyAscii == 13) KeyAscii = 0;
+    });
+    testsupport::typeText(box->editWidget(), QStringLiteral("x"));
+    testsupport::keyClick(box->editWidget(), Qt::Key_Return);
+    EXPECT_EQ(box->Text(), QLatin1String("x"));
+
+    box->setLocked(true);
+    testsupport::typeText(box->editWidget(), QStringLiteral("y"));
+    EXPECT_EQ(box->Text(), QLatin1String("x"));
+    EXPECT_TRUE(box->MultiLine());
+    EXPECT_EQ(box->editor(), nullptr);
+}
+
+}  // namespace
