@@ -271,13 +271,12 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWhole) {
     const QFontMetrics metrics(grid->Font()->toQFont());
     for (int row = 0; row < grid->Rows(); ++row) {
         for (int col = 2; col <= 4; ++col) {
+            // On one line within its column (the grid cuts a longer text with "...").
             const QString text = grid->model().CellText(row, col);
-            // On one line in its column, or wrapped into a row tall enough for its lines.
-            const int width = int(grid->model().ColWidth(col)) - 4;
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
-            EXPECT_LE(needed.width(), width) << text.toStdString();
-            EXPECT_LE(needed.height(), int(grid->model().RowHeight(row))) << text.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(text) + 6,
+                      grid->model().ColumnList[size_t(col)].WidthPixels)
+                << text.toStdString();
+            EXPECT_LE(metrics.height(), int(grid->model().RowHeight(row))) << text.toStdString();
         }
     }
     for (int height : drawnRowHeights(grid))
