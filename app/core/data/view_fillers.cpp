@@ -1,5 +1,6 @@
 #include "core/data/view_fillers.h"
 
+#include <QImage>
 #include <cmath>
 
 #include "activex/extender.h"
@@ -12,6 +13,8 @@
 #include "forms/form.h"
 #include "forms/list_view.h"
 #include "forms/msgbox.h"
+#include "gdi/dc.h"
+#include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "runtime/convert.h"
 
@@ -122,11 +125,30 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     FitLedgerGrid(grid);
 }
 
+// Widens a column that the grid's own sizing left narrower than its widest text (it caps
+// wide columns), so that every text of it shows whole.
+void widenToWholeTexts(grid::LedgerGrid* grid, int col) {
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
+    int widest = 0;
+    for (int32_t row = 0; row < grid->Rows(); ++row)
+        widest =
+            std::max(widest, gdi::GetTextExtentPoint32(dc, grid->model().CellText(row, col)).cx);
+    const int pixels = grid->model().ColumnList[size_t(col)].WidthPixels;
+    constexpr int kCellMargin = 8;  // both sides of a cell's text
+    // Widths are kept in the grid's scale units: widened by the ratio of pixels.
+    if (pixels > 0 && widest + kCellMargin > pixels)
+        grid->model().LetColWidth(
+            col, grid->model().ColWidth(col) * float(widest + kCellMargin) / float(pixels));
+}
+
 void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     try {
         double total = 0;
         for (int c = 0; c < grid->Cols(); ++c) {
             grid->ColWidthAutoSize(c);
+            if (leastRowHeight > 0) widenToWholeTexts(grid, c);
             total += grid->model().ColWidth(c);
         }
         if (total < grid->VisibleWidth()) grid->ColForceFit();

@@ -269,6 +269,7 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWhole) {
     EXPECT_EQ(grid->Font()->Size(), 20);
     w->grab().save(testsupport::outputPath("frmMaintainanceDue_rows.png"));
     const QFontMetrics metrics(grid->Font()->toQFont());
+
     for (int row = 0; row < grid->Rows(); ++row) {
         for (int col = 2; col <= 4; ++col) {
             // On one line within its column (the grid cuts a longer text with "...").
