@@ -231,10 +231,18 @@ std::vector<QWidget*> Form::controlArray(const QString& name) const {
 }
 
 void Form::place(QWidget* control, const QString& name, QRectF twips, int index) {
+    identify(control, name, index);
+    position(control, twips);
+}
+
+void Form::identify(QWidget* control, const QString& name, int index) {
     ax::Extender extender(control);
     extender.setName(name);
     if (index >= 0) extender.setIndex(int16_t(index));
-    extender.Move(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+void Form::position(QWidget* control, QRectF twips) {
+    ax::Extender(control).Move(twips.left(), twips.top(), twips.width(), twips.height());
     control->show();
 }
 

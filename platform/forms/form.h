@@ -113,7 +113,8 @@ class Form : public QWidget, public com::Dispatch {
 
     // Makes a control on `container` (this window or a frame of it) with its name, array
     // index (-1: none) and position in twips. A control of the control library is placed
-    // anew (InitNew), as on a running window.
+    // anew (InitNew) once it has its name, which its defaults may take (a caption), as on a
+    // running window.
     template <class T>
     T* add(QWidget* container, const QString& name, QRectF twips, int index = -1) {
         T* control;
@@ -121,8 +122,9 @@ class Form : public QWidget, public com::Dispatch {
             control = new T(container, name);
         else
             control = new T(container);
+        identify(control, name, index);
         if constexpr (std::is_base_of_v<ax::UserControl, T>) control->InitNew();
-        place(control, name, twips, index);
+        position(control, twips);
         return control;
     }
     template <class T>
@@ -162,6 +164,8 @@ class Form : public QWidget, public com::Dispatch {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static void identify(QWidget* control, const QString& name, int index);
+    static void position(QWidget* control, QRectF twips);
     bool unload(int mode);
     void endModalLoop();
 

@@ -57,6 +57,17 @@ class CountingForm : public Form {
     }
 };
 
+// A control whose defaults come from its container: it keeps the name it was given when
+// placed anew, as a button takes it for its caption.
+class NamedControl : public ax::UserControl {
+  public:
+    using ax::UserControl::UserControl;
+    QString nameWhenPlaced;
+
+  protected:
+    void UserControl_InitProperties() override { nameWhenPlaced = Ambient().DisplayName; }
+};
+
 class FormRuntime : public ::testing::Test {
   protected:
     FormRuntime() {
@@ -202,6 +213,15 @@ TEST_F(FormRuntime, KeyPreviewSeesKeysFirstAndCanConsumeThem) {
     testsupport::keyClick(box->editor(), Qt::Key_Escape);
     EXPECT_EQ(form->keysSeen, (std::vector<int>{'a', 'x', 'b', 27}));
     EXPECT_EQ(box->Text(), QStringLiteral("ab"));
+}
+
+TEST_F(FormRuntime, ControlAddedToAWindowIsPlacedAnewUnderItsName) {
+    Form window(QStringLiteral("frmNamed"));
+    auto* single = window.add<NamedControl>(QStringLiteral("vbSave"), {120, 120, 1200, 400});
+    auto* element = window.add<NamedControl>(QStringLiteral("vbTab"), {120, 600, 1200, 400}, 2);
+    EXPECT_EQ(single->nameWhenPlaced, QStringLiteral("vbSave"));
+    EXPECT_EQ(element->nameWhenPlaced, QStringLiteral("vbTab"));
+    EXPECT_EQ(window.control(QStringLiteral("vbTab"), 2), element);
 }
 
 }  // namespace
