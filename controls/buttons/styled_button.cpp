@@ -211,7 +211,7 @@ void StyledButton::setPictureAlign(int32_t align) {
 }
 
 void StyledButton::setEnabled(bool enabled) {
-    if (enabled == isEnabled()) return;
+    if (enabled == Enabled()) return;
     QWidget::setEnabled(enabled);
     if (mode_ == sb_CommandButton && buttonStyle_ == sb_Java && buttonShape_ < 4) {
         DelayDrawing(true);

@@ -61,7 +61,8 @@ class StyledButton final : public ax::UserControl {
     void setPicture(const gdi::Picture& picture);
     int32_t PictureAlign() const { return pictureAlign_; }
     void setPictureAlign(int32_t align);
-    bool Enabled() const { return isEnabled(); }
+    // The button's own setting; a disabled container leaves it as it is.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void setEnabled(bool enabled);
     bool ShowFocusRect() const { return showFocusRect_; }
     void setShowFocusRect(bool show);

@@ -120,7 +120,7 @@ void StyledButton::UserControl_WriteProperties(ax::PropertyBag& bag) const {
         bag.WriteProperty(QStringLiteral("Image"), QVariant::fromValue(picture_));
     bag.WriteProperty(QStringLiteral("ImgSize"), QVariant::fromValue(pictureSizePixels_),
                       QVariant::fromValue(int16_t(16)));
-    bag.WriteProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("cBack"), longValue(backColor_));
     bag.WriteProperty(QStringLiteral("mPointer"), MousePointer(), 0);
     if (!MouseIcon().isNull())

@@ -140,8 +140,10 @@ void StyledButton::PrepareBackBuffer(bool create) {
         backDC_->SetBkMode(gdi::TRANSPARENT);
         backDC_->SelectObject(gdi::CreateSolidBrush(0));
         backDC_->SelectObject(gdi::CreatePen(gdi::PS_SOLID, 1, 0));
-        RefreshDrawingCache(QStringLiteral("Font"));
     }
+    // The font may have changed since the buffer was made (a property bag read into a button
+    // already shown): the buffer always draws in the control's current font.
+    RefreshDrawingCache(QStringLiteral("Font"));
     if (backBuffer_.size() != QSize(W, H)) {
         backBuffer_ = QImage(W, H, QImage::Format_RGB32);
         backBuffer_.fill(Qt::black);

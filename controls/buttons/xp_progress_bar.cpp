@@ -64,6 +64,12 @@ XP_ProgressBar::~XP_ProgressBar() {
     releaseMemoryDC();
 }
 
+void XP_ProgressBar::setFont(const ax::FontRef& font) {
+    // Every text drawing reads the font, so the bar never goes without one.
+    if (!font) rt::raise(rt::err::ObjectVariableNotSet);
+    font_ = font;
+}
+
 void XP_ProgressBar::setColor(uint32_t oleColor) {
     color_ = (oleColor & 0x80000000u) ? gdi::GetSysColor(int(oleColor & ~0x80000000u)) : oleColor;
 }

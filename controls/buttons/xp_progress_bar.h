@@ -35,7 +35,7 @@ class XP_ProgressBar final : public ax::UserControl {
     uint32_t Color() const { return color_; }
     void setColor(uint32_t oleColor);  // kept as RGB
     ax::FontRef Font() const { return font_; }
-    void setFont(const ax::FontRef& font) { font_ = font; }
+    void setFont(const ax::FontRef& font);  // Nothing is refused with error 91
     QWidget* hwnd() const { return hwnd_.data(); }
     void setHwnd(QWidget* window) { hwnd_ = window; }
     gdi::DC& HDC() { return drawingDC(); }

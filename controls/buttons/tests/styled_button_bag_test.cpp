@@ -67,6 +67,29 @@ TEST(StyledButtonBag, RoundTripKeepsTheDesignValues) {
     EXPECT_FALSE(copy->drawingDelayed());
 }
 
+TEST(StyledButtonBag, AShownButtonDrawsInTheFontLoadedIntoIt) {
+    ButtonHost host;
+    StyledButton* designed = host.button({10, 10, 160, 40});
+    designed->setCaption(QStringLiteral("Maintenance"));
+    ax::FontRef bold = ax::Font::create(QStringLiteral("Tahoma"), 10);
+    bold->setBold(true);
+    designed->setFont(bold);
+    const ax::PropertyBag bag = designed->WriteProperties();
+
+    StyledButton* shown = host.button({10, 60, 160, 40});  // drawn once in the host's font
+    shown->ReadProperties(bag);
+    testsupport::processPending();
+
+    auto* fresh = new StyledButton(host.window());
+    fresh->ReadProperties(bag);
+    host.host.place(fresh, {10, 110, 160, 40});
+    testsupport::processPending();
+
+    EXPECT_TRUE(shown->Font()->Bold());
+    EXPECT_EQ(shown->captionRect(), fresh->captionRect());
+    EXPECT_EQ(shown->backBuffer(), fresh->backBuffer());
+}
+
 TEST(StyledButtonBag, MissingKeysTakeTheContainersColours) {
     ButtonHost host;
     ax::ContainerAmbient::of(host.window()).setBackColor(0x336699);

@@ -5,6 +5,7 @@
 #include "button_host.h"
 #include "buttons/button_enums.h"
 #include "com/registry.h"
+#include "forms/form.h"
 #include "library.h"
 #include "runtime/error.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -64,6 +65,35 @@ TEST(StyledButtonProperties, NewButtonTakesTheContainersNameAndButtonFaceColours
     EXPECT_EQ(b->GradientColor(), 0u);
     EXPECT_EQ(b->FontSize(), 12);
     EXPECT_TRUE(b->ShowFocusRect());
+}
+
+TEST(StyledButtonProperties, ButtonAddedToAProgramWindowIsCaptionedWithItsName) {
+    forms::Form window(QStringLiteral("frmButtons"));
+    auto* b = window.add<StyledButton>(QStringLiteral("vbSave"), {120, 120, 1500, 480});
+    EXPECT_EQ(b->Caption(), QStringLiteral("vbSave"));
+}
+
+TEST(StyledButtonProperties, EnabledIsTheButtonsOwnWhateverItsContainer) {
+    ButtonHost host;
+    auto* frame = new QWidget(host.window());
+    host.host.place(frame, {10, 10, 200, 80});
+    auto* b = new StyledButton(frame);
+    b->setObjectName(QStringLiteral("vbInFrame"));
+    b->setGeometry(10, 10, 120, 36);
+    b->InitNew();
+    b->show();
+
+    frame->setEnabled(false);
+    EXPECT_TRUE(b->Enabled()) << "a disabled container leaves the button's own setting";
+    EXPECT_FALSE(b->WriteProperties().contains(QStringLiteral("Enabled")));
+    b->setEnabled(false);
+    EXPECT_FALSE(b->Enabled());
+    frame->setEnabled(true);
+    EXPECT_FALSE(b->Enabled()) << "enabling the container does not enable the button";
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(b->getProperty(QStringLiteral("Enabled")).toBool());
+    b->setEnabled(true);
+    EXPECT_TRUE(b->isEnabled());
 }
 
 // A refused value leaves the state alone; only design mode tells the user why.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "button_host.h"
 #include "buttons/progress_geometry.h"
 #include "gdi/color.h"
+#include "runtime/error.h"
 #include "testsupport/image_probe.h"
 #include "window/region.h"
 
@@ -114,6 +118,28 @@ TEST(XPProgressBar, TextShowsThePercentage) {
     const int before = testsupport::countPixels(bar->memoryImage(), QRect(80, 4, 40, 16), 0x000000);
     bar->setShowText(true);
     EXPECT_EQ(before, 0);
+    EXPECT_GT(testsupport::countPixels(bar->memoryImage(), QRect(70, 2, 60, 20), 0x000000), 10);
+}
+
+TEST(XPProgressBar, FontOfNothingIsRefusedAndTheTextStillDraws) {
+    ButtonHost host;
+    XP_ProgressBar* bar = host.progressBar({10, 10, 200, 24});
+    const ax::FontRef font = bar->Font();
+    for (const auto& assign : std::vector<std::function<void()>>{
+             [bar] { bar->setFont(nullptr); },
+             [bar] {
+                 bar->setProperty(QStringLiteral("Font"), QVariant::fromValue(ax::FontRef()));
+             }}) {
+        try {
+            assign();
+            ADD_FAILURE() << "Nothing was taken as the font";
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number(), rt::err::ObjectVariableNotSet);
+        }
+        EXPECT_EQ(bar->Font(), font);
+    }
+    bar->setValue(37);
+    bar->setShowText(true);
     EXPECT_GT(testsupport::countPixels(bar->memoryImage(), QRect(70, 2, 60, 20), 0x000000), 10);
 }
 
