@@ -99,7 +99,8 @@ void ExplorerBar::createBoxes(int index) {
     for (ax::PictureBox* box : {header, panel}) {
         box->setMouseIcon(handIcon());
         box->setFont(Font());
-        if (hooked_) hookElement(box);
+        // Box 0 is there from the start and hooked when the control is loaded to run.
+        if (index > 0) hookElement(box);
     }
     picGroup_.push_back(header);
     picItems_.push_back(panel);

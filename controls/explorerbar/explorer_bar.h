@@ -300,7 +300,6 @@ class ExplorerBar final : public ax::UserControl {
     void CollapseOtherGroups(int Index);
     void createBoxes(int index);
     void destroyLastBoxes();
-    void runPendingWindowStates();
 
     // ---- Properties and lifecycle (explorer_bar_properties.cpp)
     void changed(const QString& name, bool redraw);
@@ -350,6 +349,8 @@ class ExplorerBar final : public ax::UserControl {
     void StartCollapse(int Index);
     void ShowPanel(int Index);
     void EndAnimation(bool Enable);
+    // Ends a running animation at once, its panel in its final state.
+    void cutAnimation();
     void animationTick();
     void AnimateStep(int Delta);
     void FadePanel();
@@ -395,12 +396,6 @@ class ExplorerBar final : public ax::UserControl {
     int16_t alphaStep_ = 0;
     int32_t fullHeight_ = 0;
     QImage picAnimation_;
-    // SetWindowState calls made while an animation ran: applied, in order, when it ends.
-    struct PendingState {
-        int16_t index;
-        int32_t state;
-    };
-    std::vector<PendingState> pendingStates_;
 
     // Constituents.
     std::vector<QPointer<ax::PictureBox>> picGroup_;

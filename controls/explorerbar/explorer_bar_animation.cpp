@@ -67,17 +67,19 @@ void ExplorerBar::EndAnimation(bool Enable) {
     }
     animatingGroup_ = -1;
     Refresh();
-    runPendingWindowStates();
+}
+
+void ExplorerBar::cutAnimation() {
+    tmrAnimation_->setEnabled(false);
+    animatingGroup_ = -1;
+    Refresh();  // lays every panel out in its group's state: a collapsed one hidden
 }
 
 void ExplorerBar::animationTick() {
     // The animated group deleted meanwhile, or the speed set to None (no step would ever
     // end it): the animation ends at once.
     if (animatingGroup_ < 0 || animatingGroup_ >= int(Groups_.size()) || animationStep_ <= 0) {
-        tmrAnimation_->setEnabled(false);
-        animatingGroup_ = -1;
-        Refresh();
-        runPendingWindowStates();
+        cutAnimation();
         return;
     }
     ax::PictureBox* panel = picItems_[size_t(animatingGroup_)];

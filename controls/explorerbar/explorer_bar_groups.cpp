@@ -239,22 +239,11 @@ bool ExplorerBar::SetToolTipText(int16_t Index, int16_t Item, const QString& Too
 }
 
 // Waiting for a running animation would spin the event loop for as long as it runs; the
-// request is kept instead and applied, in the order made, when the animation ends.
+// animation is brought to its end at once instead, so the new state holds on return.
 bool ExplorerBar::SetWindowState(int16_t Index, int32_t NewWindowState) {
     if (NewWindowState < Expanded || NewWindowState > Fixed) return false;
-    if (!AnimationRunning())
-        return SetGroupData(12, Index, 0, {}, NewWindowState, {}, false, false);
-    if (!IsGroupIndexValid(Index)) return false;
-    pendingStates_.push_back({Index, NewWindowState});
-    return true;
-}
-
-void ExplorerBar::runPendingWindowStates() {
-    while (!pendingStates_.empty() && !AnimationRunning()) {
-        const PendingState next = pendingStates_.front();
-        pendingStates_.erase(pendingStates_.begin());
-        SetGroupData(12, next.index, 0, {}, next.state, {}, false, false);
-    }
+    if (AnimationRunning()) cutAnimation();
+    return SetGroupData(12, Index, 0, {}, NewWindowState, {}, false, false);
 }
 
 bool ExplorerBar::SetGroupData(int Code, int16_t Index, int16_t Item, const QString& Text,

@@ -2,6 +2,8 @@
 // theme and system colour changes) and on its header boxes and item panels (the wheel).
 
 #include "explorerbar/explorer_bar.h"
+#include "window/cursor.h"
+#include "window/handle.h"
 #include "window/mouse_tracking.h"
 
 namespace explorerbar {
@@ -13,9 +15,8 @@ void ExplorerBar::installHooks() {
     for (uint32_t msg : {wnd::WM_MOUSELEAVE, wnd::WM_MOUSEMOVE, wnd::WM_CTLCOLORSCROLLBAR,
                          wnd::WM_SYSCOLORCHANGE, wnd::WM_THEMECHANGED})
         hooks_.SubclassAddMsg(this, int32_t(msg), HookAfter);
-    for (const auto* boxes : {&picGroup_, &picItems_})
-        for (const QPointer<ax::PictureBox>& box : *boxes)
-            if (box) hookElement(box);
+    for (ax::PictureBox* box : {picGroup_.front().data(), picItems_.front().data()})
+        if (box && !hooks_.isHooked(box)) hookElement(box);
 }
 
 void ExplorerBar::hookElement(QWidget* element) {
@@ -32,11 +33,18 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
         case wnd::WM_CTLCOLORSCROLLBAR:
             bHandled = true;
             break;
-        case wnd::WM_MOUSELEAVE:
+        case wnd::WM_MOUSELEAVE: {
             mouseTracking_ = false;
-            // Group 0's header goes back to normal, whichever header the pointer was over.
-            if (GroupCount_ > 0) HoverHeader(0, 0, 0, -1, -1, false);
+            // The pointer left the bare surface, out of the bar or onto a box. Every header
+            // left lit goes back to normal, except the one the pointer is over now. A
+            // Collapse or Expand handler may remove groups or the control.
+            const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
+            const QPointer<ExplorerBar> self(this);
+            for (int i = 0; self && i < GroupCount_; ++i)
+                if (Groups_[size_t(i)].HeaderState != HeaderNormal && picGroup_[size_t(i)] != under)
+                    HoverHeader(i, 0, 0, -1, -1, false);
             break;
+        }
         case wnd::WM_MOUSEMOVE:
             if (!mouseTracking_) {
                 mouseTracking_ = true;

@@ -62,19 +62,38 @@ TEST_F(AnimationTest, GroupsBelowMoveAlongKeepingTheirGap) {
     EXPECT_EQ(f.panel(1)->y(), f.header(1)->y() + 32);
 }
 
-TEST_F(AnimationTest, RefreshWaitsAndSetWindowStateIsAppliedAfterTheAnimation) {
+TEST_F(AnimationTest, RefreshWaitsForTheAnimation) {
     bar->SetWindowState(0, Collapsed);
     bar->AddNormalGroup(QStringLiteral("Added meanwhile"));
     EXPECT_TRUE(f.header(2)->isHidden());
-    EXPECT_TRUE(bar->SetWindowState(1, Collapsed));
-    EXPECT_EQ(bar->GetWindowState(1), Expanded);  // not yet
-    EXPECT_FALSE(bar->SetWindowState(7, Collapsed));
-    ticks();  // the first animation, then the second one it started
-    while (bar->AnimationRunning())
-        ticks();
+    ticks();
     EXPECT_FALSE(f.header(2)->isHidden());
-    EXPECT_EQ(bar->GetWindowState(1), Collapsed);
-    EXPECT_TRUE(f.panel(1)->isHidden());
+}
+
+TEST_F(AnimationTest, SetWindowStateEndsARunningAnimationAndHoldsOnReturn) {
+    // Each call comes one tick into the animation the call before started; the animation it
+    // cuts leaves its panel in its final state: hidden after a collapse, whole after an expand.
+    struct Step {
+        int16_t group;
+        int32_t state;
+        int16_t cutGroup;
+        int cutPanel;  // -1: hidden
+    };
+    const Step steps[] = {{1, Collapsed, 0, -1}, {0, Expanded, 1, -1}, {1, Expanded, 0, 30}};
+    bar->SetWindowState(0, Collapsed);
+    for (const Step& s : steps) {
+        clock.advance(ExplorerBar::kAnimationInterval);
+        ASSERT_TRUE(bar->AnimationRunning());
+        EXPECT_TRUE(bar->SetWindowState(s.group, s.state));
+        EXPECT_EQ(bar->GetWindowState(s.group), s.state) << s.group;
+        const ax::PictureBox* cut = f.panel(s.cutGroup);
+        EXPECT_EQ(cut->isHidden() ? -1 : cut->height(), s.cutPanel) << s.cutGroup;
+        EXPECT_EQ(bar->AnimatingGroup(), s.group);
+    }
+    EXPECT_FALSE(bar->SetWindowState(7, Collapsed));
+    ticks();
+    EXPECT_FALSE(f.panel(1)->isHidden());
+    EXPECT_EQ(f.panel(1)->height(), 30);
 }
 
 TEST_F(AnimationTest, WithoutFadeTheSlidingPanelKeepsItsColours) {

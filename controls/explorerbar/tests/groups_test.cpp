@@ -30,6 +30,21 @@ TEST_F(GroupsTest, GroupsReuseBoxZeroThenGetBoxesOfTheirOwn) {
     EXPECT_TRUE(bar->hooks().isHooked(bar->picItems(1)));
 }
 
+TEST(ExplorerBarHooks, GroupBoxesAreHookedWhenAddedAndBoxZeroWhenLoadedToRun) {
+    testsupport::HostWindow host({400, 500});
+    auto* bar = host.add<ExplorerBar>(QRect(0, 0, 210, 500));
+    bar->InitNew();  // placed anew: not loaded from a bag yet
+    bar->AddNormalGroup(QStringLiteral("File"));
+    bar->AddNormalGroup(QStringLiteral("Setup"));
+    EXPECT_TRUE(bar->hooks().isHooked(bar->picGroup(1)));
+    EXPECT_TRUE(bar->hooks().isHooked(bar->picItems(1)));
+    EXPECT_FALSE(bar->hooks().isHooked(bar->picGroup(0)));
+    bar->ReadProperties(programBag());
+    EXPECT_TRUE(bar->hooks().isHooked(bar->picGroup(0)));
+    EXPECT_TRUE(bar->hooks().isHooked(bar->picItems(0)));
+    EXPECT_EQ(bar->hooks().recordCount(), 5) << "the bar and four boxes, each hooked once";
+}
+
 struct OneOpenCase {
     bool openOneOnly;
     bool specialFirst;

@@ -138,17 +138,32 @@ TEST_F(InputTest, ItemClickHandlerMayDeleteTheGroupWhosePanelWasClicked) {
     EXPECT_EQ(bar->boxCount(), 1);
 }
 
-TEST_F(InputTest, LeavingTheControlResetsGroupZeroOncePerExit) {
-    bar->AddNormalGroup(QStringLiteral("Second"));
-    bar->AddItem(1, QStringLiteral("x"));
+TEST_F(InputTest, LeavingTheSurfaceResetsTheHeadersLeftLitButNotTheOneUnderThePointer) {
+    for (int g = 1; g <= 3; ++g) {
+        bar->AddNormalGroup(QStringLiteral("Group %1").arg(g));
+        bar->AddItem(int16_t(g), QStringLiteral("item"));
+    }
+    mouseMove(header(2), headerPoint());
+    bar->SetItemCaption(0, 0, QStringLiteral("Open it"));  // a repaint: header 2 stays lit
+    ASSERT_EQ(bar->group(2).HeaderState, HeaderHot);
     for (int exit = 0; exit < 2; ++exit) {
         events.clear();
-        mouseMove(bar, QPoint(5, 450));
+        mouseMove(bar, QPoint(5, header(2)->y() + 16));  // the bare surface beside the header
         mouseMove(host.widget(), QPoint(350, 450));
         testsupport::processPending();
-        EXPECT_EQ(events, QStringList({"Expand 0"})) << exit;
+        EXPECT_EQ(bar->group(2).HeaderState, HeaderNormal) << exit;
+        EXPECT_EQ(events, exit == 0 ? QStringList({"Expand 2"}) : QStringList()) << exit;
         EXPECT_FALSE(bar->MouseTracking());
     }
+
+    // From the surface onto a header: the pointer leaves the surface for the header's box.
+    events.clear();
+    mouseMove(bar, QPoint(5, header(1)->y() + 16));
+    mouseMove(header(1), headerPoint());
+    testsupport::processPending();
+    EXPECT_EQ(bar->group(1).HeaderState, HeaderHot);
+    EXPECT_EQ(bar->group(0).HeaderState, HeaderNormal);
+    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(InputTest, WheelOverBoxesChangesNothing) {
