@@ -17,7 +17,7 @@ Entry& FixedList<Entry, N>::append(Entry entry) {
 
 template <class Entry, int N>
 const Entry& FixedList<Entry, N>::operator[](int index) const {
-    if (index < 0 || index >= count_) rt::raise(rt::err::SubscriptOutOfRange);
+    if (index < 0 || index >= N) rt::raise(rt::err::SubscriptOutOfRange);
     return slots_[size_t(index)];
 }
 

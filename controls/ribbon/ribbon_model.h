@@ -49,7 +49,7 @@ class FixedList {
     int16_t count() const { return count_; }
     // Raises error 9 when the list is full; nothing is stored then.
     Entry& append(Entry entry);
-    // Error 9 outside the stored entries.
+    // Any of the N slots; one not filled yet reads as an empty entry. Error 9 outside them.
     const Entry& operator[](int index) const;
 
   private:
