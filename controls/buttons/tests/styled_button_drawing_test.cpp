@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "button_host.h"
 #include "buttons/button_colors.h"
@@ -240,7 +242,8 @@ TEST(StyledButtonDrawing, CustomButtonTakesItsPicturesProportionsAndOutline) {
     EXPECT_TRUE(region->contains(QPoint(50, 25)));
 }
 
-// Every look in every state and shape, and progress bars, on one sheet for people to look at.
+// Every look in every state and shape, and progress bars, on one sheet for people to look at;
+// each cell is probed for the state it claims to show.
 TEST(StyledButtonDrawing, ContactSheet) {
     ButtonHost host;
     host.host.widget()->resize(700, 700);
@@ -250,10 +253,18 @@ TEST(StyledButtonDrawing, ContactSheet) {
     QImage sheet(cellW * states.size() + 8, cellH * 9 * 4 + 80, QImage::Format_RGB32);
     sheet.fill(QColor(0xF0, 0xF0, 0xF0));
     QPainter painter(&sheet);
+    std::map<std::tuple<int, int, QString>, QImage> cells;
+    std::map<std::tuple<int, int>, QRect> captions;
     int row = 0;
     for (int style = 0; style <= kStyleNone; ++style) {
         for (int shape : shapes) {
             for (int s = 0; s < states.size(); ++s) {
+                const QString& state = states[s];
+                SCOPED_TRACE(QStringLiteral("look %1 shape %2 %3")
+                                 .arg(style)
+                                 .arg(shape)
+                                 .arg(state)
+                                 .toStdString());
                 StyledButton* b =
                     host.button({10, 10, cellW - 6, cellH - 4}, QStringLiteral("Save"));
                 b->setCaption(QStringLiteral("&Save"));
@@ -263,11 +274,11 @@ TEST(StyledButtonDrawing, ContactSheet) {
                 b->setButtonStyle(style);
                 if (shape == sb_CustomFlat) b->setPicture(keyedBitmap(64, 24));
                 b->setButtonShape(shape);
-                const QString& state = states[s];
-                if (state == "hot") testsupport::mouseMove(b, {b->width() / 2, b->height() / 2});
+                const QPoint centre(b->width() / 2, b->height() / 2);
+                if (state == "hot") testsupport::mouseMove(b, centre);
                 if (state == "pressed") {
-                    testsupport::mouseMove(b, {b->width() / 2, b->height() / 2});
-                    testsupport::mousePress(b, {b->width() / 2, b->height() / 2});
+                    testsupport::mouseMove(b, centre);
+                    testsupport::mousePress(b, centre);
                 }
                 if (state == "focused") {
                     b->setFocus();
@@ -280,6 +291,14 @@ TEST(StyledButtonDrawing, ContactSheet) {
                 }
                 b->Refresh();
                 testsupport::processPending();
+                // The button is in the state its cell is labelled with.
+                const bool inState =
+                    state == "hot"       ? b->hoverTracking()
+                    : state == "pressed" ? bool(b->buttonState() & StyledButton::Pressed)
+                    : state == "focused" ? bool(b->buttonState() & StyledButton::FocusShown)
+                    : state == "checked" ? b->Value()
+                                         : true;
+                EXPECT_TRUE(inState);
                 // What the window shows: its surface inside its region.
                 const QRegion shown = wnd::GetWindowRgn(b).value_or(QRegion(b->rect()));
                 QImage cell = b->Image().copy();
@@ -287,19 +306,51 @@ TEST(StyledButtonDrawing, ContactSheet) {
                     for (int x = 0; x < cell.width(); ++x)
                         if (!shown.contains(QPoint(x, y))) cell.setPixel(x, y, sheet.pixel(0, 0));
                 painter.drawImage(4 + s * cellW, 4 + row * cellH, cell);
-                if (state == "pressed")
-                    testsupport::mouseRelease(b, {b->width() / 2, b->height() / 2});
+                cells[{style, shape, state}] = cell;
+                if (state == "normal") captions[{style, shape}] = b->captionRect().toQRect();
+                if (state == "pressed") testsupport::mouseRelease(b, centre);
                 testsupport::mouseMove(host.window(), {680, 680});
                 delete b;
             }
             ++row;
         }
     }
+
+    // Every painted look tells pressed, disabled and checked from normal; the XP and hover
+    // looks also show the pointer over them. Outside the custom shapes (which show their
+    // caption only while Value is True and draw no focus mark) each shows its caption and
+    // its focus.
+    const gdi::COLORREF text = gdi::GetSysColor(gdi::COLOR_BTNTEXT);
+    for (int style = 0; style < kStyleNone; ++style) {
+        for (int shape : shapes) {
+            SCOPED_TRACE(QStringLiteral("look %1 shape %2").arg(style).arg(shape).toStdString());
+            const QImage& normal = cells[{style, shape, "normal"}];
+            for (const char* state : {"pressed", "disabled", "checked"})
+                EXPECT_NE((cells[{style, shape, state}]), normal) << state;
+            if (style == sb_XP || style == sb_hover) {
+                EXPECT_NE((cells[{style, shape, "hot"}]), normal) << "hot";
+            }
+            if (shape == sb_CustomFlat) continue;
+            EXPECT_NE((cells[{style, shape, "focused"}]), normal) << "focused";
+            EXPECT_GT(testsupport::countPixels(normal, captions[{style, shape}], text), 10);
+        }
+    }
+    // A look of 8 paints nothing at all: the cell keeps the surface as it was made.
+    EXPECT_EQ((cells[{kStyleNone, sb_Rectangular, "normal"}]),
+              (cells[{kStyleNone, sb_Rectangular, "pressed"}]));
+
+    const int values[] = {0, 37, 100};
     for (int i = 0; i < 3; ++i) {
         XP_ProgressBar* bar = host.progressBar({10, 200, 180, 20});
-        bar->setValue(std::array<int, 3>{0, 37, 100}[size_t(i)]);
+        bar->setValue(values[i]);
         bar->setShowText(i == 1);
-        painter.drawImage(4 + i * 190, 8 + row * cellH, bar->memoryImage().copy(0, 0, 180, 20));
+        const QImage image = bar->memoryImage().copy(0, 0, 180, 20);
+        painter.drawImage(4 + i * 190, 8 + row * cellH, image);
+        // The first chunk (columns 2-9) and the last (172-179) of the body's middle row.
+        EXPECT_EQ(pixelAt(image, 5, 10) == bar->Color(), values[i] > 0) << values[i];
+        EXPECT_EQ(pixelAt(image, 175, 10) == bar->Color(), values[i] == 100) << values[i];
+        EXPECT_EQ(testsupport::countPixels(image, QRect(60, 2, 60, 16), 0x000000) > 10, i == 1)
+            << "the percentage shows only where asked";
         delete bar;
     }
     painter.end();

@@ -1,5 +1,5 @@
 // What the ribbon shows, probed on the offscreen screen, and a sheet of its three themes for
-// people to look at.
+// people to look at, probed as well.
 
 #include <QPainter>
 
@@ -67,19 +67,35 @@ TEST_F(RibbonDrawingTest, WithoutAThemeTheRibbonIsDarkGreyWithItsCaptions) {
     EXPECT_EQ(pixelAt(image, 300, 100), 0x404040u);
 }
 
-TEST_F(RibbonDrawingTest, WritesASheetOfTheThreeThemes) {
+TEST_F(RibbonDrawingTest, SheetOfTheThreeThemesEachWithAHoveredButton) {
     fillSample();
     QString id = "save", caption = "Save";
     int16_t picture = 3;
     ribbon_->AddTopButton(id, caption, picture);
+    const auto& b = ribbon_->buttons();
     QImage sheet(600, 3 * 150, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
+    const char* const themes[] = {"BLACK", "BLUE", "SILVER"};
     for (int theme = 0; theme < 3; ++theme) {
+        SCOPED_TRACE(themes[theme]);
         build(theme);
-        testsupport::mouseMove(ribbon_->buttons().ButMouse(3),
-                               ribbon_->buttons().ButMouse(3)->rect().center());
-        painter.drawImage(0, theme * 150, shot());
+        // Onto the button from the background, so that every theme's pass moves the pointer.
+        testsupport::mouseMove(ribbon_->frame().Barra2,
+                               QPoint(560, 120) - ribbon_->frame().Barra2->pos());
+        testsupport::mouseMove(b.ButMouse(3), b.ButMouse(3)->rect().center());
+        const QImage image = shot();
+        EXPECT_EQ(pixelAt(image, 560, 120), themePixel(101, themes[theme], 5, 120));
+        const QRect tab = ribbon_->tabs().Tab_center(0)->geometry();
+        EXPECT_EQ(pixelAt(image, tab.left() + 2, tab.top() + 1),
+                  themePixel(128, themes[theme], 5, 1));
+        const QRect frame = b.Button_center(3)->geometry();
+        EXPECT_EQ(pixelAt(image, frame.left() + 5, frame.top() + 2),
+                  themePixel(139, themes[theme], 5, 2))
+            << "the hovered button shows its frame";
+        const QRect icon = ribbon_->topButtons().RibbonTopImage(0)->geometry();
+        EXPECT_EQ(pixelAt(image, icon.center().x(), icon.center().y()), testPictureColour(3));
+        painter.drawImage(0, theme * 150, image);
     }
     painter.end();
     EXPECT_TRUE(sheet.save(testsupport::outputPath(QStringLiteral("ribbon-sheet.png"))));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 
 #include "gdi/color.h"
 #include "tab_host.h"
@@ -174,24 +175,73 @@ TEST(TabThemes, XPHoverBandAppearsOnAnInactiveTabAndGoesWithinOneTick) {
     EXPECT_FALSE(theme->hovering());
 }
 
+// How each theme and style shows the active tab opening into the page: the row just under
+// the strip (the strip's height H, or H + 1) takes the page colour under the active tab and a
+// border line under the others.
+struct SheetLook {
+    int32_t theme;
+    int32_t style;
+    int seamBelowStrip;        // the seam row is H + this
+    bool seamInTopLeftColour;  // the inactive tab's line there: TL, else the outer border
+    bool pageInStartColour;    // the page: the active tab's start colour, else its end colour
+};
+
 TEST(TabThemes, SheetOfEveryThemeAndStyle) {
+    const SheetLook looks[] = {
+        {xThemeWin9x, xStyleTabbedDialog, 1, false, false},
+        {xThemeWin9x, xStylePropertyPages, 0, true, false},
+        {xThemeWinXP, xStyleTabbedDialog, 1, false, false},
+        {xThemeWinXP, xStylePropertyPages, 0, false, false},
+        {xThemeVS2003, xStyleTabbedDialog, 1, false, false},
+        {xThemeVS2003, xStylePropertyPages, 1, false, false},
+        {xThemeRTabs, xStyleTabbedDialog, 1, false, true},
+        {xThemeRTabs, xStylePropertyPages, 1, false, true},
+    };
+    const auto rgb = [](uint32_t ole) {
+        gdi::COLORREF c = 0;
+        gdi::OleTranslateColor(ole, &c);
+        return c;
+    };
     TabHost host;
     QImage sheet(2 * 310, 5 * 130, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    for (int theme = 0; theme < 4; ++theme) {
-        for (int style = 0; style < 2; ++style) {
-            TabDeck* d = host.deck({10, 10, 300, 120});
-            d->setTabTheme(theme);
-            d->setTabStyle(style);
-            d->setTabCaption(0, QStringLiteral("&General"));
-            d->setTabCaption(1, QStringLiteral("Rules && Rows"));
-            d->setTabCaption(2, QStringLiteral("Log"));
-            d->setActiveTab(1);
-            d->setTabEnabled(2, false);
-            painter.drawImage(style * 310, theme * 130, d->Image());
-            delete d;
-        }
+    for (const SheetLook& look : looks) {
+        SCOPED_TRACE(::testing::Message() << "theme " << look.theme << " style " << look.style);
+        TabDeck* d = host.deck({10, 10, 300, 120});
+        d->setTabTheme(look.theme);
+        d->setTabStyle(look.style);
+        d->setTabCaption(0, QStringLiteral("&General"));
+        d->setTabCaption(1, QStringLiteral("Rules && Rows"));
+        d->setTabCaption(2, QStringLiteral("Log"));
+        d->setActiveTab(1);
+        d->setTabEnabled(2, false);
+        const QImage& img = d->Image();
+
+        const gdi::COLORREF page =
+            rgb(look.pageInStartColour ? d->ActiveTabBackStartColor() : d->ActiveTabBackEndColor());
+        EXPECT_EQ(pixelAt(img, 150, 80), page);
+        const int strip = std::max(d->ActiveTabHeight(), d->InActiveTabHeight());
+        const int seam = strip + look.seamBelowStrip;
+        const Rect general = rectOf(d, 0), rules = rectOf(d, 1), log = rectOf(d, 2);
+        EXPECT_EQ(pixelAt(img, (rules.left + rules.right) / 2, seam), page)
+            << "the active tab opens into the page";
+        EXPECT_EQ(
+            pixelAt(img, (general.left + general.right) / 2, seam),
+            rgb(look.seamInTopLeftColour ? d->TopLeftInnerBorderColor() : d->OuterBorderColor()));
+        // Each caption in its colours, inside its tab's borders and above the page's.
+        const auto inside = [strip](const Rect& r) {
+            return QRect(QPoint(r.left + 5, r.top + 5), QPoint(r.right - 5, strip - 1));
+        };
+        EXPECT_GT(testsupport::countPixels(img, inside(rules), rgb(d->ActiveTabForeColor())), 10);
+        EXPECT_GT(testsupport::countPixels(img, inside(general), rgb(d->InActiveTabForeColor())),
+                  10);
+        EXPECT_GT(testsupport::countPixels(img, inside(log), rgb(d->DisabledTabForeColor())), 5);
+        EXPECT_EQ(testsupport::countPixels(img, inside(log), rgb(d->InActiveTabForeColor())), 0)
+            << "the disabled tab's caption";
+
+        painter.drawImage(look.style * 310, look.theme * 130, img);
+        delete d;
     }
     painter.end();
     EXPECT_TRUE(sheet.save(testsupport::outputPath(QStringLiteral("tabs-sheet.png"))));
