@@ -303,6 +303,11 @@ void UserControl::resizeEvent(QResizeEvent*) {
 }
 
 void UserControl::showEvent(QShowEvent* event) {
+    // Sized while its window was hidden, the control may not have seen the resize.
+    if (surface_.Image().size() != contentsRect().size().expandedTo(QSize(1, 1))) {
+        surface_.resize(contentsRect().size());
+        UserControl_Resize();
+    }
     if (!event->spontaneous()) UserControl_Show();
 }
 

@@ -40,6 +40,22 @@ TEST_F(Shell, LogInShowsTheMainWindowWithRibbonAndExplorerBar) {
     s().shot(QStringLiteral("main"));
 }
 
+TEST_F(Shell, RootsEveryEntryShowsOnAnExplorerBarDrawnToItsFoot) {
+    s().waitForWindow(QStringLiteral("frmMain"));
+    const QRect bar = rectOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Ebar")));
+    const QRect about = rectOf(s().explorerItem(QStringLiteral("About")));  // the last item
+    EXPECT_TRUE(bar.contains(about)) << "About out of reach";
+    EXPECT_TRUE(QRect(QPoint(0, 0), s().screen().size()).contains(bar));
+    s().shot(QStringLiteral("every entry"));
+    // Below the last group the bar shows its own background, not an undrawn black.
+    const QImage foot = s().screen(QRect(bar.left() + 2, bar.bottom() - 40, 4, 38));
+    int black = 0;
+    for (int y = 0; y < foot.height(); ++y)
+        for (int x = 0; x < foot.width(); ++x)
+            if (foot.pixelColor(x, y) == QColor(Qt::black)) ++black;
+    EXPECT_EQ(black, 0);
+}
+
 TEST_F(Shell, ExitAnsweredNoAsksOnceAndKeepsTheMainWindow) {
     s().clickExplorerItem(QStringLiteral("Exit"));
     const QJsonObject box = s().waitForBox();
