@@ -86,9 +86,16 @@ struct Scene {
     }
 };
 
+// Scenes are kept for the run (building the large ones takes seconds) and go before the
+// application does: widgets must not outlive it.
+std::map<int, std::unique_ptr<Scene>>& scenes() {
+    static std::map<int, std::unique_ptr<Scene>> made;
+    return made;
+}
+
 Scene& scene(int rows) {
-    static std::map<int, std::unique_ptr<Scene>> scenes;
-    auto& s = scenes[rows];
+    if (scenes().empty()) qAddPostRoutine([] { scenes().clear(); });
+    auto& s = scenes()[rows];
     if (!s) s = std::make_unique<Scene>(rows);
     return *s;
 }

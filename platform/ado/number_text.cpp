@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "runtime/convert.h"
 
@@ -64,11 +65,56 @@ bool isExactly(double value, uint64_t digits, int power) {
            uint64_t(scaled) == digits / kPow5[size_t(j)];
 }
 
+// The same rounding done exactly in integers, for the values lists mostly show (1e-5 to below
+// 1e15): with value = m * 2^e, the digits are m * 2^e * 10^(14 - k) rounded, where 10^k is
+// the value's leading power of ten. Nullopt outside that range.
+std::optional<Decimal> roundedExactly(double value) {
+    if (!(value >= 1e-5 && value < 1e15)) return std::nullopt;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(value, &binaryExponent);
+    const auto m = uint64_t(std::ldexp(fraction, 53));  // exact: 2^52 <= m < 2^53
+    const int e = binaryExponent - 53;
+    int k = int(std::floor(std::log10(value)));
+    // log10 may miss the leading power by one either way near it: the digit count tells.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int p = kDigits - 1 - k;  // 0..19 in this range
+        if (p < 0 || p > 19) return std::nullopt;
+        const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPow5[size_t(p)];
+        const int shift = e + p;  // value * 10^p = n * 2^shift, shift from -69 to 16
+        unsigned __int128 q = 0;
+        bool up = false;
+        if (shift >= 0) {
+            q = n << shift;
+        } else {
+            const int s = -shift;
+            q = n >> s;
+            const unsigned __int128 rest = n - (q << s);
+            up = rest >= (static_cast<unsigned __int128>(1) << (s - 1));
+        }
+        if (q >= kPow10[kDigits]) {
+            ++k;
+            continue;
+        }
+        if (q < kPow10[kDigits - 1]) {
+            --k;
+            continue;
+        }
+        Decimal d{uint64_t(q) + (up ? 1 : 0), k, kDigits};
+        if (d.digits == kPow10[kDigits]) {
+            d.digits = kPow10[kDigits - 1];
+            ++d.exponent;
+        }
+        return d;
+    }
+    return std::nullopt;
+}
+
 // The value rounded to 15 significant digits with halves away from zero, as the general
 // number formatting rounds. The correctly rounded 17 digits decide it except when they end
 // in "50": then the value is either exactly the half (rounded up) or not (the library's
 // 15-digit rounding, whose ties-to-even rule does not come into play, is right).
 Decimal roundedSignificant(double value) {
+    if (const std::optional<Decimal> exact = roundedExactly(value)) return *exact;
     std::array<char, 40> buf;
     auto shortest =
         std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);

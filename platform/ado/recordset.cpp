@@ -19,6 +19,10 @@ QVariant Field::Value() const {
     return data_->value(index_);
 }
 
+QString Field::Text() const {
+    return data_->text(index_);
+}
+
 void Field::setValue(const QVariant& value) {
     data_->setValue(index_, value);
 }

@@ -35,6 +35,9 @@ class Field {
     // The value of the current row: a null QVariant for Null; qlonglong, double, bool,
     // QDateTime, QString or QByteArray by type. Raises 3021 when there is no current row.
     QVariant Value() const;
+    // The value as the program shows it in a text: valueText(Value()), made straight from
+    // the stored value (filling a view reads every field this way).
+    QString Text() const;
     // Writes into the current row (or the row being added), converted to the field's type;
     // a value that cannot be converted raises 3421 and changes nothing. Empty text is Null
     // for fields other than text.

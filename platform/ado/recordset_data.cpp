@@ -5,8 +5,10 @@
 
 #include "ado/errors.h"
 #include "ado/field_value.h"
+#include "ado/number_text.h"
 #include "ado/row_filter.h"
 #include "ado/session.h"
+#include "ado/value_text.h"
 
 namespace ado::detail {
 namespace {
@@ -181,6 +183,29 @@ QVariant RecordsetData::value(int index) const {
         }
         default:  // Null, Double and binary values are shown as stored
             return rows_.cell(row, index);
+    }
+}
+
+QString RecordsetData::text(int index) const {
+    const Column& c = column(index);
+    if (edit_ != Edit::None) return valueText(value(index));
+    const int64_t row = currentRow();
+    switch (rows_.storageClass(row, index)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_TEXT:
+            if (c.type == adDate) return storedDateText(rows_.text(row, index));
+            return QString::fromUtf8(rows_.text(row, index));
+        case SQLITE_INTEGER: {
+            const int64_t n = rows_.integer(row, index);
+            if (c.type == adBoolean)
+                return n != 0 ? QStringLiteral("True") : QStringLiteral("False");
+            return QString::number(n);
+        }
+        case SQLITE_FLOAT:
+            return numberText(rows_.real(row, index));
+        default:
+            return valueText(value(index));
     }
 }
 

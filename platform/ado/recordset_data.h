@@ -61,6 +61,8 @@ class RecordsetData {
     void setBookmark(int64_t bookmark);
 
     QVariant value(int column) const;
+    // valueText(value(column)), made from the stored cell without the value in between.
+    QString text(int column) const;
     void setValue(int column, const QVariant& value);
     void addNew();
     void update();

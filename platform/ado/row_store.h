@@ -36,6 +36,8 @@ class RowStore {
     bool isNull(int64_t row, int column) const { return storageClass(row, column) == SQLITE_NULL; }
     // The number of an integer value.
     int64_t integer(int64_t row, int column) const { return slot(row, column).integer; }
+    // The number of a floating-point value.
+    double real(int64_t row, int column) const { return slot(row, column).real; }
     // The UTF-8 bytes of a text value.
     QByteArrayView text(int64_t row, int column) const {
         const Slot& s = slot(row, column);

@@ -1,9 +1,13 @@
 #include "ado/value_text.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <memory>
 
 #include "ado/date_time_text.h"
+#include "ado/enums.h"
+#include "ado/field_value.h"
 #include "ado/number_text.h"
 #include "regional/regional_settings.h"
 
@@ -37,6 +41,26 @@ QString valueText(const QVariant& value) {
         default:
             return value.toString();
     }
+}
+
+QString storedDateText(QByteArrayView stored) {
+    static constexpr qsizetype kTextsKept = 4096;
+    struct Kept {
+        QLocale locale = QLocale::c();
+        QHash<QByteArray, QString> texts;
+    };
+    thread_local Kept kept;
+    const detail::DateTimeTextFormat& format = dateTimeTextFormat();
+    if (format.locale() != kept.locale) {
+        kept.texts.clear();
+        kept.locale = format.locale();
+    }
+    const auto known = kept.texts.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+    if (known != kept.texts.constEnd()) return *known;
+    const QString text = valueText(detail::presentText(stored, adDate));
+    if (kept.texts.size() >= kTextsKept) kept.texts.clear();
+    kept.texts.insert(stored.toByteArray(), text);
+    return text;
 }
 
 }  // namespace ado

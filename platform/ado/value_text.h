@@ -11,4 +11,9 @@ namespace ado {
 
 QString valueText(const QVariant& value);
 
+// valueText of a Date/Time field's value from its stored text ("YYYY-MM-DD HH:MM:SS" or a
+// form the data layer reads as a date). The texts of recent stored values are kept: a list
+// shows the same dates over and over.
+QString storedDateText(QByteArrayView stored);
+
 }  // namespace ado

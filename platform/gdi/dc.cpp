@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace gdi {
 
@@ -278,15 +279,20 @@ void DC::paintArea(const QRegion& area, COLORREF color, int rop2) {
     const bool fast = !mono_ && rop2 == R2_COPYPEN;
     const QRgb value = toQRgb(color);
     for (const QRect& r : target) {
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            if (fast) {
-                QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-                std::fill(line + r.left(), line + r.right() + 1, value);
-                continue;
-            }
+        if (fast) {
+            // One row filled, the others copied from it.
+            uchar* bits = image_.bits();
+            const qsizetype stride = image_.bytesPerLine();
+            QRgb* first = reinterpret_cast<QRgb*>(bits + r.top() * stride) + r.left();
+            std::fill(first, first + r.width(), value);
+            for (int y = r.top() + 1; y <= r.bottom(); ++y)
+                std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), first,
+                            size_t(r.width()) * sizeof(QRgb));
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 putPixel(x, y, mixRop2(rop2, color, pixel(x, y)));
-        }
     }
 }
 
@@ -325,8 +331,20 @@ void DC::strokeThin(std::span<const POINT> points) {
     const bool opaqueGaps = state_.bkMode == OPAQUE;
     const QRect bounds = paintable(image_.rect()).boundingRect();
     int64_t phase = 0;  // the pattern runs on from one segment to the next
+    const bool solid = dashRuns(pen.style).empty();
     for (size_t i = 1; i < points.size(); ++i) {
         const POINT a = points[i - 1], b = points[i];
+        if (solid && (a.x == b.x || a.y == b.y)) {
+            // Along a row or a column a solid pen covers one rectangle, its end left out.
+            const int left = a.x == b.x ? a.x : std::min(a.x, b.x) + (b.x < a.x ? 1 : 0);
+            const int right = a.x == b.x ? a.x : std::max(a.x, b.x) - (b.x > a.x ? 1 : 0);
+            const int top = a.y == b.y ? a.y : std::min(a.y, b.y) + (b.y < a.y ? 1 : 0);
+            const int bottom = a.y == b.y ? a.y : std::max(a.y, b.y) - (b.y > a.y ? 1 : 0);
+            if ((a.x != b.x || a.y != b.y) && left <= right && top <= bottom)
+                paintArea(QRegion(QRect(QPoint(left, top), QPoint(right, bottom))), pen.color,
+                          state_.rop2);
+            continue;
+        }
         forEachLinePixel(a.x, a.y, b.x, b.y, bounds, [&](int x, int y, int64_t step) {
             if (dasher.on(phase + step))
                 plot(x, y, pen.color);

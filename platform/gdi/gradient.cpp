@@ -37,10 +37,16 @@ bool GradientFill(DC& dc, std::span<const TRIVERTEX> vertices, std::span<const G
             return RGB(channel(from.Red, to.Red), channel(from.Green, to.Green),
                        channel(from.Blue, to.Blue));
         };
-        for (const QRect& r : dc.paintable(box))
-            for (int y = r.top(); y <= r.bottom(); ++y)
+        for (const QRect& r : dc.paintable(box)) {
+            if (horizontal) {
+                // Every row is the same run of colours: one strip a pixel high, then its rows.
                 for (int x = r.left(); x <= r.right(); ++x)
-                    dc.putPixel(x, y, colourAt(horizontal ? x - box.left() : y - box.top()));
+                    dc.paintArea(QRect(x, r.top(), 1, r.height()), colourAt(x - box.left()));
+            } else {
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    dc.paintArea(QRect(r.left(), y, r.width(), 1), colourAt(y - box.top()));
+            }
+        }
     }
     return true;
 }

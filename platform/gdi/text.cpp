@@ -1,8 +1,11 @@
 #include "gdi/text.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gdi {
@@ -11,45 +14,84 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("...");
 
-// The Qt font of the last font asked for, kept because painters ask for the same one often.
-struct FontCache {
-    Font font;
-    QFont qfont;
-    QFontMetrics metrics{QFont()};
-    bool valid = false;
+// A font as Qt draws and measures it, with the widths of the texts measured in it so far: a
+// painter measures a text, then draws it, and draws the same texts again at every repaint.
+class MeasuredFont {
+  public:
+    explicit MeasuredFont(const Font& font)
+        : font_(font), qfont_(toQFont(font)), metrics_(qfont_) {}
+
+    const Font& font() const { return font_; }
+    const QFont& qfont() const { return qfont_; }
+    const QFontMetrics& metrics() const { return metrics_; }
+
+    int width(const QString& text) const {
+        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(text);
+        const auto known = widths_.constFind(text);
+        if (known != widths_.constEnd()) return *known;
+        if (widths_.size() >= kWidthsKept) widths_.clear();
+        const int w = metrics_.horizontalAdvance(text);
+        widths_.insert(text, w);
+        return w;
+    }
+
+  private:
+    static constexpr qsizetype kLongestKept = 200;
+    static constexpr qsizetype kWidthsKept = 8192;
+
+    Font font_;
+    QFont qfont_;
+    QFontMetrics metrics_;
+    mutable QHash<QString, int> widths_;
 };
 
-const FontCache& fontOf(const DC& dc) {
-    static thread_local FontCache cache;
-    if (!cache.valid || !(cache.font == dc.font())) {
-        cache.font = dc.font();
-        cache.qfont = toQFont(dc.font());
-        cache.metrics = QFontMetrics(cache.qfont);
-        cache.valid = true;
+// The fonts asked for lately, the last one first: painters switch between a few fonts (cells,
+// headers, row numbers) over and over.
+const MeasuredFont& fontOf(const DC& dc) {
+    static constexpr size_t kFontsKept = 8;
+    static thread_local std::vector<std::unique_ptr<MeasuredFont>> fonts;
+    const Font& wanted = dc.font();
+    if (!fonts.empty() && fonts.front()->font() == wanted) return *fonts.front();
+    auto found = std::find_if(fonts.begin(), fonts.end(),
+                              [&](const auto& f) { return f->font() == wanted; });
+    if (found == fonts.end()) {
+        if (fonts.size() == kFontsKept) fonts.pop_back();
+        fonts.push_back(std::make_unique<MeasuredFont>(wanted));
+        found = fonts.end() - 1;
     }
-    return cache;
+    std::rotate(fonts.begin(), found, found + 1);
+    return *fonts.front();
 }
 
-// A line of shown text with the characters that the prefix "&" underlines.
+// A line of shown text with the characters that the prefix "&" underlines (none while
+// `underlined` is empty, as for most texts).
 struct Line {
     QString text;
     std::vector<bool> underlined;
 
+    bool isUnderlined(qsizetype i) const { return !underlined.empty() && underlined[size_t(i)]; }
     Line mid(qsizetype from, qsizetype count = -1) const {
         Line l;
         l.text = text.mid(from, count);
-        const auto end = count < 0 ? underlined.size() : size_t(from + count);
-        l.underlined.assign(underlined.begin() + from, underlined.begin() + qsizetype(end));
+        if (!underlined.empty()) {
+            const auto end = count < 0 ? underlined.size() : size_t(from + count);
+            l.underlined.assign(underlined.begin() + from, underlined.begin() + qsizetype(end));
+        }
         return l;
     }
     void append(const QString& plain) {
         text += plain;
-        underlined.resize(size_t(text.size()), false);
+        if (!underlined.empty()) underlined.resize(size_t(text.size()), false);
     }
 };
 
 Line parsePrefixes(QStringView text, bool prefixes) {
     Line line;
+    if (!prefixes || !text.contains(u'&')) {
+        line.text = text.toString();
+        return line;
+    }
+    line.underlined.reserve(size_t(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (prefixes && c == u'&') {
@@ -64,14 +106,22 @@ Line parsePrefixes(QStringView text, bool prefixes) {
     return line;
 }
 
-std::vector<Line> splitParagraphs(const Line& all, bool singleLine) {
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+std::vector<Line> splitParagraphs(Line all, bool singleLine) {
     std::vector<Line> out;
+    if (!hasLineBreak(all.text)) {
+        out.push_back(std::move(all));
+        return out;
+    }
     if (singleLine) {
         Line l;
         for (qsizetype i = 0; i < all.text.size(); ++i) {
             if (all.text[i] == u'\r' || all.text[i] == u'\n') continue;
             l.text += all.text[i];
-            l.underlined.push_back(all.underlined[size_t(i)]);
+            if (!all.underlined.empty()) l.underlined.push_back(all.underlined[size_t(i)]);
         }
         out.push_back(std::move(l));
         return out;
@@ -88,10 +138,6 @@ std::vector<Line> splitParagraphs(const Line& all, bool singleLine) {
     return out;
 }
 
-int widthOf(const QFontMetrics& fm, const QString& s) {
-    return fm.horizontalAdvance(s);
-}
-
 QString trimmedRight(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s[n - 1] == u' ')
@@ -100,7 +146,7 @@ QString trimmedRight(const QString& s) {
 }
 
 // Greedy word wrapping at spaces; spaces where a line breaks are dropped.
-void wrapParagraph(const Line& para, int width, const QFontMetrics& fm, std::vector<Line>& out) {
+void wrapParagraph(const Line& para, int width, const MeasuredFont& font, std::vector<Line>& out) {
     const QString& t = para.text;
     qsizetype pos = 0;
     if (t.isEmpty()) {
@@ -116,7 +162,7 @@ void wrapParagraph(const Line& para, int width, const QFontMetrics& fm, std::vec
                 ++end;
             while (end < t.size() && t[end] != u' ')
                 ++end;
-            const bool fits = widthOf(fm, trimmedRight(t.mid(pos, end - pos))) <= width;
+            const bool fits = font.width(trimmedRight(t.mid(pos, end - pos))) <= width;
             if (!fits && fit >= 0) break;
             fit = end;
             scan = end;
@@ -148,11 +194,11 @@ qsizetype longestFitting(const std::vector<qsizetype>& candidates,
 }
 
 // The line cut to fit the width with "..." after it.
-Line withEllipsis(const Line& line, int width, const QFontMetrics& fm, bool atWord) {
-    if (widthOf(fm, line.text) <= width) return line;
+Line withEllipsis(const Line& line, int width, const MeasuredFont& font, bool atWord) {
+    if (font.width(line.text) <= width) return line;
     const QString& t = line.text;
     auto fitsWithEllipsis = [&](qsizetype n) {
-        return widthOf(fm, trimmedRight(t.left(n)) + kEllipsis) <= width;
+        return font.width(trimmedRight(t.left(n)) + kEllipsis) <= width;
     };
     std::vector<qsizetype> wordEnds, characters;
     for (qsizetype n = 1; n <= t.size(); ++n) {
@@ -170,8 +216,8 @@ Line withEllipsis(const Line& line, int width, const QFontMetrics& fm, bool atWo
 }  // namespace
 
 int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* drawn) {
-    const FontCache& font = fontOf(dc);
-    const QFontMetrics& fm = font.metrics;
+    const MeasuredFont& font = fontOf(dc);
+    const QFontMetrics& fm = font.metrics();
     const bool singleLine = format & DT_SINGLELINE;
     const int width = rect.right - rect.left;
 
@@ -179,13 +225,13 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
     for (const Line& para :
          splitParagraphs(parsePrefixes(text, !(format & DT_NOPREFIX)), singleLine)) {
         if ((format & DT_WORDBREAK) && !singleLine)
-            wrapParagraph(para, width, fm, lines);
+            wrapParagraph(para, width, font, lines);
         else
             lines.push_back(para);
     }
     if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) {
         for (Line& l : lines)
-            l = withEllipsis(l, width, fm, !(format & DT_END_ELLIPSIS));
+            l = withEllipsis(l, width, font, !(format & DT_END_ELLIPSIS));
     }
     if (drawn) {
         QStringList shown;
@@ -208,7 +254,7 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const Line& l : lines)
-            widest = std::max(widest, widthOf(fm, l.text));
+            widest = std::max(widest, font.width(l.text));
         rect.right = rect.left + widest;
         rect.bottom = rect.top + textHeight;
         return result;
@@ -218,7 +264,7 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
     std::vector<QRect> boxes;
     QRect all;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const int w = widthOf(fm, lines[i].text);
+        const int w = font.width(lines[i].text);
         int x = rect.left;
         if (format & DT_CENTER)
             x = (rect.left + rect.right - w) / 2;
@@ -237,46 +283,62 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
             behind |= b;
         dc.paintArea(behind & area, dc.GetBkColor());
     }
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
+    const auto paint = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(-area.left(), -area.top());
-        painter.setFont(font.qfont);
-        painter.setPen(Qt::black);
+        painter.setFont(font.qfont());
         for (size_t i = 0; i < lines.size(); ++i) {
             const QRect& b = boxes[i];
             const int baseline = b.top() + fm.ascent();
             painter.drawText(QPoint(b.left(), baseline), lines[i].text);
             for (qsizetype c = 0; c < lines[i].text.size(); ++c) {
-                if (!lines[i].underlined[size_t(c)]) continue;
-                const int x0 = b.left() + widthOf(fm, lines[i].text.left(c));
-                const int x1 = b.left() + widthOf(fm, lines[i].text.left(c + 1));
+                if (!lines[i].isUnderlined(c)) continue;
+                const int x0 = b.left() + font.width(lines[i].text.left(c));
+                const int x1 = b.left() + font.width(lines[i].text.left(c + 1));
                 painter.fillRect(
                     QRect(x0, baseline + fm.underlinePos(), x1 - x0, std::max(1, fm.lineWidth())),
-                    Qt::black);
+                    painter.pen().color());
             }
         }
+    };
+    if (dc.isMonochrome()) {
+        // Black or white by brightness: the glyphs go through a mask the DC maps.
+        QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter painter(&mask);
+            painter.translate(-area.left(), -area.top());
+            painter.setPen(Qt::black);
+            paint(painter);
+        }
+        dc.paintMask(mask, area.topLeft(), dc.GetTextColor());
+        return result;
     }
-    dc.paintMask(mask, area.topLeft(), dc.GetTextColor());
+    // Glyphs drawn without antialiasing cover whole pixels, each in the text colour exactly,
+    // so they go straight onto the surface inside the area and the clip.
+    QPainter painter(&dc.image());
+    if (dc.clip())
+        painter.setClipRegion(dc.paintable(area));
+    else
+        painter.setClipRect(area);
+    painter.setPen(toQColor(dc.GetTextColor()));
+    paint(painter);
     return result;
 }
 
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text) {
-    const QFontMetrics& fm = fontOf(dc).metrics;
-    return {fm.horizontalAdvance(text.toString()), fm.height()};
+    const MeasuredFont& font = fontOf(dc);
+    return {font.width(text.toString()), font.metrics().height()};
 }
 
 TEXTMETRIC GetTextMetrics(const DC& dc) {
-    const FontCache& font = fontOf(dc);
-    const QFontMetrics& fm = font.metrics;
+    const MeasuredFont& font = fontOf(dc);
+    const QFontMetrics& fm = font.metrics();
     TEXTMETRIC tm;
     tm.tmHeight = fm.height();
     tm.tmAscent = fm.ascent();
     tm.tmDescent = fm.descent();
-    tm.tmInternalLeading = std::max(0, fm.height() - font.qfont.pixelSize());
+    tm.tmInternalLeading = std::max(0, fm.height() - font.qfont().pixelSize());
     tm.tmExternalLeading = std::max(0, fm.leading());
     tm.tmAveCharWidth = fm.averageCharWidth();
     tm.tmMaxCharWidth = fm.maxWidth();

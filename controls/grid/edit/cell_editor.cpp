@@ -256,7 +256,7 @@ bool CellEditor::UpdateCell(bool allowMove) {
         if (changed && editRow_ <= model_.LastRow) {
             if (IsBlankText(value)) value.clear();
             GridCell& cell = model_.rowAt(editRow_).Cells.at(size_t(colIndex));
-            model_.ColumnTotals.at(size_t(colIndex)) += rVal(value) - rVal(cell.Text);
+            model_.AddToTotal(colIndex, rVal(value) - rVal(cell.Text));
             cell.Text = value;
             model_.view().AutoRowHeight(editRow_);
             // A progress-bar cell's flag word is its value, not flags.

@@ -263,7 +263,7 @@ void KeyHandler::deleteKey(Move& move) {
     keyEvents_.BeforeDelete(model_.CurrentRow, cancel);
     if (cancel) return;
     GridCell& cell = model_.rowAt(model_.CurrentRow).Cells.at(size_t(col));
-    model_.ColumnTotals.at(size_t(col)) -= rVal(cell.Text);
+    model_.AddToTotal(col, -rVal(cell.Text));
     cell.Text.clear();
     QString value;
     bool ignored = false;

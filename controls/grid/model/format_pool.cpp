@@ -46,6 +46,13 @@ int16_t FormatPool::acquire(int16_t current, const CellFormat& look) {
     return int16_t(chosen);
 }
 
+int16_t FormatPool::acquireFor(int32_t cells, const CellFormat& look) {
+    // The first call finds the entry; every other one finds that entry first.
+    const int16_t index = acquire(-1, look);
+    entries_[size_t(index)].RefCount += cells - 1;
+    return index;
+}
+
 void FormatPool::release(int16_t index) {
     if (index >= 0 && index < size() && entries_[size_t(index)].RefCount > 0)
         --entries_[size_t(index)].RefCount;

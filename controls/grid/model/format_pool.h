@@ -21,6 +21,9 @@ class FormatPool {
     // grows by ten). Reference counts follow the move. Raises error 6 when a new entry would
     // need an index above 32767; nothing changes then.
     int16_t acquire(int16_t current, const CellFormat& look);
+    // The entry that many new cells (at least one) take for the look, as that many calls of
+    // acquire(-1, look) would give.
+    int16_t acquireFor(int32_t cells, const CellFormat& look);
     // A cell that named `index` goes away.
     void release(int16_t index);
 

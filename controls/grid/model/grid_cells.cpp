@@ -24,7 +24,7 @@ void GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
     GridCell& cell = cellAt(row, col);
     const double newValue = rVal(value);
     if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, newValue != 0);
-    ColumnTotals.at(size_t(col)) += newValue - rVal(cell.Text);
+    AddToTotal(col, newValue - rVal(cell.Text));
     cell.Text = value;
     view_.AutoRowHeight(row);
     SetCellChanged(row, col, true);
@@ -52,7 +52,7 @@ void GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
         cell.Text = text;
         SetFlag(cell.Flags, cellflag::Checked, v != 0);
     }
-    ColumnTotals.at(size_t(col)) += v - rVal(cell.Text);
+    AddToTotal(col, v - rVal(cell.Text));
     cell.Text = text;
     view_.AutoRowHeight(row);
     SetCellChanged(row, col, true);

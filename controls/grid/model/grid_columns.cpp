@@ -24,8 +24,8 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     ColumnList.resize(count);
     ColumnOrder.resize(count);
     TotalsSettings.resize(count);
-    ColumnTotals.resize(count);
-    ColumnTotals[size_t(n)] = 0;
+    columnTotals_.resize(count);
+    columnTotals_[size_t(n)] = 0;
 
     int32_t position = n;
     if (wanted.Index > 0 && wanted.Index < n) {

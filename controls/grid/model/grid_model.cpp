@@ -8,7 +8,7 @@ namespace grid {
 GridModel::GridModel(GridView& view, GridEvents& events) : view_(view), events_(events) {
     RowList.resize(1);
     RowOrder.assign(1, 0);
-    ColumnTotals.assign(1, 0.0);
+    columnTotals_.assign(1, 0.0);
 }
 
 bool GridModel::FixRef(int32_t& row, int32_t& col) const {
@@ -141,7 +141,8 @@ void GridModel::Clear() {
     RowList.assign(1, GridRow{});
     RowOrder.assign(1, 0);
     CellFormats.reset();
-    ColumnTotals.assign(ColumnOrder.size(), 0.0);
+    columnTotals_.assign(ColumnOrder.size(), 0.0);
+    totalledRecords_ = 0;
     LastRow = -1;
     CurrentRow = -1;
     CurrentColPos = -1;
@@ -150,6 +151,7 @@ void GridModel::Clear() {
     MouseRow = -1;
     MouseColPos = -1;
     PressedRow = -1;
+    PaintFilledSurface = false;
     RedrawSetting = false;
     DrawEnabled = false;
     view_.EndEdit();

@@ -56,9 +56,8 @@ class GridModel {
     std::vector<GridColumn> ColumnList;
     std::vector<int32_t> ColumnOrder{0};  // one entry even without columns
     std::vector<TotalsSetting> TotalsSettings;
-    std::vector<double> ColumnTotals;  // running sum of rVal of each column's cell texts
-    std::vector<GridRow> RowList;      // capacity may exceed LastRow + 1
-    std::vector<int32_t> RowOrder;     // same capacity as RowList
+    std::vector<GridRow> RowList;   // capacity may exceed LastRow + 1
+    std::vector<int32_t> RowOrder;  // same capacity as RowList
     FormatPool CellFormats;
     int32_t LastRow = -1;
     int32_t CurrentRow = -1;     // row position; the Row property
@@ -78,6 +77,7 @@ class GridModel {
     int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
     int32_t FirstVisibleRow = 0;   // row positions the last paint showed
     int32_t LastVisibleRow = -1;
+    bool PaintFilledSurface = false;  // the last paint's rows reached past the bottom
     int32_t MouseRow = -1;  // row position under the mouse
     int32_t MouseColPos = -1;
     int32_t PressedRow = -1;  // row position of the last mouse press
@@ -183,7 +183,10 @@ class GridModel {
     bool RowChanged(int32_t row) const;
 
     // ---- Totals ----
-    double TotalsCol(int32_t col) const;  // 0 outside the columns
+    // The sum of rVal of the column's cell texts; 0 outside the columns.
+    double TotalsCol(int32_t col) const;
+    // A cell of the column now reads as delta more (error 9 outside the columns).
+    void AddToTotal(int32_t col, double delta);
     QString TotalsLineCaption(int32_t col) const;
     void LetTotalsLineCaption(int32_t col, const QString& value);
     bool TotalsLineColAvg(int32_t col) const;
@@ -272,14 +275,19 @@ class GridModel {
     void applyFormat(GridCell& cell, int32_t attribute, const QVariant& value);
     void letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
     void letPoolAttribute(int32_t row, int32_t col, int32_t attribute, const QVariant& value);
-    GridRow buildRow(const QStringList& texts, const RowSpec& wanted,
-                     std::vector<double>& addedTotals);
+    GridRow buildRow(const QStringList& texts, const RowSpec& wanted);
+    // Adds the records not yet summed to the column totals.
+    void catchUpTotals() const;
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void sortSecondary();
 
     GridView& view_;
     GridEvents& events_;
-    std::vector<double> addedTotals_;  // AddRow's per-column values, kept to spare allocations
+    // The running totals cover the records below totalledRecords_; records added since are
+    // summed when a total is next read or changed, so filling a grid reads no cell as a
+    // number. Records are only ever appended, and a removed one leaves the totals first.
+    mutable std::vector<double> columnTotals_;
+    mutable int32_t totalledRecords_ = 0;
 };
 
 // Suspends drawing for its lifetime and restores it on every way out.

@@ -20,35 +20,31 @@ QStringList splitItem(const QString& item) {
 
 }  // namespace
 
-GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& wanted,
-                            std::vector<double>& addedTotals) {
+GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& wanted) {
     const int32_t f = lastCol();
     GridRow row;
     row.Height = DefaultRowHeight;
     row.Cells.resize(size_t(f) + 1);
-    addedTotals.assign(size_t(f) + 1, 0.0);
     // Every new cell takes the pool entry of the grid's default colours and font, as giving it
     // the back colour, the fore colour and the font name one after the other would.
-    const CellFormat defaults = currentLook(GridCell{});
+    const int16_t format = CellFormats.acquireFor(f + 1, currentLook(GridCell{}));
     try {
         for (int32_t j = 0; j <= f; ++j) {
             const GridColumn& column = ColumnList[size_t(j)];
             GridCell& cell = row.Cells[size_t(j)];
             cell.Alignment = int16_t(column.Alignment);
             cell.Flags = column.CellFlags;
-            cell.FormatIndex = CellFormats.acquire(-1, defaults);
+            cell.FormatIndex = format;
             if (j >= texts.size()) continue;
             cell.Text = texts.at(j);
-            const double value = rVal(cell.Text);
             if (column.DataType == lgBoolean)
-                SetFlag(cell.Flags, cellflag::Checked, value != 0);
+                SetFlag(cell.Flags, cellflag::Checked, rVal(cell.Text) != 0);
             else if (column.DataType == lgProgressBar)
-                cell.Flags = std::clamp<int16_t>(rt::CInt(value), 0, 100);
-            addedTotals[size_t(j)] = value;
+                cell.Flags = std::clamp<int16_t>(rt::CInt(rVal(cell.Text)), 0, 100);
         }
     } catch (...) {
-        for (const GridCell& cell : row.Cells)
-            CellFormats.release(cell.FormatIndex);
+        for (int32_t j = 0; j <= f; ++j)
+            CellFormats.release(format);
         throw;
     }
     row.RowData = wanted.RowData;
@@ -70,8 +66,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
         AddColumn(first);
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
-    std::vector<double>& addedTotals = addedTotals_;
-    GridRow row = buildRow(texts, wanted, addedTotals);
+    GridRow row = buildRow(texts, wanted);
 
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
@@ -81,8 +76,6 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
     }
     LastRow = index;
     RowList[size_t(index)] = std::move(row);
-    for (size_t j = 0; j < addedTotals.size() && j < ColumnTotals.size(); ++j)
-        ColumnTotals[j] += addedTotals[j];
 
     int32_t position = LastRow;
     if (wanted.Row < 0 || wanted.Row >= LastRow) {
@@ -108,11 +101,13 @@ void GridModel::RemoveRow(int32_t row) {
     const int32_t removed = RowOrder[size_t(row)];
     GridRow& record = RowList[size_t(removed)];
     const bool wasSelected = IsFlagSet(rowflag::Selected, record.Flags);
+    const bool totalled = removed < totalledRecords_;
     for (size_t i = 0; i < record.Cells.size(); ++i) {
         const GridCell& cell = record.Cells[i];
         if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
-        if (i < ColumnTotals.size()) ColumnTotals[i] -= rVal(cell.Text);
+        if (totalled && i < columnTotals_.size()) columnTotals_[i] -= rVal(cell.Text);
     }
+    if (totalled) --totalledRecords_;
 
     RowList.erase(RowList.begin() + removed);
     RowList.emplace_back();
@@ -235,6 +230,10 @@ void GridModel::LetRowHeight(int32_t row, float value) {
     else
         rowAt(row).Height = rt::CLng(value);
     view_.SetScrollBars();
+    // Outside the rows the last paint showed, a height changes the scroll range only (a window
+    // setting every row's height repaints once, not once per row).
+    if (DrawEnabled && PaintFilledSurface && (row < FirstVisibleRow || row > LastVisibleRow))
+        return;
     DrawGrid();
 }
 
@@ -328,9 +327,25 @@ bool GridModel::RowChanged(int32_t row) const {
 
 // ---- Totals ----
 
+void GridModel::catchUpTotals() const {
+    for (int32_t r = totalledRecords_; r <= LastRow; ++r) {
+        const GridRow& record = RowList[size_t(r)];
+        for (size_t j = 0; j < record.Cells.size() && j < columnTotals_.size(); ++j)
+            columnTotals_[j] += rVal(record.Cells[j].Text);
+    }
+    totalledRecords_ = std::max(totalledRecords_, LastRow + 1);
+}
+
 double GridModel::TotalsCol(int32_t col) const {
-    if (col < 0 || size_t(col) >= ColumnTotals.size()) return 0;
-    return ColumnTotals[size_t(col)];
+    if (col < 0 || size_t(col) >= columnTotals_.size()) return 0;
+    catchUpTotals();
+    return columnTotals_[size_t(col)];
+}
+
+void GridModel::AddToTotal(int32_t col, double delta) {
+    if (col < 0 || size_t(col) >= columnTotals_.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    catchUpTotals();
+    columnTotals_[size_t(col)] += delta;
 }
 
 QString GridModel::TotalsLineCaption(int32_t col) const {

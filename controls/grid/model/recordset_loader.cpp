@@ -5,7 +5,6 @@
 
 #include "ado/enums.h"
 #include "ado/recordset.h"
-#include "ado/value_text.h"
 #include "forms/msgbox.h"
 #include "grid/model/grid_model.h"
 #include "library.h"
@@ -79,7 +78,7 @@ QStringList recordTexts(const std::vector<ado::Field>& fields) {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
     for (const ado::Field& field : fields)
-        texts << ado::valueText(field.Value());
+        texts << field.Text();
     return texts;
 }
 

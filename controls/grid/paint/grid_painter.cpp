@@ -64,6 +64,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     gridColor_ = rgb(look_.GridColor);
     dc_.SetBkMode(gdi::TRANSPARENT);
     dc_.SelectObject(look_.Font);
+    m_.PaintFilledSurface = false;
 
     if (m_.LastRow == -1) {
         DrawCaption();
@@ -168,6 +169,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
 
     // Step 12.
     m_.LastVisibleRow = std::min(p, m_.LastRow);
+    m_.PaintFilledSurface = !ranOut;
     const bool endInView = y < surfaceHeight || p >= m_.LastRow;
 
     int32_t linesBottom = y;

@@ -264,5 +264,55 @@ TEST(RedrawTest, TurningRedrawOnPaintsOnceWhatWasPostponed) {
     EXPECT_EQ(f.view.paints, paints + 1);
 }
 
+// Row heights set with drawing on: a row the last paint did not show changes the scroll
+// range only, unless that paint showed the end of the rows (rows below it would show).
+TEST(RedrawTest, RowHeightsRepaintOnlyForRowsThePaintShowed) {
+    struct Case {
+        const char* name;
+        bool filled;  // the last paint's rows reached past the bottom
+        int wantPaints;
+    };
+    for (const Case& c : {Case{"rows past the bottom", true, 10}, Case{"end in view", false, 40}}) {
+        GridFixture f;
+        QStringList rows;
+        for (int i = 0; i < 40; ++i)
+            rows << QString::number(i);
+        f.fill({{"A", lgNumeric}}, rows);
+        f.model.LetRedraw(true);
+        f.model.FirstVisibleRow = 5;
+        f.model.LastVisibleRow = 14;
+        f.model.PaintFilledSurface = c.filled;
+        f.view.paints = f.view.scrollBarSets = 0;
+        for (int32_t r = 0; r < 40; ++r)
+            f.model.LetRowHeight(r, 30);
+        EXPECT_EQ(f.view.paints, c.wantPaints) << c.name;
+        EXPECT_EQ(f.view.scrollBarSets, 40) << c.name;
+        for (int32_t r = 0; r < 40; ++r)
+            EXPECT_FLOAT_EQ(f.model.RowHeight(r), 30) << c.name << r;
+    }
+}
+
+// Totals are summed when read: rows added, removed and changed before the first read count
+// as they stand then, and changes after it keep the running total.
+TEST(TotalsTest, RowsChangedBeforeAndAfterTheFirstReadAllCount) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}, {"B", lgString}}, {"1	x", "2	5", "4	y"});
+    f.model.RemoveRow(0);                             // 2, 4
+    f.model.LetCellText(1, 0, QStringLiteral("10"));  // 2, 10
+    f.model.AddRow({QStringLiteral("3	1")});        // 2, 10, 3
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 15);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), 6);
+    f.model.AddRow({QStringLiteral("7")});  // 2, 10, 3, 7
+    f.model.RemoveRow(0);                   // 10, 3, 7
+    f.model.LetCellValue(2, 0, 8);          // 10, 3, 8
+    f.model.AddToTotal(0, 0.5);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21.5);
+    f.model.Clear();
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
+    f.model.AddRow({QStringLiteral("6")});
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 6);
+    EXPECT_THROW(f.model.AddToTotal(5, 1), rt::RuntimeError);
+}
+
 }  // namespace
 }  // namespace grid

@@ -31,6 +31,25 @@ TEST(FormatPoolTest, SameLooksShareOneEntry) {
     EXPECT_EQ(pool.at(c).RefCount, 1);
 }
 
+// Taking an entry for a whole row of new cells at once ends as one take per cell would.
+TEST(FormatPoolTest, EntryForManyCellsMatchesOneTakePerCell) {
+    for (const int cells : {1, 6}) {
+        FormatPool once, each;
+        for (FormatPool* pool : {&once, &each}) {
+            pool->release(pool->acquire(-1, look(1)));  // a free entry first
+            pool->acquire(-1, look(2));
+        }
+        const int16_t shared = once.acquireFor(cells, look(3));
+        int16_t last = -1;
+        for (int i = 0; i < cells; ++i)
+            last = each.acquire(-1, look(3));
+        EXPECT_EQ(shared, last);
+        ASSERT_EQ(once.size(), each.size());
+        for (int32_t i = 0; i < once.size(); ++i)
+            EXPECT_EQ(once.at(i).RefCount, each.at(i).RefCount) << cells << " " << i;
+    }
+}
+
 TEST(FormatPoolTest, FreedEntryIsReusedByTheNextNewLook) {
     FormatPool pool;
     const int16_t a = pool.acquire(-1, look(1));

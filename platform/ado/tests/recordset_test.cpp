@@ -272,3 +272,38 @@ TEST_F(FilterCases, SelectTheRowsTheConditionNames) {
 }
 
 }  // namespace
+
+// A field's text is what the program shows for its value, for every kind of stored value,
+// also while a row is being edited and after the regional settings change.
+TEST_F(FieldValues, TextIsTheValueAsTheProgramShowsIt) {
+    run("insert into tblServices (Service, Out_Sourced) values ('Cleaning', -1), ('Pest', 0), "
+        "(null, null)");
+    run("insert into tblComplaints (complaint_by, complaint_date, Maintenance_Cost, Verified1) "
+        "values ('Ann', '2011-03-09 00:00:00', 1250.5, 1), ('Bo', '2011-03-09 14:30:05', "
+        "0.1234567890123456, 0), ('Cy', '9 March 2011', 1e20, null), ('Di', 'someday', 7, 1)");
+    run("insert into tblStaff (Staff_Id, Photograph) values ('S1', x'00ff')");
+    const auto expectTextsMatch = [&](const QString& sql) {
+        auto rs = open(sql);
+        for (; !rs->EOF_(); rs->MoveNext())
+            for (int i = 0; i < rs->Fields().Count(); ++i)
+                EXPECT_EQ(rs->Fields()[i].Text(), ado::valueText(rs->Fields()[i].Value()))
+                    << sql.toStdString() << " field " << i;
+    };
+    const QStringList queries{QStringLiteral("select * from tblServices"),
+                              QStringLiteral("select * from tblComplaints"),
+                              QStringLiteral("select Staff_Id, Photograph from tblStaff"),
+                              QStringLiteral("select 1.5 as n, 'x' as t, null as z")};
+    for (const QString& sql : queries)
+        expectTextsMatch(sql);
+    const regional::RegionalSettings german(QLocale(QLocale::German, QLocale::Germany));
+    regional::setRegionalSettings(&german);
+    for (const QString& sql : queries)
+        expectTextsMatch(sql);
+    regional::setRegionalSettings(nullptr);
+
+    auto rs = open("select * from tblComplaints where complaint_by='Ann'");
+    (*rs)["Maintenance_Cost"] = 3.25;
+    EXPECT_EQ(rs->Fields()["Maintenance_Cost"].Text(), "3.25");
+    EXPECT_EQ(rs->Fields()["complaint_date"].Text(),
+              ado::valueText(rs->Fields()["complaint_date"].Value()));
+}

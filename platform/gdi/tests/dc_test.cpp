@@ -66,6 +66,30 @@ TEST_F(DcTest, LineToLeavesOutItsEndPointAndMovesTheCurrentPosition) {
     }
 }
 
+// Along a row or a column, in either direction, a line leaves out its end point and keeps to
+// the clip, however the clip is shaped.
+TEST_F(DcTest, RowAndColumnLinesLeaveOutTheirEndAndKeepToTheClip) {
+    dc.setClip(QRegion(0, 0, 8, 2) + QRegion(0, 4, 3, 2));
+    dc.SelectObject(CreatePen(PS_SOLID, 1, kBlack));
+    const std::array<std::array<POINT, 2>, 4> lines = {{
+        {POINT{7, 0}, POINT{1, 0}},
+        {POINT{0, 5}, POINT{0, 0}},
+        {POINT{2, 1}, POINT{6, 1}},
+        {POINT{2, 4}, POINT{2, 6}},
+    }};
+    for (const auto& line : lines) {
+        dc.MoveToEx(line[0].x, line[0].y);
+        dc.LineTo(line[1].x, line[1].y);
+    }
+    EXPECT_EQ(art(),
+              "..######\n"
+              "#.####..\n"
+              "........\n"
+              "........\n"
+              "#.#.....\n"
+              "#.#.....");
+}
+
 TEST_F(DcTest, PolylineThroughABoxDrawsEveryPixelOnce) {
     // XOR shows a pixel drawn twice as white again.
     dc.SetROP2(R2_XORPEN);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPainter>
 
 #include "gdi/text.h"
 #include "testsupport/image_probe.h"
@@ -204,6 +205,65 @@ TEST_F(TextTest, TextIsClippedToItsRectangleUnlessNoClip) {
     image.fill(Qt::white);
     DrawText(dc, u"A long line of text", r, DT_SINGLELINE | DT_NOCLIP);
     EXPECT_GT(testsupport::boundsOfOther(image, kWhite).right(), 30);
+}
+
+// Glyphs cover whole pixels, each in the text colour exactly and nothing else touched: the
+// pixels of the glyph picture Qt draws without antialiasing at the line's place, inside the
+// rectangle and the clip, on every kind of surface the device context takes.
+TEST(TextPixels, AreTheGlyphPictureInTheTextColourInsideRectangleAndClip) {
+    const COLORREF blue = RGB(0, 0, 255);
+    const Font fonts[] = {CreateFont(QStringLiteral("Tahoma"), 10),
+                          CreateFont(QStringLiteral("Calibri"), 11, true),
+                          CreateFont(QStringLiteral("Tahoma"), 9, false, true, true)};
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_ARGB32};
+    const QRegion clip = QRegion(0, 0, 60, 40) + QRegion(70, 10, 100, 14);
+    for (const Font& font : fonts) {
+        for (const QImage::Format format : formats) {
+            for (const bool clipped : {false, true}) {
+                QImage image(200, 40, format);
+                image.fill(Qt::transparent);
+                DC dc(image);
+                dc.SelectObject(font);
+                dc.SetBkMode(TRANSPARENT);
+                dc.SetTextColor(blue);
+                if (clipped) dc.setClip(clip);
+                const QString text = QStringLiteral("Wagtail jumps, Quay fig 0123");
+                RECT rect{4, 3, 190, 37};
+                DrawText(dc, text, rect, DT_SINGLELINE | DT_NOPREFIX);
+
+                QImage glyphs(image.size(), QImage::Format_ARGB32_Premultiplied);
+                glyphs.fill(Qt::transparent);
+                {
+                    QPainter painter(&glyphs);
+                    painter.setRenderHint(QPainter::TextAntialiasing, false);
+                    painter.setFont(toQFont(font));
+                    painter.setPen(Qt::black);
+                    painter.drawText(QPoint(4, 3 + GetTextMetrics(dc).tmAscent), text);
+                }
+                const int width = GetTextExtentPoint32(dc, text).cx;
+                const QRect line =
+                    QRect(4, 3, width, GetTextMetrics(dc).tmHeight) & QRect(4, 3, 186, 34);
+                int wrong = 0, inked = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const bool inside =
+                            line.contains(x, y) && (!clipped || clip.contains(QPoint(x, y)));
+                        const bool ink = inside && qAlpha(glyphs.pixel(x, y)) >= 128;
+                        const QRgb want = ink ? 0xFF0000FF : 0x00000000;
+                        const QRgb got = format == QImage::Format_RGB32 && !ink
+                                             ? image.pixel(x, y) & 0x00FFFFFF
+                                             : image.pixel(x, y);
+                        inked += ink;
+                        wrong += got != want;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << font.faceName.toStdString() << " format " << format
+                                    << (clipped ? " clipped" : "");
+                EXPECT_GT(inked, 50);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,482 @@
+// The program at a real site's scale (the generated site: 10 000 facilities, 30 000
+// activities, 2 000 frequency rules of which about half are overdue, 100 000 log rows), each
+// measurement beside the raw SQLite read of the rows it shows, in the same run:
+//   1. log-in: from the Login click to the due list shown, with the due check's roll-forward
+//      of every overdue rule (run at once instead of after the main window's one-second timer);
+//   2. the due check alone;
+//   3. opening Facilities (10 000 rows, styled and sized as the window does), then a
+//      facility's activities and log;
+//   4. a Contains search over the 30 000 activities, and its sort by the search field;
+//   5. the due list for a month, and the report of all facilities up to its preview shown.
+// The raw reads (BM_Raw_*) step the same queries with SQLite alone: the floor no window can
+// beat. Times are wall-clock for what the user waits for (manual time).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "activex/text_box.h"
+#include "activex/timer.h"
+#include "buttons/styled_button.h"
+#include "core/data/view_fillers.h"
+#include "core/mod_db.h"
+#include "core/shell/due_check.h"
+#include "core/shell/frm_login.h"
+#include "core/shell/frm_main.h"
+#include "forms/check_box.h"
+#include "forms/combo_box.h"
+#include "forms/date_picker.h"
+#include "forms/form.h"
+#include "forms/form_registry.h"
+#include "grid/ledger_grid.h"
+#include "maintenance/due/due_queries.h"
+#include "maintenance/due/frm_maintainance_due.h"
+#include "maintenance/facility/frm_equipment.h"
+#include "report/preview.h"
+#include "reports/show_report.h"
+#include "runtime/clock.h"
+#include "search/frm_search.h"
+#include "search/search_engine.h"
+#include "search/search_handover.h"
+#include "search/search_query.h"
+#include "site_database.h"
+#include "tabs/tab_deck.h"
+
+namespace {
+
+using bench::SiteDatabase;
+
+// Runs what is queued, paints included, until nothing is left.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Calls the action once, from the event loop, as soon as a window of that name is shown
+// (a modal window is handled from inside its own loop).
+class WhenShown final : public QObject {
+  public:
+    WhenShown(QString name, std::function<void(QWidget*)> action)
+        : name_(std::move(name)), action_(std::move(action)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WhenShown() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == name_ &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QPointer<QWidget> window = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [this, window] {
+                    if (window) action_(window);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QString name_;
+    std::function<void(QWidget*)> action_;
+};
+
+void closeForm(QWidget* window) {
+    if (auto* form = qobject_cast<forms::Form*>(window)) form->Unload();
+}
+
+// A box during a measurement means the path measured was not the one intended.
+bool boxShown(benchmark::State& state) {
+    const QString prompt = SiteDatabase::instance().boxes().takePrompt();
+    if (prompt.isEmpty()) return false;
+    static std::string message;  // the run reports it after this returns
+    message = ("a message box showed: " + prompt).toStdString();
+    state.SkipWithError(message.c_str());
+    return true;
+}
+
+double seconds(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// ---- 1. Log-in
+
+const QString kStaffRow = QStringLiteral(
+    "select title || ' ' || last_name || ' ' || first_name as full_name, password, staff_id, "
+    "priviledges from tblStaff where user_name='staff1'");
+const QString kOverdueRules =
+    QStringLiteral("select * from tblFreqDetail where date('now','localtime') > nextdue_date");
+const QString kDueWithinAWeek = QStringLiteral(
+    "select * from qryMaintFreqDetail where nextdue_date < datetime('now','localtime','+7 days')");
+const QString kBeyondLifeSpan =
+    QStringLiteral("select * from qryMaint where current_life_span_utilised > percentage");
+
+QString dueListWeek() {
+    const QDateTime now = rt::Now();
+    return due::dueListSql(now, now.addDays(7));
+}
+
+QString dueListMonth() {
+    const QDateTime now = rt::Now();
+    return due::dueListSql(now, now.addDays(30));
+}
+
+void BM_Program_LogIn(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    int64_t dueRows = 0;
+    double mainShown = 0;
+    for (auto _ : state) {
+        site.restore();
+        auto* login = static_cast<shell::frmLogin*>(forms::Forms::get(QStringLiteral("frmLogin")));
+        login->Show();
+        login->txtLogin->setText(SiteDatabase::staffUser());
+        login->txtPassword->setText(SiteDatabase::staffPassword());
+        settle();
+
+        QElapsedTimer timer;
+        double dueListShown = 0;
+        WhenShown dueList(QStringLiteral("frmMaintainanceDue"), [&](QWidget* window) {
+            dueListShown = seconds(timer);
+            dueRows = static_cast<due::frmMaintainanceDue*>(window)->LedgerGrid1->Rows();
+            closeForm(window);
+        });
+        WhenShown lifeSpan(QStringLiteral("frmLifeSpan"), closeForm);
+        timer.start();
+        emit login->vbLogin->Click();
+        auto* main = static_cast<shell::frmMain*>(forms::Forms::get(QStringLiteral("frmMain")));
+        settle();
+        mainShown = seconds(timer);
+        // The due check the main window's timer starts a second after it shows.
+        main->tmrMDue->setEnabled(false);
+        main->CheckMaintainanceDue();
+        state.SetIterationTime(dueListShown);
+        forms::Forms::unloadAll();
+        settle();
+        if (boxShown(state)) break;
+        if (dueListShown == 0) {
+            state.SkipWithError("the due list did not show");
+            break;
+        }
+    }
+    state.counters["main_shown_ms"] = mainShown * 1000;
+    state.counters["due_rows"] = double(dueRows);
+}
+BENCHMARK(BM_Program_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Raw_LogIn(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state) {
+        site.rawRead(kStaffRow);
+        site.rawRead(kOverdueRules);
+        site.rawRead(kDueWithinAWeek);
+        site.rawRead(kBeyondLifeSpan);
+        site.rawRead(dueListWeek());
+    }
+}
+BENCHMARK(BM_Raw_LogIn)->Unit(benchmark::kMillisecond);
+
+// ---- 2. The due check
+
+void BM_Program_DueCheck(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    int64_t overdue = 0;
+    for (auto _ : state) {
+        site.restore();
+        overdue = site.rawRead(kOverdueRules);
+        int opened = 0;
+        QElapsedTimer timer;
+        timer.start();
+        shell::CheckMaintainanceDue([&](const QString&) { ++opened; });
+        state.SetIterationTime(seconds(timer));
+        if (boxShown(state)) break;
+        if (site.rawRead(kOverdueRules) != 0) {
+            state.SkipWithError("overdue rules were left");
+            break;
+        }
+    }
+    state.counters["overdue_rules"] = double(overdue);
+}
+BENCHMARK(BM_Program_DueCheck)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Raw_DueCheck(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state) {
+        site.rawRead(kOverdueRules);
+        site.rawRead(kDueWithinAWeek);
+        site.rawRead(kBeyondLifeSpan);
+    }
+}
+BENCHMARK(BM_Raw_DueCheck)->Unit(benchmark::kMillisecond);
+
+// ---- 3. Facilities
+
+const QString kFacilities = QStringLiteral("select * from QryFacility");
+
+maintenance::frmEquipment* facilityWindow() {
+    return static_cast<maintenance::frmEquipment*>(
+        forms::Forms::get(QStringLiteral("frmEquipment")));
+}
+
+void BM_Program_OpenFacilities(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    int64_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        maintenance::frmEquipment* window = facilityWindow();
+        window->Show();
+        settle();
+        state.SetIterationTime(seconds(timer));
+        rows = window->LedgerGrid1->Rows();
+        forms::Forms::unloadAll();
+        settle();
+        if (boxShown(state)) break;
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_Program_OpenFacilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Raw_OpenFacilities(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state)
+        site.rawRead(kFacilities);
+}
+BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
+
+// The facilities whose pages are opened in turn, spread over the list.
+int facilityRow(int64_t iteration) {
+    return int(iteration * 997 % 10000);
+}
+
+void BM_Program_FacilityActivitiesAndLog(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    maintenance::frmEquipment* window = facilityWindow();
+    window->Show();
+    settle();
+    int64_t iteration = 0;
+    int64_t logRows = 0;
+    for (auto _ : state) {
+        const int row = facilityRow(iteration++);
+        QElapsedTimer timer;
+        timer.start();
+        window->LedgerGrid1->model().RowColSet(row, -1);
+        emit window->LedgerGrid1->Click();
+        window->TabDeck1->setActiveTab(1);
+        settle();
+        window->TabDeck1->setActiveTab(2);
+        settle();
+        state.SetIterationTime(seconds(timer));
+        logRows = window->LedgerGrid3->Rows();
+        window->TabDeck1->setActiveTab(0);
+        settle();
+        if (boxShown(state)) break;
+    }
+    state.counters["log_rows"] = double(logRows);
+    forms::Forms::unloadAll();
+    settle();
+}
+BENCHMARK(BM_Program_FacilityActivitiesAndLog)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Raw_FacilityActivitiesAndLog(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    int64_t iteration = 0;
+    for (auto _ : state) {
+        // The ids run with the rows of the generated site.
+        const QString id = QString::number(facilityRow(iteration++) + 1);
+        site.rawRead(QStringLiteral("select * from tblFacility where Facility_Id=") + id);
+        site.rawRead(
+            QStringLiteral("select location,Category from qryFacility where Facility_id=") + id);
+        site.rawRead(QStringLiteral("select * from tblMaintainance where Facility_Id=") + id);
+        site.rawRead(QStringLiteral("select * from qrymLog where Facility_Id=") + id);
+    }
+}
+BENCHMARK(BM_Raw_FacilityActivitiesAndLog)->Unit(benchmark::kMillisecond);
+
+// ---- 4. Search over the activities
+
+const QString kActivities = QStringLiteral("select * from qryMaint");
+const QString kSearchField = QStringLiteral("Check");
+
+// A list window of every activity, as a register window shows its records.
+class ActivityList final : public forms::Form {
+  public:
+    ActivityList() : Form(QStringLiteral("frmActivityList")) {
+        setClientSize(12000, 8000);
+        grid = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {120, 120, 11760, 7760});
+    }
+    grid::LedgerGrid* grid;
+
+  protected:
+    void Form_Load() override { modDB::FillLedgerGrid(kActivities, grid); }
+};
+
+struct SearchScene {
+    QPointer<ActivityList> list = new ActivityList;
+    QPointer<frmSearch> window;
+
+    SearchScene() {
+        list->Show();
+        window = search::SearchButtonX(list, QStringLiteral("qryMaint"), kActivities, list->grid);
+        window->chkQS->setValue(forms::vbUnchecked);
+        window->cmbObject->setListIndex(window->cmbObject->findText(kSearchField));
+        emit window->cmbObject->Click();
+        window->cmbOpcode->setText(QStringLiteral("Contains"));
+        window->txtValue->setText(QStringLiteral("filter"));
+        settle();
+    }
+    ~SearchScene() {
+        forms::Forms::unloadAll();
+        if (window) window->Unload();
+        if (list) list->Unload();
+        settle();
+    }
+};
+
+void BM_Program_SearchContains(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    SearchScene scene;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        emit scene.window->vbSearch->Click();
+        settle();
+        state.SetIterationTime(seconds(timer));
+        if (boxShown(state)) break;
+    }
+    state.counters["rows"] = scene.list->grid->Rows();
+}
+BENCHMARK(BM_Program_SearchContains)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Program_SearchSort(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    SearchScene scene;
+    emit scene.window->vbSearch->Click();
+    settle();
+    for (auto _ : state) {
+        int16_t button = 1, shift = 0;
+        float x = 1, y = 1;
+        QElapsedTimer timer;
+        timer.start();
+        emit scene.window->vbOrder->MouseDown(button, shift, x, y);
+        settle();
+        state.SetIterationTime(seconds(timer));
+        if (boxShown(state)) break;
+    }
+    state.counters["rows"] = scene.list->grid->Rows();
+}
+BENCHMARK(BM_Program_SearchSort)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The search's query as the window builds it, read once to learn it.
+QString searchQuery() {
+    static const QString query = [] {
+        SearchScene scene;
+        emit scene.window->vbSearch->Click();
+        return scene.window->currentQuery();
+    }();
+    return query;
+}
+
+void BM_Raw_SearchContains(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    const QString query = searchQuery();
+    for (auto _ : state)
+        site.rawRead(query);
+}
+BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
+
+void BM_Raw_SearchSort(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    const QString query = search::SortQuery(searchQuery(), kSearchField, QStringLiteral("ASC"));
+    for (auto _ : state)
+        site.rawRead(query);
+}
+BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
+
+// ---- 5. The due list for a month and the facilities report
+
+void BM_Program_DueListMonth(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    int64_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto* window = static_cast<due::frmMaintainanceDue*>(
+            forms::Forms::get(QStringLiteral("frmMaintainanceDue")));
+        window->Show();
+        window->dtpObject(0)->setValue(rt::Now().addDays(30));
+        settle();
+        state.SetIterationTime(seconds(timer));
+        rows = window->LedgerGrid1->Rows();
+        forms::Forms::unloadAll();
+        settle();
+        if (boxShown(state)) break;
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_Program_DueListMonth)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Raw_DueListMonth(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state) {
+        site.rawRead(dueListWeek());
+        site.rawRead(dueListMonth());
+    }
+}
+BENCHMARK(BM_Raw_DueListMonth)->Unit(benchmark::kMillisecond);
+
+// Shows the preview as the program does, modeless so the run goes on once its pages show.
+class ShownPreview final : public report::PreviewService {
+  public:
+    void show(const report::Document& document, QWidget* owner) override {
+        report::PreviewDialog dialog(document, owner);
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.show();
+        settle();
+        pages = int(document.pages.size());
+    }
+    int pages = 0;
+};
+
+void BM_Program_FacilityReport(benchmark::State& state) {
+    SiteDatabase::instance().restore();
+    // As opening a window from the menu does: the report is not narrowed to a past search.
+    modFunctioins::LastSearchSql.clear();
+    ShownPreview preview;
+    report::ScopedPreviewService installed(preview);
+    QWidget owner;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        reports::PrintRegister(&owner, QStringLiteral("rptFacility"));
+        state.SetIterationTime(seconds(timer));
+        if (boxShown(state)) break;
+    }
+    state.counters["pages"] = preview.pages;
+}
+BENCHMARK(BM_Program_FacilityReport)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Raw_FacilityReport(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state)
+        site.rawRead(kFacilities);
+}
+BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
