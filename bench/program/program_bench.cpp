@@ -329,7 +329,9 @@ struct SearchScene {
 
     SearchScene() {
         list->Show();
-        window = search::SearchButtonX(list, QStringLiteral("qryMaint"), kActivities, list->grid);
+        search::ListQuery activities;
+        activities.source = QStringLiteral("qryMaint");
+        window = search::SearchButtonX(list, activities, list->grid);
         window->chkQS->setValue(forms::vbUnchecked);
         window->cmbObject->setListIndex(window->cmbObject->findText(kSearchField));
         emit window->cmbObject->Click();
@@ -379,20 +381,28 @@ void BM_Program_SearchSort(benchmark::State& state) {
 }
 BENCHMARK(BM_Program_SearchSort)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The search's query as the window builds it, read once to learn it.
-QString searchQuery() {
-    static const QString query = [] {
+// The search's query as the window builds it, and the same sorted by the search field, read
+// once to learn them.
+struct SearchQueries {
+    QString found, sorted;
+};
+
+const SearchQueries& searchQueries() {
+    static const SearchQueries queries = [] {
         SearchScene scene;
         emit scene.window->vbSearch->Click();
-        return scene.window->currentQuery();
+        return SearchQueries{scene.window->currentQuery(),
+                             search::ListQuery::sql(scene.window->strSelect, scene.window->strTable,
+                                                    search::LastSearch(scene.list->grid),
+                                                    kSearchField, QStringLiteral("ASC"))};
     }();
-    return query;
+    return queries;
 }
 
 void BM_Raw_SearchContains(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    const QString query = searchQuery();
+    const QString query = searchQueries().found;
     for (auto _ : state)
         site.rawRead(query);
 }
@@ -401,7 +411,7 @@ BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
 void BM_Raw_SearchSort(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    const QString query = search::SortQuery(searchQuery(), kSearchField, QStringLiteral("ASC"));
+    const QString query = searchQueries().sorted;
     for (auto _ : state)
         site.rawRead(query);
 }
@@ -455,8 +465,6 @@ class ShownPreview final : public report::PreviewService {
 
 void BM_Program_FacilityReport(benchmark::State& state) {
     SiteDatabase::instance().restore();
-    // As opening a window from the menu does: the report is not narrowed to a past search.
-    modFunctioins::LastSearchSql.clear();
     ShownPreview preview;
     report::ScopedPreviewService installed(preview);
     QWidget owner;
