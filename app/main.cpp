@@ -1,15 +1,15 @@
 // The program brantisol: registers the libraries' classes and windows, then starts.
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "classlib/library.h"
 #include "core/shell/startup.h"
+#include "forms/application.h"
 #include "library.h"
 #include "window_libraries.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    forms::Application app(argc, argv);
     shell::IdentifyApplication();
     kestrova::DllRegisterServer();
     controls::DllRegisterServer();

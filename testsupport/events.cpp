@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -59,6 +60,22 @@ void mouseRelease(QWidget* widget, QPoint pos, Qt::MouseButton button,
 void mouseClick(QWidget* widget, QPoint pos, Qt::MouseButton button,
                 Qt::KeyboardModifiers modifiers) {
     buttonAction(QTest::MouseClick, widget, pos, button, modifiers);
+}
+
+void queueClick(QWidget* widget, QPoint pos) {
+    QWindow* window = widget->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << "mouse input for a widget that is not on the screen";
+        return;
+    }
+    pointerAt(widget, pos);
+    const QPoint global = widget->mapToGlobal(pos);
+    const QPointF local = window->mapFromGlobal(global);
+    using Queue = QWindowSystemInterface;
+    Queue::handleMouseEvent<Queue::AsynchronousDelivery>(
+        window, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    Queue::handleMouseEvent<Queue::AsynchronousDelivery>(
+        window, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 void mouseDoubleClick(QWidget* widget, QPoint pos, Qt::MouseButton button,

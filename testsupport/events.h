@@ -26,6 +26,10 @@ void mouseRelease(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::Left
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void mouseClick(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A quick click: the press and its release both wait in the window system's queue before the
+// press runs (as when a busy program or tap-to-click delivers them together); they run at the
+// next processPending.
+void queueClick(QWidget* widget, QPoint pos);
 // Press, release, press (a double click) and release.
 void mouseDoubleClick(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -19,7 +19,7 @@ int buttonOf(Qt::MouseButton button) {
 
 // The character code of a key's text: the ANSI byte of its first character, 0 for none.
 int characterCode(const QKeyEvent* event) {
-    const QString text = event->text();
+    const QString text = wnd::typedCharacters(event->key(), event->modifiers(), event->text());
     if (text.isEmpty()) {
         // Control characters that some platforms leave out of the text.
         switch (event->key()) {
@@ -55,6 +55,7 @@ bool InputTranslator::isInput(const QEvent* event) {
         case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::UngrabMouse:
             return true;
         default:
             return false;
@@ -73,6 +74,9 @@ bool InputTranslator::handle(QObject* receiver, QEvent* event) {
             return keyDown(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
             return keyUp(static_cast<QKeyEvent*>(event));
+        case QEvent::UngrabMouse:
+            pressCancelled_ = true;
+            return false;
         default:
             return false;
     }
@@ -92,6 +96,7 @@ bool InputTranslator::mouse(QMouseEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             afterDoubleClick_ = false;
+            if (button == vbLeftButton) pressCancelled_ = false;
             raiseMouse(&InputSink::MouseDown, button, event);
             break;
         case QEvent::MouseButtonDblClick:
@@ -99,16 +104,19 @@ bool InputTranslator::mouse(QMouseEvent* event) {
             // other buttons press again.
             if (button == vbLeftButton) {
                 afterDoubleClick_ = true;
+                pressCancelled_ = false;
                 sink_->DblClick();
             } else {
                 raiseMouse(&InputSink::MouseDown, button, event);
             }
             break;
         case QEvent::MouseButtonRelease: {
+            const bool cancelled = pressCancelled_;
+            if (button == vbLeftButton) pressCancelled_ = false;
             raiseMouse(&InputSink::MouseUp, button, event);
             if (!alive || !target_) return true;
             const bool over = target_->rect().contains(event->position().toPoint());
-            const bool click = button == vbLeftButton && over && !afterDoubleClick_;
+            const bool click = button == vbLeftButton && !cancelled && over && !afterDoubleClick_;
             if (button == vbLeftButton) afterDoubleClick_ = false;
             if (click) sink_->Click();
             break;

@@ -2,7 +2,9 @@
 // Turns a widget's Qt mouse and key events into the events a control raises, in the
 // window system's order and with its arguments: MouseDown, MouseMove and MouseUp with the
 // button, the shift mask and coordinates in the element's scale; Click after a left release
-// over the element; for a double click MouseDown, MouseUp, Click, DblClick, MouseUp;
+// over the element, unless the left press it ends was cancelled meanwhile (a modal window
+// opened or the element was disabled: QEvent::UngrabMouse, window/capture.h);
+// for a double click MouseDown, MouseUp, Click, DblClick, MouseUp;
 // KeyDown and KeyUp with the virtual-key code and shift mask, KeyPress with the character
 // code. A handler that sets KeyCode or KeyAscii to 0 consumes the key, and one that changes
 // KeyAscii changes the character that the element receives.
@@ -42,7 +44,7 @@ class InputTranslator final : public QObject {
     // box edits its text); otherwise the translator takes every mouse and key event.
     InputTranslator(QWidget* target, InputSink* sink, bool passThrough);
 
-    // Mouse and key events: the ones handle() may take.
+    // Mouse and key events, and the end of a press: the ones handle() may take.
     static bool isInput(const QEvent* event);
 
     // Translates a mouse or key event that receiver gets, when receiver is the target; true
@@ -61,6 +63,7 @@ class InputTranslator final : public QObject {
     InputSink* sink_;
     bool passThrough_;
     bool afterDoubleClick_ = false;  // the release that ends a double click raises no Click
+    bool pressCancelled_ = false;    // the left press under way was cancelled: no Click
     bool resending_ = false;
 };
 

@@ -111,7 +111,7 @@ bool waitUntilComplete(const QPointer<WebBrowser>& browser) {
     QEventLoop loop;
     QObject::connect(browser, &WebBrowser::DocumentComplete, &loop, &QEventLoop::quit);
     QObject::connect(browser, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
+    loop.exec(rt::pendingEventKinds());
     return browser != nullptr;
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kFormAlreadyShown = 400;
 constexpr int32_t kModalWindowShowing = 401;
+constexpr int32_t kCantMoveMinimizedOrMaximized = 384;
 
 int& modalWindows() {
     static int count = 0;
@@ -51,7 +52,7 @@ int typedCharacter(const QKeyEvent* key) {
         default:
             break;
     }
-    const QString text = key->text();
+    const QString text = wnd::typedCharacters(key->key(), key->modifiers(), key->text());
     return text.size() == 1 && text[0].unicode() >= 32 ? text[0].unicode() : 0;
 }
 
@@ -99,10 +100,26 @@ void Form::setHeight(double twips) {
     resize(width(), std::max(0, toPixelsY(twips) - frame));
 }
 void Form::Move(double left, double top, double width, double height) {
+    if (WindowState() != vbNormal)
+        rt::raise(kCantMoveMinimizedOrMaximized,
+                  QStringLiteral("A form can't be moved or sized while minimized or maximized"));
     setLeft(left);
     if (!std::isnan(top)) setTop(top);
     if (!std::isnan(width)) setWidth(width);
     if (!std::isnan(height)) setHeight(height);
+}
+int Form::WindowState() const {
+    if (isMinimized()) return vbMinimized;
+    if (isMaximized()) return vbMaximized;
+    return vbNormal;
+}
+void Form::setWindowState(int state) {
+    if (state < vbNormal || state > vbMaximized) rt::raise(rt::err::InvalidPropertyValue);
+    const Qt::WindowStates others =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    QWidget::setWindowState(others | (state == vbMinimized   ? Qt::WindowMinimized
+                                      : state == vbMaximized ? Qt::WindowMaximized
+                                                             : Qt::WindowNoState));
 }
 double Form::ScaleWidth() const {
     return rt::PixelsToTwipsX(QWidget::width());

@@ -33,6 +33,8 @@ enum QueryUnloadConstants : int {
 
 enum FormShowConstants : int { vbModeless = 0, vbModal = 1 };
 
+enum FormWindowStateConstants : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
 class Form : public QWidget, public com::Dispatch {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name)
@@ -42,6 +44,7 @@ class Form : public QWidget, public com::Dispatch {
     Q_PROPERTY(double Top READ Top WRITE setTop)
     Q_PROPERTY(double Width READ Width WRITE setWidth)
     Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(int WindowState READ WindowState WRITE setWindowState)
     Q_PROPERTY(double ScaleWidth READ ScaleWidth)
     Q_PROPERTY(double ScaleHeight READ ScaleHeight)
     Q_PROPERTY(bool Visible READ Visible)
@@ -67,7 +70,12 @@ class Form : public QWidget, public com::Dispatch {
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top = qQNaN(), double width = qQNaN(), double height = qQNaN());
+    // A minimised or maximised window refuses to move (error 384).
+    Q_INVOKABLE void Move(double left, double top = qQNaN(), double width = qQNaN(),
+                          double height = qQNaN());
+    // vbNormal, vbMinimized or vbMaximized; another value raises error 380.
+    int WindowState() const;
+    void setWindowState(int state);
     // The client area in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -117,21 +125,30 @@ class Form : public QWidget, public com::Dispatch {
     // running window.
     template <class T>
     T* add(QWidget* container, const QString& name, QRectF twips, int index = -1) {
-        T* control;
-        if constexpr (std::is_constructible_v<T, QWidget*, const QString&>)
-            control = new T(container, name);
-        else
-            control = new T(container);
+        T* control = make<T>(container, name);
         identify(control, name, index);
         if constexpr (std::is_base_of_v<ax::UserControl, T>) control->InitNew();
         position(control, twips);
+        return control;
+    }
+    // The same for a control of the control library that the window keeps design-time values
+    // for: placed, then loaded from them (ReadProperties) and shown.
+    template <class T>
+    T* addStored(QWidget* container, const QString& name, QRectF twips,
+                 const ax::PropertyBag& stored, int index = -1) {
+        static_assert(std::is_base_of_v<ax::UserControl, T>);
+        T* control = make<T>(container, name);
+        identify(control, name, index);
+        position(control, twips);
+        control->ReadProperties(stored);
+        control->show();
         return control;
     }
     template <class T>
     T* add(const QString& name, QRectF twips, int index = -1) {
         return add<T>(this, name, twips, index);
     }
-    // Names, indexes and positions a widget made elsewhere.
+    // Names, indexes, positions and shows a widget made elsewhere.
     static void place(QWidget* control, const QString& name, QRectF twips, int index = -1);
 
     // Late-bound access: the window's properties and methods, then its controls by name.
@@ -164,6 +181,13 @@ class Form : public QWidget, public com::Dispatch {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    template <class T>
+    static T* make(QWidget* container, const QString& name) {
+        if constexpr (std::is_constructible_v<T, QWidget*, const QString&>)
+            return new T(container, name);
+        else
+            return new T(container);
+    }
     static void identify(QWidget* control, const QString& name, int index);
     static void position(QWidget* control, QRectF twips);
     bool unload(int mode);

@@ -1,11 +1,25 @@
 #include "runtime/doevents.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <vector>
 
 namespace rt {
 namespace {
+
 int blockers = 0;
+
+// The event-loop level of each input event under way, outermost first.
+std::vector<int>& inputLevels() {
+    static std::vector<int> levels;
+    return levels;
 }
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+}  // namespace
 
 DoEventsBlocker::DoEventsBlocker() {
     ++blockers;
@@ -18,9 +32,22 @@ bool doEventsAllowed() {
     return blockers == 0 && QCoreApplication::instance() != nullptr;
 }
 
+InputEventScope::InputEventScope() {
+    inputLevels().push_back(loopLevel());
+}
+InputEventScope::~InputEventScope() {
+    inputLevels().pop_back();
+}
+
+QEventLoop::ProcessEventsFlags pendingEventKinds() {
+    const std::vector<int>& levels = inputLevels();
+    if (!levels.empty() && levels.back() == loopLevel()) return QEventLoop::ExcludeUserInputEvents;
+    return QEventLoop::AllEvents;
+}
+
 void DoEvents() {
     if (!doEventsAllowed()) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(pendingEventKinds());
 }
 
 }  // namespace rt

@@ -2,6 +2,12 @@
 // Letting pending events run in the middle of work. Never from a destructor or a paint
 // event: those hold a DoEventsBlocker, and DoEvents does nothing while one lives. A caller
 // whose object a handler may destroy keeps a QPointer to it and checks it afterwards.
+//
+// User input keeps its order: while a user-input event is being handled (an InputEventScope
+// lives), DoEvents leaves pending input queued until that event is handled. The event loop of
+// a modal window opened meanwhile delivers input as usual, and so does DoEvents called from it.
+
+#include <QEventLoop>
 
 namespace rt {
 
@@ -17,5 +23,18 @@ class DoEventsBlocker {
 
 // Whether DoEvents would run pending events now.
 bool doEventsAllowed();
+
+// Held by the application object while it dispatches a user-input event.
+class InputEventScope {
+  public:
+    InputEventScope();
+    ~InputEventScope();
+    InputEventScope(const InputEventScope&) = delete;
+    InputEventScope& operator=(const InputEventScope&) = delete;
+};
+
+// The events that letting pending events run may deliver now: all, or all but user input while
+// an input event is under way in the current event loop.
+QEventLoop::ProcessEventsFlags pendingEventKinds();
 
 }  // namespace rt

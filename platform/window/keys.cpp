@@ -104,6 +104,14 @@ int qtKeyFromVirtualKey(uint32_t vk) {
     return Qt::Key_unknown;
 }
 
+QString typedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    constexpr uint32_t kPageUp = 0x21, kHelp = 0x2F;
+    const uint32_t vk = virtualKeyFromQt(qtKey, modifiers);
+    const bool editingKey = vk >= kPageUp && vk <= kHelp;
+    const bool functionKey = vk >= kF1 && vk < kF1 + 24;
+    return editingKey || functionKey ? QString() : text;
+}
+
 int64_t keyDownLParam(uint32_t vk, bool repeat) {
     return keyLParam(vk, repeat ? 1u << 30 : 0u);
 }

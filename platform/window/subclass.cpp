@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "window/app_object.h"
+#include "window/capture.h"
 #include "window/keys.h"
 #include "window/per_window.h"
 #include "window/translate.h"
@@ -68,7 +69,12 @@ bool deliverToWidget(HWND hwnd, QEvent* event) {
 }
 
 int64_t defaultHandlingOf(const Message& m) {
-    if (m.msg == WM_KEYDOWN || m.msg == WM_KEYUP) {
+    if (m.msg == WM_CANCELMODE) {
+        const QPointer<QWidget> alive(m.hwnd);
+        if (GetCapture() == m.hwnd) ReleaseCapture();
+        QEvent cancelled(QEvent::UngrabMouse);
+        if (alive) QCoreApplication::sendEvent(m.hwnd, &cancelled);
+    } else if (m.msg == WM_KEYDOWN || m.msg == WM_KEYUP) {
         const bool down = m.msg == WM_KEYDOWN;
         QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease,
                       qtKeyFromVirtualKey(static_cast<uint32_t>(m.wParam)),

@@ -36,7 +36,8 @@ bool RemoveWindowHook(HWND hwnd, HookId id);
 
 // Runs a message through the window's hooks and default handling and returns its answer
 // (0 when the window is destroyed on the way). The default handling of WM_KEYDOWN and
-// WM_KEYUP gives the widget the key; other messages have none.
+// WM_KEYUP gives the widget the key, that of WM_CANCELMODE ends the window's capture and its
+// press (window/capture.h); other messages have none.
 int64_t SendMessage(HWND hwnd, uint32_t msg, uint64_t wParam, int64_t lParam);
 // Queues a message, sent when the event loop next runs unless the window is gone by then.
 // False for no window.

@@ -94,7 +94,7 @@ std::vector<Message> messagesForEvent(HWND hwnd, const QEvent& event, HWND focus
             const uint32_t vk = virtualKeyFromQt(e.key(), e.modifiers());
             const int64_t lParam = keyDownLParam(vk, e.isAutoRepeat());
             if (vk) add(WM_KEYDOWN, vk, lParam);
-            for (QChar c : e.text())
+            for (QChar c : typedCharacters(e.key(), e.modifiers(), e.text()))
                 add(WM_CHAR, c.unicode(), lParam);
             break;
         }

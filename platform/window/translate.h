@@ -9,7 +9,7 @@
 namespace wnd {
 
 // Messages for a mouse, wheel, focus, key or theme event, in the order the window system sends
-// them (a key press with text gives WM_KEYDOWN, then one WM_CHAR per character); none for
+// them (a key press gives WM_KEYDOWN, then one WM_CHAR per character it types); none for
 // other events. focusPartner is the window losing the focus (for WM_SETFOCUS) or gaining it
 // (for WM_KILLFOCUS).
 std::vector<Message> messagesForEvent(HWND hwnd, const QEvent& event, HWND focusPartner);

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/app_object.h"
@@ -45,6 +46,16 @@ void Watcher::checkLeaves(QPoint screenPoint) {
         PostMessage(w, WM_MOUSELEAVE, 0, 0);
 }
 
+HWND Watcher::mouseOwner() const {
+    if (HWND capture = GetCapture()) return capture;
+    return pressTarget_;
+}
+
+void Watcher::cancelMouseWork(HWND owner) {
+    pressTarget_ = nullptr;
+    SendMessage(owner, WM_CANCELMODE, 0, 0);
+}
+
 bool Watcher::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
@@ -52,10 +63,32 @@ bool Watcher::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             if (watched->isWidgetType()) {
-                lastPointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                lastPointer_ = mouse->globalPosition().toPoint();
+                // A press reaches the widget under the pointer first, then its parents.
+                const bool press = event->type() == QEvent::MouseButtonPress ||
+                                   event->type() == QEvent::MouseButtonDblClick;
+                if (press && !pressTarget_) pressTarget_ = static_cast<QWidget*>(watched);
+                if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+                    pressTarget_ = nullptr;
                 checkLeaves(*lastPointer_);
             }
             break;
+        case QEvent::WindowBlocked: {
+            // Sent to each window that a modal window, just shown, blocks.
+            const HWND owner = mouseOwner();
+            if (!owner) break;
+            const bool blocked = watched->isWidgetType()
+                                     ? owner->window() == watched
+                                     : owner->window()->windowHandle() == watched;
+            if (blocked) cancelMouseWork(owner);
+            break;
+        }
+        case QEvent::EnabledChange: {
+            const HWND owner = mouseOwner();
+            if (owner && owner == watched && !owner->isEnabled()) cancelMouseWork(owner);
+            break;
+        }
         case QEvent::Enter:
             if (watched->isWidgetType()) {
                 lastPointer_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();

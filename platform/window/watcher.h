@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide watch behind the window module: it sees every event first and keeps what
-// messages need of the whole program (where the pointer is, which window last lost the focus)
-// and ends mouse-leave tracking when the pointer leaves a tracked window.
+// messages need of the whole program (where the pointer is, which window last lost the focus),
+// ends mouse-leave tracking when the pointer leaves a tracked window, and cancels the mouse work
+// of a window that a modal window blocks or that is disabled.
 
 #include <QObject>
 #include <QPoint>
@@ -38,6 +39,11 @@ class Watcher final : public QObject {
   private:
     friend Watcher& applicationObject<Watcher>();
     Watcher();
+    // The window the mouse belongs to now: the capture holder, else the window a press went to,
+    // until its release.
+    HWND mouseOwner() const;
+    void cancelMouseWork(HWND owner);
+    QPointer<QWidget> pressTarget_;
     std::optional<QPoint> lastPointer_;
     QPointer<QWidget> lastFocusLost_;
     std::vector<QPointer<QWidget>> leaveTracked_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include "activex/text_box.h"
 #include "hook_running_grid.h"
@@ -144,6 +145,28 @@ TEST_F(HostedEdit, ForceCellEditAllowsEditingWhileItOpensTheEdit) {
     testsupport::keyClick(focus(), Qt::Key_Escape);
     testsupport::keyClick(focus(), Qt::Key_F2);  // the user still may not
     EXPECT_FALSE(grid->EditPending());
+}
+
+// Delete comes with the text DEL from the keyboard, yet types nothing: it neither starts an
+// edit of the cell nor puts a character into the open editor.
+TEST_F(HostedEdit, DeleteTypesNoCharacter) {
+    const auto pressDelete = [] {
+        QTest::sendKeyEvent(QTest::Press, focus(), Qt::Key_Delete, QStringLiteral("\x7f"),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, focus(), Qt::Key_Delete, QStringLiteral("\x7f"),
+                            Qt::NoModifier);
+        testsupport::processPending();
+    };
+    pressDelete();
+    EXPECT_FALSE(grid->interaction().editor().EditPending());
+    EXPECT_EQ(grid->model().rowAt(0).Cells[0].Text, QStringLiteral("alpha"));
+
+    editCurrentCell(QStringLiteral("delta"));
+    testsupport::keyClick(focus(), Qt::Key_Home);
+    pressDelete();
+    EXPECT_EQ(editor().Text(), QStringLiteral("elta"));
+    testsupport::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(grid->model().rowAt(0).Cells[0].Text, QStringLiteral("elta"));
 }
 
 TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {

@@ -141,6 +141,17 @@ TEST_F(HostedGrid, OneClickAndOneDoubleClickRaiseTheirEventsInOrder) {
     EXPECT_EQ(raised, doubleClick);
 }
 
+// A press and its release that arrive together (tap-to-click, a busy machine): the painting
+// the press causes lets pending events run, yet the release waits until the press is handled.
+TEST_F(HostedGrid, AQuickClickRaisesItsEventsInOrder) {
+    testsupport::queueClick(grid, cellPoint(3, 1));
+    testsupport::processPending();
+    EXPECT_EQ(raised,
+              (QStringList{QStringLiteral("RowColChanged"), QStringLiteral("SelectionChanged"),
+                           QStringLiteral("MouseDown"), QStringLiteral("MouseUp"),
+                           QStringLiteral("Click 3 item 3"), QStringLiteral("CellClick 3 1")}));
+}
+
 TEST_F(HostedGrid, HeaderClicksRaiseNoClickAndADividerDoubleClickSizesTheColumn) {
     testsupport::mouseClick(grid, headerPoint(1));
     EXPECT_TRUE(raised.filter(QStringLiteral("Click")).isEmpty());

@@ -3,9 +3,11 @@
 
 #include <QSignalSpy>
 
+#include "forms/form.h"
 #include "ribbon_fixture.h"
 #include "runtime/error.h"
 #include "testsupport/events.h"
+#include "testsupport/scripted_message_boxes.h"
 
 namespace ribbon::test {
 namespace {
@@ -219,6 +221,48 @@ TEST_F(RibbonInputTest, WindowButtonsActOnTheForm) {
     mouseMove(f.Endoff, middle(f.Endoff));
     mouseClick(f.Endon, middle(f.Endon));
     EXPECT_FALSE(form->isVisible()) << "the close button unloads the form";
+}
+
+// On the program's own windows, which the ribbon reaches late-bound (WindowState, Left, Top,
+// Move): the title drag, the title double-click and the window buttons.
+TEST_F(RibbonInputTest, TheTitleAndTheWindowButtonsWorkOnAForm) {
+    testsupport::ScriptedMessageBoxes boxes;  // an error box would show here
+    forms::Form form(QStringLiteral("frmRibbonHost"));
+    form.setClientSize(9000, 4500);
+    form.move(40, 40);
+    ribbon_->setParent(&form);  // the form owns it from now on
+    ribbon_->move(0, 0);
+    ribbon_->show();
+    host_.widget()->hide();  // the pointer finds the form, not the empty host under it
+    form.Show();
+    testsupport::processPending();
+    const auto& f = ribbon_->frame();
+
+    const QPoint before = form.frameGeometry().topLeft();
+    mousePress(f.Barra, QPoint(40, 10));
+    mouseMove(f.Barra, QPoint(60, 20));
+    mouseRelease(f.Barra, QPoint(40, 10));
+    EXPECT_EQ(form.frameGeometry().topLeft(), before + QPoint(20, 10));
+
+    testsupport::mouseDoubleClick(f.Barra, QPoint(40, 10));
+    EXPECT_EQ(form.WindowState(), forms::vbMaximized);
+    testsupport::mouseDoubleClick(f.Barra, QPoint(40, 10));
+    EXPECT_EQ(form.WindowState(), forms::vbNormal);
+    testsupport::processPending();
+    ribbon_->Resize();
+
+    for (forms::FormWindowStateConstants expected : {forms::vbMaximized, forms::vbNormal}) {
+        mouseMove(f.Maxoff, middle(f.Maxoff));
+        mouseClick(f.Maxon, middle(f.Maxon));
+        EXPECT_EQ(form.WindowState(), expected);
+        testsupport::processPending();
+        ribbon_->Resize();
+    }
+    mouseMove(f.Minoff, middle(f.Minoff));
+    mouseClick(f.Minon, middle(f.Minon));
+    EXPECT_EQ(form.WindowState(), forms::vbMinimized);
+    EXPECT_TRUE(boxes.shown().empty());
+    form.Hide();
 }
 
 TEST_F(RibbonInputTest, AHandlerThatDestroysTheRibbonLeavesNothingDangling) {

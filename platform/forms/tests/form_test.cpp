@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "activex/text_box.h"
+#include "com/dispatch.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
 #include "forms/frame.h"
@@ -227,3 +228,36 @@ TEST_F(FormRuntime, ControlAddedToAWindowIsPlacedAnewUnderItsName) {
 }  // namespace
 
 #include "form_test.moc"
+
+// The members the controls call late-bound on the window they sit on.
+TEST_F(FormRuntime, TheWindowStateAndMoveAnswerThroughDispatch) {
+    CountingForm* form = counting();
+    form->Show();
+    testsupport::processPending();
+    EXPECT_EQ(com::GetProperty(form, QStringLiteral("windowstate")).toInt(), forms::vbNormal);
+    com::Invoke(form, QStringLiteral("Move"), {900.0, 600.0});
+    EXPECT_EQ(com::GetProperty(form, QStringLiteral("Left")).toDouble(), 900.0);
+    EXPECT_EQ(com::GetProperty(form, QStringLiteral("Top")).toDouble(), 600.0);
+    com::Invoke(form, QStringLiteral("Move"), {1200.0, 750.0, 6000.0, 4500.0});
+    EXPECT_EQ(form->Left(), 1200.0);
+    EXPECT_EQ(form->Width(), 6000.0);
+    EXPECT_GT(com::GetProperty(form, QStringLiteral("ScaleWidth")).toDouble(), 0.0);
+
+    struct Case {
+        int state;
+        bool minimized, maximized;
+    };
+    for (Case c : {Case{forms::vbMaximized, false, true}, Case{forms::vbMinimized, true, false},
+                   Case{forms::vbNormal, false, false}}) {
+        SCOPED_TRACE(c.state);
+        com::SetProperty(form, QStringLiteral("WindowState"), c.state);
+        EXPECT_EQ(form->isMinimized(), c.minimized);
+        EXPECT_EQ(form->isMaximized(), c.maximized);
+        EXPECT_EQ(com::GetProperty(form, QStringLiteral("WindowState")).toInt(), c.state);
+        EXPECT_EQ(errorOf([&] {
+                      com::Invoke(form, QStringLiteral("Move"), {0.0, 0.0});
+                  }),
+                  c.state == forms::vbNormal ? 0 : 384);
+    }
+    EXPECT_EQ(errorOf([&] { com::SetProperty(form, QStringLiteral("WindowState"), 3); }), 380);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 
 #include "message_log.h"
@@ -62,6 +63,40 @@ TEST_F(RealInput, KeysCarryVirtualKeyScanCodeAndCharacters) {
     EXPECT_EQ(down[1].wParam, uint64_t('A'));
     ASSERT_EQ(messages.of(WM_CHAR).size(), 1u);
     EXPECT_EQ(messages.of(WM_CHAR)[0].wParam, uint64_t('a'));
+}
+
+// The characters of a key press as the keyboard gives them on X: keys that type nothing on
+// the window system make no WM_CHAR even with text.
+TEST_F(RealInput, OnlyCharacterKeysMakeCharacterMessages) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        std::vector<uint64_t> characters;
+    };
+    const Case cases[] = {
+        {"letter", Qt::Key_B, QStringLiteral("b"), {'b'}},
+        {"backspace", Qt::Key_Backspace, QStringLiteral("\b"), {8}},
+        {"escape", Qt::Key_Escape, QStringLiteral("\x1b"), {27}},
+        {"enter", Qt::Key_Return, QStringLiteral("\r"), {13}},
+        {"delete", Qt::Key_Delete, QStringLiteral("\x7f"), {}},
+        {"insert", Qt::Key_Insert, QString(), {}},
+        {"home", Qt::Key_Home, QString(), {}},
+        {"f5", Qt::Key_F5, QString(), {}},
+    };
+    window->setFocusPolicy(Qt::StrongFocus);
+    window->setFocus(Qt::OtherFocusReason);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        QTest::sendKeyEvent(QTest::Press, window, c.key, c.text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, c.key, c.text, Qt::NoModifier);
+        std::vector<uint64_t> characters;
+        for (const Message& m : messages.of(WM_CHAR))
+            characters.push_back(m.wParam);
+        EXPECT_EQ(characters, c.characters);
+        EXPECT_EQ(messages.of(WM_KEYDOWN).size(), 1u);
+    }
 }
 
 TEST_F(RealInput, FocusMessagesNameTheOtherWindow) {

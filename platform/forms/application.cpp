@@ -1,0 +1,48 @@
+#include "forms/application.h"
+
+#include "forms/msgbox.h"
+#include "runtime/doevents.h"
+#include "runtime/error.h"
+
+namespace forms {
+namespace {
+
+bool isUserInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        if (!isUserInput(event)) return QApplication::notify(receiver, event);
+        const rt::InputEventScope input;
+        return QApplication::notify(receiver, event);
+    } catch (const rt::RuntimeError& error) {
+        MsgBox(runtimeErrorText(error), vbCritical);
+        return true;
+    }
+}
+
+QString runtimeErrorText(const rt::RuntimeError& error) {
+    QString description = error.description();
+    if (description.isEmpty()) description = rt::standardDescription(error.number());
+    if (description.isEmpty())
+        description = QStringLiteral("Application-defined or object-defined error");
+    return QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(description);
+}
+
+}  // namespace forms

@@ -1,0 +1,28 @@
+#pragma once
+// The program's application object: Qt's, with two rules for every event it dispatches.
+// A user-input event is handled to its end before pending user input runs (rt::InputEventScope,
+// so DoEvents from its handlers keeps input in order). A numbered runtime error that escapes a
+// handler shows the error box, "Run-time error 'n':" and the error's description, through the
+// program's message box, and the program goes on.
+
+#include <QApplication>
+
+namespace rt {
+class RuntimeError;
+}
+
+namespace forms {
+
+class Application : public QApplication {
+    Q_OBJECT
+
+  public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The text of the error box for an error that no handler caught.
+QString runtimeErrorText(const rt::RuntimeError& error);
+
+}  // namespace forms
