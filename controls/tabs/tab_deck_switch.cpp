@@ -27,6 +27,24 @@ bool tabStopOf(QWidget* control) {
     return ax::Extender(control).TabStop();
 }
 
+// Marks the windows inside a parked control whose tab stop the parking took away.
+const char* const kParkedTabStop = "tabs_parkedTabStop";
+
+// A parked control takes everything inside it out of the focus chain too (a page wrapped in a
+// frame holds the page's fields), and gives it back when it returns to view.
+void setInnerTabStops(QWidget* control, bool inView) {
+    for (QWidget* inner : control->findChildren<QWidget*>()) {
+        const Qt::FocusPolicy policy = inner->focusPolicy();
+        if (!inView && (policy & Qt::TabFocus)) {
+            inner->setProperty(kParkedTabStop, true);
+            inner->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        } else if (inView && inner->property(kParkedTabStop).toBool()) {
+            inner->setProperty(kParkedTabStop, QVariant());
+            inner->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
+        }
+    }
+}
+
 }  // namespace
 
 QString TabDeck::GetControlKey(QWidget* control) {
@@ -72,11 +90,17 @@ void TabDeck::SwitchTabControls() {
             const ControlDetails* details = entered.find(key);
             if (!details) continue;
             e.setLeft(left + kParkOffset);
-            if (runMode) e.setTabStop(details->TabStop);
+            if (runMode) {
+                e.setTabStop(details->TabStop);
+                setInnerTabStops(control, true);
+            }
         } else {
             if (leftList) leftList->add({key, tabStopOf(control)});
             e.setLeft(left - kParkOffset);
-            if (runMode) e.setTabStop(false);
+            if (runMode) {
+                e.setTabStop(false);
+                setInnerTabStops(control, false);
+            }
         }
     }
 }
@@ -89,7 +113,10 @@ void TabDeck::AssignControlsToTabs() {
             if (!list.contains(key)) continue;
             list.remove(key);
             list.add({key, tabStopOf(control)});
-            if (i != activeTab_) ax::Extender(control).setTabStop(false);
+            if (i != activeTab_) {
+                ax::Extender(control).setTabStop(false);
+                setInnerTabStops(control, false);
+            }
             break;
         }
     }

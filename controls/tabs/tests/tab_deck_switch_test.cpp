@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStringList>
 
 #include "activex/extender.h"
@@ -101,6 +102,51 @@ TEST(TabDeckSwitch, ControlsOfTheTabLeftAreParkedAndComeBackWithTheirTab) {
     d->setActiveTab(1);
     EXPECT_DOUBLE_EQ(leftOf(second), 450);
     EXPECT_DOUBLE_EQ(leftOf(first), 300 - 75000);
+}
+
+// The windows wrap each page in a frame: Tab reaches the fields of the page in view only.
+TEST(TabDeckSwitch, TabReachesOnlyTheFieldsOfThePageInView) {
+    TabHost host;
+    QLineEdit* onFirst = nullptr;
+    QWidget* page = nullptr;
+    QList<QLineEdit*> pageFields;
+    TabDeck* d = host.deck({10, 10, 300, 200}, {}, [&](TabDeck* deck) {
+        onFirst = TabHost::field(deck, QStringLiteral("txtFirst"), 300);
+    });
+    d->setActiveTab(1);
+    page = new QWidget(d);
+    ax::Extender(page).setName(QStringLiteral("frmPage"));
+    ax::Extender(page).Move(300, 900, 3000, 1500);
+    page->show();
+    for (int i = 0; i < 2; ++i) {
+        auto* field = new QLineEdit(page);
+        ax::Extender(field).Move(120, 120 + 450 * i, 1200, 300);
+        field->show();
+        pageFields << field;
+    }
+    // The field that was stopped for Tab before parking stays out of it afterwards too.
+    pageFields[1]->setFocusPolicy(Qt::ClickFocus);
+    d->setActiveTab(0);
+    EXPECT_DOUBLE_EQ(leftOf(page), 300 - 75000);
+
+    const auto focusChain = [&](QWidget* start) {
+        QList<QWidget*> reached;
+        start->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 6; ++i) {
+            testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        return reached;
+    };
+    for (QWidget* w : focusChain(onFirst))
+        EXPECT_FALSE(page->isAncestorOf(w)) << "Tab reached a field of a page out of view";
+
+    d->setActiveTab(1);
+    const QList<QWidget*> reached = focusChain(pageFields[0]);
+    EXPECT_TRUE(reached.contains(pageFields[0]));
+    EXPECT_FALSE(reached.contains(pageFields[1]));
+    EXPECT_EQ(pageFields[1]->focusPolicy(), Qt::ClickFocus);
+    EXPECT_FALSE(reached.contains(onFirst));
 }
 
 TEST(TabDeckSwitch, TabCountGrowsWithNewCaptionsAndShrinksThroughASwitch) {
