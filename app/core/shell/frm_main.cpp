@@ -4,9 +4,11 @@
 #include <QScreen>
 
 #include "activex/extender.h"
+#include "activex/font.h"
 #include "activex/image.h"
 #include "activex/image_list_object.h"
 #include "activex/picture_box.h"
+#include "activex/property_bag.h"
 #include "activex/timer.h"
 #include "ado/value_text.h"
 #include "core/shell/due_check.h"
@@ -46,6 +48,15 @@ void fillImageList(ax::ImageListObject& list) {
             }
 }
 
+// What the window keeps of its explorer bar: the font and the bar's own drawing.
+ax::PropertyBag explorerBarValues() {
+    ax::PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("font"),
+                      QVariant::fromValue(ax::Font::create(QStringLiteral("MS Sans Serif"), 8.25)));
+    bag.WriteProperty(QStringLiteral("usewindowtheme"), false);
+    return bag;
+}
+
 }  // namespace
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
@@ -69,8 +80,8 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     // container keeps it between the ribbon and the status bar.
     sideArea = new QWidget(this);
     place(sideArea, QStringLiteral("picSide"), {0, 2130, 3015, 6525});
-    Ebar = add<explorerbar::ExplorerBar>(sideArea, QStringLiteral("Ebar"), {0, 0, 3015, 6525});
-    Ebar->InitNew();
+    Ebar = addStored<explorerbar::ExplorerBar>(sideArea, QStringLiteral("Ebar"), {0, 0, 3015, 6525},
+                                               explorerBarValues());
     connect(Ebar, &explorerbar::ExplorerBar::ItemClick, this,
             [this](int16_t& Index, int16_t& Item) {
                 OpenMenuItem(Ebar->GetItemCaption(Index, Item, false));

@@ -14,8 +14,10 @@
 namespace shell {
 namespace {
 
+// Ends the event loop with status 0 at once. Not quit(): that asks every window to close
+// first, and the main window, still asking its own question, would ask it again.
 void quitEventLoop() {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 std::function<void()>& programEnd() {

@@ -30,7 +30,8 @@ void ShowStartupForms();
 // unloaded and the database closed (Yes).
 void ExitApplication(int& Cancel);
 
-// Ends the program once the windows are gone (the event loop's quit). Tests install their own.
+// Ends the program once the windows are gone (the event loop ends with status 0). Tests
+// install their own; an empty one restores the program's.
 void EndProgram();
 void setProgramEnd(std::function<void()> end);
 

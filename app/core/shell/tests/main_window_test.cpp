@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "activex/image_list_object.h"
 #include "activex/label.h"
+#include "core/mod_db.h"
 #include "core/shell/frm_main.h"
 #include "core/shell/session.h"
+#include "core/shell/startup.h"
 #include "explorerbar/explorer_bar.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
@@ -181,6 +185,70 @@ TEST_F(MainWindow, OpensLargeEnoughForEveryEntryOfRootOrFillsTheScreen) {
         << entriesOutOfReach(main).join(QLatin1Char(' ')).toStdString();
     EXPECT_GE(needed.width(), 900);
     EXPECT_GE(needed.height(), 600);
+}
+
+// The window loads its explorer bar from the values it keeps for it (in run mode that installs
+// the bar's hooks and pointer tracking): an item and a header under the pointer turn hot and
+// show the hand.
+TEST_F(MainWindow, TheExplorerBarIsLoadedFromItsValuesAndFollowsThePointer) {
+    logIn(QStringLiteral("ROOT"), testsupport::TempDatabase::rootPassword());
+    frmMain* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    explorerbar::ExplorerBar* bar = main->Ebar;
+    EXPECT_FALSE(bar->UseWindowTheme());
+    EXPECT_EQ(bar->Font()->Name(), QLatin1String("MS Sans Serif"));
+    EXPECT_EQ(bar->Font()->Size(), 8.25);
+
+    const explorerbar::ExplorerItem& item = bar->group(1).Items[0];
+    const QPoint over(item.HitRect.left + 2, (item.HitRect.top + item.HitRect.bottom) / 2);
+    testsupport::mouseMove(bar->picItems(1), {1, 1});
+    testsupport::mouseMove(bar->picItems(1), over);
+    EXPECT_EQ(bar->group(1).Items[0].ItemState, explorerbar::ItemHot);
+    EXPECT_EQ(bar->picItems(1)->MousePointer(), 99);
+    testsupport::mouseMove(bar->picGroup(0), {20, 16});
+    EXPECT_EQ(bar->group(0).HeaderState, explorerbar::HeaderHot);
+    EXPECT_EQ(bar->picGroup(0)->MousePointer(), 99);
+}
+
+// File > Exit with the program's own end, inside its running event loop: one question; Yes
+// ends the loop with status 0, No keeps the window and the connection.
+TEST_F(MainWindow, ExitAsksOnceAndYesEndsTheProgramWithStatusZero) {
+    logIn(QStringLiteral("ROOT"), testsupport::TempDatabase::rootPassword());
+    frmMain* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    setProgramEnd({});
+    QTimer end, guard;  // the test ends a program that goes on; the guard one that hangs
+    for (QTimer* t : {&end, &guard})
+        t->setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+
+    struct Case {
+        const char* name;
+        int answer;
+        int status;  // of the event loop; 7 when the test ended it
+    };
+    for (Case c : {Case{"no", forms::vbNo, 7}, Case{"yes", forms::vbYes, 0}}) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        boxes.answer(c.answer);
+        QTimer::singleShot(0, main, [&] {
+            clickExplorerItem(main->Ebar, QStringLiteral("Exit"));
+            end.start(0);
+        });
+        guard.start(5000);
+        EXPECT_EQ(QApplication::exec(), c.status);
+        end.stop();
+        guard.stop();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].prompt, QLatin1String("Sure To Exit Brantisol?"));
+        const bool stays = c.answer == forms::vbNo;
+        EXPECT_EQ(mainWindow() == main, stays);
+        if (stays) {
+            EXPECT_TRUE(main->isVisible());
+        }
+        EXPECT_EQ(modDB::DbConnection().State() == ado::adStateOpen, stays);
+    }
 }
 
 TEST_F(MainWindow, CaptionsNoKeyKnowsDoNothing) {
