@@ -123,6 +123,10 @@ TEST_F(Shell, DraggingTheTitleMovesTheWindow) {
     const QPoint moved = mainFrame().topLeft() - before.topLeft();
     EXPECT_LE((moved - by).manhattanLength(), 4) << moved.x() << "," << moved.y();
     EXPECT_EQ(mainFrame().size(), before.size());
+    // Back where it was, so the cases after this one find the window whole on the screen.
+    s().input().drag(grip + moved, grip);
+    s().waitUntil([&] { return mainFrame().topLeft() == before.topLeft(); },
+                  QStringLiteral("the main window back in place"));
 }
 
 TEST_F(Shell, ExplorerBarItemUnderThePointerIsHotWithAHandPointer) {

@@ -6,6 +6,7 @@
 namespace e2e {
 
 QImage grabScreen(Display* display, QRect area) {
+    if (area.isEmpty()) return {};
     XImage* x = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
                           unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
     if (!x) return {};

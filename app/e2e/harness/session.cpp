@@ -353,7 +353,9 @@ QRect Session::screenRect() const {
 
 QImage Session::screen(QRect area) {
     input().sync();
-    return grabScreen(display_->connection(), area.isNull() ? screenRect() : area);
+    // The server refuses to read outside the screen; a window partly off it shows its rest.
+    return grabScreen(display_->connection(),
+                      area.isNull() ? screenRect() : area.intersected(screenRect()));
 }
 
 void Session::shot(const QString& step) {
