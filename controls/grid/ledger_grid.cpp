@@ -108,19 +108,9 @@ void LedgerGrid::setCellProgressBarColor(uint32_t color) {
 // ---- GridView
 
 HitGeometry LedgerGrid::hitGeometry() const {
-    HitGeometry g;
-    g.HeaderBottom = paintState_.Metrics.HeaderBottom;
-    g.RowNumberWidth = paintState_.RowNumberWidth;
-    g.RowIndent = paintState_.Metrics.TextLeft;
-    g.CheckBoxSize = paintState_.Metrics.CheckBoxSize;
-    g.ImageWidth = paintState_.Metrics.ImageWidth;
-    g.ImageHeight = paintState_.Metrics.ImageHeight;
     const int border = BorderStyle() == 1 ? 4 : 0;
-    g.InnerWidth = width() - border;
-    g.InnerHeight = height() - border;
-    g.HScroll = scrollBars_.SBGetValue(0);
-    g.VScroll = scrollBars_.SBGetValue(1);
-    return g;
+    return hitGeometryOf(paintState_, width() - border, height() - border,
+                         scrollBars_.SBGetValue(0), scrollBars_.SBGetValue(1));
 }
 
 // The view is the client area (without the scroll bars) inside the border.

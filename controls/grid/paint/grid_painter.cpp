@@ -296,19 +296,24 @@ void GridPainter::paintVerticalLines(int32_t bottom) {
     GridDrawLine(dc_, x, top, x, bottom, gridColor_, width);
 }
 
-HitGeometry GridPainter::geometry() const {
+HitGeometry hitGeometryOf(const GridPaintState& st, int32_t innerWidth, int32_t innerHeight,
+                          int32_t hScroll, int32_t vScroll) {
     HitGeometry g;
-    g.HeaderBottom = st_.Metrics.HeaderBottom;
-    g.RowNumberWidth = st_.RowNumberWidth;
-    g.RowIndent = st_.Metrics.TextLeft;
-    g.CheckBoxSize = st_.Metrics.CheckBoxSize;
-    g.ImageWidth = st_.Metrics.ImageWidth;
-    g.ImageHeight = st_.Metrics.ImageHeight;
-    g.InnerWidth = dc_.width();
-    g.InnerHeight = dc_.height();
-    g.HScroll = h_;
-    g.VScroll = m_.FirstVisibleRow;
+    g.HeaderBottom = st.Metrics.HeaderBottom;
+    g.RowNumberWidth = st.RowNumberWidth;
+    g.RowIndent = st.Metrics.TextLeft;
+    g.CheckBoxSize = st.Metrics.CheckBoxSize;
+    g.ImageWidth = st.Metrics.ImageWidth;
+    g.ImageHeight = st.Metrics.ImageHeight;
+    g.InnerWidth = innerWidth;
+    g.InnerHeight = innerHeight;
+    g.HScroll = hScroll;
+    g.VScroll = vScroll;
     return g;
+}
+
+HitGeometry GridPainter::geometry() const {
+    return hitGeometryOf(st_, dc_.width(), dc_.height(), h_, m_.FirstVisibleRow);
 }
 
 void GridPainter::paintFocus(int32_t first, int32_t right, bool hideFocus) {

@@ -92,4 +92,9 @@ class GridPainter {
     int32_t gridColor_ = 0;
 };
 
+// The hit geometry of a grid drawn with `st` on an inner surface of the given size, scrolled
+// by the given positions.
+HitGeometry hitGeometryOf(const GridPaintState& st, int32_t innerWidth, int32_t innerHeight,
+                          int32_t hScroll, int32_t vScroll);
+
 }  // namespace grid
