@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "activex/border.h"
@@ -277,11 +278,19 @@ void UserControl::setCanGetFocus(bool on) {
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void UserControl::paintEvent(QPaintEvent*) {
+void UserControl::paintEvent(QPaintEvent* event) {
     if (!surface_.AutoRedraw()) UserControl_Paint();
     QPainter painter(this);
     const QRect client = contentsRect();
-    painter.drawImage(client.topLeft(), surface_.Image());
+    // The surface goes out one exposed rectangle at a time: each is a plain copy of its
+    // pixels, where a clip of several rectangles (child windows cut out of the control) would
+    // have every pixel of the whole surface blended.
+    for (const QRect& exposed : event->region()) {
+        painter.setClipRect(exposed);
+        painter.drawImage(exposed.topLeft(), surface_.Image(),
+                          exposed.translated(-client.topLeft()));
+    }
+    painter.setClipping(false);
     border_.draw(painter, rect());
 }
 

@@ -27,22 +27,27 @@ class MeasuredFont {
 
     int width(const QString& text) const {
         if (text.size() > kLongestKept) return metrics_.horizontalAdvance(text);
-        const auto known = widths_.constFind(text);
-        if (known != widths_.constEnd()) return *known;
-        if (widths_.size() >= kWidthsKept) widths_.clear();
-        const int w = metrics_.horizontalAdvance(text);
-        widths_.insert(text, w);
+        if (const auto known = recent_.constFind(text); known != recent_.constEnd()) return *known;
+        int w = 0;
+        if (const auto known = older_.constFind(text); known != older_.constEnd())
+            w = *known;
+        else
+            w = metrics_.horizontalAdvance(text);
+        // Two generations: when the recent widths are many, they become the older ones and the
+        // oldest go, so the texts in use stay known (a list measures its texts several times).
+        if (recent_.size() >= kWidthsKept) older_ = std::exchange(recent_, {});
+        recent_.insert(text, w);
         return w;
     }
 
   private:
     static constexpr qsizetype kLongestKept = 200;
-    static constexpr qsizetype kWidthsKept = 8192;
+    static constexpr qsizetype kWidthsKept = 16384;
 
     Font font_;
     QFont qfont_;
     QFontMetrics metrics_;
-    mutable QHash<QString, int> widths_;
+    mutable QHash<QString, int> recent_, older_;
 };
 
 // The fonts asked for lately, the last one first: painters switch between a few fonts (cells,

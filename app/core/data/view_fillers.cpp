@@ -144,6 +144,9 @@ void widenToWholeTexts(grid::LedgerGrid* grid, int col) {
 }
 
 void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
+    // Drawing waits until every width and height is set: the grid then lays out and paints
+    // once, not once per row.
+    grid->setRedraw(false);
     try {
         double total = 0;
         for (int c = 0; c < grid->Cols(); ++c) {
@@ -159,10 +162,10 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
                     grid->model().LetRowHeight(row, leastRowHeight);
             }
         }
-        grid->setRedraw(true);
     } catch (const rt::RuntimeError&) {
         // The columns keep the widths they have.
     }
+    grid->setRedraw(true);
 }
 
 void PopulateView(forms::Form* window, const QString& sql, QWidget* view) {

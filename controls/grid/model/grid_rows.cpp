@@ -229,11 +229,16 @@ void GridModel::LetRowHeight(int32_t row, float value) {
         view_.AutoRowHeight(row);
     else
         rowAt(row).Height = rt::CLng(value);
-    view_.SetScrollBars();
-    // Outside the rows the last paint showed, a height changes the scroll range only (a window
-    // setting every row's height repaints once, not once per row).
-    if (DrawEnabled && PaintFilledSurface && (row < FirstVisibleRow || row > LastVisibleRow))
+    // While drawing is off the scroll range and the picture are made once, when it comes back
+    // on (a window setting every row's height lays out once, not once per row).
+    if (!DrawEnabled) {
+        ScrollBarsPending = true;
+        RepaintPending = true;
         return;
+    }
+    view_.SetScrollBars();
+    // Outside the rows the last paint showed, a height changes the scroll range only.
+    if (PaintFilledSurface && (row < FirstVisibleRow || row > LastVisibleRow)) return;
     DrawGrid();
 }
 

@@ -292,6 +292,21 @@ TEST(RedrawTest, RowHeightsRepaintOnlyForRowsThePaintShowed) {
     }
 }
 
+// With drawing off, row heights lay the grid out once: when drawing comes back on.
+TEST(RedrawTest, RowHeightsSetWhileDrawingIsOffLayOutOnce) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
+    f.view.paints = f.view.scrollBarSets = 0;
+    for (int32_t r = 0; r < 4; ++r)
+        f.model.LetRowHeight(r, 25);
+    EXPECT_EQ(f.view.paints, 0);
+    EXPECT_EQ(f.view.scrollBarSets, 0);
+    f.model.LetRedraw(true);
+    EXPECT_EQ(f.view.paints, 1);
+    EXPECT_EQ(f.view.scrollBarSets, 1);
+    EXPECT_FLOAT_EQ(f.model.RowHeight(3), 25);
+}
+
 // Totals are summed when read: rows added, removed and changed before the first read count
 // as they stand then, and changes after it keep the running total.
 TEST(TotalsTest, RowsChangedBeforeAndAfterTheFirstReadAllCount) {
