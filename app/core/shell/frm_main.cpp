@@ -72,7 +72,6 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     imgBackground->setPicture(ImageList1->ListImages()->Item(2)->Picture());
 
     RibbonBar1 = add<ribbon::RibbonBar>(QStringLiteral("RibbonBar1"), {0, 0, 13500, 2130});
-    RibbonBar1->InitNew();
     connect(RibbonBar1, &ribbon::RibbonBar::ButtonClick, this,
             [this](const QString&, const QString& Caption) { OpenMenuItem(Caption); });
 
