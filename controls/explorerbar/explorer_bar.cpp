@@ -99,11 +99,11 @@ void ExplorerBar::createBoxes(int index) {
     for (ax::PictureBox* box : {header, panel}) {
         box->setMouseIcon(handIcon());
         box->setFont(Font());
-        // Box 0 is there from the start and hooked when the control is loaded to run.
-        if (index > 0) hookElement(box);
     }
     picGroup_.push_back(header);
     picItems_.push_back(panel);
+    // Boxes 0 are there from the start and hooked when the control is loaded to run.
+    if (index > 0) hookBoxes(index);
     connectHeader(header, index);
     connectPanel(panel, index);
     shpBorder_->raise();

@@ -308,7 +308,7 @@ class ExplorerBar final : public ax::UserControl {
     static int maximumWidth();
     bool tooWide() const;
     void installHooks();
-    void hookElement(QWidget* element);
+    void hookBoxes(int index);  // group index's header box and item panel
     bool designMode() const {
         return !Ambient().UserMode;
     }
@@ -339,6 +339,8 @@ class ExplorerBar final : public ax::UserControl {
     void HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void ResetHeaderHover();
+    // The pointer left group Index's item panel: its hot links go back to normal.
+    void LeaveItems(int Index);
     void headerMouseUp(int Index, int Button, int Shift, float X, float Y);
     void itemsMouseUp(int Index, int Button, int Shift, float X, float Y);
     void PlayClickSound(int Id);

@@ -1,5 +1,6 @@
 // ExplorerBar: the window messages the control hooks on its own window (the pointer leaving,
-// theme and system colour changes) and on its header boxes and item panels (the wheel).
+// theme and system colour changes), on its header boxes (the wheel) and on its item panels
+// (the wheel, the pointer leaving).
 
 #include "explorerbar/explorer_bar.h"
 #include "window/cursor.h"
@@ -15,13 +16,18 @@ void ExplorerBar::installHooks() {
     for (uint32_t msg : {wnd::WM_MOUSELEAVE, wnd::WM_MOUSEMOVE, wnd::WM_CTLCOLORSCROLLBAR,
                          wnd::WM_SYSCOLORCHANGE, wnd::WM_THEMECHANGED})
         hooks_.SubclassAddMsg(this, int32_t(msg), HookAfter);
-    for (ax::PictureBox* box : {picGroup_.front().data(), picItems_.front().data()})
-        if (box && !hooks_.isHooked(box)) hookElement(box);
+    if (!hooks_.isHooked(picGroup_.front())) hookBoxes(0);
 }
 
-void ExplorerBar::hookElement(QWidget* element) {
-    hooks_.SubclassWindow(element);
-    hooks_.SubclassAddMsg(element, int32_t(wnd::WM_MOUSEWHEEL), HookAfter);
+void ExplorerBar::hookBoxes(int index) {
+    for (ax::PictureBox* box : {picGroup_[size_t(index)].data(), picItems_[size_t(index)].data()}) {
+        hooks_.SubclassWindow(box);
+        hooks_.SubclassAddMsg(box, int32_t(wnd::WM_MOUSEWHEEL), HookAfter);
+    }
+    // A panel's links go cold when the pointer leaves it, even straight out of the bar with
+    // no move over the bare surface in between.
+    for (uint32_t msg : {wnd::WM_MOUSEMOVE, wnd::WM_MOUSELEAVE})
+        hooks_.SubclassAddMsg(picItems_[size_t(index)], int32_t(msg), HookAfter);
 }
 
 void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lReturn, wnd::HWND& lhWnd,
@@ -34,19 +40,24 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             bHandled = true;
             break;
         case wnd::WM_MOUSELEAVE: {
-            mouseTracking_ = false;
-            // The pointer left the bare surface, out of the bar or onto a box. Every header
-            // left lit goes back to normal, except the one the pointer is over now. A
-            // Collapse or Expand handler may remove groups or the control.
+            if (lhWnd == this) mouseTracking_ = false;
+            // The pointer left the bare surface or an item panel, out of the bar or onto
+            // another box. Every header and link left lit goes back to normal, except those
+            // of the box the pointer is over now. A Collapse or Expand handler may remove
+            // groups or the control.
             const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
             const QPointer<ExplorerBar> self(this);
             for (int i = 0; self && i < GroupCount_; ++i)
                 if (Groups_[size_t(i)].HeaderState != HeaderNormal && picGroup_[size_t(i)] != under)
                     HoverHeader(i, 0, 0, -1, -1, false);
+            for (int i = 0; self && i < GroupCount_; ++i)
+                if (picItems_[size_t(i)] != under) LeaveItems(i);
             break;
         }
         case wnd::WM_MOUSEMOVE:
-            if (!mouseTracking_) {
+            if (lhWnd != this) {
+                StartMouseTracking(lhWnd);  // an item panel: a request already made stands
+            } else if (!mouseTracking_) {
                 mouseTracking_ = true;
                 StartMouseTracking(lhWnd);
             }

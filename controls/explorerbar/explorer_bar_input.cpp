@@ -146,6 +146,16 @@ void ExplorerBar::HoverItems(int Index, int Button, int Shift, float X, float Y,
         Refresh();
 }
 
+void ExplorerBar::LeaveItems(int Index) {
+    bool changed = false;
+    for (ExplorerItem& item : Groups_[size_t(Index)].Items)
+        if (item.ItemState == ItemHot) {
+            item.ItemState = ItemNormal;
+            changed = true;
+        }
+    if (changed) repaintItems(Index);
+}
+
 void ExplorerBar::ResetHeaderHover() {
     if (!IsGroupIndexValid(hoverGroup_)) return;
     Groups_[size_t(hoverGroup_)].HeaderState = HeaderNormal;

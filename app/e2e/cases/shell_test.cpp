@@ -158,6 +158,11 @@ TEST_F(Shell, ExplorerBarItemLeftByThePointerIsDrawnCold) {
     s().input().move(QPoint(1270, 1010));
     s().waitUntil([&] { return state() != 2; }, QStringLiteral("the item cold at first"));
     const QImage cold = s().screen(r);
+    // Into the window first, as a hand moves: a pointer jumping in from outside is announced
+    // by X with an enter alone, no move.
+    s().input().move(
+        centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("imgBackground"))));
+    s().settle(300);
     s().input().move(r.center());
     s().waitUntil([&] { return state() == 2; }, QStringLiteral("the item to be hot"));
     s().input().move(QPoint(1270, 1010));

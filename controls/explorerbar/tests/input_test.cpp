@@ -166,6 +166,31 @@ TEST_F(InputTest, LeavingTheSurfaceResetsTheHeadersLeftLitButNotTheOneUnderThePo
     EXPECT_TRUE(events.isEmpty());
 }
 
+// The pointer goes from a link straight out of the bar, as a quick hand does, or onto another
+// group's panel: no move over the bare surface comes in between.
+TEST_F(InputTest, LinkLeftByThePointerIsDrawnNormalAgain) {
+    bar->AddNormalGroup(QStringLiteral("Second"));
+    bar->AddItem(1, QStringLiteral("Save"));
+    mouseMove(host.widget(), QPoint(350, 450));
+    const QImage cold = panel(0)->grab().toImage();
+    for (const bool toOtherPanel : {false, true}) {
+        mouseMove(panel(0), itemPoint(0, 0));
+        ASSERT_EQ(bar->group(0).Items[0].ItemState, ItemHot);
+        ASSERT_TRUE(panel(0)->grab().toImage() != cold);
+        if (toOtherPanel)
+            mouseMove(panel(1), itemPoint(1, 0));
+        else
+            mouseMove(host.widget(), QPoint(350, 450));
+        testsupport::processPending();
+        EXPECT_EQ(bar->group(0).Items[0].ItemState, ItemNormal) << toOtherPanel;
+        EXPECT_TRUE(panel(0)->grab().toImage() == cold)
+            << "drawn hot; to another panel: " << toOtherPanel;
+    }
+    // The link the pointer went to stays hot.
+    EXPECT_EQ(bar->group(1).Items[0].ItemState, ItemHot);
+    EXPECT_EQ(panel(1)->MousePointer(), 99);
+}
+
 TEST_F(InputTest, WheelOverBoxesChangesNothing) {
     const QRect before = header(0)->geometry();
     testsupport::turnWheel(panel(0), itemPoint(0, 0), -3);
