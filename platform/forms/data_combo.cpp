@@ -20,6 +20,8 @@ DataCombo::DataCombo(QWidget* container, const QString& name) : QComboBox(contai
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!filling_) emit Change();
     });
+    // Keys reach the edit field through the combo (which has the focus) or directly.
+    installEventFilter(this);
     lineEdit()->installEventFilter(this);
 }
 
@@ -29,7 +31,8 @@ void DataCombo::showPopup() {
 }
 
 bool DataCombo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != lineEdit() || event->type() != QEvent::KeyPress) return false;
+    if ((watched != this && watched != lineEdit()) || event->type() != QEvent::KeyPress)
+        return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     int keyAscii = key->key() == Qt::Key_Backspace ? 8
                    : key->text().isEmpty()         ? 0

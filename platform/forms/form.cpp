@@ -159,7 +159,7 @@ void Form::Show(int modal, QWidget* owner) {
                       QStringLiteral("Can't show non-modal form when modal form is displayed"));
         show();
         raise();
-        activateWindow();
+        if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
         return;
     }
     if (isShownModal())

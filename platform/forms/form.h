@@ -1,7 +1,8 @@
 #pragma once
 // A window of the program: a top-level widget with a caption, a back colour and a position
 // in twips, loaded once (Form_Load), shown modeless or modal with an owner, hidden, and
-// unloaded (QueryUnload, Form_Unload, then destroyed; the next use makes a fresh one).
+// unloaded (QueryUnload, Form_Unload, then destroyed; the next use makes a fresh one). A
+// modeless window shown with Qt::WA_ShowWithoutActivating leaves the keys where they are.
 // Its controls are child widgets (or timer objects) found by name and array index, and its
 // public members are reachable by name through dispatch: Q_PROPERTY variables, Q_INVOKABLE
 // methods, and every control by its name.

@@ -15,6 +15,8 @@ namespace core {
 
 QuickSearchWindow::QuickSearchWindow() : Form(QStringLiteral("frmQuickSearch")) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // It opens while the user types: the keys stay with the box being typed into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setKeyPreview(true);
     setClientSize(3885, 3120);
     const ax::FontRef calibri = ax::Font::create(QStringLiteral("Calibri"), 12);

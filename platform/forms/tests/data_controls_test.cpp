@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "ado/connection.h"
 #include "ado/recordset.h"
 #include "forms/data_combo.h"
 #include "forms/data_grid.h"
+#include "testsupport/events.h"
 #include "testsupport/host_window.h"
 #include "testsupport/scripted_message_boxes.h"
 #include "testsupport/temp_database.h"
@@ -52,6 +55,23 @@ TEST_F(DataControls, DataComboListsItsFieldAndKeepsTheTypedText) {
     combo->setListField(QStringLiteral("t"));
     EXPECT_EQ(combo->listTexts(), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
     EXPECT_EQ(combo->BoundText(), QStringLiteral("typed"));
+}
+
+TEST_F(DataControls, DataComboOffersEveryTypedKeyToKeyPressWhereverTheFocusIs) {
+    auto* combo =
+        host.add<forms::DataCombo>({0, 0, 200, 24}, host.widget(), QStringLiteral("dcbObject"));
+    QObject::connect(combo, &forms::DataCombo::KeyPress, [](int& KeyAscii) {
+        if (KeyAscii == 'x') KeyAscii = 0;
+        if (KeyAscii == 'a') KeyAscii = 'A';
+    });
+    // The combo holds the focus and hands keys on to its edit field; a key may also reach the
+    // field itself.
+    for (QWidget* target :
+         {static_cast<QWidget*>(combo), static_cast<QWidget*>(combo->lineEdit())}) {
+        combo->setText(QString());
+        testsupport::typeText(target, QStringLiteral("xbax"));
+        EXPECT_EQ(combo->Text(), QStringLiteral("bA")) << target->metaObject()->className();
+    }
 }
 
 TEST_F(DataControls, DataGridWritesEditsAndNewRowsThroughItsRecordset) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -211,8 +213,12 @@ TEST_F(StaffWindow, PickListsFillWhenDroppedDownAndRefuseTyping) {
     EXPECT_EQ(dropDown(titles), (QStringList{QStringLiteral("Dr"), QStringLiteral("Mr")}));
 
     // A pick fills the box behind the list: the department's id, the title itself.
-    departments->setFocus();
-    testsupport::keyClick(departments, Qt::Key_Down);
+    const QPoint arrow{departments->width() - 6, departments->height() / 2};
+    testsupport::mousePress(departments, arrow);
+    testsupport::mouseRelease(departments, arrow);
+    QAbstractItemView* view = departments->view();
+    testsupport::mouseClick(view->viewport(),
+                            view->visualRect(view->model()->index(0, 0)).center());
     EXPECT_EQ(departments->Text(), QStringLiteral("Works |  1"));
     EXPECT_EQ(window->box(3)->Text(), QStringLiteral(" 1"));
     titles->setFocus();
@@ -221,8 +227,9 @@ TEST_F(StaffWindow, PickListsFillWhenDroppedDownAndRefuseTyping) {
 
     for (forms::DataCombo* list : {departments, titles}) {
         const QString before = list->Text();
-        testsupport::typeText(list->lineEdit(), QStringLiteral("Works | 7x"));
-        testsupport::keyClick(list->lineEdit(), Qt::Key_Backspace);
+        list->setFocus();  // keys go where the focus is, as the keyboard's do
+        testsupport::typeText(QApplication::focusWidget(), QStringLiteral("Works | 7x"));
+        testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         EXPECT_EQ(list->Text(), before);
     }
     EXPECT_EQ(window->box(3)->Text(), QStringLiteral(" 1"));
