@@ -191,6 +191,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     // RequestRowData with when the end of the data came into view.
     std::optional<int32_t> PaintGrid(bool hideFocus);
     PaintServices paintServices();
+    // The cell and header fonts as the font objects stand now (they change in place).
+    void takeFonts();
     // After the settings are in (loaded or placed anew): an empty grid laid out, and in the
     // running application the hook, the focus watch, the scroll bars and the hand pointer.
     void prepare();

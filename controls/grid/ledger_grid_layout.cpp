@@ -14,6 +14,7 @@ void LedgerGrid::ColForceFit() {
 
 void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
     if (vCol == -1 && model_.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
+    takeFonts();
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
                                   model_.TotalsLineShow};
     const int32_t from = vCol == -1 ? 0 : vCol;

@@ -49,9 +49,13 @@ void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
     if (request) emit RequestRowData(*request);
 }
 
-std::optional<int32_t> LedgerGrid::PaintGrid(bool hideFocus) {
+void LedgerGrid::takeFonts() {
     if (Font()) look_.Font = Font()->toGdiFont();
     look_.FontHeader = fontHeader_ ? fontHeader_->toGdiFont() : look_.Font;
+}
+
+std::optional<int32_t> LedgerGrid::PaintGrid(bool hideFocus) {
+    takeFonts();
     try {
         surface().setBackColor(look_.BackColorBkg);
     } catch (const rt::RuntimeError&) {
@@ -86,11 +90,8 @@ void LedgerGrid::DrawHeader(int32_t position, int32_t state, bool singleLine, bo
 }
 
 void LedgerGrid::CalcMetrics() {
-    if (Font()) {
-        look_.Font = Font()->toGdiFont();
-        model_.FontName = Font()->Name();
-    }
-    look_.FontHeader = fontHeader_ ? fontHeader_->toGdiFont() : look_.Font;
+    takeFonts();
+    if (Font()) model_.FontName = Font()->Name();
     MetricsInput in;
     in.previousRowHeight = model_.DefaultRowHeight;
     in.rowCheckBoxes = look_.RowCheckBoxes;
@@ -151,6 +152,7 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
     if (!model_.AllowWordWrap) return;
     if (row < 0 || row > model_.LastRow) rt::raise(rt::err::SubscriptOutOfRange);
     GridRow& r = model_.rowAt(row);
+    takeFonts();
     gdi::DC& dc = hDC();
     const gdi::Font old = dc.SelectObject(look_.Font);
     int32_t tallest = 0;

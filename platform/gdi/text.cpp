@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "gdi/plain_text_width.h"
+
 namespace gdi {
 
 namespace {
@@ -16,27 +18,31 @@ const QString kEllipsis = QStringLiteral("...");
 
 // A font as Qt draws and measures it, with the widths of the texts measured in it so far: a
 // painter measures a text, then draws it, and draws the same texts again at every repaint.
+// Plain texts are summed from their characters' advances and need no keeping.
 class MeasuredFont {
   public:
     explicit MeasuredFont(const Font& font)
-        : font_(font), qfont_(toQFont(font)), metrics_(qfont_) {}
+        : font_(font), qfont_(toQFont(font)), metrics_(qfont_), plain_(metrics_) {}
 
     const Font& font() const { return font_; }
     const QFont& qfont() const { return qfont_; }
     const QFontMetrics& metrics() const { return metrics_; }
 
-    int width(const QString& text) const {
-        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(text);
-        if (const auto known = recent_.constFind(text); known != recent_.constEnd()) return *known;
+    int width(QStringView text) const {
+        if (const std::optional<int> plain = plain_.width(text)) return *plain;
+        const QString shaped = text.toString();
+        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped);
+        if (const auto known = recent_.constFind(shaped); known != recent_.constEnd())
+            return *known;
         int w = 0;
-        if (const auto known = older_.constFind(text); known != older_.constEnd())
+        if (const auto known = older_.constFind(shaped); known != older_.constEnd())
             w = *known;
         else
-            w = metrics_.horizontalAdvance(text);
+            w = metrics_.horizontalAdvance(shaped);
         // Two generations: when the recent widths are many, they become the older ones and the
         // oldest go, so the texts in use stay known (a list measures its texts several times).
         if (recent_.size() >= kWidthsKept) older_ = std::exchange(recent_, {});
-        recent_.insert(text, w);
+        recent_.insert(shaped, w);
         return w;
     }
 
@@ -47,6 +53,7 @@ class MeasuredFont {
     Font font_;
     QFont qfont_;
     QFontMetrics metrics_;
+    PlainTextWidth plain_;
     mutable QHash<QString, int> recent_, older_;
 };
 
@@ -333,7 +340,7 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
 
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text) {
     const MeasuredFont& font = fontOf(dc);
-    return {font.width(text.toString()), font.metrics().height()};
+    return {font.width(text), font.metrics().height()};
 }
 
 TEXTMETRIC GetTextMetrics(const DC& dc) {

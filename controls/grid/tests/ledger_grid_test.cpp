@@ -9,6 +9,7 @@
 
 #include "com/registry.h"
 #include "forms/msgbox.h"
+#include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_dispids.h"
 #include "library.h"
@@ -99,6 +100,23 @@ TEST_F(LedgerGridTest, RedrawAndSettingsTellTheContainer) {
     EXPECT_TRUE(grid.getProperty(dispid::Redraw).toBool());
     grid.invoke(dispid::Clear);
     EXPECT_FALSE(grid.getProperty(dispid::Redraw).toBool());
+}
+
+// A size given to the grid's font while drawing is off counts at once: columns and rows are
+// measured in the font as it stands, not in the one the last paint used.
+TEST_F(LedgerGridTest, SizingMeasuresInTheFontAsItStands) {
+    fill();
+    grid.setProperty(dispid::AllowWordWrap, true);
+    grid.model().LetRedraw(false);
+    grid.Font()->setSize(20);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid.Font()->toGdiFont());
+    const int32_t washer = gdi::GetTextExtentPoint32(dc, QStringLiteral("washer")).cx;
+    grid.ColWidthAutoSize(0);
+    EXPECT_FLOAT_EQ(grid.model().ColWidth(0), float((washer + 15) * 15));
+    grid.model().LetRowHeight(0, -1);
+    EXPECT_GE(grid.model().RowHeight(0), float(gdi::GetTextMetrics(dc).tmHeight));  // pixels
 }
 
 TEST_F(LedgerGridTest, KeptSettingsGoToThePropertyBag) {

@@ -51,6 +51,35 @@ TEST(Fonts, PointSizesBecomeNinetySixDpiCharacterHeights) {
     EXPECT_EQ(toQFont(CreateFont(QStringLiteral("Calibri"), 12)).pixelSize(), 16);
 }
 
+// Measured widths are the shaped widths Qt draws with, in every face, size and style in use:
+// every pair of printable characters, and words the faces join letters in.
+TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
+    QStringList texts;
+    for (char16_t a = u' '; a <= u'~'; ++a)
+        for (char16_t b = u' '; b <= u'~'; ++b)
+            texts << QString(QChar(a)) + QChar(b);
+    texts << QStringLiteral("Office staff") << QStringLiteral("fjord") << QStringLiteral("Fifth")
+          << QStringLiteral("little") << QStringLiteral("Settings") << QStringLiteral("caf\u00e9")
+          << QStringLiteral("tab\there") << QStringLiteral("x\u0301");
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    DC dc(scratch);
+    for (const char* face : {"MS Sans Serif", "Calibri", "Courier New"})
+        for (const double points : {6.0, 8.25, 10.0, 12.0, 20.0})
+            for (const bool bold : {false, true})
+                for (const bool italic : {false, true}) {
+                    const Font font = CreateFont(QString::fromLatin1(face), points, bold, italic);
+                    dc.SelectObject(font);
+                    const QFontMetrics shaped(toQFont(font));
+                    int wrong = 0;
+                    for (const QString& text : texts)
+                        if (GetTextExtentPoint32(dc, text).cx != shaped.horizontalAdvance(text) &&
+                            ++wrong <= 3)
+                            ADD_FAILURE() << face << " " << points << (bold ? " bold" : "")
+                                          << (italic ? " italic" : "") << ": \""
+                                          << text.toStdString() << "\"";
+                }
+}
+
 TEST_F(TextTest, DrawnTextStaysInsideItsMeasuredExtent) {
     for (const QString& text : {QStringLiteral("Hello World"), QStringLiteral("Wy|gj_")}) {
         for (bool bold : {false, true}) {

@@ -1,0 +1,29 @@
+#pragma once
+// The width of a plain text without shaping it: in the faces text is drawn in (kerning off,
+// whole-pixel advances), a text of printable ASCII characters is exactly as wide as the sum of
+// its characters' advances, except where a face joins letters into a ligature ("fi", "ft",
+// "tt" and the like). Shaping costs several microseconds a text; the sum costs nanoseconds.
+
+#include <QFontMetrics>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+namespace gdi {
+
+class PlainTextWidth {
+  public:
+    explicit PlainTextWidth(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
+
+    // The width, or nothing for a text that needs shaping (other characters, or letters a
+    // face may join).
+    std::optional<int> width(QStringView text) const;
+
+  private:
+    static constexpr char16_t kFirst = u' ', kLast = u'~';
+
+    const QFontMetrics& metrics_;
+    mutable std::array<int, kLast - kFirst + 1> advances_;  // -1: not measured yet
+};
+
+}  // namespace gdi
