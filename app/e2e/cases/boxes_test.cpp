@@ -14,12 +14,13 @@ using Step = std::function<void(Session&)>;
 
 struct BoxCase {
     const char* name;
-    const char* window;  // the window holding the button
-    Step open;           // from the main window to that window, ready for the click
-    const char* button;  // the button clicked
-    const char* opens;   // the box's text, or the name of the modal window it opens
-    const char* answer;  // the box's button, or the modal window's button that closes it
-    Step check;          // what must hold afterwards
+    const char* window;            // the window holding the button
+    Step open;                     // from the main window to that window, ready for the click
+    const char* button;            // the button clicked
+    const char* opens;             // the box's text, or the name of the modal window it opens
+    const char* answer;            // the box's button, or the modal window's button that closes it
+    Step check;                    // what must hold afterwards
+    const char* opener = nullptr;  // the window that opened `window`, closed at the end
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) {
@@ -102,6 +103,20 @@ Step showDeckPage(const char* window, int page, const char* controlOnPage) {
     };
 }
 
+// Double-clicks the first row of the window's list and waits for the window that opens.
+Step openFirstRow(const char* window, const char* opens) {
+    return [=](Session& s) {
+        QJsonObject g;
+        s.waitUntil(
+            [&] { return !(g = s.grid(QLatin1String(window)))["shown"].toArray().isEmpty(); },
+            QStringLiteral("a row in ") + QLatin1String(window));
+        const QJsonObject row = g["shown"].toArray().first().toObject();
+        s.input().doubleClick(
+            {g["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2});
+        s.waitForWindow(QLatin1String(opens));
+    };
+}
+
 Step nothing() {
     return [](Session&) {};
 }
@@ -125,12 +140,24 @@ const BoxCase kBoxCases[] = {
     {"Search", "frmLocation", fromExplorer("Locations", "frmLocation"), "vbSearch", "frmSearch",
      "vbExit", nothing()},
     {"Exit", "frmLocation", fromExplorer("Locations", "frmLocation"), "vbExit", "", "", nothing()},
+    {"SaveFrequencyType", "frmFrequencyType",
+     then(fromExplorer("Frequency Type", "frmFrequencyType"),
+          then(clickButton("frmFrequencyType", "vbNew"),
+               typeInBox("frmFrequencyType", 1, "Every Other Day"))),
+     "vbNew", "Database Was Successfully Updated!", "OK",
+     then(captionIs("frmFrequencyType", "vbNew", "New"),
+          then(rowCount("tblFrequency", 4), rowCount("tblFreqDetail", 4)))},
     {"AddRule", "frmFrequencyType",
      then(fromExplorer("Frequency Type", "frmFrequencyType"),
           then(clickButton("frmFrequencyType", "vbNew"),
                then(showDeckPage("frmFrequencyType", 2, "Add"),
                     clickButton("frmFrequencyType", "Add")))),
      "Add", "This Frequency date has already been added!", "OK", nothing()},
+    {"SaveComplaintCost", "frmAdmComplaint",
+     then(fromExplorer("View User Complaints", "frmViewComplaints"),
+          openFirstRow("frmViewComplaints", "frmAdmComplaint")),
+     "StyledButton1", "The maintenance cost was successfully saved.", "OK", nothing(),
+     "frmViewComplaints"},
     {"SendSms", "frmSendSMS", fromRibbon("SMS", "Send SMS", "frmSendSMS"), "vbSendSMS",
      "Enter at least a mobile phone number.", "OK", nothing()},
     {"SendSmsPicker", "frmSendSMS", fromRibbon("SMS", "Send SMS", "frmSendSMS"), "vbSelect",
@@ -140,7 +167,13 @@ const BoxCase kBoxCases[] = {
 };
 
 struct BoxGroup {
-    static void seed(TestDatabase& db) { seedRegisters(db); }
+    static void seed(TestDatabase& db) {
+        seedRegisters(db);
+        db.exec(QStringLiteral(
+            "insert into tblComplaints (department_responsible, complaint_by, complaint_date,"
+            " complaint, Facility_Id, Maintenance_Cost, Verified1, Verified2, Verified3) values"
+            " (1, 'Ngozi', '2026-01-05 00:00:00', 'The pump leaks', 1, 1000, 0, 0, 0);"));
+    }
     static void prepare(Session& s) { s.logIn(); }
 };
 
@@ -191,6 +224,10 @@ TEST_P(Boxes, ButtonOpensOneBoxThatAClickClosesAndAClickElsewhereDoesNothingMore
         break;
     }
     s().waitForWindowGone(window);
+    if (c.opener) {
+        s().clickWidget(QLatin1String(c.opener), QStringLiteral("vbExit"));
+        s().waitForWindowGone(QLatin1String(c.opener));
+    }
 }
 
 class Preview : public GroupFixture<BoxGroup> {

@@ -1,5 +1,5 @@
 // The keyboard in the record windows: Tab walks only the controls a user can see, and the
-// Delete key deletes without typing a character.
+// Delete key deletes without typing a character, in a text box and in a grid cell.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,47 @@ TEST_F(DeleteKey, DeletesTheNextCharacterOfATextBoxAndTypesNone) {
     EXPECT_EQ(s().widget(window, QStringLiteral("txtObject"), 1)["text"].toString(),
               QStringLiteral("bc"));
     s().clickWidget(window, QStringLiteral("vbExit"));
+    s().clickWidget(window, QStringLiteral("vbExit"));
+    s().waitForWindowGone(window);
+}
+
+TEST_F(DeleteKey, DeletesInAGridCellBeingEditedAndTypesNone) {
+    const QString window = QStringLiteral("frmStaff");
+    const QString quickEdit = QStringLiteral("frmQE");
+    const QString grid = QStringLiteral("dgObject");
+    s().openFromExplorer(QStringLiteral("Staff"), window);
+    s().clickWidget(window, QStringLiteral("vbLink"), 12);  // the titles, edited in a grid
+    s().waitForWindow(quickEdit);
+    QRect cell;
+    for (const QJsonValue& row : s().dataGrid(quickEdit, grid)["rows"].toArray())
+        if (row[0]["text"].toString() == QLatin1String("Mrs")) cell = rectOf(row[0].toObject());
+    ASSERT_FALSE(cell.isEmpty()) << "no cell shows Mrs";
+    s().input().doubleClick(cell.center());
+    s().waitUntil(
+        [&] {
+            const QJsonObject f = s().focus();
+            return f["class"] == QLatin1String("QExpandingLineEdit") ||
+                   f["class"] == QLatin1String("QLineEdit");
+        },
+        QStringLiteral("the cell's editor"));
+    s().input().key(QStringLiteral("Home"));
+    s().input().key(QStringLiteral("Delete"));
+    s().waitUntil([&] { return s().focus()["text"] != QLatin1String("Mrs"); },
+                  QStringLiteral("the Delete key to act"));
+    s().shot(QStringLiteral("deleted"));
+    EXPECT_EQ(s().focus()["text"].toString(), QStringLiteral("rs"));
+    s().input().key(QStringLiteral("Return"));
+    s().waitUntil(
+        [&] {
+            return s().database()->value(QStringLiteral(
+                       "select count(*) from tblTitle where Title = 'rs'")) == QLatin1String("1");
+        },
+        QStringLiteral("the edited title written"));
+    EXPECT_EQ(s().database()->value(
+                  QStringLiteral("select count(*) from tblTitle where instr(Title, char(127))")),
+              QStringLiteral("0"));
+    s().clickWidget(quickEdit, QStringLiteral("vbHide"));
+    s().waitForWindowGone(quickEdit);
     s().clickWidget(window, QStringLiteral("vbExit"));
     s().waitForWindowGone(window);
 }

@@ -175,6 +175,10 @@ QJsonObject Session::grid(const QString& window, const QString& name) {
     return ask({{"q", "grid"}, {"window", window}, {"name", name}});
 }
 
+QJsonObject Session::dataGrid(const QString& window, const QString& name) {
+    return ask({{"q", "dataGrid"}, {"window", window}, {"name", name}});
+}
+
 QJsonArray Session::boxes() {
     return ask({{"q", "boxes"}})["boxes"].toArray();
 }

@@ -69,6 +69,8 @@ class Session {
     QJsonObject widgetWithText(const QString& window, const QString& text,
                                const QString& name = {});
     QJsonObject grid(const QString& window, const QString& name = QStringLiteral("LedgerGrid1"));
+    // A data grid: "rows", each an array of its cells (place and text).
+    QJsonObject dataGrid(const QString& window, const QString& name);
     QJsonArray boxes();
     // The one box shown, waited for; fails when another number of boxes shows.
     QJsonObject waitForBox();

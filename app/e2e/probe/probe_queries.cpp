@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QToolTip>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
 #include "explorerbar/explorer_bar.h"
+#include "forms/data_grid.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
 #include "window/cursor.h"
@@ -233,6 +235,28 @@ QJsonObject gridState(const QJsonObject& request) {
     return d;
 }
 
+// A data grid's cells where they show, row by row, each with its text.
+QJsonObject dataGridState(const QJsonObject& request) {
+    auto* grid = qobject_cast<forms::DataGrid*>(widgetNamed(request));
+    if (!grid) return {{"found", false}};
+    QTableWidget* table = grid->table();
+    QJsonObject d = describe(grid);
+    QJsonArray rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QJsonArray cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QRect shown = table->visualRect(table->model()->index(r, c));
+            QJsonObject cell =
+                rectOf(QRect(table->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+            cell["text"] = grid->cellText(r, c);
+            cells.append(cell);
+        }
+        rows.append(cells);
+    }
+    d["rows"] = rows;
+    return d;
+}
+
 QJsonObject explorerItems(const QJsonObject& request) {
     auto* bar = qobject_cast<explorerbar::ExplorerBar*>(widgetNamed(request));
     if (!bar) return {{"found", false}};
@@ -328,6 +352,7 @@ QJsonObject answer(const QJsonObject& request) {
     if (q == QLatin1String("boxes")) return {{"boxes", boxes()}};
     if (q == QLatin1String("focus")) return focus();
     if (q == QLatin1String("grid")) return gridState(request);
+    if (q == QLatin1String("dataGrid")) return dataGridState(request);
     if (q == QLatin1String("explorer")) return explorerItems(request);
     if (q == QLatin1String("pointer")) return pointer();
     if (q == QLatin1String("blank")) return blankPoint(request);
