@@ -35,6 +35,32 @@ class DueList : public GroupFixture<DueGroup> {
             [&] { return s().grid(window)["row"].toInt() == 0; },
             QStringLiteral("the first row of ") + window);
     }
+
+    void openWizard() {
+        chooseFirstRow(kDue);
+        s().clickWidget(kDue, QStringLiteral("vbInspect"));
+        s().waitForWindow(kInspect);
+    }
+
+    // A wizard's button that answers with a box: the box shows once, a click on its OK closes
+    // it, and a click elsewhere afterwards brings nothing more.
+    void expectOneBox(const QString& button, const QString& text) {
+        s().clickWidget(kInspect, button);
+        EXPECT_EQ(s().waitForBox()["text"].toString(), text);
+        s().shot(QStringLiteral("box"));
+        s().answerBox(QStringLiteral("OK"));
+        s().click(s().blankPoint(kInspect));
+        s().settle();
+        s().shot(QStringLiteral("clicked-elsewhere"));
+        EXPECT_TRUE(s().boxes().isEmpty()) << "the box came back";
+    }
+
+    int logRows() {
+        return s()
+            .database()
+            ->value(QStringLiteral("select count(*) from tblMaintainanceLog"))
+            .toInt();
+    }
 };
 
 TEST_F(DueList, OpensAtLogInWithTheDueActivity) {
@@ -111,6 +137,28 @@ TEST_F(DueList, InspectionWizardWorkedWithTheMouseWritesTheLog) {
     s().waitForWindowGone(kInspect);
     s().settle();
     EXPECT_TRUE(s().window(kInspect).isEmpty()) << "the wizard came back";
+}
+
+TEST_F(DueList, LogEntryWithoutARecommendationSaysSoOnceAndWritesNothingUntilOneIsChosen) {
+    const int before = logRows();
+    openWizard();
+    chooseFirstRow(kInspect);
+    for (const char* button : {"vbNext", "vbNo", "vbViewMaint", "vbMaint"})
+        s().clickWidget(kInspect, QLatin1String(button));
+    s().replaceText(kInspect, QStringLiteral("txtObject"), QStringLiteral("Ngozi"), 0);
+    s().replaceText(kInspect, QStringLiteral("txtObject"), QStringLiteral("Seals checked"), 1);
+    expectOneBox(QStringLiteral("vbOk"), QStringLiteral("Please select a recommendation."));
+    EXPECT_EQ(logRows(), before);
+    s().clickWidget(kInspect, QStringLiteral("Combo1"));
+    s().input().key(QStringLiteral("Down"));
+    s().input().key(QStringLiteral("Return"));
+    s().clickWidget(kInspect, QStringLiteral("vbOk"));
+    s().waitUntil(
+        [&] { return s().widget(kInspect, QStringLiteral("vbQuit"))["visible"].toBool(); },
+        QStringLiteral("the last page"));
+    EXPECT_EQ(logRows(), before + 1);
+    s().clickWidget(kInspect, QStringLiteral("vbQuit"));
+    s().waitForWindowGone(kInspect);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(Shell, ExplorerBarItemLeftByThePointerIsDrawnCold) {
     const QRect r = rectOf(s().explorerItem(QStringLiteral("Services")));
     s().input().move(QPoint(1270, 1010));
     s().waitUntil([&] { return state() != 2; }, QStringLiteral("the item cold at first"));
+    s().settle();  // drawn cold on the screen too
     const QImage cold = s().screen(r);
     // Into the window first, as a hand moves: a pointer jumping in from outside is announced
     // by X with an enter alone, no move.
