@@ -22,11 +22,16 @@ const QString kEllipsis = QStringLiteral("...");
 class MeasuredFont {
   public:
     explicit MeasuredFont(const Font& font)
-        : font_(font), qfont_(toQFont(font)), metrics_(qfont_), plain_(metrics_) {}
+        : font_(font),
+          qfont_(toQFont(font)),
+          metrics_(qfont_),
+          height_(metrics_.height()),
+          plain_(metrics_) {}
 
     const Font& font() const { return font_; }
     const QFont& qfont() const { return qfont_; }
     const QFontMetrics& metrics() const { return metrics_; }
+    int height() const { return height_; }
 
     int width(QStringView text) const {
         if (const std::optional<int> plain = plain_.width(text)) return *plain;
@@ -53,6 +58,7 @@ class MeasuredFont {
     Font font_;
     QFont qfont_;
     QFontMetrics metrics_;
+    int height_;
     PlainTextWidth plain_;
     mutable QHash<QString, int> recent_, older_;
 };
@@ -340,7 +346,7 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
 
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text) {
     const MeasuredFont& font = fontOf(dc);
-    return {font.width(text), font.metrics().height()};
+    return {font.width(text), font.height()};
 }
 
 TEXTMETRIC GetTextMetrics(const DC& dc) {

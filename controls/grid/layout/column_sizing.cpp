@@ -49,21 +49,35 @@ void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context) {
         const QString total = rt::Format(m.TotalsCol(col), column.Format);
         widest = textWidth(m.TotalsLineCaption(col) + total);
     }
+    // Cells are measured in the cell font without bold, italic or underline unless their
+    // style or format asks for these or for another face; most cells share that plain font,
+    // made and selected once.
+    constexpr int32_t kStyleFlags = cellflag::Bold | cellflag::Italic | cellflag::Underline;
+    gdi::Font plain = context.font;
+    plain.weight = gdi::FW_NORMAL;
+    plain.italic = false;
+    plain.underline = false;
+    dc.SelectObject(plain);
+    bool plainSelected = true;
     for (int32_t r = 0; r <= m.LastRow; ++r) {
         const GridRow& row = m.RowList[size_t(r)];
         if (size_t(col) >= row.Cells.size()) continue;
         const GridCell& cell = row.Cells[size_t(col)];
-        gdi::Font font = context.font;
-        font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
-        font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
-        font.underline = IsFlagSet(cellflag::Underline, cell.Flags);
-        int16_t image = 0;
-        if (cell.FormatIndex >= 0) {
-            const CellFormat& f = m.CellFormats.at(cell.FormatIndex);
-            if (!f.FontName.isEmpty()) font.faceName = f.FontName;
-            image = f.Image;
+        const CellFormat* format =
+            cell.FormatIndex >= 0 ? &m.CellFormats.at(cell.FormatIndex) : nullptr;
+        if ((cell.Flags & kStyleFlags) != 0 || (format && !format->FontName.isEmpty())) {
+            gdi::Font font = plain;
+            font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
+            font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
+            font.underline = IsFlagSet(cellflag::Underline, cell.Flags);
+            if (format && !format->FontName.isEmpty()) font.faceName = format->FontName;
+            dc.SelectObject(font);
+            plainSelected = false;
+        } else if (!plainSelected) {
+            dc.SelectObject(plain);
+            plainSelected = true;
         }
-        dc.SelectObject(font);
+        const int16_t image = format ? format->Image : 0;
         int32_t width = textWidth(FormatCellText(cell.Text, column.Format));
         if (col == 0 ? row.Image != 0 : image != 0) width += context.imageWidth;
         widest = std::max(widest, width);

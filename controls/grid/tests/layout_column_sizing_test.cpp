@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "fake_view.h"
 #include "gdi/text.h"
@@ -92,6 +93,40 @@ TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
     f.model.LetCellText(0, 0, QString(200, QLatin1Char('W')));
     AutoSizeColumn(f.model, 0, {dc, font, 0, false});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((300 + 15) * 15));
+}
+
+// Each cell is measured in its own font: the cell font made plain (a bold grid font does not
+// make plain cells bold), bold or italic where the cell says so, or its format's face.
+TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
+    const QString text = QStringLiteral("Wide Mouse");
+    font.weight = gdi::FW_BOLD;
+    gdi::Font plain = font;
+    plain.weight = gdi::FW_NORMAL;
+    struct Case {
+        const char* name;
+        std::function<void(GridModel&)> style;
+        gdi::Font measuredIn;
+    };
+    gdi::Font bold = plain, italic = plain, courier = plain;
+    bold.weight = gdi::FW_BOLD;
+    italic.italic = true;
+    courier.faceName = QStringLiteral("Courier New");
+    const Case cases[] = {
+        {"plain", [](GridModel&) {}, plain},
+        {"bold", [](GridModel& m) { m.LetCellFontBold(1, 0, true); }, bold},
+        {"italic", [](GridModel& m) { m.LetCellFontItalic(1, 0, true); }, italic},
+        {"face", [](GridModel& m) { m.LetCellFontName(1, 0, QStringLiteral("Courier New")); },
+         courier},
+    };
+    for (const Case& c : cases) {
+        GridFixture g;
+        g.fill({{"A", lgString}}, {"x", text, "y"});
+        c.style(g.model);
+        AutoSizeColumn(g.model, 0, {dc, font, 0, false});
+        dc.SelectObject(c.measuredIn);
+        const int32_t expected = gdi::GetTextExtentPoint32(dc, text).cx;
+        EXPECT_FLOAT_EQ(g.model.ColWidth(0), float((expected + 15) * 15)) << c.name;
+    }
 }
 
 TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
