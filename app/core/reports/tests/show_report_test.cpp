@@ -3,6 +3,11 @@
 
 #include "reports/show_report.h"
 
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include "forms/msgbox.h"
 #include "report/output.h"
 #include "report_test_fixture.h"
@@ -84,6 +89,39 @@ TEST_F(PrintRegister, EveryLayoutPrintsItsRegister) {
     }
     report::renderPage(previews.shown[size_t(8)], 0, 96)
         .save(testsupport::outputPath("report_maintainance.png"));
+}
+
+// Every text of a printed register fits the box it is drawn in, and its PDF gives every word
+// back as written (no letters merged into ligature glyphs: "Location", not "Loca on").
+TEST_F(PrintRegister, EveryLayoutsTextsFitAndItsPdfCanBeSearched) {
+    QTemporaryDir folder;
+    for (const char* layout :
+         {"rptCategory", "rptDepartment", "rptLocation", "rptServices", "rptStaff", "rptFacility",
+          "rptComplaints", "rptFrequency", "rptMaintainance", "rptMaintLog"}) {
+        SCOPED_TRACE(layout);
+        reports::PrintRegister(nullptr, layout);
+        ASSERT_FALSE(previews.shown.empty());
+        const report::Document& document = previews.shown.back();
+        QStringList words;
+        for (const auto& item : document.pages[0].items) {
+            const auto* t = std::get_if<report::TextItem>(&item);
+            if (!t || t->text.trimmed().isEmpty()) continue;
+            const QRectF needed = QFontMetricsF(t->font).boundingRect(
+                QRectF(0, 0, t->rect.width(), 1e6), t->flags | Qt::TextWordWrap, t->text);
+            EXPECT_LE(needed.width(), t->rect.width() + 0.01) << t->text.toStdString();
+            EXPECT_LE(needed.height(), t->rect.height() + 0.01) << t->text.toStdString();
+            words += t->text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        }
+        const QString path = folder.filePath(QLatin1String(layout) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(report::writePdf(document, path));
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        ASSERT_TRUE(extract.waitForFinished(20000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const QString& word : words)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " in:\n"
+                                             << text.toStdString();
+    }
 }
 
 TEST_F(PrintRegister, AConditionNarrowsTheReportWhateverItsOperators) {
