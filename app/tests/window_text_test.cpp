@@ -1,6 +1,6 @@
 // Every window of the program, as the user "root" opens it over a fresh database: each
-// caption, heading, status text and list entry fits its control at the font that control
-// draws it with, so that nothing the user must read is cut off.
+// caption, heading (a grid's column headings too), status text and list entry fits its control at
+// the font that control draws it with, so that nothing the user must read is cut off.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -22,6 +22,7 @@
 #include "forms/frame.h"
 #include "forms/status_bar.h"
 #include "gdi/text.h"
+#include "grid/ledger_grid.h"
 #include "library.h"
 #include "search/frm_search.h"
 #include "search/search_engine.h"
@@ -108,6 +109,17 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
         for (int i = 0; i < combo->count(); ++i)
             misfits.check(combo, combo->itemText(i),
                           fitsOnOneLine(combo->font(), combo->itemText(i), combo->width() - 26));
+    }
+    for (grid::LedgerGrid* grid : window->findChildren<grid::LedgerGrid*>()) {
+        // A heading is drawn between 5 pixels on its left and 6 on its right.
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        gdi::DC dc(scratch);
+        dc.SelectObject(grid->FontHeader()->toGdiFont());
+        for (const grid::GridColumn& column : grid->model().ColumnList)
+            if (column.Visible)
+                misfits.check(
+                    grid, column.Heading,
+                    gdi::GetTextExtentPoint32(dc, column.Heading).cx <= column.WidthPixels - 11);
     }
     for (const forms::StatusBar* bar : window->findChildren<forms::StatusBar*>()) {
         for (int panel = 1; panel <= bar->PanelCount(); ++panel)

@@ -125,23 +125,49 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     FitLedgerGrid(grid);
 }
 
+namespace {
+
+// Widens a column to at least `needed` pixels. Widths are kept in the grid's scale units:
+// widened by the ratio of pixels.
+void widenTo(grid::LedgerGrid* grid, int col, int needed) {
+    const int pixels = grid->model().ColumnList[size_t(col)].WidthPixels;
+    if (pixels > 0 && needed > pixels)
+        grid->model().LetColWidth(col, grid->model().ColWidth(col) * float(needed) / float(pixels));
+}
+
+// Measures texts in one font as the grid draws them.
+class TextMeasure {
+  public:
+    explicit TextMeasure(const ax::FontRef& font) : dc_(scratch_) {
+        dc_.SelectObject(font->toGdiFont());
+    }
+    int width(const QString& text) { return gdi::GetTextExtentPoint32(dc_, text).cx; }
+
+  private:
+    QImage scratch_{1, 1, QImage::Format_ARGB32};
+    gdi::DC dc_;
+};
+
 // Widens a column that the grid's own sizing left narrower than its widest text (it caps
 // wide columns), so that every text of it shows whole.
 void widenToWholeTexts(grid::LedgerGrid* grid, int col) {
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    gdi::DC dc(scratch);
-    dc.SelectObject(grid->Font()->toGdiFont());
+    TextMeasure measure(grid->Font());
     int widest = 0;
     for (int32_t row = 0; row < grid->Rows(); ++row)
-        widest =
-            std::max(widest, gdi::GetTextExtentPoint32(dc, grid->model().CellText(row, col)).cx);
-    const int pixels = grid->model().ColumnList[size_t(col)].WidthPixels;
+        widest = std::max(widest, measure.width(grid->model().CellText(row, col)));
     constexpr int kCellMargin = 8;  // both sides of a cell's text
-    // Widths are kept in the grid's scale units: widened by the ratio of pixels.
-    if (pixels > 0 && widest + kCellMargin > pixels)
-        grid->model().LetColWidth(
-            col, grid->model().ColWidth(col) * float(widest + kCellMargin) / float(pixels));
+    widenTo(grid, col, widest + kCellMargin);
 }
+
+// Widens a column to its heading in the header's font: the grid's own sizing measures the
+// heading in the body's font, and not at all while the grid has no rows.
+void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
+    constexpr int kHeadingMargin = 18;  // the text's margins and a sort arrow beside it
+    const QString& heading = grid->model().ColumnList[size_t(col)].Heading;
+    widenTo(grid, col, TextMeasure(grid->FontHeader()).width(heading) + kHeadingMargin);
+}
+
+}  // namespace
 
 void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     // Drawing waits until every width and height is set: the grid then lays out and paints
@@ -152,6 +178,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
         for (int c = 0; c < grid->Cols(); ++c) {
             grid->ColWidthAutoSize(c);
             if (leastRowHeight > 0) widenToWholeTexts(grid, c);
+            widenToWholeHeading(grid, c);
             total += grid->model().ColWidth(c);
         }
         if (total < grid->VisibleWidth()) grid->ColForceFit();

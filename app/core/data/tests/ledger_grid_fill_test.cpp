@@ -6,6 +6,8 @@
 #include "core/data/view_fillers.h"
 #include "core/tests/program_database.h"
 #include "forms/form.h"
+#include "gdi/dc.h"
+#include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
@@ -78,6 +80,24 @@ TEST_F(LedgerGridFill, TheStandardLookComesOnceAndATaggedGridKeepsItsOwn) {
     EXPECT_EQ(own->Font()->Name(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(ax::Extender(own).Tag(), QStringLiteral("SET"));
     EXPECT_EQ(own->Rows(), 5);
+}
+
+// Every heading shows whole in the header's font, also over an empty result (which the
+// grid's own sizing leaves alone) and beside a sort arrow.
+TEST_F(LedgerGridFill, EveryHeadingShowsWholeWithOrWithoutRows) {
+    for (const char* sql :
+         {"select Category_Id, Category from tblCategory order by Category_Id",
+          "select * from qryMaint where 1 = 0", "select * from qryMaintFreqDetail"}) {
+        SCOPED_TRACE(sql);
+        modDB::FillLedgerGrid(QLatin1String(sql), grid);
+        ASSERT_GT(grid->Cols(), 1);
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        gdi::DC dc(scratch);
+        dc.SelectObject(grid->FontHeader()->toGdiFont());
+        for (const grid::GridColumn& column : grid->model().ColumnList)
+            EXPECT_LE(gdi::GetTextExtentPoint32(dc, column.Heading).cx + 18, column.WidthPixels)
+                << column.Heading.toStdString();
+    }
 }
 
 TEST_F(LedgerGridFill, AGivenRecordsetIsClosedToo) {
