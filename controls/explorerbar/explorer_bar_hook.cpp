@@ -1,6 +1,6 @@
 // ExplorerBar: the window messages the control hooks on its own window (the pointer leaving,
-// theme and system colour changes), on its header boxes (the wheel) and on its item panels
-// (the wheel, the pointer leaving).
+// theme and system colour changes) and on its header boxes and item panels (the wheel, the
+// pointer leaving).
 
 #include "explorerbar/explorer_bar.h"
 #include "window/cursor.h"
@@ -20,14 +20,13 @@ void ExplorerBar::installHooks() {
 }
 
 void ExplorerBar::hookBoxes(int index) {
+    // A header or link lit under the pointer goes back to normal when the pointer leaves its
+    // box, even straight out of the bar with no move over the bare surface in between.
     for (ax::PictureBox* box : {picGroup_[size_t(index)].data(), picItems_[size_t(index)].data()}) {
         hooks_.SubclassWindow(box);
-        hooks_.SubclassAddMsg(box, int32_t(wnd::WM_MOUSEWHEEL), HookAfter);
+        for (uint32_t msg : {wnd::WM_MOUSEWHEEL, wnd::WM_MOUSEMOVE, wnd::WM_MOUSELEAVE})
+            hooks_.SubclassAddMsg(box, int32_t(msg), HookAfter);
     }
-    // A panel's links go cold when the pointer leaves it, even straight out of the bar with
-    // no move over the bare surface in between.
-    for (uint32_t msg : {wnd::WM_MOUSEMOVE, wnd::WM_MOUSELEAVE})
-        hooks_.SubclassAddMsg(picItems_[size_t(index)], int32_t(msg), HookAfter);
 }
 
 void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lReturn, wnd::HWND& lhWnd,
@@ -41,10 +40,10 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             break;
         case wnd::WM_MOUSELEAVE: {
             if (lhWnd == this) mouseTracking_ = false;
-            // The pointer left the bare surface or an item panel, out of the bar or onto
-            // another box. Every header and link left lit goes back to normal, except those
-            // of the box the pointer is over now. A Collapse or Expand handler may remove
-            // groups or the control.
+            // The pointer left the bare surface or a box, out of the bar or onto another box.
+            // Every header and link left lit goes back to normal, except those of the box the
+            // pointer is over now. A Collapse or Expand handler may remove groups or the
+            // control.
             const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
             const QPointer<ExplorerBar> self(this);
             for (int i = 0; self && i < GroupCount_; ++i)
@@ -56,7 +55,7 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
         }
         case wnd::WM_MOUSEMOVE:
             if (lhWnd != this) {
-                StartMouseTracking(lhWnd);  // an item panel: a request already made stands
+                StartMouseTracking(lhWnd);  // a box: a request already made stands
             } else if (!mouseTracking_) {
                 mouseTracking_ = true;
                 StartMouseTracking(lhWnd);

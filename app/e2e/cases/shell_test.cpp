@@ -172,6 +172,29 @@ TEST_F(Shell, ExplorerBarItemLeftByThePointerIsDrawnCold) {
     s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the item drawn cold"));
 }
 
+TEST_F(Shell, ExplorerBarHeaderLeftByThePointerIsDrawnCold) {
+    const auto header = [&] {
+        return s()
+            .ask({{"q", "explorer"}, {"window", "frmMain"}, {"name", "Ebar"}})["groups"]
+            .toArray()[1]
+            .toObject();
+    };
+    const QRect r = rectOf(header());
+    s().input().move(
+        centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("imgBackground"))));
+    s().waitUntil([&] { return header()["state"].toInt() != 2; },
+                  QStringLiteral("the header cold at first"));
+    s().settle();
+    const QImage cold = s().screen(r);
+    s().input().move(r.center());
+    s().waitUntil([&] { return header()["state"].toInt() == 2; },
+                  QStringLiteral("the header to be hot"));
+    s().input().move(QPoint(1270, 1010));
+    s().waitUntil([&] { return header()["state"].toInt() != 2; },
+                  QStringLiteral("the header no longer hot with the pointer off the window"));
+    s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the header drawn cold"));
+}
+
 TEST_F(Shell, ExitAnsweredYesEndsTheProgramWithStatusZero) {
     spend();
     s().clickExplorerItem(QStringLiteral("Exit"));

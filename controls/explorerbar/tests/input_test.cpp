@@ -191,6 +191,17 @@ TEST_F(InputTest, LinkLeftByThePointerIsDrawnNormalAgain) {
     EXPECT_EQ(panel(1)->MousePointer(), 99);
 }
 
+TEST_F(InputTest, HeaderLeftStraightOutOfTheBarIsDrawnNormalAgain) {
+    mouseMove(host.widget(), QPoint(350, 450));
+    const QImage cold = header(0)->grab().toImage();
+    mouseMove(header(0), headerPoint());
+    ASSERT_EQ(bar->group(0).HeaderState, HeaderHot);
+    mouseMove(host.widget(), QPoint(350, 450));
+    testsupport::processPending();
+    EXPECT_EQ(bar->group(0).HeaderState, HeaderNormal);
+    EXPECT_TRUE(header(0)->grab().toImage() == cold) << "drawn hot";
+}
+
 TEST_F(InputTest, WheelOverBoxesChangesNothing) {
     const QRect before = header(0)->geometry();
     testsupport::turnWheel(panel(0), itemPoint(0, 0), -3);
