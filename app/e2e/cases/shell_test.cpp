@@ -195,6 +195,23 @@ TEST_F(Shell, ExplorerBarHeaderLeftByThePointerIsDrawnCold) {
     s().waitUntil([&] { return s().screen(r) == cold; }, QStringLiteral("the header drawn cold"));
 }
 
+// A numbered error that escapes an event handler, made by the probe: the error box tells it,
+// and once it is answered the program goes on as before.
+TEST_F(Shell, RunTimeErrorEscapingAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
+    s().setRunTimeErrorExpected(true);
+    s().ask({{"q", "failInAHandler"}});
+    const QJsonObject box = s().waitForBox();
+    EXPECT_TRUE(box["text"].toString().startsWith(QLatin1String("Run-time error '438':")))
+        << box["text"].toString().toStdString();
+    s().shot(QStringLiteral("error-box"));
+    s().answerBox(QStringLiteral("OK"));
+    s().setRunTimeErrorExpected(false);
+    EXPECT_FALSE(s().program().exitStatus().has_value()) << "the program ended";
+    s().openFromExplorer(QStringLiteral("Locations"), QStringLiteral("frmLocation"));
+    s().clickWidget(QStringLiteral("frmLocation"), QStringLiteral("vbExit"));
+    s().waitForWindowGone(QStringLiteral("frmLocation"));
+}
+
 TEST_F(Shell, ExitAnsweredYesEndsTheProgramWithStatusZero) {
     spend();
     s().clickExplorerItem(QStringLiteral("Exit"));

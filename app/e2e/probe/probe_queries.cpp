@@ -21,6 +21,7 @@
 #include "forms/data_grid.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
+#include "runtime/error.h"
 #include "window/cursor.h"
 
 namespace probe {
@@ -235,6 +236,24 @@ QJsonObject gridState(const QJsonObject& request) {
     return d;
 }
 
+// An event handler that fails with a numbered error nobody catches, as a fault in one of the
+// program's handlers would.
+class FailingHandler : public QObject {
+  public:
+    using QObject::QObject;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        rt::raise(rt::err::ObjectDoesNotSupportProperty);
+    }
+};
+
+// Posted, so that the failure comes from the event loop after this answer has gone.
+QJsonObject failInAHandler() {
+    static auto* handler = new FailingHandler(QCoreApplication::instance());
+    QCoreApplication::postEvent(handler, new QEvent(QEvent::User));
+    return {{"posted", true}};
+}
+
 // A data grid's cells where they show, row by row, each with its text.
 QJsonObject dataGridState(const QJsonObject& request) {
     auto* grid = qobject_cast<forms::DataGrid*>(widgetNamed(request));
@@ -356,6 +375,7 @@ QJsonObject answer(const QJsonObject& request) {
     if (q == QLatin1String("explorer")) return explorerItems(request);
     if (q == QLatin1String("pointer")) return pointer();
     if (q == QLatin1String("blank")) return blankPoint(request);
+    if (q == QLatin1String("failInAHandler")) return failInAHandler();
     return {{"error", QStringLiteral("unknown question ") + q}};
 }
 
