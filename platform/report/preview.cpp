@@ -2,11 +2,16 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "forms/msgbox.h"
 #include "report/output.h"
+#include "report/page_view.h"
 
 namespace report {
 
@@ -30,20 +35,57 @@ PreviewService*& installed() {
 }  // namespace
 
 PreviewDialog::PreviewDialog(Document document, QWidget* owner)
-    : QPrintPreviewDialog(owner), document_(std::move(document)) {
+    : QDialog(owner), document_(std::move(document)) {
     setWindowTitle(document_.caption);
-    if (printer()) {
-        printer()->setFullPage(true);
-        printer()->setDocName(document_.caption);
-    }
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { printDocument(document_, *target); });
-    savePdf_ = new QAction(tr("Save As PDF"), this);
-    connect(savePdf_, &QAction::triggered, this, &PreviewDialog::askAndSavePdf);
-    if (auto* toolBar = findChild<QToolBar*>()) {
-        toolBar->addSeparator();
-        toolBar->addAction(savePdf_);
-    }
+    setSizeGripEnabled(true);
+    resize(800, 600);
+    view_ = new PageView(document_, this);
+    auto* toolBar = new QToolBar(this);
+    toolBar->setMovable(false);
+    // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
+    auto pictured = [this, toolBar](QStyle::StandardPixmap picture, const QString& name,
+                                    auto slot) {
+        toolBar->addAction(style()->standardIcon(picture), name, this, slot);
+    };
+    print_ = toolBar->addAction(tr("Print"), this, &PreviewDialog::askAndPrint);
+    toolBar->addSeparator();
+    toolBar->addAction(tr("Fit width"), view_, &PageView::fitWidth);
+    toolBar->addAction(tr("Fit page"), view_, &PageView::fitPage);
+    toolBar->addAction(tr("Zoom in"), this, [this] { view_->setZoom(view_->zoom() * 1.25); });
+    toolBar->addAction(tr("Zoom out"), this, [this] { view_->setZoom(view_->zoom() / 1.25); });
+    toolBar->addSeparator();
+    pictured(QStyle::SP_MediaSkipBackward, tr("First page"), [this] { view_->showPage(0); });
+    pictured(QStyle::SP_MediaSeekBackward, tr("Previous page"),
+             [this] { view_->showPage(view_->currentPage() - 1); });
+    pageNumber_ = new QLabel(toolBar);
+    pageNumber_->setContentsMargins(8, 0, 8, 0);
+    toolBar->addWidget(pageNumber_);
+    pictured(QStyle::SP_MediaSeekForward, tr("Next page"),
+             [this] { view_->showPage(view_->currentPage() + 1); });
+    pictured(QStyle::SP_MediaSkipForward, tr("Last page"),
+             [this] { view_->showPage(view_->pageCount() - 1); });
+    toolBar->addSeparator();
+    savePdf_ = toolBar->addAction(tr("Save As PDF"), this, &PreviewDialog::askAndSavePdf);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(view_, 1);
+    connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
+    showPageNumber(view_->currentPage());
+}
+
+void PreviewDialog::showPageNumber(int index) {
+    pageNumber_->setText(tr("Page %1 of %2").arg(index + 1).arg(view_->pageCount()));
+}
+
+void PreviewDialog::askAndPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(document_.caption);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, std::max(1, view_->pageCount()));
+    if (dialog.exec() == QDialog::Accepted) printDocument(document_, printer);
 }
 
 void PreviewDialog::askAndSavePdf() {

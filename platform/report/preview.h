@@ -2,18 +2,28 @@
 // The report preview: a modal, maximised print-preview window owned by the calling window,
 // from which the user prints. Tests install their own service to see what would show.
 
-#include <QPrintPreviewDialog>
+#include <QDialog>
 
 #include "report/document.h"
 
+class QAction;
+class QLabel;
+
 namespace report {
 
-// A print-preview window showing the document's pages; printing from it prints them.
-class PreviewDialog : public QPrintPreviewDialog {
+class PageView;
+
+// A print-preview window showing the document's pages (drawn as they come into view, so a
+// long report shows at once); printing from it prints them.
+class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
     PreviewDialog(Document document, QWidget* owner);
     const Document& document() const { return document_; }
+    PageView* pageView() const { return view_; }
+
+    // The tool bar's "Print" asks for a printer and prints there.
+    QAction* printAction() const { return print_; }
 
     // The tool bar's "Save As PDF" asks for a file and saves there.
     QAction* savePdfAction() const { return savePdf_; }
@@ -23,8 +33,13 @@ class PreviewDialog : public QPrintPreviewDialog {
 
   private:
     void askAndSavePdf();
+    void askAndPrint();
+    void showPageNumber(int index);
 
     Document document_;
+    PageView* view_ = nullptr;
+    QLabel* pageNumber_ = nullptr;
+    QAction* print_ = nullptr;
     QAction* savePdf_ = nullptr;
 };
 

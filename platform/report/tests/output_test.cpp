@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrintPreviewWidget>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "report/output.h"
+#include "report/page_view.h"
 #include "report/preview.h"
 #include "report_fixture.h"
 #include "testsupport/image_probe.h"
@@ -100,15 +101,40 @@ TEST(ReportOutput, PdfThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
 }
 
+// Dark pixels of text on the white paper in the middle of the view.
+int inkOnPaper(QWidget* viewport) {
+    const QImage shot = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
+            ink += qGray(shot.pixel(x, y)) < 100;
+    return ink;
+}
+
 TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
     const report::Document doc = compose(columnsLayout(), numberedRows(150), setup());
     report::PreviewDialog dialog(doc, nullptr);
+    dialog.resize(800, 600);
     dialog.show();
-    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(preview, nullptr);
-    preview->updatePreview();
-    EXPECT_EQ(preview->pageCount(), int(doc.pages.size()));
+    report::PageView* view = dialog.pageView();
+    ASSERT_GT(doc.pages.size(), 2u);
+    EXPECT_EQ(view->pageCount(), int(doc.pages.size()));
     EXPECT_EQ(dialog.windowTitle(), "Category Report");
+    // The first page fills the view's width, its text drawn on the paper.
+    EXPECT_EQ(view->currentPage(), 0);
+    EXPECT_NEAR(view->zoom() * doc.pageSize.width(), view->viewport()->width() - 24, 1);
+    const QImage first = view->viewport()->grab().toImage();
+    EXPECT_GT(inkOnPaper(view->viewport()), 100);
+    // Going to a page shows that page and its number.
+    view->showPage(2);
+    EXPECT_EQ(view->currentPage(), 2);
+    EXPECT_NE(view->viewport()->grab().toImage(), first);
+    EXPECT_GT(inkOnPaper(view->viewport()), 100);
+    const auto* number = dialog.findChild<QLabel*>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), QStringLiteral("Page 3 of %1").arg(doc.pages.size()));
+    view->fitPage();
+    EXPECT_LE(view->zoom() * doc.pageSize.height(), view->viewport()->height());
 
     QTemporaryDir dir;
     testsupport::ScriptedMessageBoxes boxes;

@@ -1,0 +1,128 @@
+#include "report/page_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "report/output.h"
+
+namespace report {
+
+namespace {
+constexpr int kGap = 12;  // desk pixels around and between pages
+const QColor kDesk(128, 128, 128);
+constexpr qreal kLeastZoom = 0.1, kMostZoom = 8.0;
+}  // namespace
+
+PageView::PageView(const Document& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document) {
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+    updateScrollBars();
+}
+
+QRect PageView::pageRect(int index) const {
+    const QSizeF size = document_.pageSize * zoom_;
+    const int w = std::max(1, int(std::lround(size.width())));
+    const int h = std::max(1, int(std::lround(size.height())));
+    const int deskWidth = std::max(w + 2 * kGap, viewport()->width());
+    return {(deskWidth - w) / 2, kGap + index * (h + kGap), w, h};
+}
+
+QSize PageView::deskSize() const {
+    if (document_.pages.empty()) return {0, 0};
+    const QRect last = pageRect(pageCount() - 1);
+    return {last.width() + 2 * kGap, last.bottom() + 1 + kGap};
+}
+
+void PageView::updateScrollBars() {
+    const QSize desk = deskSize();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, desk.width() - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, desk.height() - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+int PageView::currentPage() const {
+    if (document_.pages.empty()) return -1;
+    const int pitch = pageRect(1).top() - pageRect(0).top();
+    const int middle = verticalScrollBar()->value() + viewport()->height() / 2 - kGap / 2;
+    return std::clamp(middle / std::max(1, pitch), 0, pageCount() - 1);
+}
+
+void PageView::showPage(int index) {
+    if (document_.pages.empty()) return;
+    index = std::clamp(index, 0, pageCount() - 1);
+    verticalScrollBar()->setValue(pageRect(index).top() - kGap);
+}
+
+void PageView::setZoom(qreal zoom) {
+    fit_ = Fit::None;
+    const int page = currentPage();
+    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    updateScrollBars();
+    showPage(page);
+    viewport()->update();
+}
+
+void PageView::fitWidth() {
+    if (document_.pageSize.width() > 0)
+        setZoom((viewport()->width() - 2 * kGap) / document_.pageSize.width());
+    fit_ = Fit::Width;
+}
+
+void PageView::fitPage() {
+    if (document_.pageSize.isEmpty()) return;
+    setZoom(std::min((viewport()->width() - 2 * kGap) / document_.pageSize.width(),
+                     (viewport()->height() - 2 * kGap) / document_.pageSize.height()));
+    fit_ = Fit::Page;
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    if (fit_ == Fit::Width)
+        fitWidth();
+    else if (fit_ == Fit::Page)
+        fitPage();
+    else
+        updateScrollBars();
+}
+
+void PageView::scrollContentsBy(int, int) {
+    viewport()->update();
+    const int page = currentPage();
+    if (page != lastPage_) {
+        lastPage_ = page;
+        emit currentPageChanged(page);
+    }
+}
+
+void PageView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), kDesk);
+    if (document_.pages.empty()) return;
+    const QPoint origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QRect exposed = event->rect().translated(-origin);
+    const int pitch = pageRect(1).top() - pageRect(0).top();
+    const int first = std::clamp((exposed.top() - kGap) / std::max(1, pitch), 0, pageCount() - 1);
+    for (int index = first; index < pageCount(); ++index) {
+        const QRect area = pageRect(index);
+        if (area.top() > exposed.bottom()) break;
+        if (!area.intersects(exposed)) continue;
+        const QRect onView = area.translated(origin);
+        painter.fillRect(onView.translated(3, 3), Qt::darkGray);  // the page's shadow
+        painter.fillRect(onView, Qt::white);
+        painter.save();
+        painter.setClipRect(onView);
+        painter.translate(onView.topLeft());
+        paintPage(painter, document_.pages[size_t(index)], zoom_);
+        painter.restore();
+    }
+}
+
+}  // namespace report

@@ -1,0 +1,53 @@
+#pragma once
+// A document's pages one under another on a grey desk, at a zoom: only the pages in view are
+// drawn, when they come into view, so a report of hundreds of pages shows its first page at
+// once.
+
+#include <QAbstractScrollArea>
+
+#include "report/document.h"
+
+namespace report {
+
+class PageView final : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    PageView(const Document& document, QWidget* parent = nullptr);
+
+    int pageCount() const { return int(document_.pages.size()); }
+    // The page whose area holds the middle of the view (0-based).
+    int currentPage() const;
+    // Scrolls the top of the page (clamped to the document) to the top of the view.
+    void showPage(int index);
+
+    // Pixels per point (1.0 shows a point as a pixel at 72 dpi); zooming keeps the current
+    // page in view.
+    qreal zoom() const { return zoom_; }
+    void setZoom(qreal zoom);
+    // The zoom at which a page is as wide as the view.
+    void fitWidth();
+    // The zoom at which a whole page fits the view.
+    void fitPage();
+
+  signals:
+    void currentPageChanged(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    // A page's area on the desk, in desk pixels at the zoom.
+    QRect pageRect(int index) const;
+    QSize deskSize() const;
+    void updateScrollBars();
+
+    const Document& document_;
+    qreal zoom_ = 1.0;
+    // Which of fitWidth and fitPage holds while the view is resized; neither once zoomed.
+    enum class Fit { None, Width, Page } fit_ = Fit::Width;
+    int lastPage_ = -1;
+};
+
+}  // namespace report
