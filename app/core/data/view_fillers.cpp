@@ -1,7 +1,10 @@
 #include "core/data/view_fillers.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "activex/extender.h"
 #include "activex/font.h"
@@ -17,6 +20,8 @@
 #include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "runtime/convert.h"
+#include "runtime/units.h"
+#include "window/metrics.h"
 
 namespace modDB {
 namespace {
@@ -127,12 +132,19 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
 
 namespace {
 
-// Widens a column to at least `needed` pixels. Widths are kept in the grid's scale units:
-// widened by the ratio of pixels.
+constexpr int kCellMargin = 15;     // the grid keeps that much of a cell's width from its text
+constexpr int kHeadingMargin = 18;  // the heading's margins and a sort arrow beside it
+
+// Widths are kept in the grid's scale units: set by the ratio of pixels.
+void setColumnPixels(grid::LedgerGrid* grid, int col, int pixels) {
+    const int now = grid->model().ColumnList[size_t(col)].WidthPixels;
+    if (now > 0 && pixels != now)
+        grid->model().LetColWidth(col, grid->model().ColWidth(col) * float(pixels) / float(now));
+}
+
 void widenTo(grid::LedgerGrid* grid, int col, int needed) {
-    const int pixels = grid->model().ColumnList[size_t(col)].WidthPixels;
-    if (pixels > 0 && needed > pixels)
-        grid->model().LetColWidth(col, grid->model().ColWidth(col) * float(needed) / float(pixels));
+    if (needed > grid->model().ColumnList[size_t(col)].WidthPixels)
+        setColumnPixels(grid, col, needed);
 }
 
 // Measures texts in one font as the grid draws them.
@@ -155,16 +167,91 @@ void widenToWholeTexts(grid::LedgerGrid* grid, int col) {
     int widest = 0;
     for (int32_t row = 0; row < grid->Rows(); ++row)
         widest = std::max(widest, measure.width(grid->model().CellText(row, col)));
-    constexpr int kCellMargin = 8;  // both sides of a cell's text
     widenTo(grid, col, widest + kCellMargin);
 }
 
-// Widens a column to its heading in the header's font: the grid's own sizing measures the
-// heading in the body's font, and not at all while the grid has no rows.
-void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
-    constexpr int kHeadingMargin = 18;  // the text's margins and a sort arrow beside it
+// The width a column needs for its heading in the header's font.
+int headingWidth(grid::LedgerGrid* grid, int col) {
     const QString& heading = grid->model().ColumnList[size_t(col)].Heading;
-    widenTo(grid, col, TextMeasure(grid->FontHeader()).width(heading) + kHeadingMargin);
+    return TextMeasure(grid->FontHeader()).width(heading) + kHeadingMargin;
+}
+
+// Widens a column to its heading: the grid's own sizing measures the heading in the body's
+// font, and not at all while the grid has no rows.
+void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
+    widenTo(grid, col, headingWidth(grid, col));
+}
+
+// The width a column's texts need on one line, and the least they need wrapped (their longest
+// word); both keep the heading whole.
+struct TextWidths {
+    int oneLine = 0;
+    int wrapped = 0;
+};
+
+TextWidths textWidths(grid::LedgerGrid* grid, int col) {
+    TextMeasure body(grid->Font());
+    const int heading = headingWidth(grid, col);
+    TextWidths w{heading, heading};
+    for (int32_t row = 0; row < grid->Rows(); ++row) {
+        const QString text = grid->model().CellText(row, col);
+        w.oneLine = std::max(w.oneLine, body.width(text) + kCellMargin);
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            w.wrapped = std::max(w.wrapped, body.width(word) + kCellMargin);
+    }
+    return w;
+}
+
+// When the columns need more than the grid's width, the widest are narrowed to one level, the
+// highest at which all show (none below its longest word), and their texts wrap: the rows
+// grow instead of the user scrolling sideways.
+void wrapIntoVisibleWidth(grid::LedgerGrid* grid) {
+    const int cols = grid->Cols();
+    std::vector<int> widths(size_t(cols), 0), least(size_t(cols), 0);
+    std::vector<TextWidths> needs(static_cast<size_t>(cols));
+    int total = 0;
+    for (int c = 0; c < cols; ++c) {
+        if (!grid->model().ColumnList[size_t(c)].Visible) continue;
+        needs[size_t(c)] = textWidths(grid, c);
+        widths[size_t(c)] =
+            std::min(grid->model().ColumnList[size_t(c)].WidthPixels, needs[size_t(c)].oneLine);
+        least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
+        total += grid->model().ColumnList[size_t(c)].WidthPixels;
+    }
+    // Room for a vertical scroll bar, which the taller rows may bring.
+    const int room =
+        rt::TwipsToPixelsX(grid->VisibleWidth()) - wnd::GetSystemMetrics(wnd::SM_CXVSCROLL);
+    if (cols == 0 || total <= room) return;
+    auto widthAt = [&](int level) {
+        int sum = 0;
+        for (size_t c = 0; c < widths.size(); ++c)
+            sum += std::max(least[c], std::min(widths[c], level));
+        return sum;
+    };
+    int low = 0, high = *std::max_element(widths.begin(), widths.end());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (widthAt(mid) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    std::vector<int> fitted(size_t(cols), 0);
+    int sum = 0;
+    for (size_t c = 0; c < widths.size(); ++c)
+        sum += fitted[c] = widths[c] ? std::max(least[c], std::min(widths[c], low)) : 0;
+    // What room is left is shared out by width, as the grid's own fit does.
+    for (size_t c = 0; sum > 0 && sum < room && c < fitted.size(); ++c)
+        fitted[c] = int(int64_t(fitted[c]) * room / sum);
+    for (int c = 0; c < cols; ++c) {
+        if (fitted[size_t(c)] == 0) continue;
+        setColumnPixels(grid, c, fitted[size_t(c)]);
+        if (fitted[size_t(c)] >= needs[size_t(c)].oneLine) continue;
+        grid->model().LetColWordWrap(c, true);
+        for (int32_t row = 0; row < grid->Rows(); ++row)
+            grid->model().LetCellWordWrap(row, c, true);
+    }
 }
 
 }  // namespace
@@ -183,6 +270,10 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
         }
         if (total < grid->VisibleWidth()) grid->ColForceFit();
         if (leastRowHeight > 0) {
+            // The grid decides to break a text into lines by its width as drawn, which ellipses
+            // would shorten to the cell's.
+            com::SetProperty(grid, QStringLiteral("DisplayEllipsis"), false);
+            wrapIntoVisibleWidth(grid);
             for (int32_t row = 0; row < grid->Rows(); ++row) {
                 grid->model().LetRowHeight(row, -1);  // as high as its texts
                 if (grid->model().RowHeight(row) < leastRowHeight)

@@ -31,10 +31,11 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
 // once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
 // columns. No recordset stays open. Errors of the load reach the caller.
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
-// Sizes a filled grid's columns to their texts in its current font (the grid's width shared
-// out when they need less). With a least row height (pixels), for a window that enlarges a
-// grid's font so that no text is cut: every column as wide as its widest text, and each row
-// as high as its texts, at least that height.
+// Sizes a filled grid's columns to their texts in its current font and to their headings
+// (the grid's width shared out when they need less). With a least row height (pixels), for a
+// window that enlarges a word-wrapping grid's font so that no text is cut: every column as
+// wide as its widest text, the widest then narrowed (not below their longest word) until all
+// show in the grid's width, and each row as high as its wrapped texts, at least that height.
 void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight = 0);
 
 // Shows the query's rows in the view (default the window's "mshfgObject"; a view that is

@@ -13,6 +13,8 @@
 #include "due_rows.h"
 #include "forms/date_picker.h"
 #include "forms/form_registry.h"
+#include "gdi/dc.h"
+#include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "maintenance/due/frm_check_detail.h"
 #include "maintenance/due/frm_life_span.h"
@@ -20,6 +22,7 @@
 #include "maintenance/due/register_windows.h"
 #include "maintenance/inspection/register_windows.h"
 #include "runtime/clock.h"
+#include "runtime/units.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 
@@ -260,7 +263,7 @@ TEST_F(DueWindows, TheWizardOpenedForARowListsItsDueFacilitiesInRowsOf60) {
     EXPECT_GE(drawnSecondRow, 58);
 }
 
-TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWhole) {
+TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolling) {
     addDueRule(env, {1, "Main boiler of the north plant room", "2026-12-14 08:00:00"});
     addDueRule(env, {2, "Lift", "2026-12-15 17:30:00", "Mrs Adaeze Okonkwo-Eze | 08031234567"});
     auto* w = openDueList();
@@ -268,16 +271,24 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWhole) {
     ASSERT_EQ(grid->Rows(), 2);
     EXPECT_EQ(grid->Font()->Size(), 20);
     w->grab().save(testsupport::outputPath("frmMaintainanceDue_rows.png"));
-    const QFontMetrics metrics(grid->Font()->toQFont());
 
+    // Every column within the grid's width: nothing lies out of view to the right.
+    int columns = 0;
+    for (const grid::GridColumn& column : grid->model().ColumnList)
+        columns += column.WidthPixels;
+    EXPECT_LE(columns, rt::TwipsToPixelsX(grid->VisibleWidth()));
+    // Each text whole in its cell as the grid breaks it into lines (15 pixels of margin).
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
     for (int row = 0; row < grid->Rows(); ++row) {
         for (int col = 2; col <= 4; ++col) {
-            // On one line within its column (the grid cuts a longer text with "...").
             const QString text = grid->model().CellText(row, col);
-            EXPECT_LE(metrics.horizontalAdvance(text) + 6,
-                      grid->model().ColumnList[size_t(col)].WidthPixels)
+            gdi::RECT box{0, 0, grid->model().ColumnList[size_t(col)].WidthPixels - 15, 0};
+            gdi::DrawText(dc, text, box, gdi::DT_WORDBREAK | gdi::DT_CALCRECT);
+            EXPECT_LE(box.width(), grid->model().ColumnList[size_t(col)].WidthPixels - 15)
                 << text.toStdString();
-            EXPECT_LE(metrics.height(), int(grid->model().RowHeight(row))) << text.toStdString();
+            EXPECT_LE(box.height(), int(grid->model().RowHeight(row))) << text.toStdString();
         }
     }
     for (int height : drawnRowHeights(grid))
