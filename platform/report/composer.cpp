@@ -49,6 +49,10 @@ qreal wrappedHeight(const QFont& font, const QString& text, qreal width) {
     const QFontMetricsF metrics(font);
     const qreal line = metrics.height();
     if (text.isEmpty()) return line;
+    // A text of one line no wider than the width is not wrapped: measuring it is enough, and
+    // costs a fraction of laying it out.
+    if (!text.contains(u'\n') && !text.contains(u'\r') && metrics.horizontalAdvance(text) <= width)
+        return line;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max<qreal>(width, 1), 1e6),
                                                Qt::TextWordWrap | Qt::AlignLeft, text);
     return std::max(line, bounds.height());
