@@ -193,11 +193,11 @@ TextWidths textWidths(grid::LedgerGrid* grid, int col) {
     TextMeasure body(grid->Font());
     const int heading = headingWidth(grid, col);
     TextWidths w{heading, heading};
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));  // compiled once
     for (int32_t row = 0; row < grid->Rows(); ++row) {
         const QString text = grid->model().CellText(row, col);
         w.oneLine = std::max(w.oneLine, body.width(text) + kCellMargin);
-        for (const QString& word :
-             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
             w.wrapped = std::max(w.wrapped, body.width(word) + kCellMargin);
     }
     return w;
