@@ -82,10 +82,12 @@ void keepStoredDates(forms::ListView* list, const QString& sql) {
 forms::ListView* addRuleList(forms::Form* window, QWidget* page, const QString& name,
                              buttons::StyledButton* remove) {
     auto* list = window->add<forms::ListView>(page, name, {120, 1980, 6720, 2040});
-    list->ColumnHeaders().Add(QStringLiteral("Detail"), QStringLiteral("Frequency Detail"), 3200);
-    list->ColumnHeaders().Add(QStringLiteral("Start_date"), QStringLiteral("Start Date"), 1500);
+    // Each date column holds the longest date ("30 September 2026") whole, the rule its
+    // usual texts; together they fit the list's width.
+    list->ColumnHeaders().Add(QStringLiteral("Detail"), QStringLiteral("Frequency Detail"), 2760);
+    list->ColumnHeaders().Add(QStringLiteral("Start_date"), QStringLiteral("Start Date"), 1920);
     list->ColumnHeaders().Add(QStringLiteral("NextDue_Date"), QStringLiteral("Next Due Date"),
-                              1500);
+                              1920);
     list->setFullRowSelect(true);
     list->setGridLines(true);
     QObject::connect(list, &forms::ListView::ItemClick, remove,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QTreeWidgetItem>
 
 #include "activex/text_box.h"
 #include "forms/check_box.h"
@@ -264,6 +266,30 @@ TEST_F(FrequencyWindow, MonthlyRulesAreAddedRefusedRemovedAndSavedInListOrder) {
     EXPECT_EQ(rules[0][1].toDateTime(), QDateTime(QDate(2011, 3, 9), QTime(0, 0)));
     EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 4, 4), QTime(0, 0)));
     EXPECT_EQ(rules[1][0], "Every 1 Month(s), On The Second Monday");
+}
+
+// A rule's text and both its dates in the longest month's name show whole in their columns,
+// and the columns within the list.
+TEST_F(FrequencyWindow, ARulesTextAndDatesShowWholeInTheRuleList) {
+    press(window->vbNew);
+    clickTab(window->TabDeck1, 2);
+    window->dtpObject0->setValue(QDateTime(QDate(2026, 9, 30), QTime(9, 0)));
+    type(window->txtMthDay, "28");
+    press(window->Add);
+    forms::ListView* list = window->lsvMonth;
+    ASSERT_EQ(list->ListItems().Count(), 1);
+    const QTreeWidgetItem* item = list->ListItems().Item(1).item();
+    EXPECT_EQ(item->text(1), "30 September 2026");
+    const QFontMetrics metrics(list->font());
+    int columns = 0;
+    for (int col = 0; col < 3; ++col) {
+        // The view keeps a few pixels of margin on each side of a cell's text.
+        EXPECT_LE(metrics.horizontalAdvance(item->text(col)) + 8, list->columnWidth(col))
+            << item->text(col).toStdString();
+        columns += list->columnWidth(col);
+    }
+    EXPECT_LE(columns, list->viewport()->width());
+    window->grab().save(testsupport::outputPath("frmFrequencyType_rules.png"));
 }
 
 TEST_F(FrequencyWindow, SelectingATypeShowsItsRulesAndUpdateRebuildsThem) {
