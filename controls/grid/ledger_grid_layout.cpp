@@ -15,8 +15,11 @@ void LedgerGrid::ColForceFit() {
 void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
     if (vCol == -1 && model_.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
     takeFonts();
+    // With row check boxes the first column's texts start that much further in than the
+    // others' (the box and its gap in place of the usual 3 pixels).
+    const int32_t checkBoxes = look_.RowCheckBoxes ? paintState_.Metrics.ImageLeft - 3 : 0;
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
-                                  model_.TotalsLineShow};
+                                  model_.TotalsLineShow, checkBoxes};
     const int32_t from = vCol == -1 ? 0 : vCol;
     const int32_t to = vCol == -1 ? model_.lastCol() : vCol;
     for (int32_t c = from; c <= to; ++c) {

@@ -48,6 +48,8 @@ frmSelectStaff::frmSelectStaff() : Form(QStringLiteral("frmSelectStaff")) {
 
 void frmSelectStaff::Form_Load() {
     modFunctioins::CenterForm(this);
+    // The check boxes come first: the fill sizes the first column with its box.
+    LedgerGrid1->setRowCheckBoxes(true);
     try {
         modDB::FillLedgerGrid(kStaffList.sql(), LedgerGrid1);
     } catch (const rt::RuntimeError& error) {
@@ -55,7 +57,6 @@ void frmSelectStaff::Form_Load() {
     }
     com::SetProperty(LedgerGrid1, QStringLiteral("Caption"),
                      QStringLiteral("Select Staff Mobile Phone Number"));
-    LedgerGrid1->setRowCheckBoxes(true);
 }
 
 void frmSelectStaff::checkAll(bool checked) {

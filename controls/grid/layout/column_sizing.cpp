@@ -80,6 +80,7 @@ void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context) {
         const int16_t image = format ? format->Image : 0;
         int32_t width = textWidth(FormatCellText(cell.Text, column.Format));
         if (col == 0 ? row.Image != 0 : image != 0) width += context.imageWidth;
+        if (col == 0) width += context.firstColumnLead;
         widest = std::max(widest, width);
     }
     dc.SelectObject(context.font);

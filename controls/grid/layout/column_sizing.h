@@ -26,6 +26,7 @@ struct AutoSizeContext {
     gdi::Font font;
     int32_t imageWidth = 0;
     bool totalsLineShow = false;
+    int32_t firstColumnLead = 0;  // what sits before the first column's texts: its check boxes
 };
 
 // Gives column `col` (a column index) the width of its widest formatted cell text (or of

@@ -84,6 +84,17 @@ TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15) * 15));
 }
 
+// The first column's texts start after what sits before them (row check boxes); the other
+// columns' do not.
+TEST_F(AutoSizeTest, TheFirstColumnMakesRoomForWhatSitsBeforeItsTexts) {
+    f.fill({{"Id", lgString}, {"Name", lgString}}, {"a rather longer text"});
+    f.model.LetCellText(0, 1, QStringLiteral("a rather longer text"));
+    AutoSizeColumn(f.model, 0, {dc, font, 0, false, 15});
+    AutoSizeColumn(f.model, 1, {dc, font, 0, false, 15});
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15 + 15) * 15));
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), float((textWidth("a rather longer text") + 15) * 15));
+}
+
 TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
     f.fill({{"A much wider heading than any cell", lgString}}, {"x"});
     AutoSizeColumn(f.model, 0, {dc, font, 0, false});

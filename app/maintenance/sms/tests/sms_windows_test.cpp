@@ -16,6 +16,8 @@
 #include "forms/check_box.h"
 #include "forms/form_registry.h"
 #include "forms/frame.h"
+#include "gdi/dc.h"
+#include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "maintenance/sms/frm_select_staff.h"
 #include "maintenance/sms/frm_send_sms.h"
@@ -187,6 +189,16 @@ TEST_F(StaffPicker, ListsEveryStaffMemberButTheBuiltInOneWithCheckBoxes) {
     EXPECT_TRUE(grid->RowCheckBoxes());
     EXPECT_EQ(grid->model().CellText(0, 0), "08031111111");
     picker->grab().save(testsupport::outputPath("frmSelectStaff.png"));
+    // Each number whole beside its check box: the text runs from the box's right to 3 pixels
+    // short of the column's edge.
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
+    const int room =
+        grid->model().ColumnList[0].WidthPixels - grid->paintState().Metrics.TextLeft - 6;
+    for (int row = 0; row < grid->Rows(); ++row)
+        EXPECT_LE(gdi::GetTextExtentPoint32(dc, grid->model().CellText(row, 0)).cx, room)
+            << grid->model().CellText(row, 0).toStdString();
 }
 
 TEST_F(StaffPicker, TickedNumbersReplaceTheRecipientsInInternationalForm) {
