@@ -104,20 +104,27 @@ QRect figureBox(const QRect& r, const Pen& pen) {
 }
 
 // The pixels of a mask whose alpha is at least half, as a region placed at origin.
-QRegion regionOfMask(const QImage& mask, QPoint origin) {
-    QRegion region;
+// The pixels of a mask that pass the test, as a region placed at `origin`.
+template <class Test>
+QRegion regionOfMask(const QImage& mask, QPoint origin, Test covered) {
+    // Runs of one row each, left to right and top to bottom, never touching: the order and form
+    // a region is made of directly, without a union per run.
+    std::vector<QRect> runs;
+    const int width = mask.width();
     for (int y = 0; y < mask.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int x = 0;
-        while (x < mask.width()) {
-            while (x < mask.width() && qAlpha(line[x]) < 128)
+        while (x < width) {
+            while (x < width && !covered(line[x]))
                 ++x;
             const int start = x;
-            while (x < mask.width() && qAlpha(line[x]) >= 128)
+            while (x < width && covered(line[x]))
                 ++x;
-            if (x > start) region += QRect(origin.x() + start, origin.y() + y, x - start, 1);
+            if (x > start) runs.emplace_back(origin.x() + start, origin.y() + y, x - start, 1);
         }
     }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
     return region;
 }
 
@@ -125,6 +132,7 @@ QRegion regionOfMask(const QImage& mask, QPoint origin) {
 // inside), and the outline alone. The outline's path runs through the centres of the pixels
 // of `pixels`' edges, so a one-pixel pen stays inside them; a wider pen is centred on that
 // path (or kept inside it when PS_INSIDEFRAME); without a pen only the inside is filled.
+// One drawing gives both: the inside in one colour, the pen over it in another.
 template <class Shape>
 std::pair<QRegion, QRegion> rasteriseFigure(const QRect& pixels, const Pen& pen,
                                             const QRect& surface, Shape shape) {
@@ -138,20 +146,21 @@ std::pair<QRegion, QRegion> rasteriseFigure(const QRect& pixels, const Pen& pen,
     const QRect box = pixels.adjusted(-w - 1, -w - 1, w + 1, w + 1) & surface;
     if (box.isEmpty()) return {};
     QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
-    auto draw = [&](bool withBrush) {
-        mask.fill(Qt::transparent);
+    mask.fill(Qt::transparent);
+    {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(-box.left(), -box.top());
-        painter.setPen(w > 0 ? QPen(Qt::black, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+        painter.setPen(w > 0 ? QPen(Qt::red, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
                              : QPen(Qt::NoPen));
-        painter.setBrush(withBrush ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        painter.setBrush(Qt::blue);
         shape(painter, path);
-        painter.end();
-        return regionOfMask(mask, box.topLeft());
-    };
-    const QRegion full = draw(true);
-    return {full, w > 0 ? draw(false) : QRegion()};
+    }
+    const QRegion full = regionOfMask(mask, box.topLeft(), [](QRgb p) { return qAlpha(p) >= 128; });
+    if (w == 0) return {full, QRegion()};
+    const QRegion outline = regionOfMask(mask, box.topLeft(),
+                                         [](QRgb p) { return qAlpha(p) >= 128 && qRed(p) >= 128; });
+    return {full, outline};
 }
 
 }  // namespace
