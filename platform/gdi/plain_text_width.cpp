@@ -17,16 +17,33 @@ bool mayJoin(char16_t first, char16_t next) {
 
 }  // namespace
 
-std::optional<int> PlainTextWidth::width(QStringView text) const {
+int PlainTextWidth::advance(char16_t c) const {
+    int& known = advances_[size_t(c - kFirst)];
+    if (known < 0) known = metrics_.horizontalAdvance(QString(QChar(c)));
+    return known;
+}
+
+std::optional<int> PlainTextWidth::width(QStringView text,
+                                         const std::function<int(QStringView)>& shaped) const {
+    for (const QChar c : text)
+        if (c.unicode() < kFirst || c.unicode() > kLast) return std::nullopt;
     int total = 0;
-    char16_t previous = 0;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c < kFirst || c > kLast || mayJoin(previous, c)) return std::nullopt;
-        int& advance = advances_[size_t(c - kFirst)];
-        if (advance < 0) advance = metrics_.horizontalAdvance(QString(QChar(c)));
-        total += advance;
-        previous = c;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u' ') {
+            total += advance(u' ');
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        int summed = 0;
+        bool joins = false;
+        for (; i < text.size() && text[i] != u' '; ++i) {
+            const char16_t c = text[i].unicode();
+            joins = joins || (i > start && mayJoin(text[i - 1].unicode(), c));
+            summed += advance(c);
+        }
+        total += joins ? shaped(text.mid(start, i - start)) : summed;
     }
     return total;
 }

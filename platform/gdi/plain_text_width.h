@@ -2,11 +2,14 @@
 // The width of a plain text without shaping it: in the faces text is drawn in (kerning off,
 // whole-pixel advances), a text of printable ASCII characters is exactly as wide as the sum of
 // its characters' advances, except where a face joins letters into a ligature ("fi", "ft",
-// "tt" and the like). Shaping costs several microseconds a text; the sum costs nanoseconds.
+// "tt" and the like). Nothing joins across a blank, so such a text is the sum of its words
+// and blanks, and only a word with letters that may join needs shaping. Shaping costs several
+// microseconds a text; the sum costs nanoseconds.
 
 #include <QFontMetrics>
 #include <QStringView>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace gdi {
@@ -15,12 +18,14 @@ class PlainTextWidth {
   public:
     explicit PlainTextWidth(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
 
-    // The width, or nothing for a text that needs shaping (other characters, or letters a
-    // face may join).
-    std::optional<int> width(QStringView text) const;
+    // The width, or nothing for a text of other characters (which needs shaping whole);
+    // `shaped` measures each word whose letters may join.
+    std::optional<int> width(QStringView text, const std::function<int(QStringView)>& shaped) const;
 
   private:
     static constexpr char16_t kFirst = u' ', kLast = u'~';
+
+    int advance(char16_t c) const;
 
     const QFontMetrics& metrics_;
     mutable std::array<int, kLast - kFirst + 1> advances_;  // -1: not measured yet

@@ -18,7 +18,7 @@ const QString kEllipsis = QStringLiteral("...");
 
 // A font as Qt draws and measures it, with the widths of the texts measured in it so far: a
 // painter measures a text, then draws it, and draws the same texts again at every repaint.
-// Plain texts are summed from their characters' advances and need no keeping.
+// Plain texts are summed from their words; only the words that need shaping are kept.
 class MeasuredFont {
   public:
     explicit MeasuredFont(const Font& font)
@@ -34,7 +34,14 @@ class MeasuredFont {
     int height() const { return height_; }
 
     int width(QStringView text) const {
-        if (const std::optional<int> plain = plain_.width(text)) return *plain;
+        if (const std::optional<int> plain =
+                plain_.width(text, [this](QStringView word) { return shapedWidth(word); }))
+            return *plain;
+        return shapedWidth(text);
+    }
+
+  private:
+    int shapedWidth(QStringView text) const {
         const QString shaped = text.toString();
         if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped);
         if (const auto known = recent_.constFind(shaped); known != recent_.constEnd())
@@ -51,7 +58,6 @@ class MeasuredFont {
         return w;
     }
 
-  private:
     static constexpr qsizetype kLongestKept = 200;
     static constexpr qsizetype kWidthsKept = 16384;
 

@@ -52,7 +52,7 @@ TEST(Fonts, PointSizesBecomeNinetySixDpiCharacterHeights) {
 }
 
 // Measured widths are the shaped widths Qt draws with, in every face, size and style in use:
-// every pair of printable characters, and words the faces join letters in.
+// every pair of printable characters, words the faces join letters in, and sentences of them.
 TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
     QStringList texts;
     for (char16_t a = u' '; a <= u'~'; ++a)
@@ -60,7 +60,10 @@ TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
             texts << QString(QChar(a)) + QChar(b);
     texts << QStringLiteral("Office staff") << QStringLiteral("fjord") << QStringLiteral("Fifth")
           << QStringLiteral("little") << QStringLiteral("Settings") << QStringLiteral("caf\u00e9")
-          << QStringLiteral("tab\there") << QStringLiteral("x\u0301");
+          << QStringLiteral("tab\there") << QStringLiteral("x\u0301")
+          << QStringLiteral("Inspect the lift's fire fittings after the staff left")
+          << QStringLiteral("  two  blanks,   three   ") << QStringLiteral("ff fi fl ft tt ti")
+          << QStringLiteral("13/12/2026 08:00:00 Office (Staff) #42");
     QImage scratch(1, 1, QImage::Format_ARGB32);
     DC dc(scratch);
     for (const char* face : {"MS Sans Serif", "Calibri", "Courier New"})
