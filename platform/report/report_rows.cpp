@@ -29,12 +29,17 @@ std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
         ReportRow row;
         row.texts.reserve(qsizetype(boxFields.size()));
         for (const auto& box : boxFields) {
-            QStringList parts;
+            // The box's non-empty values joined by blanks; most boxes show one field.
+            QString joined;
             for (const ado::Field& field : box) {
-                const QString text = ado::valueText(field.Value()).trimmed();
-                if (!text.isEmpty()) parts << text;
+                QString text = ado::valueText(field.Value()).trimmed();
+                if (text.isEmpty()) continue;
+                if (joined.isEmpty())
+                    joined = std::move(text);
+                else
+                    joined += QLatin1Char(' ') + text;
             }
-            row.texts << parts.join(QLatin1Char(' '));
+            row.texts << joined;
         }
         if (key) row.key = ado::valueText(key->Value());
         rows.push_back(std::move(row));
