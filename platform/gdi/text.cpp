@@ -1,8 +1,10 @@
 #include "gdi/text.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -33,6 +35,32 @@ class MeasuredFont {
     const QFontMetrics& metrics() const { return metrics_; }
     int height() const { return height_; }
 
+    // The glyphs of a line of text placed on a baseline at 0, shaped once and kept: a repaint
+    // draws the same texts again. Nothing for a text with control characters (drawn as text).
+    const QList<QGlyphRun>* glyphs(const QString& text) const {
+        if (text.size() > kLongestKept) return nullptr;
+        for (const QChar c : text)
+            if (c.unicode() < u' ' || c.category() == QChar::Other_Control) return nullptr;
+        if (const auto known = glyphs_.constFind(text); known != glyphs_.constEnd()) return &*known;
+        if (glyphs_.size() >= kGlyphRunsKept) glyphs_.clear();
+        QTextLayout layout(text, qfont_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions)
+                p.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+        return &*glyphs_.insert(text, std::move(runs));
+    }
+
     int width(QStringView text) const {
         if (const std::optional<int> plain =
                 plain_.width(text, [this](QStringView word) { return shapedWidth(word); }))
@@ -60,6 +88,7 @@ class MeasuredFont {
 
     static constexpr qsizetype kLongestKept = 200;
     static constexpr qsizetype kWidthsKept = 16384;
+    static constexpr qsizetype kGlyphRunsKept = 4096;
 
     Font font_;
     QFont qfont_;
@@ -67,6 +96,7 @@ class MeasuredFont {
     int height_;
     PlainTextWidth plain_;
     mutable QHash<QString, int> recent_, older_;
+    mutable QHash<QString, QList<QGlyphRun>> glyphs_;
 };
 
 // The fonts asked for lately, the last one first: painters switch between a few fonts (cells,
@@ -314,7 +344,12 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
         for (size_t i = 0; i < lines.size(); ++i) {
             const QRect& b = boxes[i];
             const int baseline = b.top() + fm.ascent();
-            painter.drawText(QPoint(b.left(), baseline), lines[i].text);
+            if (const QList<QGlyphRun>* runs = font.glyphs(lines[i].text)) {
+                for (const QGlyphRun& run : *runs)
+                    painter.drawGlyphRun(QPointF(b.left(), baseline), run);
+            } else {
+                painter.drawText(QPoint(b.left(), baseline), lines[i].text);
+            }
             for (qsizetype c = 0; c < lines[i].text.size(); ++c) {
                 if (!lines[i].isUnderlined(c)) continue;
                 const int x0 = b.left() + font.width(lines[i].text.left(c));
