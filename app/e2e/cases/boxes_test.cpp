@@ -50,15 +50,19 @@ Step clickButton(const char* window, const char* button) {
     return [=](Session& s) { s.clickWidget(QLatin1String(window), QLatin1String(button)); };
 }
 
+// A point inside the first row the window's list shows, once it shows one.
+QPoint firstShownRow(Session& s, const char* window) {
+    QJsonObject g;
+    s.waitUntil([&] { return !(g = s.grid(QLatin1String(window)))["shown"].toArray().isEmpty(); },
+                QStringLiteral("a row in ") + QLatin1String(window));
+    const QJsonObject row = g["shown"].toArray().first().toObject();
+    return {g["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2};
+}
+
 Step clickFirstRow(const char* window) {
     return [=](Session& s) {
-        QJsonObject g;
-        s.waitUntil(
-            [&] { return !(g = s.grid(QLatin1String(window)))["shown"].toArray().isEmpty(); },
-            QStringLiteral("a row in ") + QLatin1String(window));
-        const QJsonObject row = g["shown"].toArray().first().toObject();
         s.pressUntil(
-            {g["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2},
+            firstShownRow(s, window),
             [&] { return s.grid(QLatin1String(window))["row"].toInt() == 0; },
             QStringLiteral("the first row chosen"));
     };
@@ -106,13 +110,7 @@ Step showDeckPage(const char* window, int page, const char* controlOnPage) {
 // Double-clicks the first row of the window's list and waits for the window that opens.
 Step openFirstRow(const char* window, const char* opens) {
     return [=](Session& s) {
-        QJsonObject g;
-        s.waitUntil(
-            [&] { return !(g = s.grid(QLatin1String(window)))["shown"].toArray().isEmpty(); },
-            QStringLiteral("a row in ") + QLatin1String(window));
-        const QJsonObject row = g["shown"].toArray().first().toObject();
-        s.input().doubleClick(
-            {g["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2});
+        s.input().doubleClick(firstShownRow(s, window));
         s.waitForWindow(QLatin1String(opens));
     };
 }
