@@ -3,7 +3,7 @@
 // box (title, optional big icon, expand button) and below it an item panel listing clickable
 // items or, for a detail group, a panel with a picture, a bold title and wrapped text. Groups
 // open and close with a sliding, optionally fading animation; clicks on hyperlink items raise
-// ItemClick.
+// ItemClick. Groups that do not fit scroll with the strip at the right edge and the wheel.
 //
 // Header boxes (picGroup) and item panels (picItems) are picture-box elements, element i
 // showing group i; the control paints its background, the boxes paint themselves on their
@@ -91,6 +91,7 @@ class ExplorerBar final : public ax::UserControl {
     static constexpr int kMinimumWidthPixels = 201;
     static constexpr int kMaximumWidthTwips = 3252;
     static constexpr int kAnimationInterval = 20;
+    static constexpr int kScrollStep = 10;  // pixels the groups move per step of the strip
 
     explicit ExplorerBar(QWidget* parent = nullptr);
     ~ExplorerBar() override;
@@ -331,6 +332,20 @@ class ExplorerBar final : public ax::UserControl {
     int textWidth(const QString& text, bool bold = false) const;
     int textHeight(const QString& text) const;
     gdi::Font drawingFont(bool bold, bool underline = false) const;
+
+    // The space between two groups.
+    int groupGap() const {
+        return themed_ ? 9 : 11;
+    }
+
+    // ---- Scrolling (explorer_bar_scroll.cpp)
+    // How far the groups are scrolled up, in pixels: 0 while they fit.
+    int ScrollOffset() const;
+    void SetScrollRange(int Total);
+    void ScrollTo(int Position);
+    void ScrollStrip(uint32_t Code, int Thumb);
+    void ScrollWheel(int Lines);
+    void RestackGroups();
 
     // ---- Input (explorer_bar_input.cpp)
     void connectHeader(ax::PictureBox* box, int index);

@@ -120,7 +120,7 @@ void ExplorerBar::AnimateStep(int Delta) {
 
     // The groups below follow; the host's events may run between two moves.
     QPointer<ExplorerBar> self(this);
-    const int gap = themed_ ? 9 : 11;
+    const int gap = groupGap();
     int m = panel->y() + panel->height();
     for (int i = animatingGroup_ + 1; i < int(Groups_.size()); ++i) {
         ax::PictureBox* header = picGroup_[size_t(i)];

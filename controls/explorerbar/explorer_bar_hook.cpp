@@ -1,6 +1,6 @@
 // ExplorerBar: the window messages the control hooks on its own window (the pointer leaving,
-// theme and system colour changes) and on its header boxes and item panels (the wheel, the
-// pointer leaving).
+// the wheel, theme and system colour changes), on its header boxes and item panels (the
+// pointer leaving) and on the strip (its scroll bar, the wheel).
 
 #include "explorerbar/explorer_bar.h"
 #include "window/cursor.h"
@@ -13,9 +13,12 @@ void ExplorerBar::installHooks() {
     if (hooked_) return;
     hooked_ = true;
     hooks_.SubclassWindow(this);
-    for (uint32_t msg : {wnd::WM_MOUSELEAVE, wnd::WM_MOUSEMOVE, wnd::WM_CTLCOLORSCROLLBAR,
-                         wnd::WM_SYSCOLORCHANGE, wnd::WM_THEMECHANGED})
+    for (uint32_t msg : {wnd::WM_MOUSELEAVE, wnd::WM_MOUSEMOVE, wnd::WM_MOUSEWHEEL,
+                         wnd::WM_CTLCOLORSCROLLBAR, wnd::WM_SYSCOLORCHANGE, wnd::WM_THEMECHANGED})
         hooks_.SubclassAddMsg(this, int32_t(msg), HookAfter);
+    hooks_.SubclassWindow(tsbVertical_);
+    for (uint32_t msg : {wnd::WM_VSCROLL, wnd::WM_MOUSEWHEEL})
+        hooks_.SubclassAddMsg(tsbVertical_, int32_t(msg), HookAfter);
     if (!hooks_.isHooked(picGroup_.front())) hookBoxes(0);
 }
 
@@ -61,13 +64,16 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
                 StartMouseTracking(lhWnd);
             }
             break;
-        case wnd::WM_MOUSEWHEEL: {
-            // The bar does not scroll: the wheel's amount is worked out and moves nothing.
-            const int lines =
-                wnd::GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -wheelScrollLines_ : wheelScrollLines_;
-            Q_UNUSED(lines)
+        case wnd::WM_MOUSEWHEEL:
+            // The boxes let a turn pass on to the control's own window, which scrolls once for
+            // it; the strip's scroll bar hands its turns to the strip.
+            if (lhWnd == this || lhWnd == tsbVertical_)
+                ScrollWheel(wnd::GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? -wheelScrollLines_
+                                                                    : wheelScrollLines_);
             break;
-        }
+        case wnd::WM_VSCROLL:
+            if (lhWnd == tsbVertical_) ScrollStrip(wnd::LOWORD(wParam), wnd::HIWORD(wParam));
+            break;
         case wnd::WM_THEMECHANGED:
         case wnd::WM_SYSCOLORCHANGE:
             Refresh();

@@ -18,8 +18,6 @@ namespace {
 using gdi::COLORREF;
 using gdi::RECT;
 
-constexpr int kGap = 11;
-constexpr int kThemedGap = 9;
 constexpr int kItemPitch = 24;
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -86,20 +84,28 @@ void ExplorerBar::Refresh() {
         surface().Refresh();
         return;
     }
-    const int total = StackGroups();
+    int total = StackGroups();
     const int sh = height();
+    bool restack = false;
     if (total > sh) {
         if (!tsbVertical_->isHidden()) {
             if (tsbVertical_->height() != sh) tsbVertical_->resize(kStripWidth, sh);
         } else {
             tsbVertical_->setGeometry(width() - kStripWidth, 0, kStripWidth, sh);
             tsbVertical_->show();
-            StackGroups();
+            restack = true;
         }
     } else if (!tsbVertical_->isHidden()) {
         tsbVertical_->hide();
         tsbVertical_->move(width(), 0);
-        StackGroups();
+        restack = true;
+    }
+    // The range may leave the groups scrolled too far (none shown while the strip is hidden).
+    const int offset = ScrollOffset();
+    SetScrollRange(total);
+    if (restack || ScrollOffset() != offset) {
+        total = StackGroups();
+        SetScrollRange(total);
     }
     surface().Refresh();
 }
@@ -123,8 +129,10 @@ void ExplorerBar::PaintBackground() {
     backgroundPicture_ = Image().copy();
 }
 
+// The groups from the top, moved up by the scroll offset; returns their whole height.
 int32_t ExplorerBar::StackGroups() {
-    int y = 0;
+    const int top = -ScrollOffset();
+    int y = top;
     for (int i = 0; i < int(Groups_.size()); ++i) {
         PaintHeader(i, y, y);
         const ExplorerGroup& g = Groups_[size_t(i)];
@@ -136,9 +144,9 @@ int32_t ExplorerBar::StackGroups() {
         } else {
             PaintItems(i, y, y);
         }
-        y += themed_ ? kThemedGap : kGap;
+        y += groupGap();
     }
-    return y;
+    return y - top;
 }
 
 // ---- Headers

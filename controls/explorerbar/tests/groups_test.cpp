@@ -42,7 +42,8 @@ TEST(ExplorerBarHooks, GroupBoxesAreHookedWhenAddedAndBoxZeroWhenLoadedToRun) {
     bar->ReadProperties(programBag());
     EXPECT_TRUE(bar->hooks().isHooked(bar->picGroup(0)));
     EXPECT_TRUE(bar->hooks().isHooked(bar->picItems(0)));
-    EXPECT_EQ(bar->hooks().recordCount(), 5) << "the bar and four boxes, each hooked once";
+    EXPECT_TRUE(bar->hooks().isHooked(bar->tsbVertical()));
+    EXPECT_EQ(bar->hooks().recordCount(), 6) << "the bar, the strip and four boxes, each once";
 }
 
 struct OneOpenCase {

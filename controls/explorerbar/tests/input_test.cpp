@@ -202,7 +202,7 @@ TEST_F(InputTest, HeaderLeftStraightOutOfTheBarIsDrawnNormalAgain) {
     EXPECT_TRUE(header(0)->grab().toImage() == cold) << "drawn hot";
 }
 
-TEST_F(InputTest, WheelOverBoxesChangesNothing) {
+TEST_F(InputTest, WheelOverTheBoxesOfABarThatFitsChangesNothing) {
     const QRect before = header(0)->geometry();
     testsupport::turnWheel(panel(0), itemPoint(0, 0), -3);
     testsupport::turnWheel(header(0), headerPoint(), 2);

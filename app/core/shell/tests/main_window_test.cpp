@@ -187,6 +187,36 @@ TEST_F(MainWindow, OpensLargeEnoughForEveryEntryOfRootOrFillsTheScreen) {
     EXPECT_GE(needed.height(), 600);
 }
 
+// A main window smaller than every entry needs (a small screen) scrolls its explorer bar: the
+// wheel over the bar brings each group's header into view in turn.
+TEST_F(MainWindow, ASmallMainWindowScrollsItsExplorerBarToEveryGroup) {
+    logIn(QStringLiteral("root"), testsupport::TempDatabase::rootPassword());
+    frmMain* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    main->resize(1000, 640);
+    QCoreApplication::processEvents();
+    explorerbar::ExplorerBar* bar = main->Ebar;
+    ASSERT_FALSE(bar->tsbVertical()->isHidden()) << "every group fits in 640 pixels";
+    const QWidget* sideArea = bar->parentWidget();
+    const QRect side(sideArea->mapTo(main, QPoint(0, 0)), sideArea->size());
+    QStringList unseen;
+    for (int16_t g = 0; g < bar->GetGroupCount(); ++g)
+        unseen << bar->GetGroupTitle(g);
+    for (int turn = 0; turn < 100 && !unseen.isEmpty(); ++turn) {
+        for (int16_t g = 0; g < bar->GetGroupCount(); ++g) {
+            QWidget* header = bar->picGroup(g);
+            const QRect face =
+                QRect(header->mapTo(main, QPoint(0, 0)), header->size()).adjusted(0, 6, 0, 0);
+            if (side.contains(face)) unseen.removeAll(bar->GetGroupTitle(g));
+        }
+        const int before = bar->picGroup(0)->y();
+        testsupport::turnWheel(bar, {60, 20}, -1);
+        if (bar->picGroup(0)->y() == before) break;
+    }
+    EXPECT_TRUE(unseen.isEmpty()) << "out of reach: "
+                                  << unseen.join(QLatin1Char(' ')).toStdString();
+}
+
 // The window loads its explorer bar from the values it keeps for it (in run mode that installs
 // the bar's hooks and pointer tracking): an item and a header under the pointer turn hot and
 // show the hand.
