@@ -105,6 +105,26 @@ double seconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// Times a window from its opening to its list filled and drawn, closes it and counts the rows
+// its list showed. `open` shows the window and returns that list.
+template <class Open>
+void timeWindowOpening(benchmark::State& state, Open open) {
+    SiteDatabase::instance().restore();
+    int64_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        grid::LedgerGrid* list = open();
+        settle();
+        state.SetIterationTime(seconds(timer));
+        rows = list->Rows();
+        forms::Forms::unloadAll();
+        settle();
+        if (boxShown(state)) break;
+    }
+    state.counters["rows"] = double(rows);
+}
+
 // ---- 1. Log-in
 
 const QString kStaffRow = QStringLiteral(
@@ -226,21 +246,11 @@ maintenance::frmEquipment* facilityWindow() {
 }
 
 void BM_Program_OpenFacilities(benchmark::State& state) {
-    SiteDatabase::instance().restore();
-    int64_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    timeWindowOpening(state, [] {
         maintenance::frmEquipment* window = facilityWindow();
         window->Show();
-        settle();
-        state.SetIterationTime(seconds(timer));
-        rows = window->LedgerGrid1->Rows();
-        forms::Forms::unloadAll();
-        settle();
-        if (boxShown(state)) break;
-    }
-    state.counters["rows"] = double(rows);
+        return window->LedgerGrid1;
+    });
 }
 BENCHMARK(BM_Program_OpenFacilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -420,23 +430,13 @@ BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
 // ---- 5. The due list for a month and the facilities report
 
 void BM_Program_DueListMonth(benchmark::State& state) {
-    SiteDatabase::instance().restore();
-    int64_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    timeWindowOpening(state, [] {
         auto* window = static_cast<due::frmMaintainanceDue*>(
             forms::Forms::get(QStringLiteral("frmMaintainanceDue")));
         window->Show();
         window->dtpObject(0)->setValue(rt::Now().addDays(30));
-        settle();
-        state.SetIterationTime(seconds(timer));
-        rows = window->LedgerGrid1->Rows();
-        forms::Forms::unloadAll();
-        settle();
-        if (boxShown(state)) break;
-    }
-    state.counters["rows"] = double(rows);
+        return window->LedgerGrid1;
+    });
 }
 BENCHMARK(BM_Program_DueListMonth)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

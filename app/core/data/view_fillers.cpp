@@ -249,8 +249,7 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid) {
         setColumnPixels(grid, c, fitted[size_t(c)]);
         if (fitted[size_t(c)] >= needs[size_t(c)].oneLine) continue;
         grid->model().LetColWordWrap(c, true);
-        for (int32_t row = 0; row < grid->Rows(); ++row)
-            grid->model().LetCellWordWrap(row, c, true);
+        grid->model().LetColumnCellsWordWrap(c, true);
     }
 }
 

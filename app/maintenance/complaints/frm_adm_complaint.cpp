@@ -12,7 +12,7 @@
 #include "maintenance/complaints/complaint_records.h"
 #include "maintenance/complaints/frm_view_complaints.h"
 #include "maintenance/complaints/payment_stages.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "reports/show_report.h"
 #include "search/search_handover.h"
 

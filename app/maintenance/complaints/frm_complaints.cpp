@@ -13,7 +13,7 @@
 #include "forms/msgbox.h"
 #include "maintenance/complaints/complaint_records.h"
 #include "maintenance/facility/assigned_staff.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "runtime/clock.h"
 
 namespace maintenance {

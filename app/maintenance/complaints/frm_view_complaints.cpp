@@ -10,7 +10,7 @@
 #include "grid/ledger_grid.h"
 #include "maintenance/complaints/complaint_records.h"
 #include "maintenance/complaints/frm_adm_complaint.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"
 

@@ -12,7 +12,7 @@
 #include "forms/frame.h"
 #include "forms/list_box.h"
 #include "grid/ledger_grid.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "reports/show_report.h"
 #include "runtime/convert.h"
 #include "runtime/doevents.h"

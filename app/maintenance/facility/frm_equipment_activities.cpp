@@ -13,7 +13,7 @@
 #include "grid/ledger_grid.h"
 #include "maintenance/facility/assigned_staff.h"
 #include "maintenance/facility/frm_equipment.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "reports/show_report.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"

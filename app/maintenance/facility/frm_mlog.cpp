@@ -6,7 +6,7 @@
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
 #include "forms/date_picker.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 
 namespace maintenance {
 

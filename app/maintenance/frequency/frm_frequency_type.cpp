@@ -13,7 +13,7 @@
 #include "forms/list_view.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "maintenance/rule_text.h"
 #include "regional/regional_settings.h"
 #include "reports/show_report.h"

@@ -4,7 +4,7 @@
 #include "activex/label.h"
 #include "core/records/mod_functions.h"
 #include "forms/frame.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "tabs/tab_deck.h"
 #include "tabs/tab_types.h"
 

@@ -9,7 +9,7 @@
 #include "forms/frame.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 #include "maintenance/inspection/activity_record.h"
 #include "maintenance/inspection/maintenance_log.h"
 #include "runtime/clock.h"

@@ -150,6 +150,13 @@ void GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
     letCellFlag(row, col, cellflag::WordWrap, value);
 }
 
+void GridModel::LetColumnCellsWordWrap(int32_t col, bool value) {
+    if (LastRow == -1 || col < 0 || col > lastCol()) return;
+    for (int32_t row = 0; row <= LastRow; ++row)
+        SetFlag(cellAt(row, col).Flags, cellflag::WordWrap, value);
+    DrawGrid();
+}
+
 void GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
     if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return;
     cellAt(row, col).Flags = int16_t(std::clamp(value, 0, 100));

@@ -78,7 +78,7 @@ class GridModel {
     int32_t FirstVisibleRow = 0;   // row positions the last paint showed
     int32_t LastVisibleRow = -1;
     bool PaintFilledSurface = false;  // the last paint's rows reached past the bottom
-    int32_t MouseRow = -1;  // row position under the mouse
+    int32_t MouseRow = -1;            // row position under the mouse
     int32_t MouseColPos = -1;
     int32_t PressedRow = -1;  // row position of the last mouse press
 
@@ -211,6 +211,8 @@ class GridModel {
     void LetCellFontItalic(int32_t row, int32_t col, bool value);
     void LetCellFontUnderline(int32_t row, int32_t col, bool value);
     void LetCellWordWrap(int32_t row, int32_t col, bool value);
+    // The same for every row's cell of a column, with one repaint.
+    void LetColumnCellsWordWrap(int32_t col, bool value);
     void LetCellProgressValue(int32_t row, int32_t col, int32_t value);
     void CellPicture(const PictureRef& picture, int32_t row = -1, int32_t col = -1);
     PictureRef CellPictureGet(int32_t row = -1, int32_t col = -1) const;

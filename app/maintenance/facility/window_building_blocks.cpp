@@ -1,4 +1,4 @@
-#include "maintenance/facility/window_parts.h"
+#include "maintenance/facility/window_building_blocks.h"
 
 #include "activex/image.h"
 #include "activex/label.h"
