@@ -104,7 +104,7 @@ void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText) {
     emit DocumentComplete(this, url);
 }
 
-bool waitUntilComplete(const QPointer<WebBrowser>& browser) {
+bool waitUntilComplete(QPointer<WebBrowser> browser) {
     if (!browser) return false;
     if (browser->ReadyState() != READYSTATE_LOADING) return true;
     if (!rt::doEventsAllowed()) return false;

@@ -71,7 +71,8 @@ class WebBrowser : public QObject {
 // Lets window events run until the browser's navigation has ended (at the latest when its
 // time-out passes); user input waits as for DoEvents (runtime/doevents.h). False when the browser
 // was destroyed meanwhile, or when events may not run here (inside a destructor or a paint event)
-// and the navigation is still going.
-bool waitUntilComplete(const QPointer<WebBrowser>& browser);
+// and the navigation is still going. The guard is taken by value: the variable it came from may
+// belong to a window that is deleted during the wait.
+bool waitUntilComplete(QPointer<WebBrowser> browser);
 
 }  // namespace browser

@@ -24,8 +24,7 @@ void WindowBrowser::WB1_DocumentComplete(QObject*, const QUrl&) {
     body_ = document_ ? document_->bodyText : std::nullopt;
 }
 
-std::optional<QString> WindowBrowser::request(const QPointer<WindowBrowser>& self,
-                                              const QUrl& url) {
+std::optional<QString> WindowBrowser::request(QPointer<WindowBrowser> self, const QUrl& url) {
     if (!self || !self->wb1_) return std::nullopt;
     self->wb1_->Navigate(url);
     if (!browser::waitUntilComplete(self->wb1_) || !self) return std::nullopt;

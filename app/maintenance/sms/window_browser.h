@@ -34,7 +34,7 @@ class WindowBrowser : public QObject {
 
     // The text of the page the request brought: nullopt when the browser (or its window) was
     // destroyed during the wait, an empty text when no page came.
-    static std::optional<QString> request(const QPointer<WindowBrowser>& self, const QUrl& url);
+    static std::optional<QString> request(QPointer<WindowBrowser> self, const QUrl& url);
 
   private:
     QPointer<browser::WebBrowser> wb1_;

@@ -127,6 +127,21 @@ TEST(WebBrowser, WaitEndsWhenTheBrowserIsDestroyedMeanwhile) {
     EXPECT_TRUE(guard.isNull());
 }
 
+// The wait watches the browser it was given, not the variable it came from: that variable may
+// belong to a window deleted during the wait (read after it is gone, it is freed memory).
+TEST(WebBrowser, WaitWatchesItsOwnGuardNotTheCallersVariable) {
+    FakeHttpServer server;
+    WebBrowser web;
+    QPointer<WebBrowser> windowsMember(&web);
+    server.setHandler([&windowsMember](const QByteArray&) {
+        windowsMember = nullptr;  // what the window's deletion leaves in the member's place
+        return FakeHttpServer::Response{200, "text/plain", "done"};
+    });
+    web.Navigate(QUrl("http://" + server.host() + "/x"));
+    EXPECT_TRUE(browser::waitUntilComplete(windowsMember));
+    EXPECT_EQ(web.Document()->bodyText, "done");
+}
+
 TEST(WebBrowser, WaitDoesNotRunEventsWhereTheyMayNot) {
     FakeHttpServer server;
     server.answer("late");
