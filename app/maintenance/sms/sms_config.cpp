@@ -1,5 +1,6 @@
 #include "maintenance/sms/sms_config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -7,19 +8,24 @@
 
 namespace sms {
 
+QString shippedSettingsPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Brantisol.ini"));
+}
+
 SmsConfig smsConfig() {
     QSettings settings;
+    QSettings shipped(shippedSettingsPath(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("SMS"));
-    auto text = [&](const char* key, const QString& fallback = {}) {
-        return settings.value(QLatin1String(key), fallback).toString();
+    shipped.beginGroup(QStringLiteral("SMS"));
+    auto text = [&](const char* key) {
+        return settings.value(QLatin1String(key), shipped.value(QLatin1String(key))).toString();
     };
     SmsConfig config;
     config.gatewayHost = text("GatewayHost");
     config.providerHost = text("ProviderHost");
     config.providerWebSite = text("ProviderWebSite");
-    config.gatewayAccount = {text("GatewayAccount", QStringLiteral("Kestrova")),
-                             text("GatewayPassword", QStringLiteral("9046207759")),
-                             text("GatewaySender", QStringLiteral("Brantisol"))};
+    config.gatewayAccount = {text("GatewayAccount"), text("GatewayPassword"),
+                             text("GatewaySender")};
     config.passwordKey = text("PasswordKey");
     const int seconds = settings.value(QStringLiteral("TimeoutSeconds"), 30).toInt();
     config.timeoutMs = std::clamp(seconds, 1, 600) * 1000;

@@ -1,8 +1,9 @@
 #pragma once
 // Deployment values of the SMS features, read from the program's settings (group "SMS")
-// each time they are needed. The gateway account and the cipher key have the values the
-// system always used as their defaults; the host names have none, so a deployment that
-// sets no gateway sends nothing and says so.
+// each time they are needed: the user's settings file first, then the settings the program
+// ships with (shippedSettingsPath), which hold the gateway account. The cipher key's empty
+// default is the system's; the host names have none, so a deployment that sets no gateway
+// sends nothing and says so.
 //
 //   SMS/GatewayHost      the SMS gateway's host (and port), e.g. "api.gateway.example"
 //   SMS/ProviderHost     the SMS provider's host with the account pages (log-in, balance)
@@ -30,6 +31,9 @@ struct SmsConfig {
     QString passwordKey;
     int timeoutMs = 30000;
 };
+
+// "Brantisol.ini" in the program's folder.
+QString shippedSettingsPath();
 
 SmsConfig smsConfig();
 
