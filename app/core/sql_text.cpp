@@ -35,4 +35,8 @@ QString SqlLikePrefix(const QString& prefix) {
            QStringLiteral(" ESCAPE '\\'");
 }
 
+qsizetype SqlLength(const QString& text) {
+    return QStringView(text).toUcs4().size();
+}
+
 }  // namespace core

@@ -16,5 +16,8 @@ QString SqlKeyLiteral(const QString& key);
 // the LIKE wildcards of the prefix itself taken literally (ESCAPE '\'):
 // "LIKE 'ab\%%' ESCAPE '\'".
 QString SqlLikePrefix(const QString& prefix);
+// The length of a text as the database counts it: in characters, where a QString counts
+// UTF-16 units (a character outside the Basic Multilingual Plane is two of them).
+qsizetype SqlLength(const QString& text);
 
 }  // namespace core

@@ -70,7 +70,7 @@ SqlCondition SqlCondition::compare(const QString& field, Comparison comparison,
 
 SqlCondition SqlCondition::beginsWith(const QString& field, const QString& text) {
     return SqlCondition(QStringLiteral("(substr(") + SqlIdentifier(field) +
-                        QStringLiteral(", 1, ") + QString::number(text.size()) +
+                        QStringLiteral(", 1, ") + QString::number(SqlLength(text)) +
                         QStringLiteral(") = ") + SqlQuote(text) +
                         QStringLiteral(" collate nocase)"));
 }

@@ -232,7 +232,7 @@ void frmEquipment::xtxtObject_KeyUp(int index, int& keyCode) {
     const QString column = location ? QStringLiteral("Location") : QStringLiteral("Category");
     QString head = QStringLiteral("select %1_Id,%1 from tbl%1 where substr(%1,1,%2)  ='")
                        .arg(column)
-                       .arg(nameBox(index)->Text().size());
+                       .arg(core::SqlLength(nameBox(index)->Text()));
     QString suffix = QStringLiteral(" ");
     try {
         modFunctioins::ShowLookup(this, nameBox(index), head, column, 20, 230, keyCode, false,

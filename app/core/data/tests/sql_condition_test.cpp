@@ -71,4 +71,25 @@ TEST_F(SqlConditionRun, TypedValuesNeverChangeTheQuery) {
     EXPECT_EQ(found(low.joined(Junction::And, no)), QStringList{"nowhere"});
 }
 
+// The database counts characters where a QString counts UTF-16 units: a character outside
+// the Basic Multilingual Plane is one character but two units.
+TEST_F(SqlConditionRun, BeginsWithCountsCharacters) {
+    db.run(
+        QStringLiteral("insert into tblDepartment (Department) values ('\U0001F600 Smile'), "
+                       "('\U0001F600\U0001F600'), ('e\u0301t\u00E9')"));
+    const struct {
+        const char* text;
+        QStringList found;
+    } cases[] = {
+        {"\U0001F600", {"\U0001F600 Smile", "\U0001F600\U0001F600"}},
+        {"\U0001F600 s", {"\U0001F600 Smile"}},
+        {"\U0001F600\U0001F600", {"\U0001F600\U0001F600"}},
+        {"e\u0301t", {"e\u0301t\u00E9"}},
+        {"w", {"Works"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(SqlCondition::beginsWith("Department", QString::fromUtf8(c.text))), c.found)
+            << c.text;
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ class LocationWindow final : public forms::Form {
             QString head = QStringLiteral(
                                "select Location_Id,Location from tblLocation where "
                                "substr(Location,1,%1)  ='")
-                               .arg(txtLocation->Text().size());
+                               .arg(core::SqlLength(txtLocation->Text()));
             QString suffix = QStringLiteral(" ");
             modFunctioins::ShowLookup(this, txtLocation, head, QStringLiteral("Location"), 20, 230,
                                       KeyCode, false, txtLocationId, suffix, true, true, false);

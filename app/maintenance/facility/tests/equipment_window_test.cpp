@@ -3,7 +3,9 @@
 #include "activex/image.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
+#include "core/lookup/quick_search_window.h"
 #include "forms/data_combo.h"
+#include "forms/flex_grid.h"
 #include "forms/frame.h"
 #include "forms/list_box.h"
 #include "forms/msgbox.h"
@@ -130,6 +132,37 @@ TEST_F(EquipmentWindow, NamesBecomeIdsAndAnUnknownLocationRefusesTheSave) {
                       "Facility_Description='Cold store'"),
               QList<QVariantList>({{1, 1}}));
     EXPECT_FALSE(window->TabDeck1->TabEnabled(1));
+}
+
+// The pick lists under the location and category boxes compare as many characters as were
+// typed, counted as the database counts them.
+TEST_F(EquipmentWindow, PickListsFindNamesBeginningWithAnyCharacter) {
+    db.exec("insert into tblLocation (Location_Id, Location) values (3, '\U0001F600 Wing')");
+    db.exec("insert into tblCategory (Category_Id, Category) values (3, 'Caf\u00E9 \U0001F600')");
+    press(window->vbNew);
+    const struct {
+        int box;
+        const char* typed;
+        QStringList listed;
+    } cases[] = {
+        {2, "\U0001F600", {"\U0001F600 Wing"}},
+        {2, "\U0001F600 W", {"\U0001F600 Wing"}},
+        {2, "Block", {"Block A", "Block B"}},
+        {3, "Caf\u00E9 \U0001F600", {"Caf\u00E9 \U0001F600"}},
+    };
+    for (const auto& c : cases) {
+        ax::TextBox* typing = box("xtxtObject", c.box);
+        typing->SetFocus();
+        typing->setText(QString::fromUtf8(c.typed));
+        testsupport::keyClick(typing->editWidget(), Qt::Key_End);
+        const auto* list =
+            static_cast<core::QuickSearchWindow*>(forms::Forms::loaded("frmQuickSearch"));
+        ASSERT_TRUE(list && list->isVisible()) << c.typed;
+        QStringList listed;
+        for (int r = 1; r < list->mshfgObject->Rows(); ++r)
+            listed << list->mshfgObject->TextMatrix(r, 1);
+        EXPECT_EQ(listed, c.listed) << c.typed;
+    }
 }
 
 TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenStaff) {
