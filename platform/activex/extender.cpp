@@ -133,7 +133,9 @@ bool Extender::TabStop() const {
 void Extender::setTabStop(bool tabStop) {
     // A window that takes no focus at all stays so.
     if (widget_->focusPolicy() == Qt::NoFocus) return;
-    widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    // Tab moves by the widget that takes the focus for the control (a text box's editor).
+    for (QWidget* w = widget_; w; w = w->focusProxy())
+        w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool Extender::Enabled() const {

@@ -39,6 +39,7 @@ TextBox::TextBox(QWidget* container, const QString& name)
 }
 
 void TextBox::adoptEditor(QWidget* editor) {
+    editor->setFocusPolicy(focusPolicy());  // a box's tab stop stays with a new editor
     setFocusProxy(editor);
     editor->installEventFilter(this);
     editor->setFont(font_->toQFont());

@@ -6,10 +6,17 @@
 
 namespace shell {
 
+bool IsRootUser(const QString& userName) {
+    return userName.toLower() == QLatin1String("root");
+}
+
+bool Holds(const QString& userName, const QString& privileges, const QString& key) {
+    return IsRootUser(userName) || privileges.contains(key, Qt::CaseSensitive);
+}
+
 bool IsDenied(const QString& key) {
     const Session& s = session();
-    if (s.CurrentUserName.toLower() == QLatin1String("root")) return false;
-    return !s.CurrentPrivileges.contains(key, Qt::CaseSensitive);
+    return !Holds(s.CurrentUserName, s.CurrentPrivileges, key);
 }
 
 bool IsWindowDenied(const QString& window) {

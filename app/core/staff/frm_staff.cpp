@@ -1,5 +1,6 @@
 #include "staff/frm_staff.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <map>
 
@@ -15,6 +16,8 @@
 #include "core/records/alert_picture.h"
 #include "core/shell/login_password.h"
 #include "core/shell/menu_tree.h"
+#include "core/shell/privileges.h"
+#include "core/shell/session.h"
 #include "core/sql_text.h"
 #include "forms/combo_box.h"
 #include "forms/data_combo.h"
@@ -24,6 +27,7 @@
 #include "reports/show_report.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
+#include "staff/account_rights.h"
 #include "staff/privilege_tree.h"
 
 namespace staff {
@@ -34,6 +38,9 @@ const QString kKeyField = QStringLiteral("Staff_Id");
 const QString kQuery = QStringLiteral("qryStaff");
 constexpr int kPassword = 9, kPrivileges = 10, kUserName = 8, kStaffId = 11, kTitle = 12;
 constexpr int kSex = 2, kDepartment = 3, kMobile = 5;
+// Filled by the window only: from the pick lists, the password's hash, the privilege tree and
+// the generated key.
+constexpr int kFilledBoxes[] = {kSex, kDepartment, kPassword, kPrivileges, kStaffId};
 constexpr uint32_t kWindowBack = 0xFDE6E3;
 constexpr double kRow = 470;  // from one box's top to the next
 constexpr double kBoxHeight = 345;
@@ -136,13 +143,13 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
         tops[f.index] = top;
         top += height + kRow - kBoxHeight;
     }
-    box(kStaffId)->setLocked(true);
     // The sex choices and the two pick lists lie over the boxes they fill.
     cmbSex = add<forms::ComboBox>(page, QStringLiteral("cmbObject"),
                                   {kBoxLeft, tops[kSex], kBoxWidth, kBoxHeight}, kSex);
     cmbSex->AddItem(QStringLiteral("Male"));
     cmbSex->AddItem(QStringLiteral("Female"));
     cmbSex->setText(QStringLiteral("Select"));
+    cmbSex->lineEdit()->setReadOnly(true);  // "Male" or "Female" only
     connect(cmbSex, &forms::ComboBox::Click, this, [this] { box(kSex)->setText(cmbSex->Text()); });
     for (const int index : {kDepartment, kTitle}) {
         auto* list = add<forms::DataCombo>(
@@ -184,7 +191,6 @@ void frmStaff::buildSystemPage(forms::Frame* page) {
     addField(page, kUserName, QStringLiteral("User Name"), QStringLiteral("Required"), 240);
     box(kUserName)->setMaxLength(50);
     addField(page, kPassword, QStringLiteral("Password"), QStringLiteral("Required"), 240 + kRow);
-    box(kPassword)->setLocked(true);
     const QString typed[] = {QStringLiteral("Enter Password"), QStringLiteral("Confirm Password")};
     for (int i = 0; i < 2; ++i) {
         const double top = 240 + (2 + i) * kRow;
@@ -256,6 +262,11 @@ void frmStaff::Form_Load() {
     setCaption(QStringLiteral("Staff"));
     objFunctions = std::make_unique<core::BasicFunctions>();
     objFunctions->Init(this);
+    // After the engine's styling, which unlocks every box.
+    for (const int index : kFilledBoxes) {
+        box(index)->setLocked(true);
+        ax::Extender(box(index)).setTabStop(false);
+    }
     QString sql = QStringLiteral("select * from ") + kQuery + strFilter;
     modDB::PopulateView(this, sql, LedgerGrid1);
     BuildPrivilegeTree(*tv, shell::mainMenu());
@@ -343,8 +354,45 @@ bool frmStaff::ValidateStaff() {
     return false;
 }
 
+std::optional<Account> frmStaff::storedAccount() const {
+    modDB::RecordsetPtr rs;
+    modDB::OpenRecordset(
+        QStringLiteral("select User_Name, Password, Priviledges from tblstaff where Staff_Id=") +
+            selectedKey(),
+        rs);
+    std::optional<Account> account;
+    if (rs && rs->State() == ado::adStateOpen && !rs->EOF_()) {
+        const auto text = [&rs](const char* field) {
+            return rs->Fields()[QLatin1String(field)].Value().toString();
+        };
+        account = Account{text("User_Name"), text("Password"), text("Priviledges")};
+    }
+    modDB::CloseRecordset(rs);
+    return account;
+}
+
+bool frmStaff::mayWriteAccount(const std::optional<Account>& stored) {
+    Editor editor{shell::session().CurrentUserName, {}};
+    if (!shell::IsRootUser(editor.userName)) {
+        modDB::RecordsetPtr rs;
+        modDB::OpenRecordset(QStringLiteral("select Priviledges from tblstaff where User_Name=") +
+                                 core::SqlQuote(editor.userName),
+                             rs);
+        if (rs && rs->State() == ado::adStateOpen && !rs->EOF_())
+            editor.privileges = rs->Fields()[QStringLiteral("Priviledges")].Value().toString();
+        modDB::CloseRecordset(rs);
+    }
+    const Account wanted{box(kUserName)->Text(), box(kPassword)->Text(), box(kPrivileges)->Text()};
+    const QString refusal = AccountWriteRefusal(editor, stored, wanted);
+    if (refusal.isEmpty()) return true;
+    forms::MsgBox(refusal, forms::vbExclamation);
+    if (stored) box(kPassword)->setText(stored->password);
+    return false;
+}
+
 void frmStaff::vbNew_MouseDown() {
     if (ValidateStaff()) return;
+    if (vbNew->Caption() == QLatin1String("Save") && !mayWriteAccount(std::nullopt)) return;
     int16_t first = 0, last = kTitle;
     bool saved = false, enteredNew = false;
     objFunctions->NewButton(
@@ -360,13 +408,13 @@ void frmStaff::vbNew_MouseDown() {
     }
 }
 
-void frmStaff::PrepareStaffEdit() {
+void frmStaff::PrepareStaffEdit(const QString& storedPrivileges) {
     if (vbEdit->Caption() == QLatin1String("Edit")) {
         showPrivilegeTree();
         TickFromPrivileges(*tv, box(kPrivileges)->Text());
         return;
     }
-    box(kPrivileges)->setText(staff::CollectPrivileges(*tv, box(kPrivileges)->Text()));
+    box(kPrivileges)->setText(staff::CollectPrivileges(*tv, storedPrivileges));
     const QString password = passwordBox(0)->Text();
     if (password.trimmed().isEmpty()) return;
     if (password == passwordBox(1)->Text()) {
@@ -383,7 +431,15 @@ void frmStaff::vbEdit_MouseDown() {
         forms::MsgBox(QStringLiteral("This user cannot be edited!"), forms::vbCritical);
         return;
     }
-    PrepareStaffEdit();
+    if (vbEdit->Caption() == QLatin1String("Update")) {
+        // The row as stored now, not as the boxes were filled: what the tree does not offer
+        // is kept from it, and the rights are judged against it.
+        const std::optional<Account> stored = storedAccount();
+        PrepareStaffEdit(stored ? stored->privileges : QString());
+        if (!mayWriteAccount(stored)) return;
+    } else {
+        PrepareStaffEdit({});
+    }
     int16_t first = 0, last = kTitle;
     objFunctions->EditButton(this, first, last,
                              QStringLiteral("select * from ") + kTable + QStringLiteral(" where ") +

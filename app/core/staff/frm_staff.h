@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/records/basic_functions.h"
 #include "forms/form.h"
 #include "forms/tree_view.h"
+#include "staff/account_rights.h"
 
 class QMenu;
 
@@ -68,13 +70,18 @@ class frmStaff final : public forms::Form {
     void buildButtons();
 
     bool ValidateStaff();
-    void PrepareStaffEdit();
+    void PrepareStaffEdit(const QString& storedPrivileges);
     void ResetStaffTabs();
     void CollectPrivileges();
     void showPrivilegesText();
     void showPrivilegeTree();
     bool isRoot() const;
     QString selectedKey() const;
+    // The account of the list's current row as stored; none when the row is gone.
+    std::optional<Account> storedAccount() const;
+    // Whether the logged-in user may write the account the boxes hold over `stored` (none for
+    // a new one); says why not, and writes nothing then.
+    bool mayWriteAccount(const std::optional<Account>& stored);
     void refreshList();
 
     void vbNew_MouseDown();

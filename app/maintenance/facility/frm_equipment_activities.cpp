@@ -2,6 +2,7 @@
 // page in view.
 
 #include <QLineEdit>
+#include "activex/extender.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -55,8 +56,11 @@ void frmEquipment::buildActivityPage(QWidget* page) {
             add<ax::TextBox>(frmObjectx, QStringLiteral("txtObjectx"), {2340, top, 3600, 315}, i);
         ax::Extender(text).setTag(QStringLiteral("Required"));
         addAlert(this, frmObjectx, QStringLiteral("imgAlertx"), {6000, top, 300, 300}, i);
-        if (i == 3 || i == 4 || i == 7)
-            connect(text, &ax::TextBox::KeyPress, this, [](int& key) { key = 0; });
+        // The frequency and department ids and the assigned staff come from their lists only.
+        if (i == 3 || i == 4 || i == 7) {
+            text->setLocked(true);
+            ax::Extender(text).setTabStop(false);
+        }
     }
     addLabel(this, frmObjectx, QStringLiteral("lblPercent"), QStringLiteral("Percentage(%)"),
              {120, 3600, 2160, 315});

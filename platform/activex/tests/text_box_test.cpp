@@ -2,10 +2,14 @@
 // what it draws.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <QApplication>
+
+#include "activex/extender.h"
 #include "activex/text_box.h"
 #include "testsupport/events.h"
 #include "testsupport/host_window.h"
@@ -126,6 +130,35 @@ TEST_F(TextBoxTest, MaxLengthLockAndKeyHandlersHoldForSeveralLines) {
     EXPECT_EQ(box->Text(), QLatin1String("x"));
     EXPECT_TRUE(box->MultiLine());
     EXPECT_EQ(box->editor(), nullptr);
+}
+
+// A box without a tab stop is passed over by Tab, whether it was made multi-line before or
+// after; a locked box takes neither typing nor a paste.
+TEST_F(TextBoxTest, TabPassesOverABoxWithoutTabStopAndALockedBoxTakesNoPaste) {
+    for (const bool multiLineFirst : {false, true}) {
+        TextBox* boxes[3];
+        for (int i = 0; i < 3; ++i)
+            boxes[i] = host.add<TextBox>({10, 10 + 40 * i, 160, 30}, host.widget(),
+                                         QStringLiteral("txtObject"));
+        TextBox* skipped = boxes[1];
+        if (multiLineFirst) skipped->setMultiLine(true);
+        ax::Extender(skipped).setTabStop(false);
+        if (!multiLineFirst) skipped->setMultiLine(true);
+        EXPECT_FALSE(ax::Extender(skipped).TabStop());
+        boxes[0]->SetFocus();
+        testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), boxes[2]->editWidget()) << multiLineFirst;
+
+        skipped->setText(QStringLiteral("7"));
+        skipped->setLocked(true);
+        QApplication::clipboard()->setText(QStringLiteral("999"));
+        skipped->SetFocus();
+        testsupport::keyClick(skipped->editWidget(), Qt::Key_V, Qt::ControlModifier);
+        testsupport::typeText(skipped->editWidget(), QStringLiteral("9"));
+        EXPECT_EQ(skipped->Text(), QLatin1String("7")) << multiLineFirst;
+        for (TextBox* box : boxes)
+            delete box;
+    }
 }
 
 }  // namespace

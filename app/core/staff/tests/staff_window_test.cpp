@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <set>
 
 #include "activex/image.h"
 #include "activex/text_box.h"
@@ -16,6 +18,7 @@
 #include "core/shell/menu_tree.h"
 #include "core/shell/privileges.h"
 #include "core/shell/session.h"
+#include "forms/combo_box.h"
 #include "forms/data_combo.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
@@ -67,6 +70,26 @@ class StaffWindow : public ::testing::Test {
     void press(buttons::StyledButton* button) {
         testsupport::mousePress(button, {10, 10});
         testsupport::mouseRelease(button, {10, 10});
+    }
+    // Opens the window again as that user, whose stored row holds these privileges.
+    void openAs(const QString& userName, const QString& privileges) {
+        run(QStringLiteral("insert or replace into tblStaff (Staff_Id, First_Name, Last_Name, Sex, "
+                           "Department, User_Name, Password, Priviledges, Title) values ('Tavrin/"
+                           "9/01/26', 'Ed', 'Itor', 'Male', 1, '%1', 'x', '%2', 'Mr')")
+                .arg(userName, privileges));
+        forms::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::session().CurrentUserName = userName;
+        shell::session().CurrentPrivileges = privileges;
+        shell::ApplyPrivileges(shell::mainMenu(), shell::IsDenied);
+        window = static_cast<frmStaff*>(forms::Forms::get(QStringLiteral("frmStaff")));
+        window->Show();
+    }
+    void addUser(const QString& staffId, const QString& userName, const QString& privileges) {
+        run(QStringLiteral("insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, "
+                           "Department, User_Name, Password, Priviledges, Title) values ('%1', "
+                           "'Kim', 'Obi', 'Male', 1, '%2', '%3', '%4', 'Mr')")
+                .arg(staffId, userName, shell::HashPassword(QStringLiteral("pw")), privileges));
     }
     // Ticks a node's check box with the pointer, the way the user does.
     void tickNode(const QString& key) {
@@ -166,31 +189,141 @@ TEST_F(StaffWindow, RootCannotBeEditedOrDeletedInAnySpelling) {
 }
 
 TEST_F(StaffWindow, EditingAUserKeepsThePrivilegesOutsideTheEditorsTree) {
-    run(QStringLiteral("insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, "
-                       "User_Name, Password, Priviledges, Title) values ('Tavrin/7/01/26', 'Kim', "
-                       "'Obi', 'Male', 1, 'kim', '%1', 'Setup\r\nStaff\r\nSMS\r\nSend "
-                       "SMS\r\n', 'Mr')")
-            .arg(shell::HashPassword(QStringLiteral("pw"))));
-    // The editor's own menu offers Setup with Locations and Staff, nothing of SMS.
-    forms::Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::session().CurrentUserName = QStringLiteral("clerk");
-    shell::session().CurrentPrivileges = QStringLiteral("Setup\r\nLocations\r\nStaff\r\n");
-    shell::ApplyPrivileges(shell::mainMenu(), shell::IsDenied);
-    window = static_cast<frmStaff*>(forms::Forms::get(QStringLiteral("frmStaff")));
-    window->Show();
+    // A privilege of an earlier version that no menu item offers any more; the editor holds
+    // it too. His menu offers Setup with Locations and Staff, nothing of SMS.
+    addUser(QStringLiteral("Tavrin/7/01/26"), QStringLiteral("kim"),
+            QStringLiteral("Setup\r\nStaff\r\nOld Ledger\r\n"));
+    openAs(QStringLiteral("clerk"),
+           QStringLiteral("Setup\r\nLocations\r\nStaff\r\nOld Ledger\r\n"));
+    // Text put into the privileges box behind the tree is never merged.
+    window->box(10)->setText(QStringLiteral("Administration\r\nSMS\r\n"));
 
     clickRow(QStringLiteral("Tavrin/7/01/26"));
     press(window->vbEdit);
     ASSERT_EQ(window->vbEdit->Caption(), QLatin1String("Update"));
+    window->box(10)->setText(window->box(10)->Text() + QStringLiteral("Administration\r\n"));
     tickNode(QStringLiteral("Locations"));
     tickNode(QStringLiteral("Staff"));  // cleared: the editor takes it away
     press(window->vbEdit);
     EXPECT_EQ(window->vbEdit->Caption(), QLatin1String("Edit"));
     EXPECT_EQ(field("kim", "Priviledges").toString(),
-              QLatin1String("Setup\r\nLocations\r\nSMS\r\nSend SMS\r\n"));
+              QLatin1String("Setup\r\nLocations\r\nOld Ledger\r\n"));
     EXPECT_EQ(shell::MatchPassword(field("kim", "Password").toString(), QStringLiteral("pw")),
               shell::PasswordMatch::Hash);
+}
+
+// The boxes the window fills itself take no typing, no paste and no Tab: the sex, the
+// department id, the password's hash, the privileges text and the key.
+TEST_F(StaffWindow, BoxesTheWindowFillsAreNeitherTypedIntoNorReachedByTab) {
+    clickRow(QStringLiteral("ROOTUSER"));
+    const QString stored = window->box(11)->Text();
+    press(window->vbNew);
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    for (const int index : {2, 3, 9, 10, 11}) {
+        ax::TextBox* box = window->box(index);
+        window->vbTab_Click(index == 9 || index == 10 ? 1 : 0);
+        const QString before = box->Text();
+        box->SetFocus();
+        testsupport::typeText(box->editWidget(), QStringLiteral("Q9"));
+        testsupport::keyClick(box->editWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->Text(), before) << index;
+    }
+    // Tab from every box of either page never lands in one of them.
+    const std::set<QWidget*> filled = {window->box(2)->editWidget(), window->box(3)->editWidget(),
+                                       window->box(9)->editWidget(), window->box(10)->editWidget(),
+                                       window->box(11)->editWidget()};
+    for (const int page : {0, 1}) {
+        window->vbTab_Click(page);
+        window->box(page == 0 ? 12 : 8)->SetFocus();
+        for (int step = 0; step < 40; ++step) {
+            testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(filled.count(QApplication::focusWidget()), 0u)
+                << "page " << page << " step " << step;
+        }
+    }
+    // The sex list offers its two choices only.
+    window->vbTab_Click(0);
+    window->cmbSex->setFocus();
+    const QString shown = window->cmbSex->Text();
+    testsupport::typeText(QApplication::focusWidget(), QStringLiteral("Q"));
+    EXPECT_EQ(window->cmbSex->Text(), shown);
+    EXPECT_TRUE(window->box(2)->Text().isEmpty());
+    press(window->vbExit);
+    clickRow(QStringLiteral("ROOTUSER"));
+    EXPECT_EQ(window->box(11)->Text(), stored);
+}
+
+// The rights are judged at the save against the rows as stored: the editor's privileges as
+// they are now (here narrower than at his log-in, whose menu still offers SMS) and the account
+// written over.
+TEST_F(StaffWindow, AnAccountChangeBeyondTheEditorsRightsIsRefusedAndWritesNothing) {
+    struct Case {
+        const char* what;
+        const char* staffId;   // the row edited; empty: a new account
+        const char* password;  // typed
+        const char* tick;      // a node ticked; empty: none
+        const char* mobile;    // typed into the mobile phone box
+        const char* refusal;   // start of the message; empty: written
+    };
+    const Case cases[] = {
+        {"a fuller account's password", "Tavrin/2/01/26", "new", "", "", "You cannot change"},
+        {"a fuller account's phone", "Tavrin/2/01/26", "", "", "0803", ""},
+        {"an equal's password", "Tavrin/3/01/26", "new", "", "", ""},
+        {"a privilege held at log-in only", "Tavrin/3/01/26", "", "SMS", "", "You cannot grant"},
+        {"a new account with it", "", "new", "SMS", "", "You cannot grant"},
+        {"the editor's own password", "Tavrin/9/01/26", "new", "", "", ""},
+    };
+    addUser(QStringLiteral("Tavrin/2/01/26"), QStringLiteral("manager"),
+            QStringLiteral("Administration\r\nSetup\r\nStaff\r\n"));
+    addUser(QStringLiteral("Tavrin/3/01/26"), QStringLiteral("kim"), QStringLiteral("Setup\r\n"));
+    openAs(QStringLiteral("clerk"), QStringLiteral("Setup\r\nStaff\r\nSMS\r\n"));
+    run("update tblStaff set Priviledges='Setup\r\nStaff\r\n' where User_Name='clerk'");
+    const QString all = QStringLiteral("select * from tblStaff order by Staff_Id");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        const auto rows = [&] {
+            QStringList texts;
+            modDB::RecordsetPtr rs;
+            modDB::OpenRecordset(all, rs);
+            for (; !rs->EOF_(); rs->MoveNext())
+                for (int i = 0; i < rs->Fields().Count(); ++i)
+                    texts << rs->Fields()[i].Value().toString();
+            modDB::CloseRecordset(rs);
+            return texts;
+        };
+        const QStringList before = rows();
+        const bool adding = *c.staffId == 0;
+        buttons::StyledButton* save = adding ? window->vbNew : window->vbEdit;
+        if (adding) {
+            startNewUser(QStringLiteral("jo"), QLatin1String(c.password),
+                         QLatin1String(c.password));
+        } else {
+            clickRow(QLatin1String(c.staffId));
+            press(window->vbEdit);
+            window->passwordBox(0)->setText(QLatin1String(c.password));
+            window->passwordBox(1)->setText(QLatin1String(c.password));
+            window->box(5)->setText(QLatin1String(c.mobile));
+        }
+        if (*c.tick)
+            tickNode(QLatin1String(c.tick));
+        else if (adding)
+            tickNode(QStringLiteral("Staff"));
+        press(save);
+        if (*c.refusal == 0) {
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.shown()[0].prompt, QLatin1String("Database Was Successfully Updated!"));
+            EXPECT_NE(rows(), before);
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].prompt.startsWith(QLatin1String(c.refusal)))
+            << boxes.shown()[0].prompt.toStdString();
+        EXPECT_EQ(boxes.shown()[0].style, forms::vbExclamation);
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(save->Caption(), QLatin1String(adding ? "Save" : "Update"));
+        press(window->vbExit);  // Cancel
+    }
 }
 
 // Opens a pick list with a press on its drop-down button, as the user does, and closes it.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <set>
+
 #include "activex/image.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
@@ -183,6 +187,31 @@ TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenSt
     EXPECT_TRUE(window->lstStaff->Selected(0) && window->lstStaff->Selected(1));
     EXPECT_EQ(window->dcmbFrequency->Text(), "Often (Weekly) |  7");
     EXPECT_EQ(window->dcmbOperator->Text(), "Works |  4");
+}
+
+// The ids and the assigned staff come from their lists only: typing, a paste and Tab do not
+// reach their boxes.
+TEST_F(EquipmentWindow, TheActivitysIdBoxesTakeNoTypingPasteOrTab) {
+    startActivity("50");
+    QApplication::clipboard()->setText("999");
+    std::set<QWidget*> filled;
+    for (const int index : {3, 4, 7}) {
+        ax::TextBox* shown = box("txtObjectx", index);
+        filled.insert(shown->editWidget());
+        const QString before = shown->Text();
+        shown->SetFocus();
+        testsupport::typeText(shown->editWidget(), "999");
+        testsupport::keyClick(shown->editWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(shown->Text(), before) << index;
+    }
+    box("txtObjectx", 0)->SetFocus();
+    for (int step = 0; step < 20; ++step) {
+        testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(filled.count(QApplication::focusWidget()), 0u) << step;
+    }
+    press(window->vbNew);
+    EXPECT_EQ(db.rows("select Frequency_Id, Operator_Id from tblMaintainance"),
+              QList<QVariantList>({{7, 4}}));
 }
 
 TEST_F(EquipmentWindow, AValueItsFieldCannotHoldIsNamedAndNothingIsWritten) {

@@ -1,0 +1,93 @@
+// What a user may write into an account, judged against the account as stored and his own
+// privileges as stored.
+#include <gtest/gtest.h>
+
+#include "staff/account_rights.h"
+
+namespace staff {
+namespace {
+
+const QString kClerk = QStringLiteral("Setup\r\nSMS\r\nStaff\r\n");
+const QString kFuller = QStringLiteral("Administration\r\nSetup\r\nSMS\r\nStaff\r\n");
+
+struct Case {
+    const char* what;
+    const char* editor;
+    QString editorPrivileges;
+    std::optional<Account> stored;
+    Account wanted;
+    const char* refusalStart;  // empty: the write is allowed
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const Account kim{QStringLiteral("kim"), QStringLiteral("hash-1"), kClerk};
+const Account boss{QStringLiteral("boss"), QStringLiteral("hash-2"), kFuller};
+const Account root{QStringLiteral("root"), QStringLiteral("hash-0"), QString()};
+const char* const kGrant = "You cannot grant privileges you do not hold yourself:";
+const char* const kFullerAccount =
+    "You cannot change the user name, password or privileges of a user who holds";
+const char* const kRootOnly = "Only root can change the root account!";
+
+Account with(Account account, QString Account::*field, const QString& value) {
+    account.*field = value;
+    return account;
+}
+
+const Case kCases[] = {
+    {"a new account with what the editor holds", "clerk", kClerk, std::nullopt, kim, ""},
+    {"a new account with more", "clerk", kClerk, std::nullopt,
+     with(kim, &Account::privileges, kFuller), kGrant},
+    {"a privilege granted to oneself", "clerk", kClerk, kim,
+     with(kim, &Account::privileges, kClerk + QStringLiteral("SMS Settings\r\n")), kGrant},
+    {"a privilege taken from an equal", "clerk", kClerk, kim,
+     with(kim, &Account::privileges, QStringLiteral("Setup\r\nStaff\r\n")), ""},
+    {"the same privileges in another order", "clerk", kClerk, kim,
+     with(kim, &Account::privileges, QStringLiteral("Staff\r\nSetup\r\nSMS\r\n")), ""},
+    {"the password of an equal", "clerk", kClerk, kim, with(kim, &Account::password, "new"), ""},
+    {"the password of a fuller account", "clerk", kClerk, boss,
+     with(boss, &Account::password, "new"), kFullerAccount},
+    {"the user name of a fuller account", "clerk", kClerk, boss,
+     with(boss, &Account::userName, "bossy"), kFullerAccount},
+    {"a privilege the editor holds taken from a fuller account", "clerk", kClerk, boss,
+     with(boss, &Account::privileges, QStringLiteral("Administration\r\nSetup\r\nSMS\r\n")),
+     kFullerAccount},
+    {"a fuller account with its access untouched", "clerk", kClerk, boss, boss, ""},
+    {"the root account", "clerk", kFuller, root, with(root, &Account::password, "new"), kRootOnly},
+    {"the root account, unchanged", "clerk", kFuller, root, root, kRootOnly},
+    {"root grants anything", "ROOT", QString(), kim, with(kim, &Account::privileges, kFuller), ""},
+    {"root takes over anything", "root", QString(), boss, with(boss, &Account::password, "new"),
+     ""},
+};
+
+class AccountRights : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AccountRights, RefusesWhatTheEditorDoesNotHold) {
+    const Case& c = GetParam();
+    const QString refusal =
+        AccountWriteRefusal({QLatin1String(c.editor), c.editorPrivileges}, c.stored, c.wanted);
+    if (*c.refusalStart == 0)
+        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    else
+        EXPECT_TRUE(refusal.startsWith(QLatin1String(c.refusalStart))) << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, AccountRights, ::testing::ValuesIn(kCases));
+
+TEST(AccountRightsMessage, NamesThePrivilegesMissing) {
+    EXPECT_EQ(
+        AccountWriteRefusal({QStringLiteral("clerk"), kClerk}, kim,
+                            with(kim, &Account::privileges,
+                                 kClerk + QStringLiteral("SMS Settings\r\nAdministration\r\n"))),
+        QStringLiteral("You cannot grant privileges you do not hold yourself:\r\n"
+                       "SMS Settings, Administration"));
+    EXPECT_EQ(AccountWriteRefusal({QStringLiteral("clerk"), kClerk}, boss,
+                                  with(boss, &Account::password, QStringLiteral("new"))),
+              QStringLiteral("You cannot change the user name, password or privileges of a user "
+                             "who holds privileges you do not hold:\r\nAdministration"));
+}
+
+}  // namespace
+}  // namespace staff
