@@ -40,12 +40,17 @@ void FakeHttpServer::serve(QTcpSocket* socket) {
     targets_ << target;
     const Response response = handler_(target);
     if (response.hold) return;
+    if (response.drop) {
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " Reply\r\n";
     reply += "Content-Type: " + response.contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    reply += "Connection: close\r\n\r\n" + response.body;
+    reply += (response.keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n") +
+             response.body;
     socket->write(reply);
-    socket->disconnectFromHost();
+    if (!response.keepAlive) socket->disconnectFromHost();
 }
 
 QString FakeHttpServer::queryValue(const QByteArray& target, const QString& key) {

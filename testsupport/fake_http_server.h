@@ -22,10 +22,13 @@ class FakeHttpServer : public QObject {
         int status = 200;
         QByteArray contentType = "text/html";
         QByteArray body;
-        bool hold = false;  // never answer: the client waits for its time-out
+        bool hold = false;       // never answer: the client waits for its time-out
+        bool drop = false;       // close the connection without an answer
+        bool keepAlive = false;  // answer and keep the connection open for the next request
     };
     using Handler = std::function<Response(const QByteArray& target)>;
     static Response noAnswer() { return {200, {}, {}, true}; }
+    static Response dropped() { return {200, {}, {}, false, true}; }
 
     FakeHttpServer();  // listens on 127.0.0.1 at a free port; fails the test otherwise
     ~FakeHttpServer() override;

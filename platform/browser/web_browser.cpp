@@ -2,8 +2,6 @@
 
 #include <QEventLoop>
 #include <QLoggingCategory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include "browser/page_text.h"
 #include "browser/request_url.h"
@@ -13,6 +11,17 @@ namespace browser {
 namespace {
 Q_LOGGING_CATEGORY(lcBrowser, "brantisol.browser")
 
+NavigationFailure failureOf(SingleGet::Outcome outcome) {
+    switch (outcome) {
+        case SingleGet::Outcome::Unreachable:
+            return NavigationFailure::Unreachable;
+        case SingleGet::Outcome::TooLarge:
+            return NavigationFailure::TooLarge;
+        default:
+            return NavigationFailure::Dropped;
+    }
+}
+
 bool fetchable(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
@@ -21,16 +30,10 @@ bool fetchable(const QUrl& url) {
 
 WebBrowser::WebBrowser(QObject* parent) : QObject(parent) {
     deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, &WebBrowser::Stop);
+    connect(&deadline_, &QTimer::timeout, this, [this] { end(NavigationFailure::TimedOut); });
 }
 
-WebBrowser::~WebBrowser() {
-    // The reply belongs to the access manager, which goes with this object.
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
-}
+WebBrowser::~WebBrowser() = default;
 
 void WebBrowser::setTimeout(int milliseconds) {
     timeoutMs_ = std::max(1, milliseconds);
@@ -40,66 +43,74 @@ void WebBrowser::Navigate(const QUrl& url) {
     Stop();
     location_ = url;
     readyState_ = READYSTATE_LOADING;
+    redirects_ = 0;
     if (!fetchable(url)) {
         qCWarning(lcBrowser) << "refused address" << loggableUrl(url);
         // Announced after the caller returns, as a real navigation would be.
         QMetaObject::invokeMethod(
-            this, [this, url] { fail(url); }, Qt::QueuedConnection);
+            this,
+            [this, url] {
+                if (location_ == url && readyState_ == READYSTATE_LOADING)
+                    complete(url, std::nullopt, 0, NavigationFailure::Refused);
+            },
+            Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = network_.get(request);
-    reply_ = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > kMaxReplyBytes) reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    start(url);
     deadline_.start(timeoutMs_);
 }
 
+void WebBrowser::start(const QUrl& url) {
+    request_ = std::make_unique<SingleGet>(url, kMaxReplyBytes);
+    SingleGet* request = request_.get();
+    connect(request, &SingleGet::finished, this, [this, request] { finish(request); });
+}
+
 void WebBrowser::Stop() {
-    if (!reply_) return;
-    QNetworkReply* reply = reply_;
-    reply->abort();  // emits finished at once, which ends the navigation as failed
-    if (reply_ == reply) finish(reply);
+    end(NavigationFailure::Stopped);
 }
 
-void WebBrowser::finish(QNetworkReply* reply) {
-    if (reply != reply_) return;  // a stopped navigation reporting late
-    reply_ = nullptr;
+void WebBrowser::end(NavigationFailure failure) {
+    if (!request_) return;
+    request_.reset();
     deadline_.stop();
-    reply->deleteLater();
-    const QUrl url = reply->request().url();
-    const bool transportFailed =
-        reply->error() != QNetworkReply::NoError &&
-        !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (transportFailed || reply->error() == QNetworkReply::OperationCanceledError) {
-        qCWarning(lcBrowser) << "navigation failed:" << loggableUrl(url) << reply->error();
-        fail(url);
-        return;
-    }
-    // An HTTP error status still brings a page, which is what a browser shows.
-    const QByteArray content = reply->read(kMaxReplyBytes + 1);
-    if (content.size() > kMaxReplyBytes) {
-        qCWarning(lcBrowser) << "reply too large:" << loggableUrl(url);
-        fail(url);
-        return;
-    }
-    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-    complete(url, pageText(content, type));
+    qCWarning(lcBrowser) << "navigation ended:" << loggableUrl(location_) << int(failure);
+    complete(location_, std::nullopt, 0, failure);
 }
 
-void WebBrowser::fail(const QUrl& url) {
-    if (location_ != url || readyState_ != READYSTATE_LOADING) return;
-    complete(url, std::nullopt);
+void WebBrowser::finish(SingleGet* request) {
+    if (request != request_.get()) return;  // a stopped navigation reporting late
+    // Deleted once its signal has returned.
+    request_.release()->deleteLater();
+    const QUrl url = request->url();
+    const int status = request->status();
+    if (request->outcome() != SingleGet::Outcome::Reply) {
+        deadline_.stop();
+        qCWarning(lcBrowser) << "no reply:" << loggableUrl(url) << int(request->outcome());
+        complete(location_, std::nullopt, status, failureOf(request->outcome()));
+        return;
+    }
+    const bool redirect =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const QUrl next = url.resolved(QUrl::fromEncoded(request->header("location")));
+    const bool lessSafe = url.scheme().toLower() == u"https" && next.scheme().toLower() != u"https";
+    if (redirect && !request->header("location").isEmpty() && fetchable(next) && !lessSafe &&
+        redirects_ < kMaxRedirects) {
+        ++redirects_;
+        start(next);
+        return;
+    }
+    deadline_.stop();
+    // An HTTP error status still brings a page, which is what a browser shows; the status
+    // tells its reader what kind of page it is.
+    const QString type = QString::fromLatin1(request->header("content-type"));
+    complete(location_, pageText(request->body(), type), status, NavigationFailure::None);
 }
 
-void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText) {
-    document_ = std::make_shared<const HtmlDocument>(HtmlDocument{url, std::move(bodyText)});
+void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText, int status,
+                          NavigationFailure failure) {
+    document_ = std::make_shared<const HtmlDocument>(
+        HtmlDocument{url, std::move(bodyText), status, failure});
     readyState_ = READYSTATE_COMPLETE;
     emit DocumentComplete(this, url);
 }

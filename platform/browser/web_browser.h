@@ -6,9 +6,8 @@
 // Every navigation ends: with the reply, with a failure (then the document has no body),
 // or when the time-out passes. A new Navigate stops the one in progress. Only http and
 // https are fetched; any other scheme fails at once, so an address never reads local files.
+// Each request goes out once (SingleGet); redirects are followed, never to a less safe scheme.
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "browser/html_document.h"
+#include "browser/single_get.h"
 
 namespace browser {
 
@@ -32,6 +32,7 @@ class WebBrowser : public QObject {
     static constexpr int kDefaultTimeoutMs = 30000;
     // Replies longer than this are refused: a reply is a short answer, never a download.
     static constexpr qint64 kMaxReplyBytes = 1 << 20;
+    static constexpr int kMaxRedirects = 5;
 
     explicit WebBrowser(QObject* parent = nullptr);
     ~WebBrowser() override;
@@ -44,7 +45,7 @@ class WebBrowser : public QObject {
     // Ends a navigation in progress as failed; nothing when none is.
     void Stop();
 
-    bool Busy() const { return reply_ != nullptr; }
+    bool Busy() const { return request_ != nullptr; }
     int ReadyState() const { return readyState_; }
     QUrl LocationURL() const { return location_; }
     // The document of the last navigation that ended; null before the first.
@@ -55,12 +56,15 @@ class WebBrowser : public QObject {
     void DocumentComplete(QObject* pDisp, const QUrl& URL);
 
   private:
-    void finish(QNetworkReply* reply);
-    void fail(const QUrl& url);
-    void complete(const QUrl& url, std::optional<QString> bodyText);
+    void start(const QUrl& url);
+    void finish(SingleGet* request);
+    // Ends the navigation in progress, if any, without a page.
+    void end(NavigationFailure failure);
+    void complete(const QUrl& url, std::optional<QString> bodyText, int status,
+                  NavigationFailure failure);
 
-    QNetworkAccessManager network_;
-    QPointer<QNetworkReply> reply_;
+    std::unique_ptr<SingleGet> request_;
+    int redirects_ = 0;
     QTimer deadline_;
     int timeoutMs_ = kDefaultTimeoutMs;
     int readyState_ = READYSTATE_UNINITIALIZED;

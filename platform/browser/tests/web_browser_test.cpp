@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include "browser/request_url.h"
 #include "browser/web_browser.h"
@@ -37,13 +38,134 @@ TEST(WebBrowser, GetsTheAddressAsBuiltAndGivesThePageText) {
     EXPECT_EQ(web.Document()->url, url);
 }
 
-TEST(WebBrowser, AnErrorStatusStillBringsItsPage) {
+TEST(WebBrowser, AnErrorStatusStillBringsItsPageAndSaysWhatItIs) {
     FakeHttpServer server;
     server.setHandler([](const QByteArray&) {
         return FakeHttpServer::Response{500, "text/plain", "Server busy"};
     });
     WebBrowser web;
     EXPECT_EQ(fetch(web, QUrl("http://" + server.host() + "/x")), "Server busy");
+    EXPECT_EQ(web.Document()->status, 500);
+    EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::None);
+}
+
+// A request is sent at most once: a server that closes the connection without answering may
+// have acted on it (sent a paid message), so it is never asked again.
+struct DropCase {
+    const char* name;
+    QList<FakeHttpServer::Response> answers;  // one per request, in order
+    QList<std::optional<QString>> pages;      // what each navigation brings
+};
+
+class RequestSentOnce : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(RequestSentOnce, AConnectionClosedWithoutAnAnswerIsAFailureNeverARetry) {
+    const DropCase& c = GetParam();
+    FakeHttpServer server;
+    QList<FakeHttpServer::Response> answers = c.answers;
+    server.setHandler([&answers](const QByteArray&) {
+        return answers.isEmpty() ? FakeHttpServer::dropped() : answers.takeFirst();
+    });
+    WebBrowser web;
+    for (qsizetype i = 0; i < c.pages.size(); ++i) {
+        const QUrl url("http://" + server.host() + "/send?n=" + QString::number(i));
+        EXPECT_EQ(fetch(web, url), c.pages[i]) << i;
+        EXPECT_EQ(server.targets().size(), i + 1) << "request " << i << " arrived again";
+        if (!c.pages[i]) {
+            EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::Dropped);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestSentOnce,
+    ::testing::Values(
+        DropCase{"OnAFreshConnection", {FakeHttpServer::dropped()}, {std::nullopt}},
+        DropCase{"AfterAnAnswerOnAConnectionKeptAlive",
+                 {FakeHttpServer::Response{200, "text/plain", "1801", false, false, true},
+                  FakeHttpServer::dropped()},
+                 {"1801", std::nullopt}},
+        DropCase{"AfterAnAnswerThatClosedItsConnection",
+                 {FakeHttpServer::Response{200, "text/plain", "1801"}, FakeHttpServer::dropped(),
+                  FakeHttpServer::Response{200, "text/plain", "1801"}},
+                 {"1801", std::nullopt, "1801"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A server that answers each request target with bytes written as they stand, then closes.
+class RawServer {
+  public:
+    explicit RawServer(std::function<QByteArray(const QByteArray& target)> answer)
+        : answer_(std::move(answer)) {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray head =
+                        socket->property("head").toByteArray() + socket->readAll();
+                    socket->setProperty("head", head);
+                    if (!head.contains("\r\n\r\n")) return;
+                    targets << head.left(head.indexOf("\r\n")).split(' ').value(1);
+                    socket->write(answer_(targets.last()));
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QList<QByteArray> targets;
+
+  private:
+    QTcpServer server_;
+    std::function<QByteArray(const QByteArray&)> answer_;
+};
+
+struct ReplyFormCase {
+    const char* name;
+    QByteArray reply;
+    std::optional<QString> page;
+    browser::NavigationFailure failure;
+};
+
+class ReplyForm : public ::testing::TestWithParam<ReplyFormCase> {};
+
+TEST_P(ReplyForm, IsReadWholeOrIsAFailure) {
+    const ReplyFormCase& c = GetParam();
+    RawServer server([&c](const QByteArray&) { return c.reply; });
+    WebBrowser web;
+    EXPECT_EQ(fetch(web, QUrl(server.base() + "/x")), c.page);
+    EXPECT_EQ(web.Document()->failure, c.failure);
+    EXPECT_EQ(server.targets.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplyForm,
+    ::testing::Values(
+        ReplyFormCase{"Chunked",
+                      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "2\r\n18\r\n2;x=y\r\n01\r\n0\r\n\r\n",
+                      "1801", browser::NavigationFailure::None},
+        ReplyFormCase{"WithoutALengthEndsWithItsConnection", "HTTP/1.0 200 OK\r\n\r\n1801", "1801",
+                      browser::NavigationFailure::None},
+        ReplyFormCase{"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1801", std::nullopt,
+                      browser::NavigationFailure::Dropped},
+        ReplyFormCase{"ChunksCutShort",
+                      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n1801\r\n",
+                      std::nullopt, browser::NavigationFailure::Dropped},
+        ReplyFormCase{"NotHttp", "1801\r\n\r\n", std::nullopt,
+                      browser::NavigationFailure::Dropped}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WebBrowser, FollowsARedirectOnceToItsTarget) {
+    RawServer server([](const QByteArray& target) -> QByteArray {
+        if (target == "/old?a=1") return "HTTP/1.1 302 Found\r\nLocation: /new\r\n\r\n";
+        return "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n1801";
+    });
+    WebBrowser web;
+    const QUrl url(server.base() + "/old?a=1");
+    EXPECT_EQ(fetch(web, url), "1801");
+    EXPECT_EQ(server.targets, QList<QByteArray>({"/old?a=1", "/new"}));
+    EXPECT_EQ(web.Document()->url, url);
+    EXPECT_EQ(web.Document()->status, 200);
 }
 
 QUrl unreachableAddress() {
@@ -57,6 +179,7 @@ QUrl unreachableAddress() {
 struct FailureCase {
     const char* name;
     std::function<QUrl(FakeHttpServer&, WebBrowser&)> arrange;
+    browser::NavigationFailure failure;
 };
 
 class FailedNavigation : public ::testing::TestWithParam<FailureCase> {};
@@ -72,29 +195,36 @@ TEST_P(FailedNavigation, EndsWithoutABody) {
     ASSERT_TRUE(browser::waitUntilComplete(&web));
     ASSERT_TRUE(web.Document());
     EXPECT_FALSE(web.Document()->bodyText.has_value());
+    EXPECT_EQ(web.Document()->failure, GetParam().failure);
     EXPECT_EQ(completed.size(), 1);
     EXPECT_FALSE(web.Busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedNavigation,
-    ::testing::Values(
-        FailureCase{"HostUnreachable",
-                    [](FakeHttpServer&, WebBrowser&) { return unreachableAddress(); }},
-        FailureCase{"NoAnswerWithinTheTimeOut",
-                    [](FakeHttpServer& server, WebBrowser& web) {
-                        server.setHandler(
-                            [](const QByteArray&) { return FakeHttpServer::noAnswer(); });
-                        web.setTimeout(50);
-                        return QUrl("http://" + server.host() + "/slow");
-                    }},
-        FailureCase{"LocalFileRefused",
-                    [](FakeHttpServer&, WebBrowser&) { return QUrl("file:///etc/hostname"); }},
-        FailureCase{"ReplyTooLarge",
-                    [](FakeHttpServer& server, WebBrowser&) {
-                        server.answer(QByteArray(WebBrowser::kMaxReplyBytes + 1, 'x'));
-                        return QUrl("http://" + server.host() + "/big");
-                    }}),
+    ::testing::Values(FailureCase{"HostUnreachable",
+                                  [](FakeHttpServer&, WebBrowser&) { return unreachableAddress(); },
+                                  browser::NavigationFailure::Unreachable},
+                      FailureCase{"NoAnswerWithinTheTimeOut",
+                                  [](FakeHttpServer& server, WebBrowser& web) {
+                                      server.setHandler([](const QByteArray&) {
+                                          return FakeHttpServer::noAnswer();
+                                      });
+                                      web.setTimeout(50);
+                                      return QUrl("http://" + server.host() + "/slow");
+                                  },
+                                  browser::NavigationFailure::TimedOut},
+                      FailureCase{
+                          "LocalFileRefused",
+                          [](FakeHttpServer&, WebBrowser&) { return QUrl("file:///etc/hostname"); },
+                          browser::NavigationFailure::Refused},
+                      FailureCase{"ReplyTooLarge",
+                                  [](FakeHttpServer& server, WebBrowser&) {
+                                      server.answer(
+                                          QByteArray(WebBrowser::kMaxReplyBytes + 1, 'x'));
+                                      return QUrl("http://" + server.host() + "/big");
+                                  },
+                                  browser::NavigationFailure::TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebBrowser, ANewNavigationStopsTheOneInProgress) {

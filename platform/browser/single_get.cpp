@@ -1,0 +1,167 @@
+#include "browser/single_get.h"
+
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <optional>
+
+namespace browser {
+namespace {
+
+// A head longer than this is no reply of a web server.
+constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
+QByteArray requestHead(const QUrl& url) {
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) target = "/";
+    if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) host = '[' + host + ']';
+    if (url.port() != -1) host += ':' + QByteArray::number(url.port());
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+           "\r\nAccept: */*\r\nUser-Agent: Brantisol\r\nConnection: close\r\n\r\n";
+}
+
+// The body of a chunked transfer, once its last chunk has come.
+std::optional<QByteArray> unchunked(const QByteArray& data) {
+    QByteArray body;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype lineEnd = data.indexOf("\r\n", at);
+        if (lineEnd < 0) return std::nullopt;
+        const QByteArray sizeText = data.mid(at, lineEnd - at).split(';').value(0).trimmed();
+        bool ok = false;
+        const qsizetype size = sizeText.toLongLong(&ok, 16);
+        if (!ok || size < 0) return std::nullopt;
+        if (size == 0) return body;
+        at = lineEnd + 2;
+        if (data.size() < at + size + 2) return std::nullopt;
+        body += data.mid(at, size);
+        at += size + 2;
+    }
+}
+
+}  // namespace
+
+SingleGet::SingleGet(const QUrl& url, qint64 maxBodyBytes, QObject* parent)
+    : QObject(parent), url_(url), maxBodyBytes_(maxBodyBytes) {
+    const bool secure = url.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+    QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
+    socket_ = socket;
+    connect(socket, &QTcpSocket::readyRead, this, &SingleGet::readReply);
+    connect(socket, &QTcpSocket::disconnected, this, &SingleGet::connectionEnded);
+    connect(socket, &QTcpSocket::errorOccurred, this, &SingleGet::connectionEnded);
+    const quint16 port = quint16(url.port(secure ? 443 : 80));
+    if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
+        connect(ssl, &QSslSocket::encrypted, this, &SingleGet::sendRequest);
+        ssl->connectToHostEncrypted(url.host(), port);
+    } else {
+        connect(socket, &QTcpSocket::connected, this, &SingleGet::sendRequest);
+        socket->connectToHost(url.host(), port);
+    }
+}
+
+SingleGet::~SingleGet() {
+    closeConnection();
+}
+
+void SingleGet::closeConnection() {
+    if (!socket_) return;
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
+}
+
+void SingleGet::sendRequest() {
+    if (sent_ || !socket_) return;
+    sent_ = true;
+    socket_->write(requestHead(url_));
+}
+
+void SingleGet::readReply() {
+    if (!socket_) return;
+    received_ += socket_->readAll();
+    if (bodyStart_ < 0 && !readHead()) return;
+    readBody(false);
+}
+
+void SingleGet::connectionEnded() {
+    if (!socket_) return;
+    if (!sent_) {
+        end(Outcome::Unreachable);
+        return;
+    }
+    received_ += socket_->readAll();
+    if (bodyStart_ < 0 && !readHead()) {
+        if (outcome_ == Outcome::Pending) end(Outcome::Dropped);
+        return;
+    }
+    if (outcome_ == Outcome::Pending && !readBody(true)) end(Outcome::Dropped);
+}
+
+bool SingleGet::readHead() {
+    const qsizetype headEnd = received_.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (received_.size() > kMaxHeadBytes) end(Outcome::Dropped);
+        return false;
+    }
+    const QList<QByteArray> lines = received_.left(headEnd).split('\n');
+    const QList<QByteArray> statusLine = lines.value(0).trimmed().split(' ');
+    bool ok = false;
+    status_ = statusLine.value(1).toInt(&ok);
+    if (!statusLine.value(0).startsWith("HTTP/1.") || !ok || status_ < 100 || status_ > 999) {
+        end(Outcome::Dropped);
+        return false;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            headers_.insert(lines[i].left(colon).trimmed().toLower(),
+                            lines[i].mid(colon + 1).trimmed());
+    }
+    bodyStart_ = headEnd + 4;
+    return true;
+}
+
+// True when the body is whole (then the request has ended); false while more is to come.
+bool SingleGet::readBody(bool connectionEnded) {
+    const QByteArray data = received_.mid(bodyStart_);
+    if (data.size() > maxBodyBytes_ + kMaxHeadBytes) {
+        end(Outcome::TooLarge);
+        return true;
+    }
+    std::optional<QByteArray> body;
+    const QByteArray length = header("content-length");
+    if (status_ < 200 || status_ == 204 || status_ == 304) {
+        body = QByteArray();
+    } else if (header("transfer-encoding").toLower().contains("chunked")) {
+        body = unchunked(data);
+    } else if (!length.isEmpty()) {
+        bool ok = false;
+        const qint64 size = length.toLongLong(&ok);
+        if (!ok || size < 0) {
+            end(Outcome::Dropped);
+            return true;
+        }
+        if (size > maxBodyBytes_) {
+            end(Outcome::TooLarge);
+            return true;
+        }
+        if (data.size() >= size) body = data.left(size);
+    } else if (connectionEnded) {
+        body = data;  // a reply without a length ends with its connection
+    }
+    if (!body) return false;
+    body_ = *body;
+    end(body_.size() > maxBodyBytes_ ? Outcome::TooLarge : Outcome::Reply);
+    return true;
+}
+
+void SingleGet::end(Outcome outcome) {
+    if (outcome_ != Outcome::Pending) return;
+    outcome_ = outcome;
+    closeConnection();
+    QMetaObject::invokeMethod(this, &SingleGet::finished, Qt::QueuedConnection);
+}
+
+}  // namespace browser
