@@ -13,16 +13,4 @@ com::ServerModule& serverModule() {
     return module;
 }
 
-int32_t DllRegisterServer() {
-    return serverModule().registerServer();
-}
-
-int32_t DllUnregisterServer() {
-    return serverModule().unregisterServer();
-}
-
-int32_t DllGetClassObject(const com::Guid& clsid, com::Factory* factory) {
-    return serverModule().getClassObject(clsid, factory);
-}
-
 }  // namespace controls

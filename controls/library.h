@@ -15,10 +15,10 @@ QString libraryTitle();
 //   static const com::ClassEntry entry(controls::serverModule(), {clsid, progId, ...});
 com::ServerModule& serverModule();
 
-// The registration entry points: put every class of the library into the class registry,
-// take them out again, and hand out one class's factory.
-int32_t DllRegisterServer();
-int32_t DllUnregisterServer();
-int32_t DllGetClassObject(const com::Guid& clsid, com::Factory* factory);
+// The registration entry points.
+using EntryPoints = com::RegistrationEntryPoints<serverModule>;
+inline constexpr auto DllRegisterServer = &EntryPoints::DllRegisterServer;
+inline constexpr auto DllUnregisterServer = &EntryPoints::DllUnregisterServer;
+inline constexpr auto DllGetClassObject = &EntryPoints::DllGetClassObject;
 
 }  // namespace controls

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "activex/keys.h"
 #include "buttons/button_enums.h"
 #include "buttons/styled_button.h"
 #include "gdi/color.h"
@@ -19,7 +20,6 @@ namespace buttons {
 namespace {
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr int kSpace = 32, kShift = 16, kEnter = 13, kEscape = 27;
 
 bool isArrow(int key) {
     return key >= kLeft && key <= kDown;
@@ -169,7 +169,7 @@ void StyledButton::UserControl_KeyDown(int& keyCode, int& shift) {
         if (QWidget* container = parentWidget())
             wnd::PostMessage(container, wnd::WM_KEYDOWN, uint64_t(keyCode), arrowLParam(keyCode));
         keyCode = 0;
-    } else if (keyCode == kSpace && !bit(Pressed)) {
+    } else if (keyCode == ax::VK_SPACE && !bit(Pressed)) {
         setBit(Hovered, true);
         heldDown_ = true;
         setBit(Pressed, true);
@@ -184,7 +184,7 @@ void StyledButton::UserControl_KeyDown(int& keyCode, int& shift) {
 void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
     heldDown_ = false;
     QPointer<StyledButton> self(this);
-    if (keyCode == kSpace && bit(Pressed)) {
+    if (keyCode == ax::VK_SPACE && bit(Pressed)) {
         setBit(Pressed, false);
         lastButton_ = 1;
         if (mode_ == sb_CommandButton) {
@@ -202,7 +202,7 @@ void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
             lastButton_ = 1;
             clickProcessing();
         }
-    } else if (keyCode == kShift) {
+    } else if (keyCode == ax::VK_SHIFT) {
         keyCode = 0;
     }
     if (keyCode == 0 || !self) return;
@@ -216,7 +216,7 @@ void StyledButton::UserControl_KeyPress(int& keyAscii) {
 }
 
 void StyledButton::UserControl_AccessKeyPress(int keyAscii) {
-    const bool enterOrEscape = keyAscii == kEnter || keyAscii == kEscape;
+    const bool enterOrEscape = keyAscii == ax::VK_RETURN || keyAscii == ax::VK_ESCAPE;
     if (enterOrEscape && mode_ > sb_CommandButton) return;
     if (!enterOrEscape && !bit(FocusShown)) RedrawButton();
     lastButton_ = 1;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "activex/container_ambient.h"
+#include "activex/keys.h"
 #include "runtime/error.h"
 
 namespace ax {
@@ -17,8 +18,6 @@ constexpr char kAccessKeysProperty[] = "axAccessKeys";
 constexpr char kDefaultProperty[] = "axDefault";
 constexpr char kCancelProperty[] = "axCancel";
 constexpr char kAccessShortcutName[] = "ax.accesskey";
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 bool actsAsButton(const QWidget* widget) {
     if (const auto* target = dynamic_cast<const AccessKeyTarget*>(widget))
@@ -67,8 +66,8 @@ void ensureWindowShortcuts(QWidget* window) {
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window, handler);
     };
-    const auto enter = [window] { deliver(displayedDefault(window), kEnter); };
-    const auto escape = [window] { deliver(markedIn(window, kCancelProperty), kEscape); };
+    const auto enter = [window] { deliver(displayedDefault(window), VK_RETURN); };
+    const auto escape = [window] { deliver(markedIn(window, kCancelProperty), VK_ESCAPE); };
     add(QKeySequence(Qt::Key_Return), enter);
     add(QKeySequence(Qt::Key_Enter | Qt::KeypadModifier), enter);
     add(QKeySequence(Qt::Key_Escape), escape);

@@ -17,26 +17,6 @@ int buttonOf(Qt::MouseButton button) {
     return buttonMaskFromQt(Qt::MouseButtons(button));
 }
 
-// The character code of a key's text: the ANSI byte of its first character, 0 for none.
-int characterCode(const QKeyEvent* event) {
-    const QString text = wnd::typedCharacters(event->key(), event->modifiers(), event->text());
-    if (text.isEmpty()) {
-        // Control characters that some platforms leave out of the text.
-        switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                return 13;
-            case Qt::Key_Escape:
-                return 27;
-            case Qt::Key_Backspace:
-                return 8;
-            default:
-                return 0;
-        }
-    }
-    return rt::toAnsiByte(text.at(0));
-}
-
 bool isFocusTraversal(const QKeyEvent* event) {
     return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -144,7 +124,7 @@ bool InputTranslator::keyDown(QKeyEvent* event) {
     // Ctrl+Alt, does).
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool menuKey = mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier);
-    const int originalAscii = menuKey ? 0 : characterCode(event);
+    const int originalAscii = menuKey ? 0 : keyAsciiFromQt(event);
     int keyAscii = originalAscii;
     if (keyAscii != 0) sink_->KeyPress(keyAscii);
     if (!alive) return true;

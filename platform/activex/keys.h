@@ -4,6 +4,8 @@
 
 #include <QtCore/qnamespace.h>
 
+class QKeyEvent;
+
 namespace ax {
 
 // Shift argument of key and mouse events: a mask of the modifier keys held down.
@@ -79,5 +81,9 @@ constexpr int VK_OEM_7 = 0xDE;  // '"
 // The Shift argument for a set of Qt modifiers, and the Button argument for Qt buttons.
 int shiftMaskFromQt(Qt::KeyboardModifiers modifiers);
 int buttonMaskFromQt(Qt::MouseButtons buttons);
+
+// The KeyAscii of a key press: the ANSI byte of the character it types, 13, 27 or 8 for Enter,
+// Escape and Backspace, 0 when it types none. Tab types nothing: it moves the focus.
+int keyAsciiFromQt(const QKeyEvent* event);
 
 }  // namespace ax

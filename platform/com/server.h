@@ -43,4 +43,16 @@ struct ClassEntry {
     ClassEntry(ServerModule& module, const ClassInfo& info) { module.addClass(info); }
 };
 
+// A library's registration entry points over the function that reaches its module: put every
+// class of the library into the class registry, take them out again, and hand out one class's
+// factory.
+template <ServerModule& (*module)()>
+struct RegistrationEntryPoints {
+    static int32_t DllRegisterServer() { return module().registerServer(); }
+    static int32_t DllUnregisterServer() { return module().unregisterServer(); }
+    static int32_t DllGetClassObject(const Guid& clsid, Factory* factory) {
+        return module().getClassObject(clsid, factory);
+    }
+};
+
 }  // namespace com

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <cmath>
 
+#include "activex/keys.h"
 #include "forms/form_registry.h"
 #include "forms/ole_color.h"
 #include "runtime/error.h"
@@ -29,31 +30,6 @@ int toPixelsX(double twips) {
 }
 int toPixelsY(double twips) {
     return rt::TwipsToPixelsY(twips);
-}
-
-// The shift mask of the window system's key events.
-int shiftMask(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// The character code a key press types; 0 when it types none.
-int typedCharacter(const QKeyEvent* key) {
-    switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-            return 9;
-        default:
-            break;
-    }
-    const QString text = wnd::typedCharacters(key->key(), key->modifiers(), key->text());
-    return text.size() == 1 && text[0].unicode() >= 32 ? text[0].unicode() : 0;
 }
 
 }  // namespace
@@ -315,12 +291,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     previewed_.event = key;
     previewed_.receiver = target;
     int keyCode = int(wnd::virtualKeyFromQt(key->key(), key->modifiers()));
-    int shift = shiftMask(key->modifiers());
+    const int originalCode = keyCode;
+    int shift = ax::shiftMaskFromQt(key->modifiers());
     const QPointer<Form> self(this);
     Form_KeyDown(keyCode, shift);
     if (!self) return true;
-    if (keyCode == 0) return true;
-    int ascii = typedCharacter(key);
+    // A key the handler consumed types nothing; one without a code of its own still types.
+    if (originalCode != 0 && keyCode == 0) return true;
+    int ascii = ax::keyAsciiFromQt(key);
     if (ascii == 0) return false;
     Form_KeyPress(ascii);
     return !self || ascii == 0;

@@ -4,6 +4,7 @@
 
 #include "activex/extender.h"
 #include "activex/image.h"
+#include "activex/keys.h"
 #include "activex/text_box.h"
 #include "activex/timer.h"
 #include "core/data/view_fillers.h"
@@ -27,8 +28,6 @@ QString LookupQuery;
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 constexpr int kUp = 38;
 constexpr int kDown = 40;
 constexpr int kQuote = 222;
@@ -101,13 +100,13 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
         LookupSecondTarget = target ? typingBox : nullptr;
         LookupFillSecond = fillSecond;
         switch (keyCode) {
-            case kEnter:
+            case ax::VK_RETURN:
                 if (quickSearchShowing()) pickFirstRow();
                 return;
             case kQuote:
                 keyCode = 0;
                 return;
-            case kEscape:
+            case ax::VK_ESCAPE:
                 unloadQuickSearch();
                 return;
             case kDown:

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "activex/keys.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr uint32_t kWindowBack = 0xFDE6E3;  // the record windows' background
 constexpr uint32_t kHeadingBack = 0x7D491F;
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int kEnter = 13;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void frmLogin::Form_Load() {
 }
 
 void frmLogin::txt_KeyPress(int& KeyAscii) {
-    if (KeyAscii != kEnter) return;
+    if (KeyAscii != ax::VK_RETURN) return;
     KeyAscii = 0;
     vbLogin_Click();
 }

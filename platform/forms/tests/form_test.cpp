@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -214,6 +216,22 @@ TEST_F(FormRuntime, KeyPreviewSeesKeysFirstAndCanConsumeThem) {
     testsupport::keyClick(box->editor(), Qt::Key_Escape);
     EXPECT_EQ(form->keysSeen, (std::vector<int>{'a', 'x', 'b', 27}));
     EXPECT_EQ(box->Text(), QStringLiteral("ab"));
+}
+
+// The window sees the same KeyAscii a control's KeyPress gets: the character's ANSI code,
+// and nothing for Tab, which moves the focus.
+TEST_F(FormRuntime, KeyPreviewSeesTheAnsiCodeOfACharacterAndNothingForTab) {
+    CountingForm* form = counting();
+    form->setKeyPreview(true);
+    form->Show();
+    auto* box = form->control<ax::TextBox>(QStringLiteral("txtSingle"));
+    box->SetFocus();
+    // The euro sign's key has no virtual-key code of its own.
+    QKeyEvent euro(QEvent::KeyPress, 0x20AC, Qt::NoModifier, QStringLiteral("\u20AC"));
+    QCoreApplication::sendEvent(box->editor(), &euro);
+    testsupport::typeText(box->editor(), QStringLiteral("e"));
+    testsupport::keyClick(box->editor(), Qt::Key_Tab);
+    EXPECT_EQ(form->keysSeen, (std::vector<int>{0x80, 'e'}));
 }
 
 TEST_F(FormRuntime, ControlAddedToAWindowIsPlacedAnewUnderItsName) {
