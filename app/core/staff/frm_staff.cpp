@@ -163,6 +163,10 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
         // A value can only be picked from the list.
         connect(list, &forms::DataCombo::KeyPress, this, [](int& KeyAscii) { KeyAscii = 0; });
     }
+    // Tab goes from the last name to the lists that fill the sex and the department.
+    QWidget::setTabOrder(box(1)->editWidget(), cmbSex);
+    QWidget::setTabOrder(cmbSex, pickList(kDepartment));
+    QWidget::setTabOrder(pickList(kDepartment), box(4)->editWidget());
     vbLink = add<buttons::StyledButton>(
         page, QStringLiteral("vbLink"),
         {kBoxLeft + kBoxWidth - kLinkWidth, tops[kTitle], kLinkWidth, kBoxHeight}, kTitle);

@@ -39,22 +39,7 @@ struct RulesGroup {
 void editAndUpdate(Session& s, const QString& menu, const QString& window, const QString& key,
                    int keyBox, int box, const QString& edited) {
     s.openFromExplorer(menu, window);
-    QJsonObject g;
-    s.waitUntil([&] { return (g = s.grid(window))["rows"].toInt() >= 3; },
-                QStringLiteral("the grid's rows"));
-    int row = -1;
-    QPoint at;
-    for (const QJsonValue& r : g["shown"].toArray())
-        if (r["cells"].toArray().first().toString() == key) {
-            row = r["row"].toInt();
-            at = {g["x"].toInt() + 40, (r["top"].toInt() + r["bottom"].toInt()) / 2};
-        }
-    if (row < 0) throw StepFailure("no row shows " + key.toStdString());
-    s.pressUntil(
-        at, [&] { return s.grid(window)["row"].toInt() == row; }, QStringLiteral("the row"));
-    s.waitUntil(
-        [&] { return s.widget(window, QStringLiteral("txtObject"), keyBox)["text"] == key; },
-        QStringLiteral("the row's record loaded"));
+    s.chooseRow(window, key, keyBox);
     s.clickWidget(window, QStringLiteral("vbEdit"));
     s.waitUntil(
         [&] {

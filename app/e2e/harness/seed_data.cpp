@@ -27,6 +27,23 @@ void seedRegisters(TestDatabase& db) {
         "insert into tblTitle (Title) values ('Mr'), ('Mrs'), ('Dr');"));
 }
 
+void seedUsers(TestDatabase& db) {
+    db.exec(QStringLiteral(
+        "insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, User_Name,"
+        " Password, Priviledges, Title)"
+        " select 'C1/01/24', 'Clem', 'Kalu', 'Male', 1, 'clerk', Password,"
+        " replace('Setup|Department|Staff|SMS|', '|', char(13, 10)), 'Mr'"
+        " from tblStaff where Staff_Id = 'ROOTUSER';"
+        "insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, User_Name,"
+        " Password, Priviledges, Title)"
+        " select 'M1/01/24', 'Mary', 'Ade', 'Female', 2, 'manager', Password,"
+        " replace('File|Log Out|Exit|Setup|Locations|Department|Staff|Equipment Category|"
+        "Frequency Type|Services|Administration|Facilities / Equipments|Inspect Facilities|"
+        "Facilties Due For Maintainance|Make Complaints|View User Complaints|"
+        "Facility Life Span|Regression Model|SMS|Send SMS|SMS Settings|Help|About|', '|',"
+        " char(13, 10)), 'Mrs' from tblStaff where Staff_Id = 'ROOTUSER';"));
+}
+
 void seedDueActivity(TestDatabase& db) {
     db.exec(QStringLiteral(
         "insert into tblMaintainance (\"Check\", Causes, Percentage, Frequency_Id, Operator_Id,"

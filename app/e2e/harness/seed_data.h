@@ -9,6 +9,10 @@ class TestDatabase;
 // types, facilities, staff), each row different in every field.
 void seedRegisters(TestDatabase& db);
 
+// Two users besides root, with root's password: "clerk" holds Setup, Department, Staff and SMS;
+// "manager" holds every menu caption.
+void seedUsers(TestDatabase& db);
+
 // A facility with an activity whose rule falls due tomorrow: the due list opens at log-in.
 void seedDueActivity(TestDatabase& db);
 

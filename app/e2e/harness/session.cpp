@@ -287,9 +287,27 @@ void Session::replaceText(const QString& window, const QString& name, const QStr
     input().type(text);
 }
 
-void Session::logIn() {
+void Session::chooseRow(const QString& window, const QString& key, int keyBox) {
+    QJsonObject g;
+    waitUntil([&] { return !(g = grid(window))["shown"].toArray().isEmpty(); },
+              QStringLiteral("the grid's rows"));
+    int row = -1;
+    QPoint at;
+    for (const QJsonValue& r : g["shown"].toArray())
+        if (r["cells"].toArray().first().toString() == key) {
+            row = r["row"].toInt();
+            at = {g["x"].toInt() + 40, (r["top"].toInt() + r["bottom"].toInt()) / 2};
+        }
+    if (row < 0) throw StepFailure("no row shows " + key.toStdString());
+    pressUntil(
+        at, [&] { return grid(window)["row"].toInt() == row; }, QStringLiteral("the row"));
+    waitUntil([&] { return widget(window, QStringLiteral("txtObject"), keyBox)["text"] == key; },
+              QStringLiteral("the row's record loaded"));
+}
+
+void Session::logIn(const QString& userName) {
     waitForWindow(QStringLiteral("frmLogin"));
-    typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtLogin"), QStringLiteral("root"));
+    typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtLogin"), userName);
     typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtPassword"), Program::rootPassword());
     shot(QStringLiteral("login"));
     clickWidget(QStringLiteral("frmLogin"), QStringLiteral("vbLogin"));

@@ -92,8 +92,13 @@ class Session {
     void replaceText(const QString& window, const QString& name, const QString& text,
                      int index = -1);
 
+    // Presses the record list's row that shows `key` first and waits until its record shows,
+    // `key` in box `keyBox` of txtObject.
+    void chooseRow(const QString& window, const QString& key, int keyBox);
+
     // ---- The program's shell.
-    void logIn();
+    // As that user, whose password the seed made the root's.
+    void logIn(const QString& userName = QStringLiteral("root"));
     // The explorer bar's item of that caption, once its group is open.
     QJsonObject explorerItem(const QString& caption);
     void clickExplorerItem(const QString& caption);

@@ -241,9 +241,12 @@ TEST_F(StaffWindow, BoxesTheWindowFillsAreNeitherTypedIntoNorReachedByTab) {
                 << "page " << page << " step " << step;
         }
     }
-    // The sex list offers its two choices only.
+    // Tab from the last name reaches the sex list, which offers its two choices only.
     window->vbTab_Click(0);
-    window->cmbSex->setFocus();
+    window->box(1)->SetFocus();
+    testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(window->cmbSex->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == window->cmbSex);
     const QString shown = window->cmbSex->Text();
     testsupport::typeText(QApplication::focusWidget(), QStringLiteral("Q"));
     EXPECT_EQ(window->cmbSex->Text(), shown);
