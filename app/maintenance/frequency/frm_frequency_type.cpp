@@ -1,5 +1,6 @@
 #include "maintenance/frequency/frm_frequency_type.h"
 
+#include "activex/extender.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -138,9 +139,6 @@ void frmFrequencyType::buildRecordPart() {
                 [this, i] { modFunctioins::HighlightTextBox(this, i, i); });
         connect(text, &ax::TextBox::LostFocus, this,
                 [this, i] { modFunctioins::UnhighlightTextBox(this, i, i); });
-        connect(text, &ax::TextBox::KeyPress, this, [i](int& key) {
-            if (i == 0) key = 0;  // the key is given by the program
-        });
     }
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {7440, 600, 5040, 6780});
     connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmFrequencyType::LedgerGrid1_Click);
@@ -290,6 +288,9 @@ void frmFrequencyType::buildButtons() {
 void frmFrequencyType::Form_Load() {
     ResetFrequencyControls();
     functions_.Init(this);
+    // The key is given by the program: after the engine's styling, which unlocks every box.
+    box(0)->setLocked(true);
+    ax::Extender(box(0)).setTabStop(false);
     QString sql = kListQuery;
     modDB::PopulateView(this, sql, LedgerGrid1);
 }

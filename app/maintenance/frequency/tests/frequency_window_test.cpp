@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTreeWidgetItem>
+#include <memory>
 
 #include "activex/text_box.h"
 #include "forms/check_box.h"
@@ -143,6 +147,30 @@ TEST_F(FrequencyWindow, AnUpdateWithARefusedRuleKeepsTheStoredTypeAndRules) {
     const auto rules = storedRules(1);
     ASSERT_EQ(rules.size(), 1);
     EXPECT_EQ(rules[0][0], "Every  2 Day(s)");
+}
+
+// The key is given by the program: neither Tab nor the Paste of the box's context menu reaches
+// its box, and Update keeps the key.
+TEST_F(FrequencyWindow, TheKeyBoxTakesNoPasteOrTabAndUpdateKeepsTheKey) {
+    db.exec("insert into tblFrequency values (1, 'Every other day', 'Daily')");
+    reopen();
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbEdit);
+    box(2)->SetFocus();
+    for (int step = 0; step < 12; ++step) {
+        testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box(0)->editWidget()) << step;
+    }
+    QApplication::clipboard()->setText("7");
+    box(0)->editor()->selectAll();
+    std::unique_ptr<QMenu> menu(box(0)->editor()->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->text().contains("Paste") && action->isEnabled()) action->trigger();
+    EXPECT_EQ(box(0)->Text(), "1");
+    type(box(1), "Seldom");
+    press(window->vbEdit);
+    EXPECT_EQ(db.rows("select Frequency_Id, Frequency_Name from tblFrequency"),
+              QList<QVariantList>({{1, "Seldom"}}));
 }
 
 TEST_F(FrequencyWindow, DeletingATypeTakesItsRulesOrIsRefusedWhileActivitiesUseIt) {
