@@ -79,8 +79,6 @@ void ReferenceWindow::buildControls() {
         alert->setVisible(false);
         connect(text, &ax::TextBox::GotFocus, this, [this, index] { txtObject_GotFocus(index); });
         connect(text, &ax::TextBox::LostFocus, this, [this, index] { txtObject_LostFocus(index); });
-        connect(text, &ax::TextBox::KeyPress, this,
-                [this, index](int& KeyAscii) { txtObject_KeyPress(index, KeyAscii); });
     }
 
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"),
@@ -124,6 +122,12 @@ void ReferenceWindow::InitTableInfo() {
 void ReferenceWindow::initFunctions() {
     if (!objFunctions) objFunctions = std::make_unique<core::BasicFunctions>();
     objFunctions->Init(this);
+    // After the engine's styling, which unlocks every box: no key, paste or Tab reaches them.
+    for (int index = 0; index <= lastIndex(); ++index)
+        if (keyLocked(index)) {
+            box(index)->setLocked(true);
+            ax::Extender(box(index)).setTabStop(false);
+        }
 }
 
 void ReferenceWindow::fillGrid() {
@@ -191,12 +195,6 @@ void ReferenceWindow::txtObject_GotFocus(int index) {
 
 void ReferenceWindow::txtObject_LostFocus(int index) {
     modFunctioins::UnhighlightTextBox(this, index, index);
-}
-
-void ReferenceWindow::txtObject_KeyPress(int index, int& KeyAscii) {
-    if (!keyLocked(index)) return;
-    box(index)->setLocked(true);
-    KeyAscii = 0;
 }
 
 void ReferenceWindow::vbNew_MouseDown() {

@@ -56,10 +56,11 @@ class ReferenceWindow : public forms::Form {
     void Form_Load() override;
     // The table and key field of the window.
     void InitTableInfo();
-    // Creates the engine when there is none and runs its Init.
+    // Creates the engine when there is none, runs its Init and locks the boxes the user does not
+    // type into.
     void initFunctions();
     void fillGrid();
-    // Boxes that take no typing: the key box, and in the services window the Yes/No box.
+    // Boxes the user does not type into: the key box, and in the services window the Yes/No box.
     virtual bool keyLocked(int index) const { return index == 0; }
 
     const ReferenceTable table_;
@@ -77,7 +78,6 @@ class ReferenceWindow : public forms::Form {
     void LedgerGrid1_DblClick();
     void txtObject_GotFocus(int index);
     void txtObject_LostFocus(int index);
-    void txtObject_KeyPress(int index, int& KeyAscii);
     void vbNew_MouseDown();
     void vbEdit_MouseDown();
     void vbDelete_MouseDown();

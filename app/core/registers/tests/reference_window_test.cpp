@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -199,7 +200,9 @@ TEST_F(ReferenceWindows, EachWindowShowsItsTableAndFields) {
     }
 }
 
-TEST_F(ReferenceWindows, ClickLoadsTheRowAndTheKeyBoxTakesNoTyping) {
+// The key box takes no key at all, the first one included (Delete has no character), and
+// Tab passes it over.
+TEST_F(ReferenceWindows, ClickLoadsTheRowAndTheKeyBoxTakesNoKeyOrTab) {
     for (const char* name : {"frmCategory", "frmDepartment", "frmLocation", "frmServices"}) {
         SCOPED_TRACE(name);
         ReferenceWindow* w = open(name);
@@ -207,10 +210,18 @@ TEST_F(ReferenceWindows, ClickLoadsTheRowAndTheKeyBoxTakesNoTyping) {
         EXPECT_EQ(w->box(0)->Text(), "2");
         EXPECT_FALSE(w->box(1)->Text().isEmpty());
         EXPECT_TRUE(w->vbEdit->isEnabled());
+        press(w->vbEdit);
         w->box(0)->SetFocus();
+        testsupport::keyClick(w->box(0)->editor(), Qt::Key_Home);
+        testsupport::keyClick(w->box(0)->editor(), Qt::Key_Delete);
         testsupport::typeText(w->box(0)->editor(), QStringLiteral("9x"));
         EXPECT_EQ(w->box(0)->Text(), "2");
-        EXPECT_TRUE(w->box(0)->Locked());
+        w->box(1)->SetFocus();
+        for (int step = 0; step < 10; ++step) {
+            testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), w->box(0)->editor()) << step;
+        }
+        press(w->vbExit);  // Cancel
         close(w);
     }
 }
