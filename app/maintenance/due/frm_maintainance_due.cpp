@@ -187,7 +187,7 @@ void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&)
     const sms::SmsConfig config = sms::smsConfig();
     if (LedgerGrid1->Rows() == 0) return;
     if (config.gatewayHost.trimmed().isEmpty()) {
-        sms::ShowGatewayNotSetUp();  // once for the whole run, not once per staff member
+        sms::ShowHostNotSetUp(sms::SmsPeer::Gateway);  // once for the run, not per staff member
         return;
     }
     // Rows are read as the run reaches them: the user may change the list between boxes.
@@ -199,9 +199,13 @@ void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&)
             const QUrl url =
                 sms::gatewaySendRequest(config.gatewayHost, config.gatewayAccount, to.number,
                                         reminderMessage(to.name, facility, dueDate));
-            const std::optional<QString> reply = sms::WindowBrowser::request(WB1, url);
+            const std::optional<sms::PeerReply> reply =
+                sms::WindowBrowser::request(WB1, url, sms::SmsPeer::Gateway);
             if (!alive) return;
-            forms::MsgBox(reply.value_or(QString()), forms::vbOKOnly);
+            forms::MsgBox(reply && reply->text ? *reply->text
+                          : reply              ? reply->failure
+                                               : QString(),
+                          forms::vbOKOnly);
             if (!alive) return;
         }
     }

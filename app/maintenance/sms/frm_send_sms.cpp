@@ -8,6 +8,7 @@
 #include "forms/msgbox.h"
 #include "maintenance/sms/gateway_request.h"
 #include "maintenance/sms/gateway_result.h"
+#include "maintenance/sms/peer_failure.h"
 #include "maintenance/sms/sms_config.h"
 #include "maintenance/sms/sms_profile.h"
 #include "maintenance/sms/window_browser.h"
@@ -106,14 +107,22 @@ void frmSendSMS::send() {
         return;
     }
     const SmsConfig config = smsConfig();
+    if (config.gatewayHost.trimmed().isEmpty()) {
+        ShowHostNotSetUp(SmsPeer::Gateway);
+        return;
+    }
     const QUrl url = gatewaySendRequest(config.gatewayHost, config.gatewayAccount,
                                         recipientList(txtTo->Text()), txtMsg->Text());
     const QPointer<frmSendSMS> alive(this);
     vbSendSMS->setEnabled(false);
-    const std::optional<QString> reply = WindowBrowser::request(WB1, url);
+    const std::optional<PeerReply> reply = WindowBrowser::request(WB1, url, SmsPeer::Gateway);
     if (!alive) return;  // the window was closed while the request ran
     if (reply) {
-        const ResultBox box = gatewayResultBox(rt::Trim(*reply), *profile);
+        const ResultBox box =
+            reply->text
+                ? gatewayResultBox(*reply->text, *profile)
+                : ResultBox{QStringLiteral("The Message Could not be sent.\r\n") + reply->failure,
+                            forms::vbExclamation};
         forms::MsgBox(box.prompt, box.style);
         if (!alive) return;
     }

@@ -7,6 +7,7 @@
 #include "forms/check_box.h"
 #include "forms/frame.h"
 #include "forms/msgbox.h"
+#include "maintenance/sms/peer_failure.h"
 #include "maintenance/sms/provider_pages.h"
 #include "maintenance/sms/sms_config.h"
 #include "maintenance/sms/sms_profile.h"
@@ -161,33 +162,55 @@ void frmSMSSetting::updateProfile() {
     }
     const QString user = txtUser->Text();
     const QString password = txtPass->Text();
-    const QPointer<frmSMSSetting> alive(this);
-    const std::optional<QString> reply =
-        WindowBrowser::request(WB1, loginCheckRequest(smsConfig().providerHost, user, password));
-    if (!alive || !reply) return;
-    if (!loginAccepted(*reply)) {
+    const std::optional<PeerReply> reply = askProvider(loginCheckRequest, user, password);
+    if (!reply) return;
+    if (!reply->text) {
+        forms::MsgBox(QStringLiteral("The profile was not checked, so it was not saved.\r\n") +
+                          reply->failure,
+                      forms::vbExclamation);
+        return;
+    }
+    if (!loginAccepted(*reply->text)) {
         forms::MsgBox(QStringLiteral("The user name or password entered is not valid.\r\n"
                                      "Please ensure you can login to the host service with this "
                                      "user profile."),
                       forms::vbExclamation);
         return;
     }
+    const QPointer<frmSMSSetting> alive(this);
     if (!saveSmsProfile(user, password, txtSender->Text())) return;
     forms::MsgBox(QStringLiteral("The Profile was succesfully updated."), forms::vbInformation);
     if (alive) setEditMode(false);
 }
 
-void frmSMSSetting::vbCheckBalance_MouseDown(int16_t&, int16_t&, float&, float&) {
+std::optional<PeerReply> frmSMSSetting::askProvider(ProviderRequest request, const QString& user,
+                                                    const QString& password) {
+    const QString host = smsConfig().providerHost;
+    if (host.trimmed().isEmpty()) {
+        ShowHostNotSetUp(SmsPeer::Provider);
+        return std::nullopt;
+    }
     const QPointer<frmSMSSetting> alive(this);
-    const std::optional<QString> reply = WindowBrowser::request(
-        WB1, balanceRequest(smsConfig().providerHost, txtUser->Text(), txtPass->Text()));
-    if (!alive || !reply) return;
-    if (const std::optional<QString> credit = creditOf(rt::Trim(*reply))) {
+    std::optional<PeerReply> reply =
+        WindowBrowser::request(WB1, request(host, user, password), SmsPeer::Provider);
+    if (!alive) return std::nullopt;  // the window was closed while the request ran
+    return reply;
+}
+
+void frmSMSSetting::vbCheckBalance_MouseDown(int16_t&, int16_t&, float&, float&) {
+    const std::optional<PeerReply> reply =
+        askProvider(balanceRequest, txtUser->Text(), txtPass->Text());
+    if (!reply) return;
+    if (const std::optional<QString> credit = reply->text ? creditOf(*reply->text) : std::nullopt) {
         credit_->setCaption(QStringLiteral("Total Remaining Credit: ") + *credit);
         return;
     }
     credit_->setCaption(kNoCredit + u'.');
-    forms::MsgBox(QStringLiteral("Not Available"), forms::vbOKOnly);
+    if (reply->text)
+        forms::MsgBox(QStringLiteral("Not Available"), forms::vbOKOnly);
+    else
+        forms::MsgBox(QStringLiteral("The balance was not read.\r\n") + reply->failure,
+                      forms::vbExclamation);
 }
 
 void frmSMSSetting::lblObject_Click() {

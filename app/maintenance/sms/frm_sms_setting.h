@@ -3,6 +3,9 @@
 // provider's log-in page before it is saved), the remaining credit, and the
 // maintenance-alert flag, on the three tabs of TabDeck1.
 
+#include <QUrl>
+#include <optional>
+
 #include "forms/form.h"
 
 class QPlainTextEdit;
@@ -24,6 +27,7 @@ class TabDeck;
 namespace sms {
 
 class WindowBrowser;
+struct PeerReply;
 
 class frmSMSSetting : public forms::Form {
     Q_OBJECT
@@ -53,6 +57,12 @@ class frmSMSSetting : public forms::Form {
     void vbCheckBalance_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y);
     void lblObject_Click();
     void updateProfile();
+    using ProviderRequest = QUrl (*)(const QString& host, const QString& user,
+                                     const QString& password);
+    // The provider's answer to one of its account pages; nullopt when the provider host is not
+    // set (said in a box) or the window was closed meanwhile.
+    std::optional<PeerReply> askProvider(ProviderRequest request, const QString& user,
+                                         const QString& password);
     void setEditMode(bool editing);
     ax::Label* label(QWidget* container, int index, QRectF twips, const QString& caption);
 

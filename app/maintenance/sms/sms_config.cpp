@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QSettings>
 
-#include "forms/msgbox.h"
-
 namespace sms {
 
 QString shippedSettingsPath() {
@@ -30,14 +28,6 @@ SmsConfig smsConfig() {
     const int seconds = settings.value(QStringLiteral("TimeoutSeconds"), 30).toInt();
     config.timeoutMs = std::clamp(seconds, 1, 600) * 1000;
     return config;
-}
-
-void ShowGatewayNotSetUp() {
-    forms::MsgBox(QStringLiteral("The SMS gateway is not set up, so no SMS was sent.\r\n"
-                                 "Name its host as GatewayHost in the [SMS] section of the "
-                                 "settings file ") +
-                      QDir::toNativeSeparators(QSettings().fileName()) + QStringLiteral("."),
-                  forms::vbExclamation);
 }
 
 }  // namespace sms

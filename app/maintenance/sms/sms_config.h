@@ -37,7 +37,4 @@ QString shippedSettingsPath();
 
 SmsConfig smsConfig();
 
-// Tells the user, in one box, that no gateway host is set and where to set it.
-void ShowGatewayNotSetUp();
-
 }  // namespace sms

@@ -21,17 +21,23 @@ void WindowBrowser::open(const QString& address) {
 void WindowBrowser::WB1_DocumentComplete(QObject*, const QUrl&) {
     if (!wb1_) return;
     document_ = wb1_->Document();
-    body_ = document_ ? document_->bodyText : std::nullopt;
 }
 
-std::optional<QString> WindowBrowser::request(QPointer<WindowBrowser> self, const QUrl& url) {
+std::optional<PeerReply> WindowBrowser::request(QPointer<WindowBrowser> self, const QUrl& url,
+                                                SmsPeer peer) {
     if (!self || !self->wb1_) return std::nullopt;
     self->wb1_->Navigate(url);
     if (!browser::waitUntilComplete(self->wb1_) || !self) return std::nullopt;
     self->WB1_DocumentComplete(nullptr, {});
     rt::DoEvents();
     if (!self) return std::nullopt;
-    return self->body_.value_or(QString());
+    const browser::HtmlDocument document =
+        self->document_
+            ? *self->document_
+            : browser::HtmlDocument{url, std::nullopt, 0, browser::NavigationFailure::Dropped};
+    const QString failure = failureText(peer, document);
+    if (!failure.isEmpty()) return PeerReply{std::nullopt, failure};
+    return PeerReply{document.bodyText.value_or(QString()).trimmed(), {}};
 }
 
 }  // namespace sms

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -127,16 +128,85 @@ INSTANTIATE_TEST_SUITE_P(
                     forms::vbCritical}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SmsWindows, UnreachableGatewayIsReportedAsNotSent) {
+// How a peer (the gateway or the provider) is made to answer, and the line that says what
+// failed ("" when the answer is read).
+struct PeerCase {
+    const char* name;
+    int status;
+    QByteArray body;
+    enum Kind { Answers, Down, Slow, NotSet } kind;
+    QString failure;  // "%1" stands for the host
+};
+
+QString closedPortHost() {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+}
+
+// Points the peer's host setting at the case's peer; the host that failures name.
+QString arrangePeer(smstest::SmsTestEnvironment& env, const PeerCase& c, const char* hostKey) {
+    QString host = env.server.host();
+    if (c.kind == PeerCase::Down) host = closedPortHost();
+    if (c.kind == PeerCase::NotSet) host.clear();
+    env.setSetting(hostKey, host);
+    env.setSetting("SMS/TimeoutSeconds", 1);
+    const PeerCase copy = c;
+    env.server.setHandler([copy](const QByteArray&) {
+        if (copy.kind == PeerCase::Slow) return FakeHttpServer::noAnswer();
+        return FakeHttpServer::Response{copy.status, "text/plain", copy.body};
+    });
+    return host;
+}
+
+const QString kGatewayNotSet =
+    "The SMS gateway is not set up, so no SMS was sent.\r\nName its host as GatewayHost in the "
+    "[SMS] section of the settings file ";
+const QString kProviderNotSet =
+    "The SMS provider is not set up, so it cannot be asked.\r\nName its host as ProviderHost in "
+    "the [SMS] section of the settings file ";
+
+class SendAnswer : public SmsWindows, public ::testing::WithParamInterface<PeerCase> {};
+
+// The gateway's answer is read as it wrote it, white space aside; anything that is not an
+// answer says once what failed, and the request goes out at most once.
+TEST_P(SendAnswer, IsReadAsWrittenOrSaysWhatFailed) {
+    const PeerCase& c = GetParam();
     ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
-    env.setSetting("SMS/GatewayHost", "");  // a deployment without a gateway
+    const QString host = arrangePeer(env, c, "SMS/GatewayHost");
     auto* w = open<sms::frmSendSMS>("frmSendSMS");
     w->txtTo->setText("234");
     w->txtMsg->setText("Hello");
     press(w->vbSendSMS);
-    EXPECT_EQ(prompts(), QStringList{"The Message Could not be sent.\r\nPlease confirm that you "
-                                     "have internet access."});
+    ASSERT_EQ(prompts().size(), 1) << prompts().join(" | ").toStdString();
+    if (c.kind == PeerCase::NotSet) {
+        EXPECT_TRUE(prompts()[0].startsWith(kGatewayNotSet)) << prompts()[0].toStdString();
+        EXPECT_TRUE(env.server.targets().isEmpty());
+    } else if (c.failure.isEmpty()) {
+        EXPECT_EQ(prompts()[0], "Message Sent Succesfully.");
+    } else {
+        EXPECT_EQ(prompts()[0], "The Message Could not be sent.\r\n" + c.failure.arg(host));
+    }
+    EXPECT_LE(env.server.targets().size(), 1);
+    EXPECT_TRUE(w->vbSendSMS->isEnabled());
 }
+
+const QString kUnreachable =
+    "The SMS gateway at %1 could not be reached.\r\nPlease confirm that you have internet access.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SendAnswer,
+    ::testing::Values(
+        PeerCase{"CodeAndALineFeed", 200, "1801\n", PeerCase::Answers, ""},
+        PeerCase{"CodeAndCrLf", 200, "1801\r\n", PeerCase::Answers, ""},
+        PeerCase{"TabAndCode", 200, "\t1801", PeerCase::Answers, ""},
+        PeerCase{"ErrorStatusReadingACode", 500, "1801", PeerCase::Answers,
+                 "The SMS gateway at %1 answered with the HTTP status 500, not with an answer."},
+        PeerCase{"GatewayDown", 0, "", PeerCase::Down, kUnreachable},
+        PeerCase{"GatewayTooSlow", 0, "", PeerCase::Slow,
+                 "The SMS gateway at %1 did not answer within 1 seconds."},
+        PeerCase{"NoGatewaySet", 0, "", PeerCase::NotSet, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmsWindows, RecipientKeysAreFilteredAndTheMessageIsCounted) {
     auto* w = open<sms::frmSendSMS>("frmSendSMS");
@@ -360,6 +430,60 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"NoSender", "u", "p", "", "true", "Please enter the sender."},
         ProfileCase{"LogInRefused", "u", "p", "s", "false", kNotValid},
         ProfileCase{"ErrorPage", "u", "p", "s", "<html><body>Error 500</body></html>", kNotValid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ProviderAnswer : public SettingsWindow, public ::testing::WithParamInterface<PeerCase> {};
+
+// Only a real refusal by the provider is a wrong user name or password; a provider that cannot
+// be asked says so, and names its setting when it has no host.
+TEST_P(ProviderAnswer, ALogInCheckThatGotNoAnswerSavesNothingAndSaysWhy) {
+    const PeerCase& c = GetParam();
+    const QString host = arrangePeer(env, c, "SMS/ProviderHost");
+    auto* w = openSettings();
+    press(w->vbEdit);
+    fillProfile(w, "u", "p", "s");
+    press(w->vbEdit);
+    ASSERT_EQ(prompts().size(), 1) << prompts().join(" | ").toStdString();
+    if (c.kind == PeerCase::NotSet)
+        EXPECT_TRUE(prompts()[0].startsWith(kProviderNotSet)) << prompts()[0].toStdString();
+    else
+        EXPECT_EQ(prompts()[0],
+                  "The profile was not checked, so it was not saved.\r\n" + c.failure.arg(host));
+    EXPECT_EQ(w->vbEdit->Caption(), "Update");
+    EXPECT_EQ(env.value("select count(*) from tblSMSSetting").toInt(), 0);
+    EXPECT_LE(env.server.targets().size(), 1);
+}
+
+TEST_P(ProviderAnswer, ABalanceThatGotNoAnswerIsNotAvailableAndSaysWhy) {
+    const PeerCase& c = GetParam();
+    const QString host = arrangePeer(env, c, "SMS/ProviderHost");
+    auto* w = openSettings();
+    fillProfile(w, "u", "p", "s");
+    w->TabDeck1->setActiveTab(1);
+    press(w->vbCheckBalance);
+    ASSERT_EQ(prompts().size(), 1) << prompts().join(" | ").toStdString();
+    if (c.kind == PeerCase::NotSet)
+        EXPECT_TRUE(prompts()[0].startsWith(kProviderNotSet)) << prompts()[0].toStdString();
+    else
+        EXPECT_EQ(prompts()[0], "The balance was not read.\r\n" + c.failure.arg(host));
+    EXPECT_TRUE(w->control<ax::Label>("lblObject", 5)
+                    ->Caption()
+                    .startsWith("Total Remaining Credit: Not Available"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProviderAnswer,
+    ::testing::Values(
+        PeerCase{"ErrorStatusReadingTrue", 500, "true", PeerCase::Answers,
+                 "The SMS provider at %1 answered with the HTTP status 500, not with an answer."},
+        PeerCase{"ErrorStatusReadingANumber", 503, "99", PeerCase::Answers,
+                 "The SMS provider at %1 answered with the HTTP status 503, not with an answer."},
+        PeerCase{"ProviderDown", 0, "", PeerCase::Down,
+                 "The SMS provider at %1 could not be reached.\r\nPlease confirm that you have "
+                 "internet access."},
+        PeerCase{"ProviderTooSlow", 0, "", PeerCase::Slow,
+                 "The SMS provider at %1 did not answer within 1 seconds."},
+        PeerCase{"NoProviderSet", 0, "", PeerCase::NotSet, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsWindow, BalanceShowsTheCreditOrNotAvailable) {
