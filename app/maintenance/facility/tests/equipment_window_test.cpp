@@ -202,6 +202,8 @@ TEST_F(EquipmentWindow, TheActivitysIdBoxesTakeNoTypingPasteOrTab) {
         shown->SetFocus();
         testsupport::typeText(shown->editWidget(), "999");
         testsupport::keyClick(shown->editWidget(), Qt::Key_V, Qt::ControlModifier);
+        shown->editor()->selectAll();
+        test::pasteFromContextMenu(shown);
         EXPECT_EQ(shown->Text(), before) << index;
     }
     box("txtObjectx", 0)->SetFocus();

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -23,6 +25,14 @@ inline void press(buttons::StyledButton* button) {
     QPointer<buttons::StyledButton> alive(button);
     testsupport::mousePress(button, {8, 8});
     if (alive) testsupport::mouseRelease(alive, {8, 8});
+}
+
+// Chooses Paste in the one-line box's context menu, when the menu offers it enabled.
+inline void pasteFromContextMenu(ax::TextBox* box) {
+    std::unique_ptr<QMenu> menu(box->editor()->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->text().contains(QLatin1String("Paste")) && action->isEnabled())
+            action->trigger();
 }
 
 // The pixel height of the grid's row, found with the grid's own hit test; -1 when no pixel

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QMenu>
 #include <QTreeWidgetItem>
-#include <memory>
 
 #include "activex/text_box.h"
 #include "forms/check_box.h"
@@ -163,9 +161,7 @@ TEST_F(FrequencyWindow, TheKeyBoxTakesNoPasteOrTabAndUpdateKeepsTheKey) {
     }
     QApplication::clipboard()->setText("7");
     box(0)->editor()->selectAll();
-    std::unique_ptr<QMenu> menu(box(0)->editor()->createStandardContextMenu());
-    for (QAction* action : menu->actions())
-        if (action->text().contains("Paste") && action->isEnabled()) action->trigger();
+    test::pasteFromContextMenu(box(0));
     EXPECT_EQ(box(0)->Text(), "1");
     type(box(1), "Seldom");
     press(window->vbEdit);
