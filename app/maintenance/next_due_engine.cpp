@@ -70,8 +70,11 @@ forms::DatePickerValue pickerValue(const QDateTime& start) {
 
 class NextDueEngine::Run {
   public:
-    Run(const NextDueEngine& engine, const QDateTime& start)
-        : engine_(engine), start_(pickerValue(start)), date_(start_) {}
+    Run(const NextDueEngine& engine, const QDateTime& start, const QDateTime& present)
+        : engine_(engine),
+          start_(pickerValue(start)),
+          present_(pickerValue(present)),
+          date_(start_) {}
 
     QString daily(const QString& rule) {
         addDays(wholeNumber(numberAt(rule, 6)));
@@ -92,6 +95,8 @@ class NextDueEngine::Run {
         const qint64 step = monthStepDays(numberAt(head, 6));
         if (tail.contains(u"On Day")) {
             const int16_t day = wholeNumber(numberAt(tail, 7));
+            // Steps that do not move forward never reach the present.
+            if (step <= 0) fail(NextDueStatus::NeverReachesPresent);
             do {
                 const forms::DatePickerValue before = date_;
                 addDays(step);
@@ -99,17 +104,12 @@ class NextDueEngine::Run {
                     addDays(step);
                     if (!date_.hasDay(day)) fail(NextDueStatus::DayRefusedTwice);
                 }
-                // A step that stays in the month it began in (day 1 after the 1st of a
-                // 31-day month, or a step shorter than a month) comes back to where it began
-                // and would do so for ever: it goes one month step further, as a refused day
-                // does.
-                if (!movesOn(day, before)) {
-                    addDays(step);
-                    if (!date_.hasDay(day) || !movesOn(day, before))
-                        fail(NextDueStatus::NeverReachesPresent);
-                }
                 date_.setDay(day);
-            } while (date_ < present());
+                // A step that stays in the month it began in (30 days from the 1st of a
+                // 31-day month, or a step shorter than a month) sets the day back to where it
+                // began or earlier: the due date is that day of the following month.
+                if (date_ <= before) setDayInNextMonth(day);
+            } while (date_ < present_);
             return written();
         }
         const QString ordinalAndName = rt::Trim(textFrom(tail, 7));
@@ -134,7 +134,7 @@ class NextDueEngine::Run {
             stepYears(years);
             const auto month = readInWorkingYear(monthName);
             if (!month) fail(NextDueStatus::MonthNameUnreadable);
-            writeOr(NextDueStatus::DayNotInMonth, [&] { date_.setMonth(month->month()); });
+            date_.setMonth(month->month());
             return ordinalDate(name, ordinal);
         }
         try {
@@ -153,20 +153,21 @@ class NextDueEngine::Run {
         writeOr(NextDueStatus::DateOutOfRange, [&] { date_.addDays(days); });
     }
 
-    // Whether setting the day would leave the working date later than before, or at the
-    // present, so that the monthly loop goes on from a new place or ends.
-    bool movesOn(int day, const forms::DatePickerValue& before) const {
-        forms::DatePickerValue landed = date_;
-        landed.setDay(day);
-        return landed > before || landed >= present();
+    // The day in the first month after the working date's that has it.
+    void setDayInNextMonth(int day) {
+        do {
+            date_.setDay(1);
+            addDays(31);  // from the 1st, 31 days always land in the next month
+        } while (!date_.hasDay(day));
+        date_.setDay(day);
     }
 
-    // The current date and time, taken when asked for.
-    static forms::DatePickerValue present() { return pickerValue(rt::Now()); }
-
+    // The year step goes by the first of the month: the start's day (29 February, the 31st)
+    // has no say in whether the year or the month named by the rule can be reached.
     void stepYears(double years) {
         const int16_t year = wholeNumber(date_.Year() + wholeNumber(years));
-        writeOr(NextDueStatus::YearStepRefused, [&] { date_.setYear(year); });
+        date_.setDay(1);
+        writeOr(NextDueStatus::DateOutOfRange, [&] { date_.setYear(year); });
     }
 
     // The text, a blank and the working year, read as a date by the regional settings.
@@ -209,6 +210,7 @@ class NextDueEngine::Run {
 
     const NextDueEngine& engine_;
     const forms::DatePickerValue start_;
+    const forms::DatePickerValue present_;  // the one reading of the time of this computation
     forms::DatePickerValue date_;
 };
 
@@ -228,7 +230,7 @@ NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regio
 
 NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
                                        bool& invalidDate) const {
-    NextDue next = NextDueDate(rule, start);
+    NextDue next = NextDueDate(rule, start, rt::Now());
     if (next.status == NextDueStatus::InvalidYearlyDate) {
         forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
                       forms::vbExclamation, QStringLiteral("Exception"));
@@ -237,15 +239,16 @@ NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& sta
     return next;
 }
 
-NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start) const {
+NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start,
+                                   const QDateTime& present) const {
     const qsizetype comma = positionOf(rule, u",");
     const QString head = rule.left(comma);
     const QString tail = textFrom(rule, comma + 2);
     try {
-        if (head.contains(u"Month")) return {Run(*this, start).monthly(head, tail)};
-        if (head.contains(u"Year")) return {Run(*this, start).yearly(head, tail)};
-        if (rule.contains(u"Day")) return {Run(*this, start).daily(rule)};
-        if (rule.contains(u"Week")) return {Run(*this, start).weekly(rule)};
+        if (head.contains(u"Month")) return {Run(*this, start, present).monthly(head, tail)};
+        if (head.contains(u"Year")) return {Run(*this, start, present).yearly(head, tail)};
+        if (rule.contains(u"Day")) return {Run(*this, start, present).daily(rule)};
+        if (rule.contains(u"Week")) return {Run(*this, start, present).weekly(rule)};
         return {QString(), NextDueStatus::NotARule};
     } catch (const Fault& fault) {
         return {QString(), fault.status};
@@ -268,10 +271,6 @@ QString NoDateReason(NextDueStatus status) {
             return QStringLiteral("its monthly steps never move forward to today");
         case NextDueStatus::MonthNameUnreadable:
             return QStringLiteral("its month name is not one of this computer's month names");
-        case NextDueStatus::DayNotInMonth:
-            return QStringLiteral("today's day of the month does not exist in its month");
-        case NextDueStatus::YearStepRefused:
-            return QStringLiteral("its yearly step lands on 29 February of a common year");
         case NextDueStatus::NumberOverflow:
             return QStringLiteral("a number in it is too large");
         case NextDueStatus::DateOutOfRange:

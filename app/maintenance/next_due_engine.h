@@ -22,8 +22,6 @@ enum class NextDueStatus {
     DayRefusedTwice,      // "On Day" d: two months in a row without day d
     NeverReachesPresent,  // "On Day" steps that cannot move forward to the present
     MonthNameUnreadable,  // a yearly month name that does not read as a month
-    DayNotInMonth,        // the start's day of month does not exist in the yearly month
-    YearStepRefused,      // the yearly step lands on no date (29 February of a common year)
     NumberOverflow,       // an interval, a day or 7 x weeks beyond 16 bits
     DateOutOfRange,       // a date before 1601 or after 9999
     MalformedRule,        // an ordinal part without the blank that ends the ordinal
@@ -50,11 +48,15 @@ class NextDueEngine {
     // "MMMM dd yyyy".
     const QString& DisplayDateFormat() const { return displayDateFormat_; }
 
-    // The next due date of the rule from the start. A yearly date that does not exist shows
-    // the "Exception" box and sets invalidDate, which is never cleared.
+    // The next due date of the rule from the start, the time read once for it. A yearly date
+    // that does not exist shows the "Exception" box and sets invalidDate, which is never
+    // cleared.
     NextDue LexicalAnalyser(const QString& rule, const QDateTime& start, bool& invalidDate) const;
-    // The same date, telling nobody: a caller that goes through many rules reports them once.
-    NextDue NextDueDate(const QString& rule, const QDateTime& start) const;
+    // The same date, telling nobody, with the present given: a caller that goes through many
+    // rules reads the time once for all of them and reports them once. A monthly "On Day"
+    // date is later than the start and not earlier than the present.
+    NextDue NextDueDate(const QString& rule, const QDateTime& start,
+                        const QDateTime& present) const;
 
     // 1 (Sunday) to 7 (Saturday) for a long regional weekday name, matched exactly; else 0.
     int16_t WeekdayNumber(const QString& name) const;

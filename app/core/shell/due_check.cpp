@@ -6,6 +6,7 @@
 
 #include "core/mod_db.h"
 #include "forms/msgbox.h"
+#include "maintenance/due_list_range.h"
 #include "maintenance/next_due_engine.h"
 #include "runtime/clock.h"
 #include "runtime/doevents.h"
@@ -16,12 +17,13 @@ namespace {
 // The rules due before today: dates are stored as "YYYY-MM-DD HH:MM:SS" text, so today's
 // date text is greater than every moment of an earlier day and smaller than any of today.
 // The frequency type's name tells the user which rule a report means.
-const QString kOverdueRules = QStringLiteral(
-    "select d.freqdetail_id, d.frequency_id, d.Detail, d.nextdue_date, f.Frequency_Name "
-    "from tblFreqDetail d left join tblFrequency f on f.Frequency_Id = d.frequency_id "
-    "where date('now','localtime') > d.nextdue_date order by d.freqdetail_id");
-const QString kDueWithinAWeek = QStringLiteral(
-    "select * from qryMaintFreqDetail where nextdue_date < datetime('now','localtime','+7 days')");
+QString overdueRulesSql(const QDate& today) {
+    return QStringLiteral(
+               "select d.freqdetail_id, d.frequency_id, d.Detail, d.nextdue_date, "
+               "f.Frequency_Name from tblFreqDetail d left join tblFrequency f on "
+               "f.Frequency_Id = d.frequency_id where d.nextdue_date < '") +
+           today.toString(Qt::ISODate) + QStringLiteral("' order by d.freqdetail_id");
+}
 const QString kBeyondLifeSpan =
     QStringLiteral("select * from qryMaint where current_life_span_utilised > percentage");
 
@@ -66,12 +68,12 @@ UnrolledRule unrolled(const ado::Recordset& rs, const QString& reason) {
             rs.Fields()[QStringLiteral("Detail")].Value().toString(), reason};
 }
 
-// Gives each row its next due date; a refused write raises and ends the walk.
-void rollEach(ado::Recordset& rs, Roll& roll) {
+// Gives each row its next due date from now; a refused write raises and ends the walk.
+void rollEach(ado::Recordset& rs, const QDateTime& now, Roll& roll) {
     const maintenance::NextDueEngine engine;
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString detail = rs.Fields()[QStringLiteral("Detail")].Value().toString();
-        const maintenance::NextDue next = engine.NextDueDate(detail, rt::Now());
+        const maintenance::NextDue next = engine.NextDueDate(detail, now, now);
         if (!next.computed()) {
             roll.unrolled.push_back(unrolled(rs, maintenance::NoDateReason(next.status)));
             continue;
@@ -88,13 +90,13 @@ void rollEach(ado::Recordset& rs, Roll& roll) {
 }
 
 // False when a statement failed, which ends the check.
-bool rollOverdueRulesForward(Roll& roll) {
+bool rollOverdueRulesForward(const QDateTime& now, Roll& roll) {
     if (!run(QStringLiteral("savepoint ") + kRollSavepoint)) return false;
     modDB::RecordsetPtr rs;
-    bool opened = open(kOverdueRules, rs);
+    bool opened = open(overdueRulesSql(now.date()), rs);
     if (opened) {
         try {
-            rollEach(*rs, roll);
+            rollEach(*rs, now, roll);
         } catch (const rt::RuntimeError& e) {
             roll.refusal = e.description();
         }
@@ -147,11 +149,14 @@ void CheckMaintainanceDue(const ShowModal& showModal) {
     running = true;
     modDB::RecordsetPtr rs;
     try {
+        // The time is read once: every rule rolls from the same moment, and the due list is
+        // asked for the rows it will show from it.
+        const QDateTime now = rt::Now();
         Roll roll;
-        const bool rolled = rollOverdueRulesForward(roll);
+        const bool rolled = rollOverdueRulesForward(now, roll);
         reportRoll(roll);
-        if (rolled &&
-            showWhenRows(kDueWithinAWeek, QStringLiteral("frmMaintainanceDue"), showModal, rs))
+        if (rolled && showWhenRows(due::dueListSql(now, now.addDays(7)),
+                                   QStringLiteral("frmMaintainanceDue"), showModal, rs))
             showWhenRows(kBeyondLifeSpan, QStringLiteral("frmLifeSpan"), showModal, rs);
     } catch (const std::exception&) {
         modDB::CloseRecordset(rs);

@@ -2,8 +2,9 @@
 // The due check the main window runs once after it loads: every frequency rule whose next
 // due date lies before today gets a new one from the next-due engine, counted from now, all
 // in one transaction; the user is told once of the rules that could not be rolled forward
-// and why. Then the due-maintenance list opens when a next due date lies within seven days,
-// and the life-span list when an activity has used more than its allowed share.
+// and why. Then the due-maintenance list opens when it has rows to show (a next due date
+// from now to seven days on), and the life-span list when an activity has used more than its
+// allowed share.
 
 #include <QString>
 #include <functional>

@@ -132,7 +132,13 @@ void frmAdmComplaint::SaveComplaint() {
     const std::array<bool, 3> stages{Check2->Value() == forms::vbChecked,
                                      Check3->Value() == forms::vbChecked,
                                      Check1->Value() == forms::vbChecked};
-    if (!saveComplaintPayment(intComplaintId, amountOf(box(0)->Text()), stages)) return;
+    const QString problem = costProblem(box(0)->Text());
+    if (!problem.isEmpty()) {
+        forms::MsgBox(problem, forms::vbExclamation);
+        box(0)->SetFocus();
+        return;
+    }
+    if (!saveComplaintPayment(intComplaintId, *amountOf(box(0)->Text()), stages)) return;
     forms::MsgBox(QStringLiteral("The maintenance cost was successfully saved."), forms::vbOKOnly,
                   QStringLiteral("Save Success"));
 }

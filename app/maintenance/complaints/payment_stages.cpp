@@ -1,22 +1,45 @@
 #include "maintenance/complaints/payment_stages.h"
 
-#include "maintenance/rule_text.h"
+#include <cmath>
+
 #include "runtime/convert.h"
 
 namespace maintenance {
 
-double amountOf(const QString& text) {
-    return numberAt(text, 1);
+std::optional<double> amountOf(const QString& text) {
+    const QString number = text.trimmed();
+    if (number.isEmpty()) return 0.0;
+    bool ok = false;
+    // The C form: "." as decimal point, an exponent allowed, no group separators.
+    const double amount = number.toDouble(&ok);
+    if (!ok || !std::isfinite(amount)) return std::nullopt;
+    return amount;
+}
+
+QString costProblem(const QString& costText) {
+    const std::optional<double> cost = amountOf(costText);
+    if (!cost)
+        return QStringLiteral(
+            "Please enter the maintenance cost as a number, such as 1500 or 1500.50, without "
+            "thousands separators.");
+    if (amountOf(rt::CStr(*cost)) != cost)
+        return QStringLiteral(
+            "The maintenance cost has more digits than can be kept. Please enter it with at "
+            "most 15 significant digits.");
+    return {};
 }
 
 PaymentAmounts paymentAmounts(const QString& costText, const std::array<StageState, 3>& stages) {
-    const double cost = amountOf(costText);
+    const std::optional<double> cost = amountOf(costText);
+    if (!cost) return {};
+    // A text that CStr wrote is always an amount.
+    const auto shown = [](const QString& written) { return *amountOf(written); };
     QString paid = QStringLiteral("0");
     for (size_t i = 0; i < stages.size(); ++i) {
         const bool counts = stages[i].ticked && (i == 0 || stages[i].available);
-        if (counts) paid = rt::CStr((i == 0 ? 0.0 : amountOf(paid)) + kStageShares[i] * cost);
+        if (counts) paid = rt::CStr((i == 0 ? 0.0 : shown(paid)) + kStageShares[i] * *cost);
     }
-    return {paid, rt::CStr(cost - amountOf(paid))};
+    return {paid, rt::CStr(*cost - shown(paid))};
 }
 
 }  // namespace maintenance

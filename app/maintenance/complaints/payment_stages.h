@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace maintenance {
 
@@ -20,13 +21,20 @@ struct PaymentAmounts {
     QString balance;
 };
 
-// The number the text begins with (leading blanks, a sign, digits and one decimal point);
-// 0 when it begins with none.
-double amountOf(const QString& text);
+// The amount a text holds: one number written with "." as decimal point and without
+// thousands separators, as the boxes write amounts ("1500", "99.5", "1E+16"), blanks around
+// it allowed; an empty text is 0. Nothing for any other text ("1,500", "12abc"), which
+// would otherwise be read as another number than the one typed.
+std::optional<double> amountOf(const QString& text);
 
-// The amounts paid so far and left to pay. The first stage counts when ticked, a later one
-// when ticked and available. Each sum is written into its box as text and read back for the
-// next step, so the figures are those the boxes show.
+// The message that refuses a typed cost; empty when it may be saved. A cost is refused when
+// it is no amount, or when the 15 significant digits the field keeps would make it another
+// number.
+QString costProblem(const QString& costText);
+
+// The amounts paid so far and left to pay; both empty when the cost is no amount. The first
+// stage counts when ticked, a later one when ticked and available. Each sum is written into
+// its box as text and read back for the next step, so the figures are those the boxes show.
 PaymentAmounts paymentAmounts(const QString& costText, const std::array<StageState, 3>& stages);
 
 }  // namespace maintenance

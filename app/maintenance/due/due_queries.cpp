@@ -4,21 +4,11 @@ namespace due {
 
 namespace {
 
-QString moment(const QDateTime& value) {
-    return QLatin1Char('\'') + value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-           QLatin1Char('\'');
-}
-
 QString day(const QDate& value) {
     return QLatin1Char('\'') + value.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
 }
 
 }  // namespace
-
-QString dueListSql(const QDateTime& from, const QDateTime& to) {
-    return QStringLiteral("select * from  qryMaintFreqDetail where (nextdue_date) > ") +
-           moment(from) + QStringLiteral(" and (nextdue_date) < ") + moment(to);
-}
 
 QString checkDetailSql(const QDate& dueDate, qint64 maintainanceId, qint64 facilityId) {
     return QStringLiteral("select * from  qryMaintFreqDetail where date(nextdue_date)=") +

@@ -8,10 +8,9 @@
 #include <QDateTime>
 #include <QString>
 
-namespace due {
+#include "maintenance/due_list_range.h"
 
-// Rules whose next due date lies strictly between the two moments.
-QString dueListSql(const QDateTime& from, const QDateTime& to);
+namespace due {
 
 // The due row of one activity and facility whose next due date falls on `dueDate`.
 QString checkDetailSql(const QDate& dueDate, qint64 maintainanceId, qint64 facilityId);

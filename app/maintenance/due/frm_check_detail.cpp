@@ -6,6 +6,7 @@
 #include "buttons/styled_button.h"
 #include "core/records/mod_functions.h"
 #include "forms/frame.h"
+#include "maintenance/facility/window_building_blocks.h"
 
 namespace due {
 
@@ -13,7 +14,8 @@ frmCheckDetail::frmCheckDetail() : Form(QStringLiteral("frmCheckDetail")) {
     setCaption(QStringLiteral("Facility Check And Frequency Detail"));
     setClientSize(6600, 5160);
     auto* frame = add<forms::Frame>(QStringLiteral("Frame1"), {120, 60, 6360, 4380});
-    facility_ = add<ax::Label>(frame, QStringLiteral("lblDesc"), {240, 300, 5880, 480}, 0);
+    facility_ =
+        maintenance::addDataLabel(this, frame, QStringLiteral("lblDesc"), {240, 300, 5880, 480}, 0);
     facility_->setWordWrap(true);
     facility_->Font()->setBold(true);
     auto box = [&](int index, double top, const char* caption) {

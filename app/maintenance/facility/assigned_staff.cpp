@@ -32,6 +32,17 @@ QString joinAssignedStaff(const QStringList& chosenItems) {
     return chosenItems.join(QStringLiteral("\r\n"));
 }
 
+QString assignedStaffNames(const QString& assignedStaff, qsizetype width) {
+    QString names;
+    for (const QString& item : assignedStaff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString name = item.section(QLatin1String(" | "), 0, 0).trimmed();
+        const QString joined = names.isEmpty() ? name : names + QStringLiteral(", ") + name;
+        if (name.isEmpty() || joined.size() > width) continue;
+        names = joined;
+    }
+    return names;
+}
+
 QString cappedPercentage(const QString& text) {
     return rt::Val(text) > 100 ? QStringLiteral("100") : text;
 }

@@ -13,7 +13,7 @@ namespace maintenance {
 frmMlog::frmMlog() : Form(QStringLiteral("frmMlog")) {
     setCaption(QStringLiteral("Maintainance Log"));
     setClientSize(7800, 5400);
-    lblDesc = addLabel(this, this, QStringLiteral("lblDesc"), {}, {120, 120, 7560, 360}, 0);
+    lblDesc = addDataLabel(this, this, QStringLiteral("lblDesc"), {120, 120, 7560, 360}, 0);
     const QStringList captions{QStringLiteral("Maintained By:"), QStringLiteral("Check:"),
                                QStringLiteral("Maintainance Report:")};
     for (int i = 0; i < 3; ++i) {

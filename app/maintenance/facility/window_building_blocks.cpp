@@ -18,6 +18,13 @@ ax::Label* addLabel(forms::Form* window, QWidget* container, const QString& name
     return label;
 }
 
+ax::Label* addDataLabel(forms::Form* window, QWidget* container, const QString& name, QRectF twips,
+                        int index) {
+    ax::Label* label = addLabel(window, container, name, {}, twips, index);
+    label->setUseMnemonic(false);
+    return label;
+}
+
 buttons::StyledButton* addButton(forms::Form* window, QWidget* container, const QString& name,
                                  const QString& caption, QRectF twips) {
     auto* button = window->add<buttons::StyledButton>(container, name, twips);

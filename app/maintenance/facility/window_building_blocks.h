@@ -1,5 +1,6 @@
 #pragma once
-// Building blocks of the maintenance windows: captioned labels, workflow buttons, alert
+// Building blocks of the maintenance windows: captioned labels, labels for database text,
+// workflow buttons, alert
 // icons, and a tab control whose pages are built one tab at a time.
 
 #include <QRectF>
@@ -26,6 +27,10 @@ namespace maintenance {
 
 ax::Label* addLabel(forms::Form* window, QWidget* container, const QString& name,
                     const QString& caption, QRectF twips, int index = -1);
+// A label whose caption shows text from the database: "&" in it is drawn as itself, never
+// as an access key.
+ax::Label* addDataLabel(forms::Form* window, QWidget* container, const QString& name, QRectF twips,
+                        int index = -1);
 buttons::StyledButton* addButton(forms::Form* window, QWidget* container, const QString& name,
                                  const QString& caption, QRectF twips);
 // A hidden alert icon beside an entry box.

@@ -1,6 +1,7 @@
 #include "maintenance/frequency/rule_inputs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "regional/regional_settings.h"
 #include "runtime/convert.h"
@@ -10,6 +11,13 @@ namespace maintenance {
 namespace {
 
 const QString kValidValue = QStringLiteral("Please enter a valid value.");
+
+// A daily or weekly interval counts whole days or weeks, at least one: a fraction would be
+// rounded to another interval than the one typed, "0.4" to none at all.
+bool isWholeInterval(const QString& countText) {
+    const double count = rt::Val(countText);
+    return count >= 1 && count == std::floor(count);
+}
 
 QString everyWhole(const QString& countText) {
     return QStringLiteral("Every ") + rt::Str(rt::CInt(rt::Val(countText)));
@@ -77,9 +85,10 @@ QString weeklyRule(const QString& weeksText, const QString& weekday) {
 
 QString ruleInputsProblem(const RuleInputs& inputs) {
     namespace type = frequency_type;
-    if (inputs.type == type::Daily) return rt::Val(inputs.daysText) <= 0 ? kValidValue : QString();
+    if (inputs.type == type::Daily)
+        return isWholeInterval(inputs.daysText) ? QString() : kValidValue;
     if (inputs.type == type::Weekly) {
-        if (rt::Val(inputs.weeksText) <= 0) return kValidValue;
+        if (!isWholeInterval(inputs.weeksText)) return kValidValue;
         if (inputs.selectedWeekdays.isEmpty())
             return QStringLiteral("Please select at least one weekday.");
         return {};

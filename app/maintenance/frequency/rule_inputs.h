@@ -50,6 +50,7 @@ QString dailyRule(const QString& daysText);
 QString weeklyRule(const QString& weeksText, const QString& weekday);
 
 // The message that refuses a save or an update of these inputs; empty when they may be saved.
+// A daily or weekly interval is a whole number of at least 1.
 QString ruleInputsProblem(const RuleInputs& inputs);
 
 // The rows a save writes for the inputs' type, in list order; none for an unknown type.

@@ -1,5 +1,7 @@
 #include "maintenance/indicators/regression.h"
 
+#include <cmath>
+
 #include "core/mod_db.h"
 #include "runtime/convert.h"
 
@@ -16,6 +18,12 @@ qint64 countOf(const QString& sql) {
 
 QString plain(qint64 count) {
     return QString::number(count);
+}
+
+// The coefficients carry three decimal places and the counts none, so a result has three;
+// further digits are the noise of binary fractions ("9.84599999999999" for 9.846).
+QString resultText(double y) {
+    return blankSigned(std::round(y * 1000) / 1000);
 }
 
 }  // namespace
@@ -55,13 +63,13 @@ QString availabilityEquation(const RegressionCounts& x) {
 }
 
 QString conditionResult(const RegressionCounts& x) {
-    return QStringLiteral("General Facility Condition (Y) =") + blankSigned(facilityCondition(x)) +
+    return QStringLiteral("General Facility Condition (Y) =") + resultText(facilityCondition(x)) +
            QLatin1Char('%');
 }
 
 QString availabilityResult(const RegressionCounts& x) {
     return QStringLiteral("General Facility Availability (Y) =") +
-           blankSigned(facilityAvailability(x)) + QLatin1Char('%');
+           resultText(facilityAvailability(x)) + QLatin1Char('%');
 }
 
 }  // namespace maintenance

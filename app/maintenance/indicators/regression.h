@@ -26,7 +26,8 @@ double facilityAvailability(const RegressionCounts& x);
 // at most 15 significant digits, "." as decimal point and no 0 before it (" .5", "-15.084").
 QString blankSigned(double value);
 
-// The equation with the counts filled in, and the indicator's result line.
+// The equation with the counts filled in, and the indicator's result line, its result rounded
+// to the three decimal places of the coefficients.
 QString conditionEquation(const RegressionCounts& x);
 QString availabilityEquation(const RegressionCounts& x);
 QString conditionResult(const RegressionCounts& x);

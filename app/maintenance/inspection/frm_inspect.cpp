@@ -9,6 +9,7 @@
 #include "forms/frame.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
+#include "maintenance/facility/assigned_staff.h"
 #include "maintenance/facility/window_building_blocks.h"
 #include "maintenance/inspection/activity_record.h"
 #include "maintenance/inspection/maintenance_log.h"
@@ -43,8 +44,8 @@ frmInspect::frmInspect() : Form(QStringLiteral("frmInspect")) {
 forms::Frame* frmInspect::addPage(const QString& name, const QString& heading, int headingIndex) {
     auto* page = add<forms::Frame>(name, kPagePlace);
     if (headingIndex >= 0) {
-        auto* desc = addLabel(this, page, QStringLiteral("lblDesc"), {}, {240, 120, 11280, 420},
-                              headingIndex);
+        auto* desc = addDataLabel(this, page, QStringLiteral("lblDesc"), {240, 120, 11280, 420},
+                                  headingIndex);
         desc->setFont(ax::Font::create(QStringLiteral("Calibri"), 14, true));
         if (!heading.isEmpty())
             addLabel(this, page, QStringLiteral("lblHeading") + name, heading,
@@ -154,9 +155,13 @@ void frmInspect::buildLogEntryPage() {
     for (const char* item : {"NONE", "REPAIR", "REPLACEMENT"})
         Combo1->AddItem(QLatin1String(item));
     Combo1->setListIndex(-1);
+    // The entry can be left for the page before it without writing anything.
+    vbPrevLog = addButton(this, frmMlog, QStringLiteral("vbPrevLog"), QStringLiteral("Previous"),
+                          {7920, 6300, 1800, 480});
     vbOk = addButton(this, frmMlog, QStringLiteral("vbOk"), QStringLiteral("Ok"),
                      {9840, 6300, 1800, 480});
     connect(vbMaint, &buttons::StyledButton::MouseDown, this, [this] { showPage(frmMlog); });
+    connect(vbPrevLog, &buttons::StyledButton::MouseDown, this, [this] { showPage(frmMaintain); });
     connect(vbOk, &buttons::StyledButton::MouseDown, this, &frmInspect::vbOk_MouseDown);
 }
 
@@ -249,7 +254,8 @@ void frmInspect::showNextCheck() {
     txtStaff->setText(activity.AssignedStaff);
     txtMaintain->setText(activity.Instruction);
     lblCheck->setCaption(QStringLiteral("Check %1 Of %2").arg(step_).arg(activityCount_));
-    control<ax::TextBox>(QStringLiteral("txtObject"), 0)->setText(txtStaff->Text());
+    control<ax::TextBox>(QStringLiteral("txtObject"), 0)
+        ->setText(assignedStaffNames(activity.AssignedStaff, kMaintainedByWidth));
     control<ax::TextBox>(QStringLiteral("txtObject"), 1)->setText({});
     dtpObject1->setValue(rt::Now());
     showPage(frmCheck);
@@ -260,16 +266,26 @@ void frmInspect::vbOk_MouseDown() {
     if (modFunctioins::ValidateRequired(this, modFunctioins::textBoxesOf(this),
                                         modFunctioins::imagesOf(this), first, last))
         return;
+    ax::TextBox* maintainedBy = control<ax::TextBox>(QStringLiteral("txtObject"), 0);
+    if (maintainedBy->Text().size() > kMaintainedByWidth) {
+        forms::MsgBox(QStringLiteral("\"Maintained By\" can hold at most %1 characters; it has "
+                                     "%2. Please shorten it.")
+                          .arg(kMaintainedByWidth)
+                          .arg(maintainedBy->Text().size()),
+                      forms::vbExclamation);
+        maintainedBy->SetFocus();
+        return;
+    }
     if (rt::Trim(Combo1->Text()).isEmpty()) {
         forms::MsgBox(QStringLiteral("Please select a recommendation."), forms::vbOKOnly);
         return;
     }
     const ActivityRecord& activity = FacilityActivities()[step_ - 1];
     try {
-        if (!WriteMaintenanceLog(
-                {activity.FacilityId, activity.MaintainanceId,
-                 control<ax::TextBox>(QStringLiteral("txtObject"), 0)->Text(), dtpObject1->Value(),
-                 control<ax::TextBox>(QStringLiteral("txtObject"), 1)->Text(), Combo1->Text()}))
+        if (!WriteMaintenanceLog({activity.FacilityId, activity.MaintainanceId,
+                                  maintainedBy->Text(), dtpObject1->Value(),
+                                  control<ax::TextBox>(QStringLiteral("txtObject"), 1)->Text(),
+                                  Combo1->Text()}))
             return;  // the query runner has told the user
     } catch (const rt::RuntimeError& error) {
         forms::MsgBox(QStringLiteral("The maintenance could not be logged; nothing was written.\n"

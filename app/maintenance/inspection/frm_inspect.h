@@ -54,7 +54,7 @@ class frmInspect : public forms::Form {
     forms::DatePicker* dtpObject1;
     forms::ComboBox* Combo1;
     buttons::StyledButton *vbNext, *vbSearchx, *vbExitx, *vbYes, *vbNo, *vbBack, *vbViewMaint,
-        *vbPrevs, *vbMaint, *vbPrev, *vbOk, *vbReturn, *vbQuit;
+        *vbPrevs, *vbMaint, *vbPrev, *vbPrevLog, *vbOk, *vbReturn, *vbQuit;
 
   protected:
     void Form_Load() override;

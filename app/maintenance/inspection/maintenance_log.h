@@ -8,6 +8,9 @@
 
 namespace maintenance {
 
+// The characters the log keeps of who maintained it.
+inline constexpr qsizetype kMaintainedByWidth = 50;
+
 struct MaintenanceLogEntry {
     qint64 facilityId = 0;
     qint64 maintainanceId = 0;

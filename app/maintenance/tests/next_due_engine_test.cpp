@@ -108,8 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
                 at(2011, 3, 10), at(2011, 3, 10), "29 February 2012"},
         Example{"YearlyFebruary30", kDayFirst, "Every 1 Year(s),  February 30", at(2011, 3, 10),
                 at(2011, 3, 10), "", S::InvalidYearlyDate},
-        Example{"YearlyDateFromALeapDay", kDayFirst, "Every 1 Year(s),  March 15", at(2012, 2, 29),
-                at(2012, 2, 29), "", S::InvalidYearlyDate},
+        // The year step does not depend on the start's day of the month.
+        Example{"YearlyDateFromALeapDay", kDayFirst, "Every 1 Year(s),  March 15",
+                at(2028, 2, 29, 0), at(2028, 2, 29, 9), "15 March 2029"},
+        Example{"YearlyOrdinalFromALeapDay", kDayFirst, "Every 1 Year(s), First Monday Of March",
+                at(2012, 2, 29), at(2012, 2, 29), "04 March 2013"},
+        Example{"YearlyOrdinalFromThe31st", kDayFirst, "Every 1 Year(s), First Monday Of February",
+                at(2027, 1, 31, 0), at(2027, 1, 31, 9), "07 February 2028"},
+        Example{"YearlyLastDayFromThe31st", kDayFirst, "Every 1 Year(s), Last Day Of February",
+                at(2027, 1, 31, 0), at(2027, 1, 31, 9), "29 February 2028"},
+        Example{"YearlyLastDayFromThe31stOfMarch", kDayFirst,
+                "Every 1 Year(s), Last Day Of February", at(2011, 3, 31), at(2011, 3, 31),
+                "29 February 2012"},
+        // "On Day" gives a date later than the start: 30 days from the 1st of a 31-day month
+        // stay in that month, whose day 1 is the start's.
+        Example{"MonthlyDayOneFromTheFirstOfJanuary", kDayFirst, "Every 1 Month(s), On Day 1",
+                at(2027, 1, 1, 0), at(2027, 1, 1, 9), "01 February 2027"},
+        Example{"MonthlyDayOneFromNow", kDayFirst, "Every 1 Month(s), On Day 1", at(2027, 1, 1, 9),
+                at(2027, 1, 1, 9), "01 February 2027"},
+        Example{"MonthlyDayTwoFromTheFirstOfJanuary", kDayFirst, "Every 1 Month(s), On Day 2",
+                at(2027, 1, 1, 0), at(2027, 1, 1, 9), "02 January 2027"},
+        Example{"MonthlyDayOneFromTheFirstOfMarch", kDayFirst, "Every 1 Month(s), On Day 1",
+                at(2011, 3, 1, 0), at(2011, 3, 1, 12), "01 April 2011"},
+        Example{"MonthlyDayOneFromAStartAheadOfThePresent", kDayFirst, "Every 1 Month(s), On Day 1",
+                at(2011, 3, 1, 0), at(2011, 2, 1), "01 April 2011"},
+        Example{"MonthlyDayShorterStepThanAMonth", kDayFirst, "Every 0.3 Month(s), On Day 10",
+                at(2011, 1, 20), at(2011, 1, 20), "10 February 2011"},
         Example{"Remark", kDayFirst, "Check the pump when it rattles", kWednesday, kWednesday, "",
                 S::NotARule},
         Example{"WordsAreCaseSensitive", kDayFirst, "Every  3 day(s)", kWednesday, kWednesday, "",
@@ -135,29 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                 kWednesday, "", S::MalformedRule},
         Example{"YearlyUnreadableMonth", kDayFirst, "Every 1 Year(s), First Monday Of Smarch",
                 kWednesday, kWednesday, "", S::MonthNameUnreadable},
-        Example{"YearlyMonthWithoutTheStartsDay", kDayFirst,
-                "Every 1 Year(s), Last Day Of February", at(2011, 3, 31), at(2011, 3, 31), "",
-                S::DayNotInMonth},
-        Example{"YearlyOrdinalFromALeapDay", kDayFirst, "Every 1 Year(s), First Monday Of March",
-                at(2012, 2, 29), at(2012, 2, 29), "", S::YearStepRefused},
         Example{"YearlyPast16Bits", kDayFirst, "Every 40000 Year(s), First Monday Of March",
                 kWednesday, kWednesday, "", S::NumberOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Engine, MonthlyDayOneAfterTheFirstOfALongMonthMovesOnInsteadOfRepeating) {
-    // 1 March + 30 days is 31 March, whose day 1 is where the step began; it goes on to April.
-    clock_.setNow(at(2011, 3, 1, 12));
-    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
-    bool invalidDate = false;
-    const auto next =
-        engine.LexicalAnalyser("Every 1 Month(s), On Day 1", at(2011, 3, 1, 0), invalidDate);
-    EXPECT_EQ(next.text, "01 April 2011");
-    // A start still ahead of the present keeps the date the step comes back to.
-    clock_.setNow(at(2011, 2, 1));
-    EXPECT_EQ(
-        engine.LexicalAnalyser("Every 1 Month(s), On Day 1", at(2011, 3, 1, 0), invalidDate).text,
-        "01 March 2011");
-}
 
 TEST_F(Engine, ARefusedYearlyDateTellsTheUserAndSetsTheFlag) {
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};

@@ -113,7 +113,7 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                           inWeek < start.date() ? inWeek.addDays(7 * weeks) : inWeek);
                 break;
             }
-            case 2: {  // monthly on a day: that day, not before the present
+            case 2: {  // monthly on a day: that day, after the start and not before the present
                 const QString months = pick<QString>({"1", "2", "3", "6", "12", "1.5", "0.5"});
                 const int day = uniform(1, 31);
                 const NextDue next =
@@ -122,10 +122,9 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                     const QDate date = readBack(next);
                     EXPECT_EQ(date.day(), day);
                     EXPECT_GE(date, now.date());
+                    EXPECT_GT(date, start.date());
                 } else {
-                    EXPECT_TRUE(
-                        (next.status == NextDueStatus::DayRefusedTwice && day > 28) ||
-                        (next.status == NextDueStatus::NeverReachesPresent && months == "0.5"))
+                    EXPECT_TRUE(next.status == NextDueStatus::DayRefusedTwice && day > 28)
                         << int(next.status) << " " << months.toStdString() << " " << day;
                 }
                 break;
@@ -152,33 +151,24 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                     QString("Every %1 Year(s),  %2 %3").arg(years).arg(monthName(month)).arg(day),
                     start, now);
                 const QDate expected(start.date().year() + years, month, day);
-                const bool stepRefused =
-                    QDate(start.date().year() + years, start.date().month(), start.date().day())
-                        .isNull();
-                if (expected.isValid() && !stepRefused)
+                if (expected.isValid())
                     EXPECT_EQ(readBack(next), expected);
                 else
                     EXPECT_EQ(next.status, NextDueStatus::InvalidYearlyDate);
                 break;
             }
-            case 5: {  // yearly ordinal: in the named month n years on
+            case 5: {  // yearly ordinal: in the named month n years on, whatever the start's day
                 const int years = uniform(1, 10);
                 const int month = uniform(1, 12);
                 const NextDue next = run(QString("Every %1 Year(s), %2 %3 Of %4")
                                              .arg(years)
                                              .arg(kOrdinals[ordinal - 1], name, monthName(month)),
                                          start, now);
-                const int year = start.date().year() + years;
-                if (!QDate::isValid(year, start.date().month(), start.date().day())) {
-                    EXPECT_EQ(next.status, NextDueStatus::YearStepRefused);
-                } else if (!QDate::isValid(year, month, start.date().day())) {
-                    EXPECT_EQ(next.status, NextDueStatus::DayNotInMonth);
-                } else {
-                    ASSERT_TRUE(next.computed());
-                    const QDate date = readBack(next);
-                    EXPECT_EQ(std::pair(date.year(), date.month()), std::pair(year, month));
-                    checkOrdinal(date);
-                }
+                ASSERT_TRUE(next.computed());
+                const QDate date = readBack(next);
+                EXPECT_EQ(std::pair(date.year(), date.month()),
+                          std::pair(start.date().year() + years, month));
+                checkOrdinal(date);
                 break;
             }
         }

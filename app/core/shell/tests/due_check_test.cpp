@@ -7,6 +7,7 @@
 #include "ado/session.h"
 #include "core/mod_db.h"
 #include "core/shell/due_check.h"
+#include "runtime/clock.h"
 #include "testsupport/scripted_message_boxes.h"
 #include "testsupport/temp_database.h"
 
@@ -14,17 +15,21 @@ namespace shell {
 namespace {
 
 // A database with one facility activity on frequency 1; the rules of that frequency are
-// what each test adds.
+// what each test adds. The clock stands still at 09:00 of the day the test sets.
 class DueCheck : public ::testing::Test {
   protected:
     DueCheck() {
+        rt::setClock(&clock);
         modDB::DataSource = database.path();
         modDB::OpenConnection();
         run("insert into tblFrequency values (1, 'Checks', 'Daily')");
         run("insert into tblMaintainance (Maintainance_Id, \"Check\", Percentage, Frequency_Id, "
             "Facility_Id, current_life_span_utilised) values (1, 'Oil', 50, 1, 1, 10)");
     }
-    ~DueCheck() override { modDB::CloseConnection(); }
+    ~DueCheck() override {
+        modDB::CloseConnection();
+        rt::setClock(nullptr);
+    }
 
     void run(const QString& sql) {
         modDB::RecordsetPtr rs;
@@ -46,9 +51,9 @@ class DueCheck : public ::testing::Test {
         modDB::CloseRecordset(rs);
         return value;
     }
-    static QString day(int daysFromToday) {
-        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate) +
-               QStringLiteral(" 00:00:00");
+    QDate today() const { return clock.now().date(); }
+    QString day(int daysFromToday) const {
+        return today().addDays(daysFromToday).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
     }
 
     // Runs the check; the windows it opens are recorded, each with the next due date of
@@ -60,6 +65,7 @@ class DueCheck : public ::testing::Test {
         });
     }
 
+    rt::ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
     testsupport::TempDatabase database;
     testsupport::ScriptedMessageBoxes boxes;
     QStringList opened;
@@ -72,33 +78,37 @@ TEST_F(DueCheck, OverdueRulesAreRolledForwardBeforeTheDueListOpens) {
     addRule(3, "Every  1 Day(s)", QString());  // "as required": no next due date
     addRule(4, "Every  1 Day(s)", day(0));     // due today, not overdue
     check();
-    const QDate today = QDate::currentDate();
-    EXPECT_EQ(nextDue(1).toDateTime().date(), today.addDays(3));
-    EXPECT_EQ(nextDue(2).toDateTime().date(), today.addDays(1));
+    EXPECT_EQ(nextDue(1).toDateTime().date(), today().addDays(3));
+    EXPECT_EQ(nextDue(2).toDateTime().date(), today().addDays(1));
     EXPECT_TRUE(nextDue(3).isNull());
-    EXPECT_EQ(nextDue(4).toDateTime().date(), today);
+    EXPECT_EQ(nextDue(4).toDateTime().date(), today());
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
     ASSERT_EQ(dueWhenOpened.size(), 1);
-    EXPECT_EQ(dueWhenOpened[0].toDateTime().date(), today.addDays(3));
+    EXPECT_EQ(dueWhenOpened[0].toDateTime().date(), today().addDays(3));
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// The due list shows the rules due from now to seven days on: a rule left overdue because
+// it cannot be rolled, or one due earlier today, gives it nothing to show.
 TEST_F(DueCheck, OpensOnlyTheListsThatHaveRows) {
     struct Case {
         const char* name;
+        const char* rule;
         int dueInDays;
         double lifeSpanUsed;
         QStringList expected;
     };
     const Case cases[] = {
-        {"nothing due", 30, 10, {}},
-        {"due within a week", 6, 10, {"frmMaintainanceDue"}},
-        {"life span exceeded", 30, 50.5, {"frmLifeSpan"}},
-        {"both", 2, 80, {"frmMaintainanceDue", "frmLifeSpan"}},
+        {"nothing due", "Every  1 Day(s)", 30, 10, {}},
+        {"due within a week", "Every  1 Day(s)", 6, 10, {"frmMaintainanceDue"}},
+        {"due at midnight of today", "Every  1 Day(s)", 0, 10, {}},
+        {"overdue, cannot be rolled", "see the manual", -2, 10, {}},
+        {"life span exceeded", "Every  1 Day(s)", 30, 50.5, {"frmLifeSpan"}},
+        {"both", "Every  1 Day(s)", 2, 80, {"frmMaintainanceDue", "frmLifeSpan"}},
     };
     for (const Case& c : cases) {
         run("delete from tblFreqDetail");
-        addRule(1, "Every  1 Day(s)", day(c.dueInDays));
+        addRule(1, c.rule, day(c.dueInDays));
         run(QStringLiteral("update tblMaintainance set current_life_span_utilised=%1")
                 .arg(c.lifeSpanUsed));
         opened.clear();
@@ -114,10 +124,10 @@ TEST_F(DueCheck, RulesTheEngineCannotRollKeepTheirDatesAndAreReportedInOneBox) {
     addRule(4, "Every  1 Week(s) On Someday", day(-3));
     addRule(5, "Every 1 Year(s),  February 31", day(-3));
     check();
-    const QDate before = QDate::currentDate().addDays(-3);
+    const QDate before = today().addDays(-3);
     for (int id : {1, 2, 4, 5})
         EXPECT_EQ(nextDue(id).toDateTime().date(), before) << id;
-    EXPECT_EQ(nextDue(3).toDateTime().date(), QDate::currentDate().addDays(2));
+    EXPECT_EQ(nextDue(3).toDateTime().date(), today().addDays(2));
     // One box, after the whole roll and before the lists, naming every rule left behind.
     ASSERT_EQ(boxes.shown().size(), 1u);
     const QString report = boxes.shown()[0].prompt;
@@ -132,6 +142,32 @@ TEST_F(DueCheck, RulesTheEngineCannotRollKeepTheirDatesAndAreReportedInOneBox) {
         EXPECT_TRUE(report.contains(QLatin1String(line))) << report.toStdString();
     EXPECT_FALSE(report.contains(QLatin1String("Every  2 Day(s)")));
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
+}
+
+// The rules are rolled from the clock's one reading, whatever day of the month it is.
+TEST_F(DueCheck, RollsAtMonthEndsAndOnALeapDay) {
+    struct Case {
+        QDate today;
+        const char* rule;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {QDate(2027, 1, 1), "Every 1 Month(s), On Day 1", QDate(2027, 2, 1)},
+        {QDate(2027, 1, 1), "Every 1 Month(s), On Day 2", QDate(2027, 1, 2)},
+        {QDate(2027, 1, 31), "Every 1 Year(s), First Monday Of February", QDate(2028, 2, 7)},
+        {QDate(2027, 1, 31), "Every 1 Year(s), Last Day Of February", QDate(2028, 2, 29)},
+        {QDate(2028, 2, 29), "Every 1 Year(s),  March 15", QDate(2029, 3, 15)},
+        {QDate(2028, 2, 29), "Every 2 Year(s), Last Day Of February", QDate(2030, 2, 28)},
+    };
+    for (const Case& c : cases) {
+        run("delete from tblFreqDetail");
+        clock.setNow(QDateTime(c.today, QTime(9, 0)));
+        addRule(1, c.rule, day(-1));
+        boxes.clear();
+        check();
+        EXPECT_EQ(nextDue(1).toDateTime().date(), c.expected) << c.rule;
+        EXPECT_TRUE(boxes.shown().empty()) << c.rule;
+    }
 }
 
 TEST_F(DueCheck, ALongReportListsTheFirstRulesAndCountsTheRest) {
@@ -161,7 +197,7 @@ TEST_F(DueCheck, TheWholeRollIsOneCommit) {
     sqlite3_commit_hook(db, nullptr, nullptr);
     EXPECT_EQ(commits, 1);
     for (int id = 1; id <= 4; ++id)
-        EXPECT_EQ(nextDue(id).toDateTime().date(), QDate::currentDate().addDays(1)) << id;
+        EXPECT_EQ(nextDue(id).toDateTime().date(), today().addDays(1)) << id;
 }
 
 TEST_F(DueCheck, AWriteTheDatabaseRefusesTakesTheWholeRollBack) {
@@ -171,11 +207,11 @@ TEST_F(DueCheck, AWriteTheDatabaseRefusesTakesTheWholeRollBack) {
         "begin select raise(abort, 'the disk is full'); end");
     check();
     for (int id = 1; id <= 3; ++id)
-        EXPECT_EQ(nextDue(id).toDateTime().date(), QDate::currentDate().addDays(-5)) << id;
+        EXPECT_EQ(nextDue(id).toDateTime().date(), today().addDays(-5)) << id;
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].prompt.startsWith(QLatin1String("No next due date was changed")));
     EXPECT_TRUE(boxes.shown()[0].prompt.contains(QLatin1String("the disk is full")));
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmMaintainanceDue")});
+    EXPECT_TRUE(opened.isEmpty());  // the rules stay overdue: the due list has no row
 }
 
 TEST_F(DueCheck, AFailingQueryEndsTheCheckAfterTheDataLayerReportedIt) {

@@ -261,11 +261,23 @@ TEST_F(ComplaintAdministration, StagesChainAndTheAmountsFollow) {
         EXPECT_EQ(amounts(adm), std::make_pair(QString("0"), QString("200")));
 
         click(adm->Check2);
-        type(adm->box(0), "12abc");
-        EXPECT_EQ(amounts(adm), std::make_pair(QString("7.2"), QString("4.8")));
-        type(adm->box(0), "abc");
-        EXPECT_EQ(amounts(adm), std::make_pair(QString("0"), QString("0")));
+        click(adm->Check3);
+        type(adm->box(0), "10000000000000000");
+        EXPECT_EQ(amounts(adm), std::make_pair(QString("9E+15"), QString("1E+15")));
+        type(adm->box(0), "1,500");  // no figures for a text that is no amount
+        EXPECT_EQ(amounts(adm), std::make_pair(QString(), QString()));
     });
+}
+
+TEST_F(ComplaintAdministration, ACostThatIsNoAmountIsRefusedAndNothingIsSaved) {
+    openRow(1, [&](frmAdmComplaint* adm) {
+        type(adm->box(0), "1,500");
+        press(adm->StyledButton1);
+        EXPECT_TRUE(adm->isVisible());
+    });
+    EXPECT_EQ(prompts(), QStringList{"Please enter the maintenance cost as a number, such as 1500 "
+                                     "or 1500.50, without thousands separators."});
+    EXPECT_EQ(db.value("select Maintenance_Cost from tblComplaints where complaint_id=2"), 200.0);
 }
 
 TEST_F(ComplaintAdministration, SaveWritesTheCostAndStagesAndStaysOpen) {

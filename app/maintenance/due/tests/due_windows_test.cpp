@@ -20,6 +20,7 @@
 #include "maintenance/due/frm_life_span.h"
 #include "maintenance/due/frm_maintainance_due.h"
 #include "maintenance/due/register_windows.h"
+#include "maintenance/facility/tests/drawn_text.h"
 #include "maintenance/inspection/register_windows.h"
 #include "runtime/clock.h"
 #include "runtime/units.h"
@@ -297,11 +298,13 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
 
 TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {
     addDueRule(env, {1, "Pump", "2026-12-14 08:00:00"});
-    addDueRule(env, {2, "Generator", "2026-12-15 08:00:00"});
+    addDueRule(env, {2, "Generator & Co+1", "2026-12-15 08:00:00"});
     auto* w = openDueList();
     QStringList shown;
     smstest::whenShown("frmCheckDetail", [&](forms::Form* form) {
         auto* detail = static_cast<due::frmCheckDetail*>(form);
+        EXPECT_TRUE(
+            maintenance::test::drawsCaptionAsText(detail->control<ax::Label>("lblDesc", 0)));
         shown << detail->control<ax::Label>("lblDesc", 0)->Caption()
               << detail->control("txtObject", 1)->property("plainText").toString()
               << detail->control("txtObject", 2)->property("plainText").toString();
@@ -310,7 +313,8 @@ TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {
     });
     const QPoint second = pointOfRow(w->LedgerGrid1, 1);
     testsupport::mouseDoubleClick(w->LedgerGrid1, second);
-    EXPECT_EQ(shown, QStringList({"Facility Description: Generator", "Check 2", "Every 2 days"}));
+    EXPECT_EQ(shown,
+              QStringList({"Facility Description: Generator & Co+1", "Check 2", "Every 2 days"}));
     EXPECT_EQ(env.boxes.beeps(), 0);
 
     env.exec("delete from tblFreqDetail where frequency_id = 1");  // the row is gone meanwhile

@@ -23,6 +23,28 @@ TEST(ItemKey, IsEverythingAfterTheFirstSeparator) {
         EXPECT_EQ(itemKey(QString::fromUtf8(c.item)), c.key) << c.item;
 }
 
+TEST(AssignedStaffNames, AreTheWholeNamesThatFit) {
+    const struct {
+        const char* staff;
+        int width;
+        const char* names;
+    } cases[] = {
+        {"Mr Obi Ken | 0801", 50, "Mr Obi Ken"},
+        {"Mr Obi Ken | 0801\r\nGeneral | 0000", 50, "Mr Obi Ken, General"},
+        {"Mrs Adaeze Okonkwo | 08031234567\r\nMr Emeka Nwankwo-Obi | 08039876543", 50,
+         "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi"},
+        {"Mr Obi Ken | 0801\r\nGeneral | 0000", 18, "Mr Obi Ken"},
+        {"Mrs Adaeze Okonkwo | 0803\r\nMr Obi Ken | 0801", 12, "Mr Obi Ken"},
+        {"Mr Obi Ken | 0801", 10, "Mr Obi Ken"},
+        {"Mr Obi Ken | 0801", 9, ""},
+        {"no number", 50, "no number"},
+        {" | 0801\r\n\r\nGeneral | 0000", 50, "General"},
+        {"", 50, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assignedStaffNames(QString::fromUtf8(c.staff), c.width), c.names) << c.staff;
+}
+
 TEST(AssignedStaff, ChosenItemsJoinWithLineBreaksBetweenThem) {
     EXPECT_EQ(joinAssignedStaff({"Mr Obi Ken | 0801", "General | 0000"}),
               "Mr Obi Ken | 0801\r\nGeneral | 0000");

@@ -16,6 +16,7 @@
 #include "maintenance/facility/frm_equipment.h"
 #include "maintenance/facility/frm_mlog.h"
 #include "maintenance/facility/register_windows.h"
+#include "maintenance/facility/tests/drawn_text.h"
 #include "maintenance/facility/tests/window_fixture.h"
 #include "maintenance/facility/tests/window_input.h"
 #include "testsupport/output_dir.h"
@@ -253,6 +254,8 @@ TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
         ASSERT_NE(log, nullptr);
         shownBy = log->control<ax::TextBox>("txtObject", 0)->Text();
         EXPECT_EQ(log->lblDesc->Caption(), "Facility Description: Boiler house");
+        log->lblDesc->setCaption("Facility Description: Pump & Co+1");
+        EXPECT_TRUE(test::drawsCaptionAsText(log->lblDesc));
         EXPECT_EQ(log->control<ax::TextBox>("txtObject", 1)->Text(), "Flame blue?");
         press(log->vbOk);
     });

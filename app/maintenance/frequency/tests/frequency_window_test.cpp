@@ -96,6 +96,7 @@ TEST_F(FrequencyWindow, RefusedSavesNameTheMissingRuleAndStayInNewMode) {
         const char* message;
     } cases[] = {
         {0, [this] { type(window->txtDays, "0"); }, "Please enter a valid value."},
+        {0, [this] { type(window->txtDays, "0.4"); }, "Please enter a valid value."},
         {1, [this] { window->lstWeek->setSelected(1, false); },
          "Please select at least one weekday."},
         {2, [] {}, "Please add at least one frequency type."},

@@ -117,8 +117,13 @@ TEST(RuleInputsProblem, NamesWhatRefusesTheSave) {
         const char* problem;
     } cases[] = {
         {"daily zero", daily("0"), "Please enter a valid value."},
+        {"daily below one", daily("0.4"), "Please enter a valid value."},
+        {"daily fraction", daily("2.5"), "Please enter a valid value."},
+        {"daily not a number", daily("."), "Please enter a valid value."},
         {"daily ok", daily("2"), ""},
+        {"daily whole with a point", daily("3.0"), ""},
         {"weekly zero", weekly("0", {"Monday"}), "Please enter a valid value."},
+        {"weekly below one", weekly("0.4", {"Monday"}), "Please enter a valid value."},
         {"weekly no day", weekly("1", {}), "Please select at least one weekday."},
         {"weekly ok", weekly("1", {"Monday"}), ""},
         {"monthly empty", listed(type::Monthly, {}), "Please add at least one frequency type."},
@@ -230,6 +235,36 @@ TEST_F(RuleInputsTest, YearlyAddBuildsBothFormsAndStopsOnAMissingDate) {
     ASSERT_EQ(boxes_.shown().size(), 1);
     EXPECT_EQ(boxes_.shown()[0].title, "Exception");
     EXPECT_EQ(rows.size(), 2);
+}
+
+// Added on the days that used to refuse them: the start's day of the month does not decide.
+TEST_F(RuleInputsTest, AddsFromLeapDaysAndMonthEnds) {
+    const struct {
+        QDate today;
+        YearlyRuleInputs inputs;
+        const char* nextDue;
+    } yearly[] = {
+        {QDate(2028, 2, 29), yearlyOnDate("1", "March", "15"), "15 March 2029"},
+        {QDate(2028, 2, 29), yearlyOnThe("1", "First", "Monday", "March"), "05 March 2029"},
+        {QDate(2027, 1, 31), yearlyOnThe("1", "First", "Monday", "February"), "07 February 2028"},
+        {QDate(2027, 1, 31), yearlyOnThe("1", "Last", "Day", "February"), "29 February 2028"},
+    };
+    for (const auto& c : yearly) {
+        clock_.setNow(QDateTime(c.today, QTime(9, 0)));
+        QList<RuleListRow> rows;
+        const AddOutcome outcome = addYearlyRule(rows, c.inputs, c.today, engine_);
+        ASSERT_TRUE(outcome.added) << outcome.message.toStdString() << " " << c.nextDue;
+        EXPECT_EQ(rows[0].nextDueText, c.nextDue);
+    }
+    EXPECT_TRUE(boxes_.shown().empty());
+
+    const QDate newYear(2027, 1, 1);
+    clock_.setNow(QDateTime(newYear, QTime(9, 0)));
+    QList<RuleListRow> rows;
+    ASSERT_TRUE(addMonthlyRule(rows, monthlyOnDay("1", "1"), newYear, engine_).added);
+    ASSERT_TRUE(addMonthlyRule(rows, monthlyOnDay("1", "2"), newYear, engine_).added);
+    EXPECT_EQ(rows[0].nextDueText, "01 February 2027");
+    EXPECT_EQ(rows[1].nextDueText, "02 January 2027");
 }
 
 }  // namespace

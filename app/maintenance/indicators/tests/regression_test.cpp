@@ -27,10 +27,25 @@ TEST(Indicators, WorkedExample) {
     EXPECT_EQ(availabilityResult(x), "General Facility Availability (Y) = 62.87%");
 }
 
-TEST(Indicators, ZeroCountsAndNegativeResults) {
-    EXPECT_EQ(conditionResult({}), "General Facility Condition (Y) = 85.716%");
-    EXPECT_EQ(availabilityResult({}), "General Facility Availability (Y) = 60.361%");
-    EXPECT_EQ(conditionResult({0, 200, 0, 0}), "General Facility Condition (Y) =-15.084%");
+TEST(Indicators, ResultsCarryTheCoefficientsThreePlaces) {
+    const struct {
+        RegressionCounts x;
+        const char* condition;
+        const char* availability;
+    } cases[] = {
+        {{}, " 85.716", " 60.361"},
+        {{0, 200, 0, 0}, "-15.084", " 123.361"},
+        // Sums whose binary fractions come out a hair below the true result.
+        {{4, 152, 2, 0}, " 9.846", " 107.345"},
+        {{0, 151, 0, 0}, " 9.612", " 107.926"},
+        {{231, 0, 0, 12}, " 105.753", " 9.718"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(conditionResult(c.x), QStringLiteral("General Facility Condition (Y) =") +
+                                            c.condition + QLatin1Char('%'));
+        EXPECT_EQ(availabilityResult(c.x), QStringLiteral("General Facility Availability (Y) =") +
+                                               c.availability + QLatin1Char('%'));
+    }
 }
 
 TEST(Indicators, CountsComeFromComplaintsAndTheLog) {

@@ -6,6 +6,7 @@
 #include "forms/combo_box.h"
 #include "forms/date_picker.h"
 #include "forms/frame.h"
+#include "maintenance/facility/tests/drawn_text.h"
 #include "maintenance/facility/tests/window_fixture.h"
 #include "maintenance/facility/tests/window_input.h"
 #include "maintenance/inspection/frm_inspect.h"
@@ -67,7 +68,7 @@ TEST_F(InspectWindow, AFailedCheckIsLoggedAndAdvancesItsActivity) {
     EXPECT_EQ(window->txtMaintain->Text(), "Replace valve");
     press(window->vbMaint);
     ASSERT_EQ(window->currentPage(), window->frmMlog);
-    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken | 0801");
+    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken");
     EXPECT_EQ(window->dtpObject1->Value(), clock.now());
 
     press(window->vbOk);  // no report: the required-field alert, nothing written
@@ -81,10 +82,10 @@ TEST_F(InspectWindow, AFailedCheckIsLoggedAndAdvancesItsActivity) {
 
     window->Combo1->setText("REPAIR");
     press(window->vbOk);
-    EXPECT_EQ(db.rows("select facility_id, maintainance_id, maintained_by, date_maintained, "
-                      "maintainance_report, Recommendation from tblMaintainanceLog"),
-              QList<QVariantList>(
-                  {{10, 101, "Mr Obi Ken | 0801", clock.now(), "Valve reseated", "REPAIR"}}));
+    EXPECT_EQ(
+        db.rows("select facility_id, maintainance_id, maintained_by, date_maintained, "
+                "maintainance_report, Recommendation from tblMaintainanceLog"),
+        QList<QVariantList>({{10, 101, "Mr Obi Ken", clock.now(), "Valve reseated", "REPAIR"}}));
     EXPECT_EQ(db.value("select maintainance_count from tblMaintainance where Maintainance_Id=101"),
               5);
     EXPECT_EQ(window->lblCheck->Caption(), "Check 2 Of 2");
@@ -93,9 +94,60 @@ TEST_F(InspectWindow, AFailedCheckIsLoggedAndAdvancesItsActivity) {
     press(window->vbNo);
     press(window->vbViewMaint);
     press(window->vbMaint);
-    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken | 0801\r\nGeneral | 0000");
+    EXPECT_EQ(entry(0)->Text(), "Mr Obi Ken, General");
     EXPECT_TRUE(entry(1)->Text().isEmpty());
     EXPECT_EQ(window->Combo1->Text(), "REPAIR");
+}
+
+// Two staff with their numbers are 59 characters, more than the log keeps of who maintained.
+TEST_F(InspectWindow, AnActivityWithTwoStaffIsLoggedUnderTheirNames) {
+    db.exec(
+        "update tblMaintainance set Assigned_Staff='Mrs Adaeze Okonkwo | 08031234567' || "
+        "char(13, 10) || 'Mr Emeka Nwankwo-Obi | 08039876543' where Maintainance_Id=101");
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    press(window->vbNo);
+    press(window->vbViewMaint);
+    press(window->vbMaint);
+    EXPECT_EQ(entry(0)->Text(), "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi");
+    type(entry(1), "Valve reseated");
+    window->Combo1->setText("NONE");
+    press(window->vbOk);
+    EXPECT_TRUE(prompts().isEmpty());
+    EXPECT_EQ(db.value("select maintained_by from tblMaintainanceLog"),
+              "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi");
+}
+
+TEST_F(InspectWindow, ANameTooLongIsNamedWithItsBoxAndTheEntryCanBeLeft) {
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    press(window->vbNo);
+    press(window->vbViewMaint);
+    press(window->vbMaint);
+    type(entry(0), QString(51, u'x'));
+    type(entry(1), "Valve reseated");
+    window->Combo1->setText("NONE");
+    press(window->vbOk);
+    EXPECT_EQ(prompts(), QStringList{"\"Maintained By\" can hold at most 50 characters; it has "
+                                     "51. Please shorten it."});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(window->currentPage(), window->frmMlog);
+
+    press(window->vbPrevLog);
+    EXPECT_EQ(window->currentPage(), window->frmMaintain);
+    EXPECT_EQ(logRows(), 0);
+}
+
+TEST_F(InspectWindow, TheFacilityInTheHeadingsIsNoAccessKey) {
+    db.exec("update tblFacility set Facility_Description='Pump & Co+1' where Facility_Id=10");
+    com::SetProperty(window, "strFacilityFilter", " where facility_id=10");
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    for (int page = 0; page <= 4; ++page) {
+        ax::Label* heading = window->control<ax::Label>("lblDesc", page);
+        EXPECT_EQ(heading->Caption(), "Facility Desc: Pump & Co+1");
+        EXPECT_TRUE(test::drawsCaptionAsText(heading)) << page;
+    }
 }
 
 TEST_F(InspectWindow, NextNeedsAFacilityWithActivities) {
