@@ -305,13 +305,17 @@ void Session::chooseRow(const QString& window, const QString& key, int keyBox) {
               QStringLiteral("the row's record loaded"));
 }
 
-void Session::logIn(const QString& userName) {
+void Session::submitLogIn(const QString& userName) {
     waitForWindow(QStringLiteral("frmLogin"));
     typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtLogin"), userName);
     typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtPassword"), Program::rootPassword());
     shot(QStringLiteral("login"));
     clickWidget(QStringLiteral("frmLogin"), QStringLiteral("vbLogin"));
     waitForWindowGone(QStringLiteral("frmLogin"));
+}
+
+void Session::logIn(const QString& userName) {
+    submitLogIn(userName);
     // Shown, placed by the window manager and given the focus.
     waitUntil([&] { return window(QStringLiteral("frmMain"))["active"].toBool(); },
               QStringLiteral("the main window to be active"));

@@ -99,6 +99,9 @@ class Session {
     // ---- The program's shell.
     // As that user, whose password the seed made the root's.
     void logIn(const QString& userName = QStringLiteral("root"));
+    // The same without waiting for the main window: a box of the due check may take the focus
+    // before the main window has it.
+    void submitLogIn(const QString& userName = QStringLiteral("root"));
     // The explorer bar's item of that caption, once its group is open.
     QJsonObject explorerItem(const QString& caption);
     void clickExplorerItem(const QString& caption);
