@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test bench run clean
+.PHONY: deps configure build test sanitize-test bench run clean
 
 deps:
 	scripts/install-deps
@@ -16,6 +16,19 @@ build: configure
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The headless tests (all but the end-to-end suite) built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of their own; any report fails its test.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1
+sanitize-test: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANTISOL_WERROR=ON \
+	  -DBRANTISOL_SANITIZE="address;undefined" $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest -E '^e2e' --output-on-failure -j $(JOBS) --timeout 900
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks

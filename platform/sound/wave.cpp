@@ -8,12 +8,22 @@ namespace {
 
 constexpr uint16_t kPcm = 1;
 
+// A little-endian number at `at`, read byte by byte: a raw read through constData() makes GCC
+// (with sanitizers) report an overrun of Qt's shared empty array, past the size checks.
+template <class T>
+T little(const QByteArray& b, qsizetype at) {
+    T value = 0;
+    for (qsizetype i = sizeof(T); i-- > 0;)
+        value = T(value << 8 | uchar(b.at(at + i)));
+    return value;
+}
+
 uint32_t u32(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<uint32_t>(b.constData() + at);
+    return little<uint32_t>(b, at);
 }
 
 uint16_t u16(const QByteArray& b, qsizetype at) {
-    return qFromLittleEndian<uint16_t>(b.constData() + at);
+    return little<uint16_t>(b, at);
 }
 
 void put32(QByteArray& b, uint32_t v) {
