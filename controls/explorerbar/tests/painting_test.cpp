@@ -161,7 +161,61 @@ TEST(ExplorerBarSheet, DrawsTheBarInItsLooks) {
     painter.drawImage(225, 0, high.host.widget()->grab(QRect(0, 0, 215, 520)).toImage());
     painter.end();
     EXPECT_TRUE(sheet.save(testsupport::outputPath(QStringLiteral("explorerbar-sheet.png"))));
+
+    // The default colours (0x00BBGGRR) each look is drawn in.
+    constexpr uint32_t linkText = 0xC65D21, white = 0xFFFFFF, buttonBorder = 0xF0CDC0;
+    // An item's line in the sheet; the bars stand at `left`.
+    const auto row = [](const BarFixture& at, int left, int group, int item) {
+        const QRect panel = at.panel(group)->geometry();
+        return QRect(left + panel.x(), panel.y() + 8 + 24 * item, panel.width(), 16);
+    };
+    const auto inSheet = [](QWidget* box, int left) { return box->geometry().translated(left, 0); };
+    const QRect between(10, f.header(2)->geometry().bottom() + 1, 191,
+                        f.header(3)->y() - f.header(2)->geometry().bottom() - 1);
+    const QRect dueList = row(f, 0, 0, 1);
+    struct Look {
+        const char* what;
+        QRect area;
+        uint32_t colour;
+        bool shown;
+    };
+    const Look looks[] = {
+        {"the special header's title", inSheet(f.header(0), 0).adjusted(0, 0, -100, 0), white,
+         true},
+        {"a special group's item", row(f, 0, 0, 0), linkText, true},
+        {"a value after a tab, at the right margin",
+         dueList.adjusted(dueList.width() - 30, 0, 0, 0), linkText, true},
+        {"nothing between the caption and its value", QRect(90, dueList.y(), 60, 16), linkText,
+         false},
+        {"the normal header's title", inSheet(f.header(1), 0).adjusted(0, 0, -100, 0), linkText,
+         true},
+        {"a normal group's first item", row(f, 0, 1, 0), linkText, true},
+        {"its second item", row(f, 0, 1, 1), linkText, true},
+        {"an item that is no link", row(f, 0, 1, 2), linkText, true},
+        {"a collapsed group shows no items", between, linkText, false},
+        {"the details' title and text", inSheet(f.panel(3), 0), 0x000000, true},
+        {"the details' panel", inSheet(f.panel(3), 0), 0xF7DFD6, true},
+        {"an open group's button", inSheet(f.header(1), 0).adjusted(150, 0, 0, 0), buttonBorder,
+         true},
+        {"a fixed group has no button", inSheet(high.header(1), 225).adjusted(150, 0, 0, 0),
+         buttonBorder, false},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        EXPECT_EQ(testsupport::countPixels(sheet, look.area, look.colour) > 0, look.shown);
+    }
     EXPECT_LE(distance(testsupport::pixelAt(sheet, 11, 10), 0xB24801), 2);  // special header
+    // The details' text is wrapped onto four lines below its title.
+    const QImage details = sheet.copy(inSheet(f.panel(3), 0));
+    EXPECT_GE(testsupport::boundsOf(details, 0x000000).height(),
+              5 * int(f.bar->TextHeight(QStringLiteral("M"))));
+    // High headers with their gradients swapped: 38 pixels, the band at the left end.
+    const QRect highHeader = inSheet(high.header(0), 225);
+    EXPECT_EQ(highHeader.height(), 38);
+    EXPECT_LE(
+        distance(testsupport::pixelAt(sheet, highHeader.left(), highHeader.center().y()), 0xF0D2C5),
+        2);
+    EXPECT_EQ(testsupport::pixelAt(sheet, highHeader.left() + 170, highHeader.center().y()), white);
 }
 
 }  // namespace

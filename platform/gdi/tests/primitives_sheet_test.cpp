@@ -1,8 +1,9 @@
-// A sheet of every drawing primitive, written as a picture for people to look at.
+// A sheet of every drawing primitive, written as a picture for people to look at, and probed
+// where each primitive shows what it does.
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <QSet>
 #include <array>
 
 #include "gdi/alpha.h"
@@ -151,7 +152,7 @@ void themed(DC& dc) {
     DrawThemeBackground(*bar, dc, 9, 1, RECT{270, 415, 490, 460});
 }
 
-TEST(PrimitivesSheet, WritesAPictureOfEveryPrimitive) {
+QImage primitivesSheet() {
     QImage sheet = testsupport::blankImage(560, 480, RGB(255, 255, 255));
     DC dc(sheet);
     figures(dc);
@@ -160,9 +161,105 @@ TEST(PrimitivesSheet, WritesAPictureOfEveryPrimitive) {
     fills(dc);
     frames(dc);
     themed(dc);
-    const QString path = testsupport::outputPath(QStringLiteral("gdi-primitives.png"));
-    ASSERT_TRUE(sheet.save(path));
-    EXPECT_GT(QFileInfo(path).size(), 0);
+    return sheet;
+}
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kFill = RGB(255, 230, 160);
+
+TEST(PrimitivesSheet, WritesAPictureOfEveryPrimitive) {
+    const QImage sheet = primitivesSheet();
+    ASSERT_TRUE(sheet.save(testsupport::outputPath(QStringLiteral("gdi-primitives.png"))));
+
+    struct Pixel {
+        const char* what;
+        int x, y;
+        COLORREF colour;
+    };
+    const Pixel pixels[] = {
+        {"rectangle's pen", 10, 40, RGB(0, 0, 0)},
+        {"rectangle's brush", 35, 40, kFill},
+        {"3-pixel pen, outer pixel", 131, 40, RGB(200, 0, 0)},
+        {"3-pixel pen, inner pixel", 133, 40, RGB(200, 0, 0)},
+        {"inside the 3-pixel pen", 136, 40, kFill},
+        {"round rectangle's edge", 220, 20, RGB(0, 120, 0)},
+        {"round rectangle's cut corner", 191, 21, kWhite},
+        {"ellipse's middle", 290, 40, kFill},
+        {"outside the ellipse", 262, 22, kWhite},
+        {"star's middle, filled by winding", 360, 40, kFill},
+        {"between the star's points", 334, 58, kWhite},
+        {"a line of the fan", 10, 110, RGB(0, 0, 0)},
+        {"the last line's end point, left out", 90, 130, kWhite},
+        {"polyline", 120, 110, RGB(0, 0, 200)},
+        {"XOR brush on white", 225, 95, RGB(255, 0, 0)},
+        {"XOR twice", 280, 115, kWhite},
+        {"second XOR rectangle alone", 335, 135, RGB(255, 0, 0)},
+        {"horizontal gradient's first column", 10, 250, kWhite},
+        {"vertical gradient's first row", 170, 230, RGB(255, 200, 0)},
+        {"transparent blit: the source's key colour leaves the sheet", 355, 250, kWhite},
+        {"transparent blit: the rest of the source", 341, 231, RGB(0, 0, 255)},
+        {"push button face", 35, 308, GetSysColor(COLOR_BTNFACE)},
+        {"unchecked box", 268, 308, GetSysColor(COLOR_WINDOW)},
+    };
+    for (const Pixel& p : pixels) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(testsupport::pixelAt(sheet, p.x, p.y), p.colour);
+    }
+
+    // The dotted pen leaves every other pixel of an edge unset.
+    const int dots = testsupport::countPixels(sheet, QRect(71, 20, 48, 1), RGB(0, 0, 200));
+    EXPECT_GT(dots, 16);
+    EXPECT_LT(dots, 32);
+    // Each blend lets less of the sheet show through: red falls from 25 % to 75 %.
+    int red = 256;
+    for (int i = 0; i < 3; ++i) {
+        const COLORREF blended = testsupport::pixelAt(sheet, 245 + i * 32, 250);
+        EXPECT_EQ(GetBValue(blended), 255) << i;
+        EXPECT_LT(GetRValue(blended), red) << i;
+        red = GetRValue(blended);
+    }
+    EXPECT_GT(testsupport::countPixels(sheet, QRect(286, 302, 12, 12), RGB(0, 0, 0)), 0)
+        << "checked box has its tick";
+}
+
+// Where each DrawText box puts its ink (the box's frame left out).
+TEST(PrimitivesSheet, EachTextBoxPlacesItsText) {
+    const QImage sheet = primitivesSheet();
+    auto ink = [&](int left) {
+        const QImage box = sheet.copy(QRect(left + 1, 167, 98, 38));
+        return testsupport::boundsOfOther(box, kWhite);
+    };
+    const QRect centred = ink(10);
+    EXPECT_NEAR(centred.center().x(), 49, 2);
+    EXPECT_NEAR(centred.center().y(), 19, 2);
+    const QRect bottomRight = ink(120);
+    EXPECT_GE(bottomRight.right(), 94);
+    EXPECT_GE(bottomRight.bottom(), 33);
+    EXPECT_GT(bottomRight.left(), 20);
+    const QRect ellipsis = ink(230);
+    EXPECT_LE(ellipsis.right(), 97);
+    EXPECT_LT(ellipsis.height(), 19) << "one line";
+    const QRect broken = ink(340);
+    EXPECT_GE(broken.height(), 19) << "more than one line";
+    const QRect prefixed = ink(450);
+    EXPECT_LT(prefixed.left(), 4);
+}
+
+// The visual style draws each state of a part differently.
+TEST(PrimitivesSheet, EachThemedStateHasItsOwnLook) {
+    const QImage sheet = primitivesSheet();
+    // A button's state shows in the line inside its lower edge (a hot one's orange, a default
+    // one's blue), its face and its border.
+    QSet<COLORREF> edges;
+    for (int s = 1; s <= 5; ++s)
+        edges.insert(testsupport::pixelAt(sheet, 35 + (s - 1) * 55, 368));
+    EXPECT_EQ(edges.size(), 5);
+    QSet<COLORREF> headers;
+    for (int s = 1; s <= 3; ++s)
+        headers.insert(testsupport::pixelAt(sheet, 390 + (s - 1) * 60, 358));
+    EXPECT_EQ(headers.size(), 3);
+    for (const QRect& bar : {QRect(10, 380, 240, 90), QRect(270, 390, 220, 70)})
+        EXPECT_LT(testsupport::countPixels(sheet, bar, kWhite), bar.width() * bar.height() / 2);
 }
 
 }  // namespace

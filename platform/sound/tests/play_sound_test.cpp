@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QMediaDevices>
+#include <QStringList>
+
 #include "sound/wave.h"
 
 namespace {
@@ -30,10 +35,49 @@ TEST(PlaySound, RefusesFileNamesSynchronousPlayingAndBadImages) {
     EXPECT_TRUE(recorder.requests().isEmpty());
 }
 
+// Messages Qt writes while one lives.
+class MessageCatcher {
+  public:
+    MessageCatcher() { previous_ = qInstallMessageHandler(&MessageCatcher::keep); }
+    ~MessageCatcher() { qInstallMessageHandler(previous_); }
+    static QStringList& messages() {
+        static QStringList kept;
+        return kept;
+    }
+
+  private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        messages() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+// Whether the machine's default output takes the beep's format.
+bool outputTakesTheBeep() {
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::UInt8);
+    return !output.isNull() && output.isFormatSupported(format);
+}
+
 TEST(PlaySound, WithoutARecorderPlayingFailsQuietlyOrPlays) {
-    // Headless machines have no audio output: the call must come back either way.
-    const bool played = snd::sndPlaySound(beep(), SND_ASYNC | SND_MEMORY);
-    SUCCEED() << (played ? "played" : "no audio output");
+    // Headless machines have no audio output: there the call answers false and says nothing.
+    const bool playable = outputTakesTheBeep();
+    MessageCatcher::messages().clear();
+    {
+        const MessageCatcher catcher;
+        EXPECT_EQ(snd::sndPlaySound(beep(), SND_ASYNC | SND_MEMORY), playable);
+        // A second sound stops the first and plays in its place.
+        EXPECT_EQ(snd::sndPlaySound(beep(), SND_ASYNC | SND_MEMORY), playable);
+        // What is refused is refused with an output too.
+        EXPECT_FALSE(snd::sndPlaySound(beep(), SND_MEMORY));
+        EXPECT_FALSE(snd::sndPlaySound(QByteArray("RIFF"), SND_ASYNC | SND_MEMORY));
+    }
+    if (!playable) {
+        EXPECT_EQ(MessageCatcher::messages(), QStringList());
+    }
 }
 
 }  // namespace
