@@ -8,6 +8,7 @@
 
 #include "activex/keys.h"
 #include "runtime/ansi.h"
+#include "runtime/unhandled_error.h"
 #include "window/keys.h"
 
 namespace ax {
@@ -44,22 +45,25 @@ bool InputTranslator::isInput(const QEvent* event) {
 
 bool InputTranslator::handle(QObject* receiver, QEvent* event) {
     if (receiver != target_ || resending_) return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return mouse(static_cast<QMouseEvent*>(event));
-        case QEvent::KeyPress:
-            return keyDown(static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease:
-            return keyUp(static_cast<QKeyEvent*>(event));
-        case QEvent::UngrabMouse:
-            pressCancelled_ = true;
-            return false;
-        default:
-            return false;
-    }
+    // Every control's input handlers run from here: a runtime error escaping one ends here.
+    return rt::callFromQt([&] {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                return mouse(static_cast<QMouseEvent*>(event));
+            case QEvent::KeyPress:
+                return keyDown(static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease:
+                return keyUp(static_cast<QKeyEvent*>(event));
+            case QEvent::UngrabMouse:
+                pressCancelled_ = true;
+                return false;
+            default:
+                return false;
+        }
+    });
 }
 
 void InputTranslator::raiseMouse(void (InputSink::*raise)(int, int, float, float), int button,

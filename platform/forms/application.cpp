@@ -3,6 +3,7 @@
 #include "forms/msgbox.h"
 #include "runtime/doevents.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 namespace {
@@ -22,9 +23,19 @@ bool isUserInput(const QEvent* event) {
     }
 }
 
+void showErrorBox(const rt::RuntimeError& error) {
+    MsgBox(runtimeErrorText(error), vbCritical);
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    rt::setUnhandledErrorReport(showErrorBox);
+}
+
+Application::~Application() {
+    rt::setUnhandledErrorReport({});
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
@@ -32,7 +43,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         const rt::InputEventScope input;
         return QApplication::notify(receiver, event);
     } catch (const rt::RuntimeError& error) {
-        MsgBox(runtimeErrorText(error), vbCritical);
+        // A handler connected straight to a signal of one of Qt's own widgets: its error has
+        // come through Qt's frames. Ours catch where they call a handler (rt::callFromQt).
+        showErrorBox(error);
         return true;
     }
 }

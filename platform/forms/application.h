@@ -3,7 +3,8 @@
 // A user-input event is handled to its end before pending user input runs (rt::InputEventScope,
 // so DoEvents from its handlers keeps input in order). A numbered runtime error that escapes a
 // handler shows the error box, "Run-time error 'n':" and the error's description, through the
-// program's message box, and the program goes on.
+// program's message box, and the program goes on: caught where our code calls the handler
+// (rt::callFromQt), or here for a handler connected to a signal of one of Qt's own widgets.
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ class Application : public QApplication {
 
   public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -10,6 +10,7 @@
 #include "forms/form_registry.h"
 #include "forms/ole_color.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "runtime/units.h"
 #include "window/keys.h"
 
@@ -32,6 +33,13 @@ int toPixelsY(double twips) {
     return rt::TwipsToPixelsY(twips);
 }
 
+// Every connection from the application or a control of the window to the window.
+void disconnectHandlers(QWidget* window) {
+    if (qApp) QObject::disconnect(qApp, nullptr, window, nullptr);
+    for (QObject* control : window->findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, window, nullptr);
+}
+
 }  // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -40,6 +48,12 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 Form::~Form() {
+    // Qt's destructor below takes the controls apart on a window that is no longer this class:
+    // a focused text box losing the focus as it goes would run this window's handlers on it.
+    disconnectHandlers(this);
+    // Owned windows go first, while their owner is whole, as Forms::unloadAll takes them.
+    for (Form* owned : findChildren<Form*>(Qt::FindDirectChildrenOnly))
+        delete owned;
     Forms::forget(this);
     endModalLoop();
 }
@@ -290,18 +304,21 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return false;
     previewed_.event = key;
     previewed_.receiver = target;
-    int keyCode = int(wnd::virtualKeyFromQt(key->key(), key->modifiers()));
-    const int originalCode = keyCode;
-    int shift = ax::shiftMaskFromQt(key->modifiers());
-    const QPointer<Form> self(this);
-    Form_KeyDown(keyCode, shift);
-    if (!self) return true;
-    // A key the handler consumed types nothing; one without a code of its own still types.
-    if (originalCode != 0 && keyCode == 0) return true;
-    int ascii = ax::keyAsciiFromQt(key);
-    if (ascii == 0) return false;
-    Form_KeyPress(ascii);
-    return !self || ascii == 0;
+    // The window's key handlers run here: a runtime error escaping them ends here.
+    return rt::callFromQt([&] {
+        int keyCode = int(wnd::virtualKeyFromQt(key->key(), key->modifiers()));
+        const int originalCode = keyCode;
+        int shift = ax::shiftMaskFromQt(key->modifiers());
+        const QPointer<Form> self(this);
+        Form_KeyDown(keyCode, shift);
+        if (!self) return true;
+        // A key the handler consumed types nothing; one without a code of its own still types.
+        if (originalCode != 0 && keyCode == 0) return true;
+        int ascii = ax::keyAsciiFromQt(key);
+        if (ascii == 0) return false;
+        Form_KeyPress(ascii);
+        return !self || ascii == 0;
+    });
 }
 
 }  // namespace forms

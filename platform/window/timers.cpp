@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "runtime/clock.h"
+#include "runtime/unhandled_error.h"
 #include "window/messages.h"
 #include "window/per_window.h"
 #include "window/subclass.h"
@@ -58,10 +59,12 @@ void fire(const QPointer<QWidget>& hwnd, uintptr_t id, uint64_t serial) {
     // The procedure may kill or restart this timer or destroy the window: call a copy.
     const TimerProc proc = timer->proc;
     const uint32_t now = rt::GetTickCount();
-    if (proc)
-        proc(hwnd, WM_TIMER, id, now);
-    else
-        SendMessage(hwnd, WM_TIMER, id, 0);
+    rt::callFromQt([&] {
+        if (proc)
+            proc(hwnd, WM_TIMER, id, now);
+        else
+            SendMessage(hwnd, WM_TIMER, id, 0);
+    });
 }
 
 }  // namespace

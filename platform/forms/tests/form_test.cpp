@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QTimer>
+#include <functional>
 
 #include "activex/text_box.h"
 #include "com/dispatch.h"
@@ -71,6 +73,39 @@ class NamedControl : public ax::UserControl {
     void UserControl_InitProperties() override { nameWhenPlaced = Ambient().DisplayName; }
 };
 
+// An owned window with a focused text box whose focus handlers, a method and a lambda, note
+// when they run on the window after its destructor began, and whether its owner was still
+// whole when it went.
+class FocusWatchingForm : public Form {
+    Q_OBJECT
+
+  public:
+    FocusWatchingForm() : Form(QStringLiteral("frmWatching")) {
+        setClientSize(3000, 1500);
+        text = add<ax::TextBox>(QStringLiteral("txtValue"), {300, 300, 1500, 315});
+        connect(text, &ax::TextBox::LostFocus, this, &FocusWatchingForm::text_LostFocus);
+        connect(text, &ax::TextBox::GotFocus, this, [this] { noteHandler(); });
+    }
+    ~FocusWatchingForm() override {
+        destroying().insert(this);
+        ownerWholeWhenGone = qobject_cast<Form*>(parentWidget()) != nullptr;
+    }
+
+    static QSet<const QObject*>& destroying() {
+        static QSet<const QObject*> forms;
+        return forms;
+    }
+    static inline int lateHandlers = 0;
+    static inline bool ownerWholeWhenGone = false;
+    ax::TextBox* text;
+
+  private:
+    void text_LostFocus() { noteHandler(); }
+    void noteHandler() {
+        if (destroying().contains(this)) ++lateHandlers;
+    }
+};
+
 class FormRuntime : public ::testing::Test {
   protected:
     FormRuntime() {
@@ -129,6 +164,38 @@ TEST_F(FormRuntime, UnloadingEveryWindowDeletesAnOwnedWindowOnce) {
     Forms::unloadAll();
     EXPECT_TRUE(owned.isNull());
     EXPECT_TRUE(Forms::all().isEmpty());
+}
+
+// However its owner goes, an owned window goes first, while the owner is whole, and no handler
+// of it runs once its destructor began (its focused text box losing the focus as it goes).
+TEST_F(FormRuntime, AnOwnedWindowGoesWholeBeforeItsOwnerWithNoHandlerAfterwards) {
+    const std::pair<const char*, std::function<void(Form*)>> ends[] = {
+        {"the owner deleted", [](Form* owner) { delete owner; }},
+        {"the owner unloaded",
+         [](Form* owner) {
+             owner->Unload();
+             runDeferredDeletes();
+         }},
+        {"every window unloaded", [](Form*) { Forms::unloadAll(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        FocusWatchingForm::destroying().clear();
+        FocusWatchingForm::lateHandlers = 0;
+        FocusWatchingForm::ownerWholeWhenGone = false;
+        QPointer<Form> owner = counting();
+        owner->Show();
+        QPointer<FocusWatchingForm> owned = new FocusWatchingForm;
+        owned->Show(forms::vbModeless, owner);
+        owned->text->SetFocus();
+        testsupport::processPending();
+        ASSERT_TRUE(owned->text->editor()->hasFocus());
+        end(owner);
+        EXPECT_TRUE(owner.isNull());
+        EXPECT_TRUE(owned.isNull());
+        EXPECT_EQ(FocusWatchingForm::lateHandlers, 0);
+        EXPECT_TRUE(FocusWatchingForm::ownerWholeWhenGone);
+    }
 }
 
 TEST_F(FormRuntime, QueryUnloadCanRefuseAndClosingTellsTheTitleBar) {
