@@ -20,6 +20,11 @@ void Image::setStretch(bool stretch) {
     update();
 }
 
+void Image::setKeepProportions(bool keep) {
+    keepProportions_ = keep;
+    update();
+}
+
 void Image::fitToPicture() {
     if (!stretch_ && !picture_.isNull()) resize(picture_.pixelWidth(), picture_.pixelHeight());
 }
@@ -28,6 +33,7 @@ Image* Image::clone() const {
     auto* copy = new Image(parentWidget(), objectName());
     copyBaseTo(copy);
     copy->stretch_ = stretch_;
+    copy->keepProportions_ = keepProportions_;
     copy->setPicture(picture_);
     return copy;
 }
@@ -35,9 +41,13 @@ Image* Image::clone() const {
 void Image::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    if (stretch_)
+    if (stretch_ && keepProportions_) {
+        QRect target(QPoint(0, 0), picture_.image().size().scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        painter.drawImage(target, picture_.image());
+    } else if (stretch_) {
         painter.drawImage(rect(), picture_.image());
-    else
+    } else
         painter.drawImage(0, 0, picture_.image());
 }
 

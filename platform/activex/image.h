@@ -1,5 +1,6 @@
 #pragma once
-// The image element: shows a picture, at its own size or stretched to the element's box.
+// The image element: shows a picture, at its own size or stretched to the element's box
+// (filling it, or as large as fits with its proportions kept, centred).
 
 #include "activex/element.h"
 
@@ -16,6 +17,9 @@ class Image final : public Element {
     void setPicture(const gdi::Picture& picture);
     bool Stretch() const { return stretch_; }
     void setStretch(bool stretch);
+    // With Stretch: the picture keeps its proportions instead of filling the whole box.
+    bool KeepsProportions() const { return keepProportions_; }
+    void setKeepProportions(bool keep);
 
     Image* clone() const override;
 
@@ -27,6 +31,7 @@ class Image final : public Element {
 
     gdi::Picture picture_;
     bool stretch_ = false;
+    bool keepProportions_ = false;
 };
 
 }  // namespace ax

@@ -17,7 +17,7 @@ gdi::Picture AlertPicture() {
     painter.drawRect(QRectF(7, 3, 2, 7));
     painter.drawRect(QRectF(7, 11.5, 2, 2));
     painter.end();
-    return gdi::Picture::fromImage(image);
+    return gdi::Picture::fromImage(image, gdi::PICTYPE_ICON);
 }
 
 }  // namespace modFunctioins

@@ -180,6 +180,7 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
     imgObject = add<ax::Image>(page, QStringLiteral("imgObject"),
                                {kBoxLeft + kBoxWidth + 480, 240, kPhotoWidth, kPhotoHeight});
     imgObject->setStretch(true);
+    imgObject->setKeepProportions(true);
     modFunctioins::ClearPicture(imgObject);
     mnuImage = new QMenu(this);
     mnuImage->setObjectName(QStringLiteral("mnuImage"));

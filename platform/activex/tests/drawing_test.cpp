@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "activex/image.h"
 #include "activex/label.h"
 #include "activex/picture_box.h"
 #include "activex/shape.h"
@@ -15,6 +16,7 @@
 namespace ax {
 namespace {
 
+using testsupport::boundsOf;
 using testsupport::countPixels;
 using testsupport::pixelArt;
 using testsupport::pixelAt;
@@ -113,6 +115,31 @@ TEST(ElementDrawing, AShapeOutlinesItsBoxInItsBorderColour) {
     EXPECT_EQ(pixelAt(image, 9, 5), kBlue);
     EXPECT_EQ(image.pixelColor(4, 3).alpha(), 0);  // transparent inside
     EXPECT_TRUE(shape.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A stretched picture fills its box, or, keeping its proportions, is as large as fits and
+// centred, the rest of the box showing what lies behind it.
+TEST(ElementDrawing, AStretchedImageFillsItsBoxOrKeepsItsProportionsCentred) {
+    QImage portrait(20, 40, QImage::Format_RGB32);
+    portrait.fill(QColor(0xFF, 0, 0));
+    const struct {
+        bool keepProportions;
+        QRect drawn;
+    } cases[] = {{false, QRect(0, 0, 100, 60)}, {true, QRect(35, 0, 30, 60)}};
+    for (const auto& c : cases) {
+        QWidget form;
+        form.setAutoFillBackground(true);
+        form.setPalette(QPalette(Qt::white));
+        form.resize(100, 60);
+        Image image(&form, "imgObject");
+        image.setStretch(true);
+        image.setKeepProportions(c.keepProportions);
+        image.setPicture(gdi::Picture::fromImage(portrait));
+        image.setGeometry(0, 0, 100, 60);
+        const QImage shown = form.grab().toImage();
+        EXPECT_EQ(boundsOf(shown, kRed), c.drawn) << c.keepProportions;
+        EXPECT_EQ(countPixels(shown, shown.rect(), kRed), c.drawn.width() * c.drawn.height());
+    }
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "ado/recordset.h"
 #include "buttons/xp_progress_bar.h"
 #include "core/lookup/lookup.h"
+#include "core/records/alert_picture.h"
 #include "core/records/mod_functions.h"
 #include "core/tests/program_database.h"
 #include "forms/common_dialog.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
+#include "testsupport/image_probe.h"
 #include "testsupport/scripted_message_boxes.h"
 
 using namespace modFunctioins;
@@ -151,6 +153,23 @@ class ChosenFile final : public forms::FileDialogService {
   private:
     std::optional<QString> path_;
 };
+
+// The alert icon is a red disc: outside it, its box shows the window behind it.
+TEST(AlertIcon, ShowsTheWindowBehindItOutsideItsDisc) {
+    QWidget form;
+    form.setAutoFillBackground(true);
+    form.setPalette(QPalette(QColor(0x40, 0x80, 0xC0)));
+    form.resize(16, 16);
+    ax::Image icon(&form, QStringLiteral("imgAlert"));
+    icon.setStretch(true);
+    icon.setGeometry(0, 0, 16, 16);
+    icon.setPicture(AlertPicture());
+    const QImage shown = form.grab().toImage();
+    constexpr uint32_t kBehind = 0xC08040;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+        EXPECT_EQ(testsupport::pixelAt(shown, corner.x(), corner.y()), kBehind) << corner.x();
+    EXPECT_EQ(testsupport::pixelAt(shown, 3, 8), 0x2020D0u);
+}
 
 class Photographs : public ModFunctions {
   protected:
