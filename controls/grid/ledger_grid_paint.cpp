@@ -160,7 +160,8 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
         const GridCell& cell = r.Cells[size_t(c)];
         const int32_t width = model_.ColumnList[size_t(c)].WidthPixels;
         const bool wraps = IsFlagSet(cellflag::WordWrap, cell.Flags);
-        gdi::RECT rect = wraps ? gdi::RECT{0, 2, width - 5, 0} : gdi::RECT{0, 0, width, 0};
+        // Measured at the width the cell painter breaks the text in: 3 pixels in from each side.
+        gdi::RECT rect = wraps ? gdi::RECT{0, 2, width - 6, 0} : gdi::RECT{0, 0, width, 0};
         gdi::DrawText(dc, cell.Text, rect,
                       gdi::DT_CALCRECT | gdi::DT_NOPREFIX | (wraps ? gdi::DT_WORDBREAK : 0u));
         tallest = std::max(tallest, rect.bottom);

@@ -32,6 +32,29 @@ class LedgerGridTest : public ::testing::Test {
     }
 };
 
+// A wrapped text gets the lines it needs where the cell draws it, 3 pixels in from each side:
+// at some widths one pixel more would have saved a line that the drawing then lacks.
+TEST_F(LedgerGridTest, AnAutomaticRowHoldsEveryLineOfItsWrappedText) {
+    const QString text = QStringLiteral("Generator #2 = main");
+    grid.invoke(dispid::AddColumn, {QStringLiteral("Name")});
+    grid.invoke(dispid::AddItem, {text});
+    grid.setProperty(dispid::AllowWordWrap, true);
+    grid.Font()->setSize(20);
+    grid.model().LetColumnCellsWordWrap(0, true);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid.Font()->toGdiFont());
+    for (int width = 60; width < 400; ++width) {
+        grid.model().ColumnList[0].WidthPixels = width;
+        grid.model().LetRowHeight(0, -1);
+        gdi::RECT drawn{0, 0, width - 6, 0};
+        gdi::DrawText(dc, text, drawn, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+        EXPECT_GE(grid.model().rowAt(0).Height,
+                  drawn.bottom + grid.getProperty(dispid::MinVerticalOffset).toInt())
+            << "column " << width << " pixels wide";
+    }
+}
+
 TEST(LedgerGridClassTest, IsCreatedByClassIdAndProgId) {
     ASSERT_EQ(controls::DllRegisterServer(), com::S_OK);
     for (const QString& id : {LedgerGrid::kClassId, LedgerGrid::kProgId}) {
