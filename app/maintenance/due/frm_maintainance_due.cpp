@@ -15,8 +15,9 @@
 #include "grid/ledger_grid.h"
 #include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_check_detail.h"
+#include "maintenance/due/frm_reminder_run.h"
 #include "maintenance/due/staff_reminder.h"
-#include "maintenance/sms/gateway_request.h"
+#include "maintenance/sms/peer_failure.h"
 #include "maintenance/sms/sms_config.h"
 #include "maintenance/sms/window_browser.h"
 #include "regional/regional_settings.h"
@@ -183,32 +184,26 @@ void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&)
 
 void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&) {
     if (!mayRemindStaff()) return;
-    const QPointer<frmMaintainanceDue> alive(this);
-    const sms::SmsConfig config = sms::smsConfig();
     if (LedgerGrid1->Rows() == 0) return;
-    if (config.gatewayHost.trimmed().isEmpty()) {
+    if (sms::smsConfig().gatewayHost.trimmed().isEmpty()) {
         sms::ShowHostNotSetUp(sms::SmsPeer::Gateway);  // once for the run, not per staff member
         return;
     }
-    // Rows are read as the run reaches them: the user may change the list between boxes.
+    QList<Reminder> reminders;
     for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row) {
         const QString facility = LedgerGrid1->model().CellText(row, kFacilityColumn);
         const QString dueDate = LedgerGrid1->model().CellText(row, kDueDateColumn);
         for (const ReminderRecipient& to :
-             reminderRecipients(LedgerGrid1->model().CellText(row, kStaffColumn))) {
-            const QUrl url =
-                sms::gatewaySendRequest(config.gatewayHost, config.gatewayAccount, to.number,
-                                        reminderMessage(to.name, facility, dueDate));
-            const std::optional<sms::PeerReply> reply =
-                sms::WindowBrowser::request(WB1, url, sms::SmsPeer::Gateway);
-            if (!alive) return;
-            forms::MsgBox(reply && reply->text ? *reply->text
-                          : reply              ? reply->failure
-                                               : QString(),
-                          forms::vbOKOnly);
-            if (!alive) return;
-        }
+             reminderRecipients(LedgerGrid1->model().CellText(row, kStaffColumn)))
+            reminders.push_back({to.number, reminderMessage(to.name, facility, dueDate)});
     }
+    if (reminders.isEmpty()) return;
+    const QPointer<frmMaintainanceDue> alive(this);
+    if (!confirmReminderRun(int(reminders.size())) || !alive) return;
+    auto* run = qobject_cast<frmReminderRun*>(forms::Forms::get(QStringLiteral("frmReminderRun")));
+    if (!run) return;
+    run->setRun(std::move(reminders), WB1);
+    run->Show(forms::vbModal, this);
 }
 
 void frmMaintainanceDue::vbExit_MouseDown(int16_t&, int16_t&, float&, float&) {

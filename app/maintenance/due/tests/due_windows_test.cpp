@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 #include "activex/label.h"
@@ -19,6 +21,7 @@
 #include "maintenance/due/frm_check_detail.h"
 #include "maintenance/due/frm_life_span.h"
 #include "maintenance/due/frm_maintainance_due.h"
+#include "maintenance/due/frm_reminder_run.h"
 #include "maintenance/due/register_windows.h"
 #include "maintenance/facility/tests/drawn_text.h"
 #include "maintenance/inspection/register_windows.h"
@@ -73,6 +76,12 @@ class DueWindows : public ::testing::Test {
         w->Show();
         return w;
     }
+    QStringList prompts() const {
+        QStringList list;
+        for (const auto& box : env.boxes.shown())
+            list << box.prompt;
+        return list;
+    }
     static QStringList column(grid::LedgerGrid* grid, int col) {
         QStringList values;
         for (int row = 0; row < grid->Rows(); ++row)
@@ -117,17 +126,25 @@ TEST_F(DueWindows, AnEmptyListDisablesInspectionAndSendsNoReminder) {
     EXPECT_TRUE(env.boxes.shown().empty());
 }
 
-TEST_F(DueWindows, OneReminderPerRowEachAnswerShownInTurn) {
+TEST_F(DueWindows, AReminderRunSaysHowManyGoSendsEachOnceAndSumsUpOnce) {
     addDueRule(env,
                {1, "Pump & Motor + Valve", "2026-12-14 08:00:00", "Mr Ade Bola | 08031234567"});
     addDueRule(env, {2, "Generator", "2026-12-15 08:00:00", "General | 0000"});
     addDueRule(env, {3, "Lift", "2026-12-16 08:00:00", "Nobody assigned"});
     addDueRule(env, {4, "Boiler", "2026-12-17 08:00:00", "Dr Obi | 0805\r\nMrs Eze | 0806"});
-    int answered = 0;
+    const QByteArray answers[] = {"1801\r\n", "1801", "1804", "\t1801"};
+    bool progressShown = true;
     env.server.setHandler([&](const QByteArray&) {
-        // Each request is made only after the box of the one before was closed.
-        EXPECT_EQ(int(env.boxes.shown().size()), answered);
-        return FakeHttpServer::Response{200, "text/plain", QByteArray::number(1801 + answered++)};
+        // The progress window is up while the requests run; only the count was asked before.
+        auto* run = qobject_cast<due::frmReminderRun*>(forms::Forms::loaded("frmReminderRun"));
+        progressShown = progressShown && run && run->isVisible();
+        EXPECT_EQ(env.boxes.shown().size(), 1u);
+        const int n = int(env.server.targets().size()) - 1;
+        if (run) {
+            EXPECT_EQ(run->lblProgress->Caption(),
+                      QStringLiteral("Sending reminder %1 of 4.").arg(n + 1));
+        }
+        return FakeHttpServer::Response{200, "text/plain", answers[n]};
     });
     auto* w = openDueList();
     ASSERT_EQ(w->LedgerGrid1->Rows(), 4);
@@ -145,11 +162,85 @@ TEST_F(DueWindows, OneReminderPerRowEachAnswerShownInTurn) {
     EXPECT_TRUE(FakeHttpServer::queryValue(sent[1], "message").startsWith("Hello General,"));
     EXPECT_EQ(FakeHttpServer::queryValue(sent[2], "to"), "0805");
     EXPECT_EQ(FakeHttpServer::queryValue(sent[3], "to"), "0806");
-    ASSERT_EQ(env.boxes.shown().size(), 4u);
-    EXPECT_EQ(env.boxes.shown()[0].prompt, "1801");
-    EXPECT_EQ(env.boxes.shown()[3].prompt, "1804");
-    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKOnly);
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(prompts(), QStringList({"4 reminder SMS will be sent to the staff assigned to the "
+                                      "listed activities.\r\nSend them?",
+                                      "Reminder SMS sent: 3 of 4.\r\nNot sent (1): Insufficient "
+                                      "Credit. Please recharge your account."}));
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKCancel | forms::vbQuestion);
+    EXPECT_EQ(env.boxes.shown()[1].style, forms::vbExclamation);
+    EXPECT_EQ(forms::Forms::loaded("frmReminderRun"), nullptr);
 }
+
+// How a run ends early: the user cancels before it, stops it during it, or the gateway cannot
+// be asked; the summary says what was not sent, once.
+struct RunEndCase {
+    const char* name;
+    std::function<void(smstest::SmsTestEnvironment&)> arrange;
+    int requests;
+    QString summary;  // "%1" stands for the gateway host
+};
+
+class ReminderRunEnd : public DueWindows, public ::testing::WithParamInterface<RunEndCase> {};
+
+TEST_P(ReminderRunEnd, SendsNoMoreAndSaysSoOnce) {
+    const RunEndCase& c = GetParam();
+    addDueRule(env, {1, "Pump", "2026-12-14 08:00:00", "A | 0801\r\nB | 0802"});
+    addDueRule(env, {2, "Boiler", "2026-12-15 08:00:00", "C | 0803\r\nD | 0804"});
+    env.server.answer("1801");
+    c.arrange(env);
+    auto* w = openDueList();
+    press(w->vbSendSMS);
+    EXPECT_EQ(env.server.targets().size(), c.requests);
+    QStringList expected{
+        "4 reminder SMS will be sent to the staff assigned to the listed "
+        "activities.\r\nSend them?"};
+    if (!c.summary.isEmpty())
+        expected << c.summary.arg(QSettings().value("SMS/GatewayHost").toString());
+    EXPECT_EQ(prompts(), expected);
+    EXPECT_EQ(forms::Forms::loaded("frmReminderRun"), nullptr);
+}
+
+void pressStopOnSecondRequest(smstest::SmsTestEnvironment& env) {
+    env.server.setHandler([&env](const QByteArray&) {
+        if (env.server.targets().size() == 2) {
+            auto* run = qobject_cast<due::frmReminderRun*>(forms::Forms::loaded("frmReminderRun"));
+            if (run) testsupport::mousePress(run->vbStop, {5, 5});
+        }
+        return FakeHttpServer::Response{200, "text/plain", "1801"};
+    });
+}
+
+void pressEscapeOnFirstRequest(smstest::SmsTestEnvironment& env) {
+    env.server.setHandler([](const QByteArray&) {
+        auto* run = qobject_cast<due::frmReminderRun*>(forms::Forms::loaded("frmReminderRun"));
+        if (run) QTest::keyClick(run, Qt::Key_Escape);
+        return FakeHttpServer::Response{200, "text/plain", "1801"};
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReminderRunEnd,
+    ::testing::Values(
+        RunEndCase{"CancelledBeforeIt",
+                   [](smstest::SmsTestEnvironment& env) { env.boxes.answer(forms::vbCancel); }, 0,
+                   ""},
+        RunEndCase{"StoppedWithItsButton", pressStopOnSecondRequest, 2,
+                   "Reminder SMS sent: 2 of 4.\r\nNot sent, as the run was stopped: 2."},
+        RunEndCase{"StoppedWithEscape", pressEscapeOnFirstRequest, 1,
+                   "Reminder SMS sent: 1 of 4.\r\nNot sent, as the run was stopped: 3."},
+        RunEndCase{"GatewayDown",
+                   [](smstest::SmsTestEnvironment& env) {
+                       QTcpServer closed;
+                       closed.listen(QHostAddress::LocalHost, 0);
+                       env.setSetting("SMS/GatewayHost",
+                                      QStringLiteral("127.0.0.1:%1").arg(closed.serverPort()));
+                   },
+                   0,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 could not "
+                   "be reached.\r\nPlease confirm that you have internet access.\r\nNot sent, "
+                   "as the gateway could not be asked: 3."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DueWindows, WithoutAGatewayTheRunSaysSoOnceAndSendsNothing) {
     env.setSetting("SMS/GatewayHost", "");
@@ -211,7 +302,7 @@ TEST_F(DueWindows, InspectionAndRemindersNeedThePrivilegesOfTheirMenuItems) {
         EXPECT_EQ(!FakeInspect::seen.isEmpty(), c.inspects);
         press(w->vbSendSMS);
         EXPECT_EQ(env.server.targets().size() - sentBefore, c.reminds ? 1 : 0);
-        EXPECT_EQ(env.boxes.shown().size(), c.reminds ? 1u : 0u);
+        EXPECT_EQ(env.boxes.shown().size(), c.reminds ? 2u : 0u);  // the count asked, the summary
         w->Unload();
     }
 }

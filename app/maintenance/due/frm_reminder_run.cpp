@@ -1,0 +1,129 @@
+#include "maintenance/due/frm_reminder_run.h"
+
+#include <QTimer>
+
+#include "activex/label.h"
+#include "buttons/styled_button.h"
+#include "buttons/xp_progress_bar.h"
+#include "core/records/mod_functions.h"
+#include "forms/msgbox.h"
+#include "maintenance/sms/gateway_request.h"
+#include "maintenance/sms/gateway_result.h"
+#include "maintenance/sms/sms_config.h"
+#include "maintenance/sms/sms_profile.h"
+#include "maintenance/sms/window_browser.h"
+
+namespace due {
+
+namespace {
+constexpr int kEscape = 27;
+const QString kSentCode = QStringLiteral("1801");
+}  // namespace
+
+bool confirmReminderRun(int count) {
+    const QString prompt = QStringLiteral(
+                               "%1 reminder SMS will be sent to the staff assigned to the listed "
+                               "activities.\r\nSend them?")
+                               .arg(count);
+    return forms::MsgBox(prompt, forms::vbOKCancel | forms::vbQuestion) == forms::vbOK;
+}
+
+frmReminderRun::frmReminderRun() : Form(QStringLiteral("frmReminderRun")) {
+    setCaption(QStringLiteral("Sending Reminder SMS"));
+    setClientSize(6000, 1800);
+    setKeyPreview(true);
+    lblProgress = add<ax::Label>(QStringLiteral("lblProgress"), {120, 120, 5760, 285});
+    pbProgress = add<buttons::XP_ProgressBar>(QStringLiteral("pbProgress"), {120, 540, 5760, 300});
+    vbStop = add<buttons::StyledButton>(QStringLiteral("vbStop"), {4440, 1080, 1440, 495});
+    vbStop->setCaption(QStringLiteral("Stop"));
+    connect(vbStop, &buttons::StyledButton::MouseDown, this,
+            [this](int16_t&, int16_t&, float&, float&) { stopRequested_ = true; });
+}
+
+void frmReminderRun::setRun(QList<Reminder> reminders, sms::WindowBrowser* browser) {
+    reminders_ = std::move(reminders);
+    browser_ = browser;
+}
+
+void frmReminderRun::Form_Load() {
+    modFunctioins::CenterForm(this);
+    pbProgress->setMax(int32_t(reminders_.size()));
+    showProgress(0);
+    // Runs inside the modal wait of this window, where the Stop button takes input.
+    QTimer::singleShot(0, this, &frmReminderRun::run);
+}
+
+void frmReminderRun::Form_KeyDown(int& KeyCode, int&) {
+    if (KeyCode == kEscape) stopRequested_ = true;
+}
+
+void frmReminderRun::QueryUnload(int& Cancel, int UnloadMode) {
+    // The close box stops the run; the window goes once the summary has been read.
+    if (running_ && UnloadMode != forms::vbFormCode) {
+        stopRequested_ = true;
+        Cancel = 1;
+    }
+}
+
+void frmReminderRun::showProgress(int done) {
+    lblProgress->setCaption(QStringLiteral("Sending reminder %1 of %2.")
+                                .arg(std::min<qsizetype>(done + 1, reminders_.size()))
+                                .arg(reminders_.size()));
+    pbProgress->setValue(done);
+}
+
+void frmReminderRun::run() {
+    const QPointer<frmReminderRun> alive(this);
+    const sms::SmsConfig config = sms::smsConfig();
+    // The result texts name the account the request carried.
+    const sms::SmsProfile account{config.gatewayAccount.user, config.gatewayAccount.password,
+                                  config.gatewayAccount.sender};
+    running_ = true;
+    int sent = 0;
+    for (const Reminder& reminder : std::as_const(reminders_)) {
+        if (stopRequested_) break;
+        showProgress(attempted_);
+        const std::optional<sms::PeerReply> reply = sms::WindowBrowser::request(
+            browser_,
+            sms::gatewaySendRequest(config.gatewayHost, config.gatewayAccount, reminder.number,
+                                    reminder.message),
+            sms::SmsPeer::Gateway);
+        if (!alive) return;
+        if (!reply) break;  // the due list was closed
+        ++attempted_;
+        if (reply->text == kSentCode) {
+            ++sent;
+            continue;
+        }
+        const QString reason =
+            reply->text ? sms::gatewayResultBox(*reply->text, account).prompt : reply->failure;
+        if (!failures_.contains(reason)) failureOrder_ << reason;
+        ++failures_[reason];
+        // A gateway that cannot be asked will not answer the next reminder either.
+        if (!reply->text) {
+            gatewayUnanswered_ = true;
+            break;
+        }
+    }
+    running_ = false;
+    pbProgress->setValue(attempted_);
+    const QString text = summary(sent);
+    forms::MsgBox(text, sent == reminders_.size() ? forms::vbInformation : forms::vbExclamation);
+    if (alive) Unload();
+}
+
+QString frmReminderRun::summary(int sent) const {
+    QString text = QStringLiteral("Reminder SMS sent: %1 of %2.").arg(sent).arg(reminders_.size());
+    for (const QString& reason : failureOrder_)
+        text += QStringLiteral("\r\nNot sent (%1): ").arg(failures_.value(reason)) + reason;
+    const qsizetype left = reminders_.size() - attempted_;
+    if (left > 0) {
+        text +=
+            gatewayUnanswered_
+                ? QStringLiteral("\r\nNot sent, as the gateway could not be asked: %1.").arg(left)
+                : QStringLiteral("\r\nNot sent, as the run was stopped: %1.").arg(left);
+    }
+    return text;
+}
+
+}  // namespace due

@@ -1,0 +1,68 @@
+#pragma once
+// frmReminderRun: the due list's reminder SMS on their way. Shown modally over the list once
+// the user has agreed to the count; it sends one reminder after another through the list's
+// browser, shows how far the run is, and stops at its Stop button, Escape or its close box.
+// At the end one box sums up what was sent and what was not, and why.
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include "forms/form.h"
+
+namespace ax {
+class Label;
+}
+namespace buttons {
+class StyledButton;
+class XP_ProgressBar;
+}  // namespace buttons
+namespace sms {
+class WindowBrowser;
+}
+
+namespace due {
+
+struct Reminder {
+    QString number;
+    QString message;
+};
+
+class frmReminderRun : public forms::Form {
+    Q_OBJECT
+
+  public:
+    frmReminderRun();
+
+    // What to send and through which browser; set before the window is shown.
+    void setRun(QList<Reminder> reminders, sms::WindowBrowser* browser);
+
+    ax::Label* lblProgress;
+    buttons::XP_ProgressBar* pbProgress;
+    buttons::StyledButton* vbStop;
+
+  protected:
+    void Form_Load() override;
+    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    void QueryUnload(int& Cancel, int UnloadMode) override;
+
+  private:
+    void run();
+    void showProgress(int done);
+    QString summary(int sent) const;
+
+    QList<Reminder> reminders_;
+    QPointer<sms::WindowBrowser> browser_;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    int attempted_ = 0;
+    QStringList failureOrder_;        // each reason once, in the order it first came
+    QMap<QString, int> failures_;     // how many reminders each reason kept back
+    bool gatewayUnanswered_ = false;  // a failure that makes asking the gateway again pointless
+};
+
+// "<n> reminder SMS will be sent ... Send them?"; true when the user agrees.
+bool confirmReminderRun(int count);
+
+}  // namespace due
