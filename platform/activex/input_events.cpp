@@ -9,6 +9,7 @@
 #include "activex/keys.h"
 #include "runtime/ansi.h"
 #include "runtime/unhandled_error.h"
+#include "window/disabled_input.h"
 #include "window/keys.h"
 
 namespace ax {
@@ -45,6 +46,14 @@ bool InputTranslator::isInput(const QEvent* event) {
 
 bool InputTranslator::handle(QObject* receiver, QEvent* event) {
     if (receiver != target_ || resending_) return false;
+    if (wnd::refusesInput(*target_, *event)) {
+        // A left press the element never saw ends in no Click, also when it is enabled before
+        // the release.
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressCancelled_ = true;
+        return false;
+    }
     // Every control's input handlers run from here: a runtime error escaping one ends here.
     return rt::callFromQt([&] {
         switch (event->type()) {

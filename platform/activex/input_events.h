@@ -7,7 +7,8 @@
 // for a double click MouseDown, MouseUp, Click, DblClick, MouseUp;
 // KeyDown and KeyUp with the virtual-key code and shift mask, KeyPress with the character
 // code. A handler that sets KeyCode or KeyAscii to 0 consumes the key, and one that changes
-// KeyAscii changes the character that the element receives.
+// KeyAscii changes the character that the element receives. A disabled element (or one
+// inside a disabled container) raises none of them: its input goes on to Qt's own handling.
 
 #include <QObject>
 #include <QPointF>

@@ -10,6 +10,7 @@
 
 #include "window/app_object.h"
 #include "window/capture.h"
+#include "window/disabled_input.h"
 #include "window/keys.h"
 #include "window/per_window.h"
 #include "window/translate.h"
@@ -91,6 +92,7 @@ class HookFilter final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
         const HWND hwnd = static_cast<QWidget*>(watched);
+        if (refusesInput(*hwnd, *event)) return false;
         const HWND partner = event->type() == QEvent::FocusIn
                                  ? detail::Watcher::instance().lastFocusLost()
                              : event->type() == QEvent::FocusOut ? QApplication::focusWidget()

@@ -296,7 +296,8 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
     int count = 0;
     QString key;
     if (auto* grid = qobject_cast<grid::LedgerGrid*>(view)) {
-        count = grid->Rows();
+        // No current row (a refill dropped it): nothing is chosen.
+        count = grid->Row() < 0 ? 0 : grid->Rows();
         key = grid->Text();
     } else if (auto* list = qobject_cast<forms::ListView*>(view)) {
         count = list->ListItems().Count();
@@ -306,7 +307,9 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
     }
     ResetButtons(window);
     if (count == 0) {
+        // The boxes show no record, and Edit and Delete have none to act on.
         SetButtonStates(window);
+        ClearTextBoxes(boxes, window);
         return true;
     }
     const QString query = QStringLiteral("select * from ") + table + QStringLiteral(" where ") +

@@ -9,6 +9,7 @@
 #include "com/dispatch.h"
 #include "core/data/view_fillers.h"
 #include "core/records/alert_picture.h"
+#include "core/records/chosen_row.h"
 #include "core/records/mod_functions.h"
 #include "core/shell/privileges.h"
 #include "core/sql_text.h"
@@ -83,7 +84,7 @@ void ReferenceWindow::buildControls() {
 
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"),
                                         {4740, 700, 4740, std::max(3200.0, frameHeight)});
-    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &ReferenceWindow::LedgerGrid1_Click);
+    core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
     connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this, &ReferenceWindow::LedgerGrid1_DblClick);
 
     const double buttonsTop = 700 + std::max(3200.0, frameHeight) + 200;

@@ -14,6 +14,7 @@
 #include "core/data/view_fillers.h"
 #include "core/lookup/lookup.h"
 #include "core/records/alert_picture.h"
+#include "core/records/chosen_row.h"
 #include "core/shell/login_password.h"
 #include "core/shell/menu_tree.h"
 #include "core/shell/privileges.h"
@@ -85,7 +86,7 @@ frmStaff::frmStaff() : Form(QStringLiteral("frmStaff")) {
 
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"),
                                         {page.right() + 120, 600, 12960 - page.right(), 6680});
-    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmStaff::LedgerGrid1_Click);
+    core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
     buildButtons();
     add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 8040, 12960, 225});
 }

@@ -44,15 +44,20 @@ void seedUsers(TestDatabase& db) {
         " char(13, 10)), 'Mrs' from tblStaff where Staff_Id = 'ROOTUSER';"));
 }
 
-void seedDueActivity(TestDatabase& db) {
+void seedActivity(TestDatabase& db) {
     db.exec(QStringLiteral(
         "insert into tblMaintainance (\"Check\", Causes, Percentage, Frequency_Id, Operator_Id,"
         " Maintainance_Instruction, Facility_Id, Assigned_Staff, maintainance_count,"
         " current_life_span_utilised) values"
         " ('Check the seals', 'Wear', 80, 1, 1, 'Replace worn seals', 1, 'Amaka Obi | "
-        "2348030000001', 0, 10);"
-        "update tblFreqDetail set nextdue_date = datetime('now', 'localtime', '+1 day')"
-        " where frequency_id = 1;"));
+        "2348030000001', 0, 10);"));
+}
+
+void seedDueActivity(TestDatabase& db) {
+    seedActivity(db);
+    db.exec(
+        QStringLiteral("update tblFreqDetail set nextdue_date = datetime('now', 'localtime', "
+                       "'+1 day') where frequency_id = 1;"));
 }
 
 }  // namespace e2e

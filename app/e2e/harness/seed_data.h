@@ -13,6 +13,9 @@ void seedRegisters(TestDatabase& db);
 // "manager" holds every menu caption.
 void seedUsers(TestDatabase& db);
 
+// An activity of the first facility ("Water Pump") on the daily rule, not yet due.
+void seedActivity(TestDatabase& db);
+
 // A facility with an activity whose rule falls due tomorrow: the due list opens at log-in.
 void seedDueActivity(TestDatabase& db);
 

@@ -6,6 +6,7 @@
 #include "buttons/xp_progress_bar.h"
 #include "core/data/view_fillers.h"
 #include "core/lookup/lookup.h"
+#include "core/records/chosen_row.h"
 #include "core/sql_text.h"
 #include "forms/data_combo.h"
 #include "forms/form_registry.h"
@@ -98,7 +99,7 @@ void frmEquipment::buildFacilityPage(QWidget* page) {
     }
     LedgerGrid1 =
         add<grid::LedgerGrid>(page, QStringLiteral("LedgerGrid1"), {5880, 120, 6360, 5880});
-    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmEquipment::LedgerGrid1_Click);
+    core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
     connect(LedgerGrid1, &grid::LedgerGrid::DblClick, this, [this] { TabDeck1->setActiveTab(1); });
 }
 

@@ -7,6 +7,7 @@
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
+#include "core/records/chosen_row.h"
 
 #include "forms/data_combo.h"
 #include "forms/frame.h"
@@ -92,7 +93,7 @@ void frmEquipment::buildActivityPage(QWidget* page) {
     }
     LedgerGrid2 =
         add<grid::LedgerGrid>(page, QStringLiteral("LedgerGrid2"), {6840, 120, 5400, 5880});
-    connect(LedgerGrid2, &grid::LedgerGrid::Click, this, &frmEquipment::LedgerGrid2_Click);
+    core::FollowChosenRow(this, LedgerGrid2, [this] { LedgerGrid2_Click(); });
 }
 
 void frmEquipment::dcmbObject_Click(int index, int area) {

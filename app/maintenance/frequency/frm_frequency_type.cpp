@@ -6,6 +6,7 @@
 #include "buttons/styled_button.h"
 #include "buttons/xp_progress_bar.h"
 #include "core/data/view_fillers.h"
+#include "core/records/chosen_row.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
 #include "forms/date_picker.h"
@@ -141,7 +142,7 @@ void frmFrequencyType::buildRecordPart() {
                 [this, i] { modFunctioins::UnhighlightTextBox(this, i, i); });
     }
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {7440, 600, 5040, 6780});
-    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &frmFrequencyType::LedgerGrid1_Click);
+    core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
 }
 
 void frmFrequencyType::buildRulePage(tabs::TabDeck* deck, int tab) {

@@ -279,3 +279,48 @@ TEST(StyledButtonInput, CheckButtonTogglesBeforeItsClick) {
     b->setMode(sb_CommandButton);  // a command button keeps Value False
     EXPECT_FALSE(b->Value());
 }
+
+// A greyed button, or one on a greyed frame, takes no mouse or key input: it raises no event
+// and a check box keeps its value.
+struct GreyedCase {
+    const char* name;
+    int mode;
+    bool frameGreyed;  // the frame holding the button is disabled, not the button
+};
+
+void PrintTo(const GreyedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GreyedButton : public ::testing::TestWithParam<GreyedCase> {};
+
+TEST_P(GreyedButton, RaisesNothingForMouseOrKeys) {
+    ButtonHost host;
+    StyledButton* b = host.button({10, 10, 200, 100});
+    auto* frame = new QWidget(host.window());
+    frame->setGeometry(0, 0, 300, 200);
+    frame->show();
+    b->setParent(frame);
+    b->show();
+    b->setMode(GetParam().mode);
+    b->setValue(false);
+    EventLog log(b);
+    if (GetParam().frameGreyed)
+        frame->setEnabled(false);
+    else
+        b->setEnabled(false);
+    testsupport::mouseClick(b, {60, 18});
+    testsupport::mouseDoubleClick(b, {60, 18});
+    testsupport::keyClick(b, Qt::Key_Space);
+    testsupport::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(log.events, QStringList());
+    EXPECT_FALSE(b->Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GreyedButton,
+    ::testing::Values(GreyedCase{"Command", sb_CommandButton, false},
+                      GreyedCase{"CommandOnGreyedFrame", sb_CommandButton, true},
+                      GreyedCase{"CheckBox", sb_CheckBox, false},
+                      GreyedCase{"CheckBoxOnGreyedFrame", sb_CheckBox, true}),
+    [](const ::testing::TestParamInfo<GreyedCase>& info) { return std::string(info.param.name); });

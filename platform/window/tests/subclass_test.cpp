@@ -135,3 +135,29 @@ TEST_F(HookChain, BroadcastReachesChildWindows) {
     BroadcastMessage(WM_THEMECHANGED, 0, 0);
     EXPECT_EQ(themeChanges, 1);
 }
+
+// A window disabled itself or by its parent gets no input: its hooks see no mouse, wheel or key
+// message, and its own handlers no event. A message sent by the program still reaches them.
+TEST_F(HookChain, ADisabledWindowsHooksSeeNoInput) {
+    for (const bool byParent : {false, true}) {
+        SCOPED_TRACE(byParent ? "disabled parent" : "disabled window");
+        QWidget* parent = host.add<QWidget>({0, 0, 100, 100});
+        auto* w = new KeyTarget;
+        w->setParent(parent);
+        w->setGeometry(0, 0, 50, 50);
+        w->show();
+        std::vector<uint32_t> seen;
+        SetWindowHook(w, [&](bool before, bool&, int64_t&, const Message& m) {
+            if (before && m.msg != WM_SETFOCUS && m.msg != WM_KILLFOCUS) seen.push_back(m.msg);
+        });
+        (byParent ? static_cast<QWidget*>(parent) : w)->setEnabled(false);
+        testsupport::mouseClick(w, {10, 10});
+        testsupport::turnWheel(w, {10, 10}, 1);
+        testsupport::keyClick(w, Qt::Key_Left);
+        EXPECT_EQ(seen, std::vector<uint32_t>());
+        EXPECT_EQ(w->presses, 0);
+        EXPECT_TRUE(w->keys.empty());
+        SendMessage(w, kPing, 0, 0);
+        EXPECT_EQ(seen, std::vector<uint32_t>{kPing});
+    }
+}

@@ -6,6 +6,7 @@
 #include "buttons/styled_button.h"
 #include "buttons/xp_progress_bar.h"
 #include "core/data/view_fillers.h"
+#include "core/records/chosen_row.h"
 #include "core/records/mod_functions.h"
 #include "forms/frame.h"
 #include "grid/ledger_grid.h"
@@ -34,7 +35,7 @@ DepartmentWindow::DepartmentWindow() : Form(QStringLiteral("frmDepartment")) {
         icon->setPicture(gdi::Picture::fromImage(red));
     }
     LedgerGrid1 = add<grid::LedgerGrid>(QStringLiteral("LedgerGrid1"), {4500, 120, 4380, 4300});
-    connect(LedgerGrid1, &grid::LedgerGrid::Click, this, &DepartmentWindow::LedgerGrid1_Click);
+    core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
     Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 4600, 8760, 240});
 
     const std::pair<buttons::StyledButton**, const char*> buttons[] = {

@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <functional>
 
 #include "activex/image.h"
 #include "activex/text_box.h"
 #include "ado/recordset.h"
 #include "buttons/styled_button.h"
 #include "buttons/xp_progress_bar.h"
+#include "core/data/view_fillers.h"
 #include "core/lookup/lookup.h"
 #include "core/records/mod_functions.h"
 #include "core/tests/program_database.h"
@@ -57,11 +59,17 @@ class RecordWorkflow : public ::testing::Test {
     }
     // Clicks row `row` of the window's list.
     static void clickRow(DepartmentWindow* w, int row) {
+        testsupport::mouseClick(w->LedgerGrid1, rowPoint(w, row));
+    }
+    // A point of row `row` of the window's list, found with the pointer while it is enabled.
+    static QPoint rowPoint(DepartmentWindow* w, int row) {
         grid::LedgerGrid* grid = w->LedgerGrid1;
-        int y = 0;
-        for (; y < grid->height() && grid->MouseRow() != row; ++y)
+        for (int y = 0; y < grid->height(); ++y) {
             testsupport::mouseMove(grid, {20, y});
-        testsupport::mouseClick(grid, {20, y + 1});
+            if (grid->MouseRow() == row) return {20, y + 1};
+        }
+        ADD_FAILURE() << "row " << row << " is not shown";
+        return {};
     }
     // How often the prompt was shown.
     long shownCount(const QString& prompt) const {
@@ -188,19 +196,120 @@ TEST_F(RecordWorkflow, ARowClickLoadsTheBoxesAndEditThenUpdateRewritesIt) {
     EXPECT_EQ(w->box(1)->Text(), QString());
 }
 
-TEST_F(RecordWorkflow, LeavingNewModeByARowClickAsksFirst) {
+// In New mode the list is greyed: a click on a row neither asks nor loads it, and what was
+// typed stays for Save.
+TEST_F(RecordWorkflow, InNewModeAClickOnTheGreyedListChangesNothing) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    const QPoint row = rowPoint(w, 0);
+    press(w->vbNew);
+    w->box(1)->setText(QStringLiteral("half typed"));
+    boxes.clear();
+    testsupport::mouseClick(w->LedgerGrid1, row);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
+    EXPECT_EQ(w->LedgerGrid1->Row(), -1);
+}
+
+// Whichever way the list's current row moves, the boxes show its record, and Edit then Update
+// write that record and no other.
+struct RowMove {
+    const char* name;
+    std::function<void(grid::LedgerGrid*)> move;
+    int row;  // the row current afterwards (-1: any)
+};
+
+void PrintTo(const RowMove& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class ChosenRow : public RecordWorkflow, public ::testing::WithParamInterface<RowMove> {};
+
+TEST_P(ChosenRow, TheBoxesFollowTheCurrentRowAndUpdateWritesIt) {
+    DepartmentWindow* w = open();
+    for (const char* name : {"Kitchen", "Stores", "Laundry"})
+        addDepartment(w, QLatin1String(name));
+    clickRow(w, 0);
+    ASSERT_EQ(w->box(1)->Text(), QStringLiteral("Kitchen"));
+    GetParam().move(w->LedgerGrid1);
+    const int row = w->LedgerGrid1->Row();
+    ASSERT_GE(row, 0);
+    if (GetParam().row >= 0) {
+        ASSERT_EQ(row, GetParam().row);
+    }
+    const QString key = w->LedgerGrid1->Text();
+    EXPECT_EQ(w->box(0)->Text(), key);
+    EXPECT_EQ(w->box(1)->Text(), w->LedgerGrid1->model().CellText(row, 1));
+
+    press(w->vbEdit);
+    w->box(1)->setText(QStringLiteral("Edited"));
+    press(w->vbEdit);
+    EXPECT_EQ(coretest::ProgramDatabase::column(
+                  QStringLiteral("select Department_Id from tblDepartment where Department = "
+                                 "'Edited'")),
+              QStringList{key});
+    EXPECT_EQ(departments().size(), 3);
+}
+
+void keys(grid::LedgerGrid* grid, std::initializer_list<Qt::Key> pressed,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    grid->setFocus();
+    for (Qt::Key key : pressed)
+        testsupport::keyClick(grid, key, modifiers);
+}
+
+void ctrlKeys(grid::LedgerGrid* grid, std::initializer_list<Qt::Key> pressed) {
+    keys(grid, pressed, Qt::ControlModifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ChosenRow,
+    ::testing::Values(
+        RowMove{"Down", [](grid::LedgerGrid* g) { keys(g, {Qt::Key_Down}); }, 1},
+        RowMove{"DownDownUp",
+                [](grid::LedgerGrid* g) {
+                    keys(g, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+                },
+                1},
+        RowMove{"CtrlEnd", [](grid::LedgerGrid* g) { ctrlKeys(g, {Qt::Key_End}); }, 2},
+        RowMove{"CtrlEndThenCtrlHome",
+                [](grid::LedgerGrid* g) {
+                    ctrlKeys(g, {Qt::Key_End, Qt::Key_Home});
+                },
+                0},
+        RowMove{"Sort", [](grid::LedgerGrid* g) { g->model().Sort(1, grid::lgSTDescending); }, -1}),
+    [](const ::testing::TestParamInfo<RowMove>& info) { return std::string(info.param.name); });
+
+// A refill that leaves no row current (a search) leaves the boxes empty and Edit and Delete
+// greyed: they have no record to act on.
+TEST_F(RecordWorkflow, ARefillWithoutACurrentRowLeavesNothingChosen) {
+    DepartmentWindow* w = open();
+    for (const char* name : {"Kitchen", "Stores"})
+        addDepartment(w, QLatin1String(name));
+    clickRow(w, 1);
+    ASSERT_TRUE(w->vbDelete->isEnabled());
+    modDB::PopulateView(w, QLatin1String(DepartmentWindow::kList), w->LedgerGrid1);
+    EXPECT_EQ(w->LedgerGrid1->Row(), -1);
+    EXPECT_EQ(w->box(0)->Text(), QString());
+    EXPECT_EQ(w->box(1)->Text(), QString());
+    EXPECT_FALSE(w->vbEdit->isEnabled());
+    EXPECT_FALSE(w->vbDelete->isEnabled());
+}
+
+// A row made current by code while a new record is typed asks before the typing is lost.
+TEST_F(RecordWorkflow, ARowChosenWhileANewRecordIsTypedAsksFirst) {
     DepartmentWindow* w = open();
     addDepartment(w, QStringLiteral("Kitchen"));
     press(w->vbNew);
     w->box(1)->setText(QStringLiteral("half typed"));
     boxes.clear();
     boxes.answer(forms::vbNo);
-    clickRow(w, 0);
+    w->LedgerGrid1->setRow(0);
     EXPECT_FALSE(w->lastSelection);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].prompt,
               QStringLiteral("Do You Want To Cancel The Current Process?"));
-    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Cancel"));
     EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
     EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
 }

@@ -175,6 +175,7 @@ TEST_F(StaffWindow, ATakenUserNameOrAnUnconfirmedPasswordSavesNothing) {
 }
 
 TEST_F(StaffWindow, RootCannotBeEditedOrDeletedInAnySpelling) {
+    clickRow(field("root", "Staff_Id").toString());  // Edit and Delete act on a chosen row
     for (const char* name : {"root", " Root ", "ROOT"}) {
         window->box(8)->setText(QLatin1String(name));
         boxes.clear();

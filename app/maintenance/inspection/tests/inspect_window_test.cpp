@@ -151,13 +151,12 @@ TEST_F(InspectWindow, TheFacilityInTheHeadingsIsNoAccessKey) {
 }
 
 TEST_F(InspectWindow, NextNeedsAFacilityWithActivities) {
-    press(window->vbNext);
+    press(window->vbNext);  // greyed until a facility is chosen: nothing happens
+    EXPECT_TRUE(prompts().isEmpty());
     clickRow(window->LedgerGrid1, 2);  // the shed has none
     press(window->vbNext);
-    EXPECT_EQ(
-        prompts(),
-        QStringList({"Please select a facility description.",
-                     "No maintainance operation has been specified for the selected facility."}));
+    EXPECT_EQ(prompts(), QStringList({"No maintainance operation has been specified for the "
+                                      "selected facility."}));
     EXPECT_EQ(window->currentPage(), window->frmFacility);
 }
 

@@ -1,0 +1,45 @@
+#include "core/records/chosen_row.h"
+
+#include <memory>
+
+#include "buttons/styled_button.h"
+#include "forms/form.h"
+#include "grid/ledger_grid.h"
+
+namespace core {
+namespace {
+
+// Neither New nor Edit is under way: their buttons show their idle captions.
+bool idle(forms::Form* window) {
+    const auto captionIs = [window](const char* name, const char* idleCaption) {
+        const auto* button = window->control<buttons::StyledButton>(QLatin1String(name));
+        return !button || button->Caption() == QLatin1String(idleCaption);
+    };
+    return captionIs("vbNew", "New") && captionIs("vbEdit", "Edit");
+}
+
+}  // namespace
+
+void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list, std::function<void()> load) {
+    // The row the boxes were last loaded from (-1: none).
+    const auto shown = std::make_shared<int32_t>(-1);
+    QObject::connect(list, &grid::LedgerGrid::Click, window, [=] {
+        // The press moved the row and loaded it already: while New or Edit is under way the
+        // user is not asked a second time.
+        if (list->Row() == *shown && !idle(window)) return;
+        *shown = list->Row();
+        load();
+    });
+    QObject::connect(list, &grid::LedgerGrid::RowColChanged, window, [=] {
+        if (list->Row() == *shown) return;  // only the column moved
+        *shown = list->Row();
+        load();
+    });
+    QObject::connect(list, &grid::LedgerGrid::RowCountChanged, window, [=] {
+        if (list->Row() >= 0 || *shown < 0) return;
+        *shown = -1;
+        if (idle(window)) load();
+    });
+}
+
+}  // namespace core
