@@ -280,10 +280,27 @@ void ExplorerBar::PaintItems(int Index, int Y, int& NextY) {
     ax::PictureBox* panel = picItems_[size_t(Index)];
     ax::PictureBox* header = picGroup_[size_t(Index)];
     const int top = header->y() + header->height();
-    place(panel, 10, top, StripLeft() - 19, Y + g.ItemCount * kItemPitch - top);
+    const int sw = StripLeft() - 19;
+    // A caption wider than its room wraps at its blanks; its row grows by the lines it adds.
+    const auto textLeft = [](const ExplorerItem& item) {
+        return item.SmallIcon.isNull() ? 10 : 36;
+    };
+    const auto captionBox = [&](const ExplorerItem& item, int textTop) {
+        RECT box{textLeft(item), textTop, sw - 10, textTop};
+        gdi::DC& measure = panel->hDC();
+        measure.SelectObject(drawingFont(item.Active));
+        gdi::DrawText(measure, item.Caption, box, gdi::DT_CALCRECT | gdi::DT_WORDBREAK);
+        return box;
+    };
+    int rowsHeight = 0;
+    for (const ExplorerItem& item : g.Items) {
+        const bool plain = !item.Caption.contains(QLatin1Char('\t'));
+        const RECT box = captionBox(item, 0);
+        rowsHeight += kItemPitch + (plain ? std::max(0, box.bottom - textHeight(item.Caption)) : 0);
+    }
+    place(panel, 10, top, sw, Y + rowsHeight - top);
     panel->Cls();
     gdi::DC& dc = panel->hDC();
-    const int sw = panel->width();
     const int sh = panel->height();
     PaintThemePart(dc, special ? 9 : 5, 1, RECT{0, 0, sw, sh});
     if (!themed_) PaintPanelBackground(Index, borderColour, back, gradient);
@@ -296,11 +313,8 @@ void ExplorerBar::PaintItems(int Index, int Y, int& NextY) {
     }
     int r = 8;
     for (ExplorerItem& item : g.Items) {
-        int L = 10;
-        if (!item.SmallIcon.isNull()) {
-            gdi::DrawPicture(dc, item.SmallIcon, 10, r, 16, 16);
-            L = 36;
-        }
+        const int L = textLeft(item);
+        if (!item.SmallIcon.isNull()) gdi::DrawPicture(dc, item.SmallIcon, 10, r, 16, 16);
         const bool hot = item.ItemState == ItemHot;
         beginText(dc, drawingFont(item.Active, hot && item.IsHyperlink), hot ? hover : text);
         const int th = textHeight(item.Caption);
@@ -312,20 +326,23 @@ void ExplorerBar::PaintItems(int Index, int Y, int& NextY) {
                 item.CaptionFits = false;
             gdi::DrawText(dc, part, rect, flags);
         };
-        int E;
         const qsizetype tab = item.Caption.indexOf(QLatin1Char('\t'));
         if (tab >= 0) {
             const int middle = (sw - 10) / 2 - 2;
             drawPart(item.Caption.left(tab), L, middle, gdi::DT_WORD_ELLIPSIS);
             drawPart(item.Caption.mid(tab + 1), middle + 2, sw - 10,
                      gdi::DT_WORD_ELLIPSIS | gdi::DT_RIGHT);
-            E = sw - 10;
-        } else {
-            drawPart(item.Caption, L, sw - 10, gdi::DT_WORD_ELLIPSIS);
-            E = L + textWidth(item.Caption);
+            item.HitRect = RECT{10, r, sw - 10, r + th};
+            r += kItemPitch;
+            continue;
         }
-        item.HitRect = RECT{10, r, E, r + th};
-        r += kItemPitch;
+        RECT box = captionBox(item, textTop);
+        beginText(dc, drawingFont(item.Active, hot && item.IsHyperlink), hot ? hover : text);
+        item.CaptionFits = box.right <= sw - 10;
+        box.right = std::min(box.right, sw - 10);
+        gdi::DrawText(dc, item.Caption, box, gdi::DT_WORDBREAK | gdi::DT_WORD_ELLIPSIS);
+        item.HitRect = RECT{10, r, box.right, r + box.bottom - textTop};
+        r += kItemPitch + std::max(0, box.bottom - textTop - th);
     }
     panel->surface().Refresh();
     ShowPanel(Index);

@@ -112,6 +112,8 @@ class RibbonBar final : public ax::UserControl {
     void UserControl_ReadProperties(const ax::PropertyBag& bag) override;
     void UserControl_WriteProperties(ax::PropertyBag& bag) const override;
     void UserControl_Resize() override;
+    // The pointer left the ribbon (not only one of its elements): no hover look stays lit.
+    void leaveEvent(QEvent* event) override;
 
   private:
     void createElements();

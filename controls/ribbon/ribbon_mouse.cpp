@@ -108,6 +108,11 @@ void RibbonBar::connectHandlers() {
 
 // ---- Hover looks.
 
+void RibbonBar::leaveEvent(QEvent* event) {
+    ax::UserControl::leaveEvent(event);
+    hideHover(HoverAll);
+}
+
 void RibbonBar::hideHover(unsigned groups) {
     if (groups & HoverTabs) {
         forEach(tabs_->Tab_center_over, [](QWidget* e) { e->hide(); });

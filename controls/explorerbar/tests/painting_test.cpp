@@ -90,6 +90,28 @@ TEST_F(PaintingTest, LongTitlesAndCaptionsAreCutAndReported) {
     EXPECT_TRUE(bar->FullTextShowed(0, 1));
 }
 
+// A caption of several words wider than its room wraps: every word shows and the rows below
+// move down by the added line.
+TEST_F(PaintingTest, LongCaptionsWrapAtTheirBlanksAndPushTheRowsBelowDown) {
+    bar->AddNormalGroup(QStringLiteral("Facilities"));
+    bar->AddItem(0,
+                 QStringLiteral("Facilties Due For Maintainance Facilties Due For Maintainance"));
+    bar->AddItem(0, QStringLiteral("Next"));
+    const int line = int(bar->TextHeight(QStringLiteral("Next")));
+    EXPECT_TRUE(bar->FullTextShowed(0, 0));
+    const gdi::RECT wrapped = bar->group(0).Items[0].HitRect;
+    const int height = wrapped.bottom - wrapped.top;
+    EXPECT_EQ(height % line, 0);
+    EXPECT_GE(height / line, 2);
+    EXPECT_LE(wrapped.right, 191 - 10);
+    const int added = height - line;
+    EXPECT_EQ(bar->group(0).Items[1].HitRect.top, 8 + 24 + added);
+    EXPECT_EQ(panel(0)->height(), 2 * 24 + added + 6);
+    // The second line is drawn: text pixels under the first.
+    const uint32_t text = 0xC65D21;
+    EXPECT_GT(testsupport::countPixels(panel(0)->Image(), QRect(10, 8 + line, 100, line), text), 0);
+}
+
 TEST_F(PaintingTest, TabbedCaptionIsClickableAcrossTheWholeRow) {
     bar->AddNormalGroup(QStringLiteral("Figures"));
     bar->AddItem(0, QStringLiteral("Name\tValue"));

@@ -1,6 +1,7 @@
 // Pointer input through real events: hover, pressed and selected looks, the events, the
 // title-bar drag and the window buttons.
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "forms/form.h"
@@ -56,6 +57,26 @@ TEST_F(RibbonInputTest, TheHoverFrameFollowsThePointerAndAClickReportsTheButton)
     mouseMove(ribbon_->frame().Barra2, QPoint(580, 120) - ribbon_->frame().Barra2->pos());
     EXPECT_FALSE(b.Button_center(3)->Visible());
     EXPECT_FALSE(b.Glip_on(3)->Visible());
+}
+
+// The pointer leaving the ribbon straight from an element (onto the form or another window)
+// reaches no element's move handler: the ribbon itself puts the hover looks out.
+TEST_F(RibbonInputTest, LeavingTheRibbonPutsEveryHoverLookOut) {
+    const auto& b = ribbon_->buttons();
+    const auto& t = ribbon_->tabs();
+    const auto& f = ribbon_->frame();
+    struct Hover {
+        QWidget* element;
+        QWidget* look;
+    };
+    for (const Hover& h : {Hover{b.ButMouse(2), b.Button_center(2)},
+                           Hover{t.TabMouse(1), t.Tab_center_over(1)}, Hover{f.Maxoff, f.Maxon}}) {
+        mouseMove(h.element, middle(h.element));
+        ASSERT_FALSE(h.look->isHidden()) << h.element->objectName().toStdString();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(ribbon_, &leave);
+        EXPECT_TRUE(h.look->isHidden()) << h.element->objectName().toStdString();
+    }
 }
 
 TEST_F(RibbonInputTest, ClickingATabSelectsItRebuildsTheStripThenReportsIt) {
