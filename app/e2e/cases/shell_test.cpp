@@ -56,6 +56,19 @@ TEST_F(Shell, RootsEveryEntryShowsOnAnExplorerBarDrawnToItsFoot) {
     EXPECT_EQ(black, 0);
 }
 
+// The longest entries ("Facilties Due For Maintainance", "View User Complaints") are wider
+// than the bar: they wrap onto a second line instead of being cut.
+TEST_F(Shell, EveryExplorerBarCaptionShowsWhole) {
+    s().waitForWindow(QStringLiteral("frmMain"));
+    s().explorerItem(QStringLiteral("About"));  // the bar is filled
+    const QJsonObject bar = s().ask({{"q", "explorer"}, {"window", "frmMain"}, {"name", "Ebar"}});
+    for (const QJsonValue& g : bar["groups"].toArray()) {
+        EXPECT_TRUE(g["whole"].toBool()) << g["title"].toString().toStdString();
+        for (const QJsonValue& i : g["items"].toArray())
+            EXPECT_TRUE(i["whole"].toBool()) << i["caption"].toString().toStdString();
+    }
+}
+
 TEST_F(Shell, ExitAnsweredNoAsksOnceAndKeepsTheMainWindow) {
     s().clickExplorerItem(QStringLiteral("Exit"));
     const QJsonObject box = s().waitForBox();

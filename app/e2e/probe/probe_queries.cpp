@@ -293,11 +293,13 @@ QJsonObject explorerItems(const QJsonObject& request) {
                                                    item.HitRect.bottom - item.HitRect.top)));
             id["caption"] = item.Caption;
             id["state"] = item.ItemState;
+            id["whole"] = item.CaptionFits;
             items.append(id);
         }
         QJsonObject gd = globalRect(header);
         gd["title"] = group.Title;
         gd["state"] = group.HeaderState;
+        gd["whole"] = group.TitleFits;
         gd["panel"] = globalRect(panel);
         gd["panelVisible"] = panel->isVisible();
         gd["items"] = items;
