@@ -2,7 +2,9 @@
 // - loading 100 000 rows x 6 columns from SQLite: FillGridFromQuery against a QSqlQueryModel
 //   that fetches every row, shown in a QTableView;
 // - sorting 1 000 000 rows by a numeric and by a text column: Sort against
-//   QSortFilterProxyModel::sort over the same values;
+//   QSortFilterProxyModel::sort over the same values; by a Boolean column (half its keys
+//   equal to each other) against the numeric sort;
+// - bringing a row 500 000 rows below the view into it against a row just below the view;
 // - the grid's memory per row at 1 000 000 rows of 6 columns.
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
+#include "grid/input/grid_navigation.h"
 #include "grid/ledger_grid.h"
 
 namespace {
@@ -203,6 +206,38 @@ BENCHMARK(BM_Sort_LedgerGrid)
     ->ArgNames({"text"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// A Boolean column: every other row checked, so each key is shared by half the rows.
+void BM_Sort_LedgerGrid_Boolean(benchmark::State& state) {
+    static FilledModel filled(1);
+    grid::GridModel& model = filled.model;
+    static const bool checked = [&] {
+        model.LetColType(0, grid::lgBoolean);
+        for (int32_t i = 0; i <= model.LastRow; i += 2)
+            model.LetCellChecked(i, 0, true);
+        return true;
+    }();
+    benchmark::DoNotOptimize(checked);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int32_t i = 0; i <= model.LastRow; ++i)
+            model.RowOrder[size_t(i)] = i;
+        state.ResumeTiming();
+        model.Sort(0, grid::lgSTDescending);
+    }
+}
+BENCHMARK(BM_Sort_LedgerGrid_Boolean)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The first row of a 400-pixel view that shows the row, the view at the top of the grid.
+void BM_ScrollRowIntoView(benchmark::State& state) {
+    const grid::GridModel& model = sortModel().model;
+    grid::HitGeometry geometry;
+    geometry.HeaderBottom = 20;
+    const auto row = int32_t(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(grid::RowScrollValue(model, geometry, row, 400));
+}
+BENCHMARK(BM_ScrollRowIntoView)->ArgName("row")->Arg(30)->Arg(kSortRows / 2);
 
 // The same values in a plain table model: numbers as numbers, texts as texts.
 class ValuesModel final : public QAbstractTableModel {

@@ -366,6 +366,7 @@ class ExplorerBar final : public ax::UserControl {
     void StartCollapse(int Index);
     void ShowPanel(int Index);
     void EndAnimation(bool Enable);
+    bool fadeSteps() const;
     // Ends a running animation at once, its panel in its final state.
     void cutAnimation();
     void animationTick();

@@ -12,10 +12,16 @@
 
 namespace explorerbar {
 
+// A speed whose step wrapped to nothing (or below) in its 16 bits has no fade to divide out:
+// its first tick ends the animation.
+bool ExplorerBar::fadeSteps() const {
+    return animation_ != Animations::None && animationStep_ > 0;
+}
+
 void ExplorerBar::StartCollapse(int Index) {
     repaintHeader(Index);
     alpha_ = 0;
-    if (animation_ != Animations::None) {
+    if (fadeSteps()) {
         int step = picGroup_[size_t(Index)]->height() / animationStep_;
         switch (animation_) {
             case Animations::Slow:
@@ -43,7 +49,7 @@ void ExplorerBar::ShowPanel(int Index) {
     }
     fullHeight_ = panel->height();
     alpha_ = 255;
-    if (animation_ != Animations::None) {
+    if (fadeSteps()) {
         const int steps = fullHeight_ / animationStep_;
         int step = steps > 0 ? -255 / steps : -255;
         if (animation_ == Animations::Medium || animation_ == Animations::Fast)

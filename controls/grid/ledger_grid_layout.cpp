@@ -1,5 +1,7 @@
 // LedgerGrid's column sizing and kept layouts.
 
+#include <algorithm>
+
 #include "grid/layout/column_sizing.h"
 #include "grid/layout/layout_store.h"
 #include "grid/ledger_grid.h"
@@ -20,8 +22,9 @@ void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
     const int32_t checkBoxes = look_.RowCheckBoxes ? paintState_.Metrics.ImageLeft - 3 : 0;
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
                                   model_.TotalsLineShow, checkBoxes};
-    const int32_t from = vCol == -1 ? 0 : vCol;
-    const int32_t to = vCol == -1 ? model_.lastCol() : vCol;
+    // A column outside the grid sizes nothing (its sizing fails, quietly).
+    const int32_t from = vCol == -1 ? 0 : std::max(vCol, 0);
+    const int32_t to = vCol == -1 ? model_.lastCol() : std::min(vCol, model_.lastCol());
     for (int32_t c = from; c <= to; ++c) {
         try {
             AutoSizeColumn(model_, c, context);

@@ -18,9 +18,16 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 constexpr int kPollMs = 40;
+constexpr int kReadMs = 15000;
+constexpr int kReadPollMs = 5;
 
+// The pictures' folder: under the one the tests' environment names (CTest names the build's
+// test-output), else under the current folder; never a path built into the suite, which a
+// copied build would share.
 QString outputFolder() {
-    const QString folder = QStringLiteral(BRANTISOL_E2E_OUTPUT);
+    QString base = qEnvironmentVariable("BRANTISOL_TEST_OUTPUT");
+    if (base.isEmpty()) base = QDir::currentPath();
+    const QString folder = QDir(base).filePath(QStringLiteral("e2e"));
     QDir().mkpath(folder);
     return folder;
 }
@@ -66,6 +73,7 @@ Session::Session(Seed seed) {
         if (program_->exitStatus() || clock.elapsed() > 30000)
             throw StepFailure("the program did not start: " + program_->log().toStdString());
     }
+    inputDevice_->setWitness(this);
 }
 
 Session::~Session() = default;
@@ -76,6 +84,25 @@ std::unique_ptr<TestDatabase> Session::database() const {
 
 QJsonObject Session::ask(const QJsonObject& question) {
     return probe_->ask(question);
+}
+
+InputWitness::Reading Session::reading(QPoint pointer) {
+    const QJsonObject r = ask({{"q", "input"}, {"x", pointer.x()}, {"y", pointer.y()}});
+    return {r["read"].toInteger(), r["press"].toBool(), r["held"].toBool(), r["keys"].toBool()};
+}
+
+// An input that ended the program counts as read: the case goes on to see the end.
+void Session::waitUntilRead(qint64 count) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!program_->exitStatus() && ask({{"q", "input"}})["read"].toInteger() < count) {
+        if (clock.elapsed() > kReadMs) {
+            checkHealthy();
+            shot(QStringLiteral("unread"));
+            throw StepFailure("timed out waiting for the program to read the input sent");
+        }
+        QThread::msleep(kReadPollMs);
+    }
 }
 
 void Session::checkHealthy() {
@@ -316,9 +343,17 @@ void Session::submitLogIn(const QString& userName) {
 
 void Session::logIn(const QString& userName) {
     submitLogIn(userName);
-    // Shown, placed by the window manager and given the focus.
-    waitUntil([&] { return window(QStringLiteral("frmMain"))["active"].toBool(); },
-              QStringLiteral("the main window to be active"));
+    // Shown, placed by the window manager and given the focus; or, on a busy machine, already
+    // behind a modal window it opened at log-in (the due list) before it was seen active.
+    waitUntil(
+        [&] {
+            const QJsonObject shown = ask({{"q", "windows"}});
+            const QString active = shown["active"].toString();
+            return !window(QStringLiteral("frmMain")).isEmpty() &&
+                   (active == QLatin1String("frmMain") ||
+                    (!active.isEmpty() && active == shown["modal"].toString()));
+        },
+        QStringLiteral("the main window to be active"));
 }
 
 QJsonObject Session::explorerItem(const QString& caption) {

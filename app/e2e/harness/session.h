@@ -37,7 +37,7 @@ using Seed = std::function<void(TestDatabase&)>;
 QRect rectOf(const QJsonObject& described);
 QPoint centreOf(const QJsonObject& described);
 
-class Session {
+class Session : private InputWitness {
   public:
     explicit Session(Seed seed = {});
     ~Session();
@@ -120,6 +120,8 @@ class Session {
 
   private:
     QRect screenRect() const;
+    Reading reading(QPoint pointer) override;
+    void waitUntilRead(qint64 count) override;
 
     std::unique_ptr<XDisplay> display_;
     std::unique_ptr<Program> program_;

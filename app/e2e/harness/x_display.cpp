@@ -1,6 +1,7 @@
 #include "harness/x_display.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <stdexcept>
 
@@ -83,8 +84,12 @@ void XDisplay::startServer() {
 }
 
 void XDisplay::startWindowManager() {
+    const QString config = home_.filePath(QStringLiteral("rc.xml"));
+    if (!QFile::copy(QStringLiteral(":/e2e/openbox-rc.xml"), config))
+        throw std::runtime_error("cannot write the window manager's settings");
     windowManager_ =
-        startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+        startProcess(QStringLiteral("openbox"),
+                     {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config},
                      {QStringLiteral("DISPLAY=") + name_, QStringLiteral("HOME=") + home_.path()});
     QElapsedTimer clock;
     clock.start();

@@ -1,7 +1,8 @@
 #pragma once
 // An X server of the suite's own: Xvfb on a display number it picks itself (so it never
 // takes one another process holds), with a window manager, so that windows are minimised,
-// maximised and framed as on a desktop. Stopped with the object.
+// maximised and framed as on a desktop (its settings: openbox-rc.xml). Stopped with the
+// object.
 
 #include <sys/types.h>
 #include <QString>

@@ -27,27 +27,40 @@ void XInput::sync() {
     XSync(display_, False);
 }
 
+void XInput::deliver(Sent what, int count, const std::function<void()>& send) {
+    const InputWitness::Reading before =
+        witness_ ? witness_->reading(pointer_) : InputWitness::Reading{};
+    send();
+    XFlush(display_);
+    bool reaches = before.keysReach;
+    if (what == Sent::Press) reaches = pressReached_ = before.pressReaches;
+    if (what == Sent::Release) reaches = pressReached_ && (before.held || before.pressReaches);
+    if (witness_ && reaches) witness_->waitUntilRead(before.read + count);
+}
+
 void XInput::move(QPoint to) {
+    pointer_ = to;
     XTestFakeMotionEvent(display_, -1, to.x(), to.y(), CurrentTime);
     XFlush(display_);
 }
 
 void XInput::press(int button) {
-    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
-    XFlush(display_);
+    deliver(Sent::Press, 1,
+            [&] { XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime); });
 }
 
 void XInput::release(int button) {
-    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
-    XFlush(display_);
+    deliver(Sent::Release, 1,
+            [&] { XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime); });
 }
 
 void XInput::quickClick(QPoint at, int button) {
     move(at);
     hold(kStepMs);  // the program sees the pointer arrive before the button
-    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
-    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
-    XFlush(display_);
+    deliver(Sent::Press, 2, [&] {
+        XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+        XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
+    });
 }
 
 void XInput::slowClick(QPoint at, int button) {
@@ -58,16 +71,19 @@ void XInput::slowClick(QPoint at, int button) {
     release(button);
 }
 
+// Both clicks go before the program is asked: a wait between them could part them by more
+// than the double-click time on a busy machine.
 void XInput::doubleClick(QPoint at) {
     move(at);
     hold(kStepMs);
-    press();
-    hold(kStepMs);
-    release();
-    hold(kDoubleGapMs);
-    press();
-    hold(kStepMs);
-    release();
+    deliver(Sent::Press, 4, [&] {
+        for (int click = 0; click < 2; ++click) {
+            if (click) hold(kDoubleGapMs);
+            XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+            hold(kStepMs);
+            XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        }
+    });
 }
 
 void XInput::drag(QPoint from, QPoint to) {
@@ -93,20 +109,23 @@ unsigned XInput::keycodeOf(const QString& name, bool& needsShift) const {
     return code;
 }
 
+// The key's press and release go together, as the program reads them, so that no wait
+// between them lets the server repeat the key.
 void XInput::key(const QString& name, bool shift, bool control) {
     bool needsShift = false;
     const unsigned code = keycodeOf(name, needsShift);
     const unsigned shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
     const unsigned controlCode = XKeysymToKeycode(display_, XK_Control_L);
     shift = shift || needsShift;
-    if (control) XTestFakeKeyEvent(display_, controlCode, True, CurrentTime);
-    if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    hold(kStepMs);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
-    if (control) XTestFakeKeyEvent(display_, controlCode, False, CurrentTime);
-    hold(kStepMs);
+    deliver(Sent::Keys, 2 * (1 + int(shift) + int(control)), [&] {
+        if (control) XTestFakeKeyEvent(display_, controlCode, True, CurrentTime);
+        if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        hold(kStepMs);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
+        if (control) XTestFakeKeyEvent(display_, controlCode, False, CurrentTime);
+    });
 }
 
 void XInput::type(const QString& text) {

@@ -1,17 +1,36 @@
 #pragma once
 // A user's hands: pointer moves, button presses and keys sent through the X server's XTest
-// extension, so the program receives them exactly as from a real mouse and keyboard.
+// extension, so the program receives them exactly as from a real mouse and keyboard. Once a
+// witness is given, every press, release and key that goes to the program is read by the
+// program before the next input goes, however busy the machine is.
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 typedef struct _XDisplay Display;
 
 namespace e2e {
 
+// What the program tells of the input it reads.
+class InputWitness {
+  public:
+    struct Reading {
+        qint64 read = 0;            // presses and releases of buttons and keys read so far
+        bool pressReaches = false;  // a press at the pointer goes to one of its windows
+        bool held = false;          // the window of its last press still shows (and holds)
+        bool keysReach = false;     // it has the keyboard
+    };
+    virtual ~InputWitness() = default;
+    virtual Reading reading(QPoint pointer) = 0;
+    // Returns once the program has read `count` inputs; fails after a time.
+    virtual void waitUntilRead(qint64 count) = 0;
+};
+
 class XInput {
   public:
     explicit XInput(Display* display) : display_(display) {}
+    void setWitness(InputWitness* witness) { witness_ = witness; }
 
     void move(QPoint to);
     void press(int button = 1);
@@ -32,9 +51,17 @@ class XInput {
     void sync();
 
   private:
+    enum class Sent { Press, Release, Keys };
+    // Sends `count` presses or releases through `send` and waits until the program read them
+    // when they go to it. A release follows a press the program read: to its window while that
+    // shows, else to what lies under the pointer.
+    void deliver(Sent what, int count, const std::function<void()>& send);
     unsigned keycodeOf(const QString& name, bool& needsShift) const;
     void hold(int ms);
     Display* display_;
+    InputWitness* witness_ = nullptr;
+    QPoint pointer_;
+    bool pressReached_ = false;
 };
 
 }  // namespace e2e

@@ -21,6 +21,7 @@
 #include "forms/data_grid.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
+#include "probe/input_reading.h"
 #include "runtime/error.h"
 #include "window/cursor.h"
 
@@ -356,6 +357,18 @@ QJsonObject blankPoint(const QJsonObject& request) {
     return {{"found", false}};
 }
 
+// What becomes of the suite's next input: how much input the program read so far, whether a
+// press at the point reaches one of its windows (or its open pop-up, which takes every
+// press), whether the window of the last press still holds the pointer, and whether keys
+// reach it.
+QJsonObject inputReading(const QJsonObject& request) {
+    const QPoint at(request["x"].toInt(), request["y"].toInt());
+    return {{"read", inputsRead()},
+            {"press", QGuiApplication::topLevelAt(at) || QApplication::activePopupWidget()},
+            {"held", pressWindowShown()},
+            {"keys", QGuiApplication::focusWindow() != nullptr}};
+}
+
 }  // namespace
 
 QJsonObject answer(const QJsonObject& request) {
@@ -377,6 +390,7 @@ QJsonObject answer(const QJsonObject& request) {
     if (q == QLatin1String("explorer")) return explorerItems(request);
     if (q == QLatin1String("pointer")) return pointer();
     if (q == QLatin1String("blank")) return blankPoint(request);
+    if (q == QLatin1String("input")) return inputReading(request);
     if (q == QLatin1String("failInAHandler")) return failInAHandler();
     return {{"error", QStringLiteral("unknown question ") + q}};
 }

@@ -124,6 +124,55 @@ TEST_F(AnimationTest, SpeedSetToNoneMidwayEndsTheAnimation) {
     EXPECT_TRUE(f.panel(0)->isHidden());
 }
 
+// A speed whose step does not fit the step's 16 bits (a multiple of 65536 wraps to 0), given
+// directly, late-bound or from saved settings: the group opens and closes, at once.
+enum class SpeedGiven { Directly, LateBound, FromTheBag };
+struct StepLessSpeed {
+    SpeedGiven given;
+    int32_t speed;
+};
+
+class ExplorerBarStepLessSpeed : public ::testing::TestWithParam<StepLessSpeed> {};
+
+TEST_P(ExplorerBarStepLessSpeed, CollapsesAndExpandsWithoutFailing) {
+    testsupport::SteppedClock clock;
+    BarFixture f;
+    const auto [given, speed] = GetParam();
+    switch (given) {
+        case SpeedGiven::Directly:
+            f.bar->setAnimation(speed);
+            break;
+        case SpeedGiven::LateBound:
+            f.bar->setProperty(QStringLiteral("Animation"), speed);
+            break;
+        case SpeedGiven::FromTheBag: {
+            ax::PropertyBag bag;
+            bag.WriteProperty(QStringLiteral("Animation"), speed);
+            f.bar->ReadProperties(bag);
+            break;
+        }
+    }
+    ASSERT_EQ(f.bar->Animation(), speed);
+    f.bar->AddNormalGroup(QStringLiteral("A"));
+    f.bar->AddItem(0, QStringLiteral("item"));
+    EXPECT_TRUE(f.bar->SetWindowState(0, Collapsed));
+    clock.advance(ExplorerBar::kAnimationInterval);
+    EXPECT_FALSE(f.bar->AnimationRunning());
+    EXPECT_TRUE(f.panel(0)->isHidden());
+    EXPECT_TRUE(f.bar->SetWindowState(0, Expanded));
+    clock.advance(ExplorerBar::kAnimationInterval);
+    EXPECT_FALSE(f.bar->AnimationRunning());
+    EXPECT_FALSE(f.panel(0)->isHidden());
+    EXPECT_EQ(f.panel(0)->height(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ExplorerBarStepLessSpeed,
+                         ::testing::Values(StepLessSpeed{SpeedGiven::Directly, 65536},
+                                           StepLessSpeed{SpeedGiven::LateBound, 65536},
+                                           StepLessSpeed{SpeedGiven::FromTheBag, 65536},
+                                           StepLessSpeed{SpeedGiven::Directly, 3 * 65536},
+                                           StepLessSpeed{SpeedGiven::FromTheBag, -65536}));
+
 TEST(ExplorerBarNoAnimation, CollapsesAndExpandsAtOnce) {
     BarFixture f;
     f.bar->setAnimation(int32_t(Animations::None));

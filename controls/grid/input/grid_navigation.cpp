@@ -178,13 +178,22 @@ int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int
     return g.HScroll;
 }
 
+// The first row of the view that shows the row whole at its bottom: gathered upwards from the
+// row, so a row far below the view costs the rows that fit, not every row in between.
 int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t viewHeight) {
     if (row < 0 || row > m.LastRow) return g.VScroll;
     if (row < g.VScroll) return row;
-    const int32_t height = m.rowAt(row).Height;
-    for (; g.VScroll < row; ++g.VScroll)
-        if (RowTop(m, g, row) + height <= viewHeight) break;
-    return g.VScroll;
+    int64_t bottom = int64_t(g.HeaderBottom) + m.rowAt(row).Height;
+    if (bottom > viewHeight) return row;
+    int32_t first = row;
+    while (first > g.VScroll) {
+        const GridRow& above = m.rowAt(first - 1);
+        const int64_t taller = bottom + (above.Visible ? above.Height : 0);
+        if (taller > viewHeight) break;
+        bottom = taller;
+        --first;
+    }
+    return first;
 }
 
 void CellPartRect(const GridModel& m, const HitGeometry& g, int32_t row, int32_t colPos,

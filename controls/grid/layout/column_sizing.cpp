@@ -1,7 +1,10 @@
 #include "grid/layout/column_sizing.h"
 
+#include <vector>
+
 #include "gdi/text.h"
 #include "grid/model/grid_model.h"
+#include "grid/model/scale_units.h"
 #include "grid/paint/cell_text_format.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
@@ -27,8 +30,15 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
             if (showRowNumbers && rowNumberWidth == 0) rowNumberWidth = kRowNumberMinimum;
             if (total != 0) {
                 const double factor = double(visibleWidth()) / total;
+                // Every new width is checked before the first is stored: a column the let
+                // would refuse leaves every width as it was.
+                std::vector<float> fitted;
+                for (int32_t i = 0; i <= m.lastCol(); ++i) {
+                    fitted.push_back(float(m.ColWidth(i) * factor));
+                    scaleToPixelsX(fitted.back(), m.ScaleUnits);
+                }
                 for (int32_t i = 0; i <= m.lastCol(); ++i)
-                    m.LetColWidth(i, float(m.ColWidth(i) * factor));
+                    m.LetColWidth(i, fitted[size_t(i)]);
             }
             m.RepaintPending = true;
         } catch (const rt::RuntimeError&) {

@@ -78,7 +78,9 @@ void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
         const QString key = QStringLiteral("W%1").arg(i);
         if (!store.contains(key)) continue;
-        const float width = float(rVal(store.value(key).toString()));
+        // Read as it was written: a saved "5E+11" is that many, not 5 as rVal would read it.
+        const QString text = store.value(key).toString();
+        const float width = float(rt::IsNumeric(text) ? rt::CDbl(text) : rVal(text));
         if (isSaneWidth(width, m.ScaleUnits)) m.LetColWidth(i, width);
     }
 }

@@ -239,6 +239,12 @@ void GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int
     if (LastRow == -1) return;
     if (rowTo == -1) rowTo = LastRow;
     if (colTo == -1) colTo = lastCol();
+    // A cell outside the grid takes no format (its let fails, quietly): the walk stays
+    // within the rows and columns there are, however far the range reaches.
+    rowFrom = std::max(rowFrom, 0);
+    colFrom = std::max(colFrom, 0);
+    rowTo = std::min(rowTo, LastRow);
+    colTo = std::min(colTo, lastCol());
     const bool skipFont = mode == lgCFFontName && rt::Trim(newValue).isEmpty();
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
         for (int32_t c = colFrom; c <= colTo; ++c) {

@@ -135,12 +135,15 @@ float GridModel::ColWidth(int32_t col) const {
     return ColumnList[size_t(col)].Width;
 }
 
+// A width whose pixels a Long cannot hold is refused with the overflow error (6) before
+// anything is stored: the column keeps the width it shows.
 void GridModel::LetColWidth(int32_t col, float value) {
     if (col < 0 || col > lastCol()) return;
+    const int32_t pixels = scaleToPixelsX(value, ScaleUnits);
+    GridColumn& c = ColumnList[size_t(col)];
+    c.Width = value;
+    c.WidthPixels = pixels;
     try {
-        GridColumn& c = ColumnList[size_t(col)];
-        c.Width = value;
-        c.WidthPixels = scaleToPixelsX(value, ScaleUnits);
         DrawGrid();
     } catch (const rt::RuntimeError&) {
     }

@@ -151,8 +151,9 @@ class GridModel {
     int32_t ColType(int32_t col) const;  // 0 outside the columns
     void LetColType(int32_t col, int32_t value);
     void LetColVisible(int32_t col, bool value);
-    float ColWidth(int32_t col) const;           // 0 outside the columns
-    void LetColWidth(int32_t col, float value);  // ignored outside the columns
+    float ColWidth(int32_t col) const;  // 0 outside the columns
+    // Ignored outside the columns; error 6 for a width of more pixels than a Long holds.
+    void LetColWidth(int32_t col, float value);
     bool ColWordWrap(int32_t col) const;
     void LetColWordWrap(int32_t col, bool value);
 

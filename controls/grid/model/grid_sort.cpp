@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -24,11 +25,11 @@ int32_t middle(int32_t lo, int32_t hi) {
     return int32_t(half);
 }
 
-// Partition sort of order[lo..hi]: the middle entry becomes the pivot at lo, entries whose
-// row goes before the pivot's row are gathered after it, the pivot is put between, then the
-// left part is sorted before the right. Equal keys stay right of the pivot. The pending
-// ranges are kept on a heap stack, so long runs of equal keys cannot exhaust the call stack;
-// the order of comparisons is that of the plain recursion.
+// Partition sort of order[lo..hi], for the host's own comparison: the middle entry becomes the
+// pivot at lo, entries whose row goes before the pivot's row are gathered after it, the pivot is
+// put between, then the left part is sorted before the right. Equal keys stay right of the pivot.
+// The pending ranges are kept on a heap stack, so long runs of equal keys cannot exhaust the call
+// stack; the order of comparisons is that of the plain recursion.
 template <class GoesBefore>
 void partitionSort(std::vector<int32_t>& order, int32_t lo, int32_t hi, GoesBefore goesBefore) {
     std::vector<std::pair<int32_t, int32_t>> pending{{lo, hi}};
@@ -50,6 +51,14 @@ void partitionSort(std::vector<int32_t>& order, int32_t lo, int32_t hi, GoesBefo
     }
 }
 
+// Sorts order[lo..hi] by its keys: the order of the partition sort wherever keys differ, and
+// rows of equal keys keep their order, in n log n steps however many keys are equal.
+template <class GoesBefore>
+void keySort(std::vector<int32_t>& order, int32_t lo, int32_t hi, GoesBefore goesBefore) {
+    if (lo >= hi) return;
+    std::stable_sort(order.begin() + lo, order.begin() + hi + 1, goesBefore);
+}
+
 // Keys of one column for the rows at positions lo..hi, indexed by row index.
 template <class Key, class Read>
 std::vector<Key> readKeys(const GridModel& model, int32_t lo, int32_t hi, int32_t col, Read read) {
@@ -69,20 +78,21 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
         case lgNumeric: {
             const auto keys = readKeys<double>(*this, lo, hi, col,
                                                [](const GridCell& c) { return rVal(c.Text); });
-            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
-                return greatestFirst ? keys[size_t(row)] > keys[size_t(pivot)]
-                                     : keys[size_t(row)] < keys[size_t(pivot)];
+            keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
+                return greatestFirst ? keys[size_t(row)] > keys[size_t(other)]
+                                     : keys[size_t(row)] < keys[size_t(other)];
             });
             break;
         }
         case lgDate: {
             const auto keys = readKeys<std::optional<double>>(
                 *this, lo, hi, col, [](const GridCell& c) { return dateKey(c.Text); });
-            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+            // Rows without a date come last from the greatest, first from the least.
+            keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
                 const auto& a = keys[size_t(row)];
-                const auto& b = keys[size_t(pivot)];
+                const auto& b = keys[size_t(other)];
                 if (greatestFirst) return a && (!b || *a > *b);
-                return !a || (b && *a < *b);
+                return a ? b && *a < *b : bool(b);
             });
             break;
         }
@@ -90,9 +100,9 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             const auto keys = readKeys<int>(*this, lo, hi, col, [](const GridCell& c) {
                 return IsFlagSet(cellflag::Checked, c.Flags) ? -1 : 0;
             });
-            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
-                return greatestFirst ? keys[size_t(row)] > keys[size_t(pivot)]
-                                     : keys[size_t(row)] < keys[size_t(pivot)];
+            keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
+                return greatestFirst ? keys[size_t(row)] > keys[size_t(other)]
+                                     : keys[size_t(row)] < keys[size_t(other)];
             });
             break;
         }
@@ -119,8 +129,8 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             const auto keys = readKeys<std::optional<QCollatorSortKey>>(
                 *this, lo, hi, col,
                 [&](const GridCell& c) { return std::optional(collator.sortKey(c.Text)); });
-            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
-                const int order = keys[size_t(row)]->compare(*keys[size_t(pivot)]);
+            keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
+                const int order = keys[size_t(row)]->compare(*keys[size_t(other)]);
                 return greatestFirst ? order > 0 : order < 0;
             });
             break;

@@ -4,6 +4,7 @@
 
 #include "fake_view.h"
 #include "runtime/error.h"
+#include "testsupport/runtime_errors.h"
 
 namespace grid {
 namespace {
@@ -92,6 +93,22 @@ TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(99), 0);
     EXPECT_THROW(f.model.LetColHeading(99, {}), rt::RuntimeError);
 }
+
+// A width of more pixels than a Long holds is refused with the overflow error (6): the
+// column keeps the width it reads and shows.
+class ColWidthOutOfRange : public ::testing::TestWithParam<float> {};
+
+TEST_P(ColWidthOutOfRange, IsRefusedAndTheShownWidthStays) {
+    GridFixture f;
+    f.fill({{"A", lgString}}, {"1"});
+    f.model.LetColWidth(0, 1500);
+    EXPECT_EQ(testsupport::errorOf([&] { f.model.LetColWidth(0, GetParam()); }), rt::err::Overflow);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
+    EXPECT_EQ(f.model.ColumnList[0].WidthPixels, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ColWidthOutOfRange,
+                         ::testing::Values(1e20f, 1e12f, 5e11f, -1e12f));
 
 TEST(AddColumnTest, ExistingRowsGetAnEmptyCellOnTheDefaultFormat) {
     GridFixture f;

@@ -49,20 +49,33 @@ TEST(ColForceFit, RestoresDrawingOnEveryPath) {
     EXPECT_TRUE(f.model.DrawEnabled);
 }
 
-// A width past a Long ends the fit with overflow (error 6, kept inside): no width changes.
+// Widths whose sum passes a Long end the fit with overflow (error 6, kept inside): no width
+// changes.
 TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
-    widths(f.model, {1000, 1e20f, 500});
+    widths(f.model, {1000, 3e9f, 500});
     f.model.LetRedraw(true);
     int32_t rowNumbers = 0;
     ColForceFit(f.model, false, rowNumbers, [] { return 6000; });
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
-    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 1e20f);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 3e9f);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
     for (const GridColumn& c : f.model.ColumnList)
         EXPECT_GE(c.WidthPixels, 0);
     EXPECT_TRUE(f.model.DrawEnabled);
+}
+
+// A hidden column scaled along to more pixels than a Long holds: the fit stores no width.
+TEST(ColForceFit, AHiddenColumnScaledPastALongChangesNoWidth) {
+    GridFixture f;
+    f.fill({{"a", lgString}, {"b", lgString}}, {});
+    widths(f.model, {15, 1e9f});
+    f.model.LetColVisible(1, false);
+    int32_t rowNumbers = 0;
+    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });
+    EXPECT_FLOAT_EQ(f.model.ColWidth(0), 15);
+    EXPECT_FLOAT_EQ(f.model.ColWidth(1), 1e9f);
 }
 
 class AutoSizeTest : public ::testing::Test {
@@ -185,6 +198,8 @@ TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
         {"99999999999999999999", 2000},
         {"-500", 2000},
         {"600000", 2000},  // 40000 pixels
+        {"5E+11", 2000},   // as a width too wide for any screen is saved
+        {"1E+04", 10000},
         {"1500", 1500},
     };
     for (const Case& c : cases) {

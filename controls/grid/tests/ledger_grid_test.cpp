@@ -142,6 +142,43 @@ TEST_F(LedgerGridTest, SizingMeasuresInTheFontAsItStands) {
     EXPECT_GE(grid.model().RowHeight(0), float(gdi::GetTextMetrics(dc).tmHeight));  // pixels
 }
 
+// Ranges reaching far past the grid, late-bound as a program gives them: each call ends,
+// doing what it does to the cells there are.
+struct FarRange {
+    const char* what;
+    int32_t method;
+    QVariantList arguments;
+};
+
+class LedgerGridFarRange : public LedgerGridTest, public ::testing::WithParamInterface<FarRange> {};
+
+TEST_P(LedgerGridFarRange, EndsWithinTheRowsAndColumns) {
+    fill();
+    const float widthBefore = grid.model().ColWidth(1);
+    grid.invoke(GetParam().method, GetParam().arguments);
+    EXPECT_EQ(grid.model().Rows(), 3);
+    EXPECT_EQ(grid.model().Cols(), 2);
+    if (GetParam().method == dispid::FormatCells) {
+        EXPECT_EQ(grid.model().CellBackColor(2, 1), 255);
+        EXPECT_NE(grid.model().CellBackColor(0, 0), 255);
+    } else {
+        EXPECT_FLOAT_EQ(grid.model().ColWidth(1), widthBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, LedgerGridFarRange,
+    ::testing::Values(
+        FarRange{"AutoSizeOfTheLastColumnIndex", dispid::ColWidthAutoSize, {INT32_MAX}},
+        FarRange{"AutoSizeOfTheFirstColumnIndex", dispid::ColWidthAutoSize, {INT32_MIN}},
+        FarRange{"FormatToTheLastRowIndex",
+                 dispid::FormatCells,
+                 {1, INT32_MAX, 1, INT32_MAX, lgCFBackColor, QStringLiteral("255")}},
+        FarRange{"FormatFromTheFirstRowIndex",
+                 dispid::FormatCells,
+                 {INT32_MIN, INT32_MAX, 1, 1, lgCFBackColor, QStringLiteral("255")}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(LedgerGridTest, KeptSettingsGoToThePropertyBag) {
     grid.setProperty(dispid::TotalsLineShow, true);
     grid.setProperty(dispid::SearchColumn, 2);

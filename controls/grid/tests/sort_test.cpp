@@ -141,6 +141,39 @@ TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 20000);
 }
 
+// Rows of equal keys keep the order they had, each way and for each type of key.
+TEST(SortTest, EqualKeysKeepTheirOrder) {
+    struct Case {
+        int16_t type;
+        QStringList keys;
+    };
+    const Case cases[] = {{lgBoolean, {"True", "False", "True", "False", "True", "False"}},
+                          {lgNumeric, {"1", "2", "1", "2", "1", "2"}},
+                          {lgString, {"b", "A", "B", "a", "b", "a"}},
+                          {lgDate, {"n/a", "1/2/2012", "", "1/2/2012", "x", "1/2/2012"}}};
+    for (const Case& c : cases) {
+        for (const int32_t sortType : {lgSTDescending, lgSTAscending}) {
+            SCOPED_TRACE(c.keys.join(QLatin1Char('|')).toStdString() + " " +
+                         std::to_string(sortType));
+            GridFixture f;
+            QStringList rows;
+            for (int i = 0; i < int(c.keys.size()); ++i)
+                rows << c.keys[i] + QStringLiteral("\t%1").arg(i);
+            f.fill({{"K", c.type}, {"N", lgNumeric}}, rows);
+            f.model.Sort(0, sortType);
+            const QStringList order = f.column(1);
+            for (int p = 1; p < int(order.size()); ++p) {
+                const int a = order[p - 1].toInt(), b = order[p].toInt();
+                const bool noDates =
+                    c.type == lgDate && !c.keys[a].contains('/') && !c.keys[b].contains('/');
+                if (noDates || c.keys[a].compare(c.keys[b], Qt::CaseInsensitive) == 0) {
+                    EXPECT_LT(a, b) << order.join(QLatin1Char(',')).toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(SortTest, RemoveRowAfterSortRemovesTheRowShownThere) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3"});
