@@ -99,9 +99,43 @@ Next otherFailure(const rt::RuntimeError& e) {
     return Next::GiveUp;
 }
 
+// Why the database refused a request on a file it reached, in the user's words; empty for
+// any other failure.
+QString refusalText(const rt::RuntimeError& e) {
+    switch (ado::blockedBy(e)) {
+        case ado::Blocked::Locked:
+            return QStringLiteral(
+                "The database is locked by another program.\n"
+                "Nothing was changed; try again once it has finished.");
+        case ado::Blocked::ReadOnly:
+            return QStringLiteral(
+                "The database can only be read: the file or its folder is "
+                "read-only.\nNothing was changed.");
+        case ado::Blocked::DiskFull:
+            return QStringLiteral(
+                "The disk that holds the database is full.\n"
+                "Nothing was changed; free some space and try again.");
+        case ado::Blocked::None:
+            break;
+    }
+    if (ado::isStatedRefusal(e)) return e.description() + QStringLiteral("\nNothing was changed.");
+    return {};
+}
+
+// A refused request keeps the program and its windows: a lock may be waited out (Retry).
+Next refused(const rt::RuntimeError& e, const QString& text) {
+    if (ado::blockedBy(e) == ado::Blocked::Locked)
+        return forms::MsgBox(text, forms::vbExclamation + forms::vbRetryCancel) == forms::vbRetry
+                   ? Next::Retry
+                   : Next::GiveUp;
+    forms::MsgBox(text, forms::vbExclamation);
+    return Next::GiveUp;
+}
+
 Next handleFailure(const rt::RuntimeError& e) {
     switch (e.number()) {
         case ado::err::Unspecified:
+            if (const QString text = refusalText(e); !text.isEmpty()) return refused(e, text);
             // A refused write is no connection failure: retrying cannot help it.
             return ado::isRefusedWrite(e) ? otherFailure(e) : cannotConnect(e);
         case ado::err::NoSuchTable:
@@ -215,6 +249,10 @@ void ShowSaveError(const rt::RuntimeError& error, QWidget* firstFieldBox) {
         forms::MsgBox(QStringLiteral("Duplicate Value, Already Exist,Please Distinguish ."),
                       forms::vbExclamation);
         if (firstFieldBox) firstFieldBox->setFocus();
+        return;
+    }
+    if (const QString text = refusalText(error); !text.isEmpty()) {
+        forms::MsgBox(text, forms::vbExclamation);
         return;
     }
     forms::MsgBox(QStringLiteral("An UnResolved Error Occured With Err Number -") +

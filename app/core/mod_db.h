@@ -2,7 +2,9 @@
 // modDB: the program's one database connection and the query runner every window runs its
 // SQL through. A database failure becomes a fixed dialogue: retry or give up when the
 // database cannot be reached (giving up ends the program), a damaged file, a refused
-// database password (ask for another and retry), anything else.
+// database password (ask for another and retry), a request refused by a lock (retry or give
+// up), a read-only file, a full disk or a rule that gives its reason (the program goes on),
+// anything else.
 
 #include <QList>
 #include <QString>
@@ -54,7 +56,8 @@ bool LoadRecordToControls(const QString& sql, const QList<QWidget*>& textBoxes,
                           const QList<QWidget*>& labels, RecordsetPtr recordset = nullptr);
 
 // The box of a refused save: the duplicate-value message for a refused duplicate (focus then
-// goes to the given box, the record's first field after its key), otherwise the error.
+// goes to the given box, the record's first field after its key); why, for a save that a lock,
+// a read-only file, a full disk or a rule that gives its reason refused; otherwise the error.
 void ShowSaveError(const rt::RuntimeError& error, QWidget* firstFieldBox);
 
 // Ends the program at once after the database-location box. Tests install their own.

@@ -22,6 +22,10 @@ int Connection::State() const {
     return session_->isOpen() ? adStateOpen : adStateClosed;
 }
 
+bool Connection::InTransaction() const {
+    return session_->isOpen() && !sqlite3_get_autocommit(session_->db());
+}
+
 void Connection::Open() {
     if (session_->isOpen()) raise(err::OpenObject);
     const detail::ConnectionSettings settings = detail::parseConnectionString(connectionString_);

@@ -25,6 +25,9 @@ class Connection {
     QString ConnectionString() const { return connectionString_; }
     void setConnectionString(const QString& connectionString);  // "" means not configured
     int State() const;                                          // ObjectStateEnum
+    // True while a transaction is open on the connection; false once it has ended, also when
+    // the engine ended it on its own (a full disk rolls the whole transaction back).
+    bool InTransaction() const;
 
     // Opens the file named by the connection string. A missing or unopenable file raises
     // 0x80004005, a file that is no database or is damaged 3049, a password the database

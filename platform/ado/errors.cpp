@@ -17,6 +17,27 @@ bool isRefusedWrite(const rt::RuntimeError& error) {
     return provider && (provider->engineCode() & 0xFF) == SQLITE_CONSTRAINT;
 }
 
+bool isStatedRefusal(const rt::RuntimeError& error) {
+    const auto* provider = dynamic_cast<const ProviderError*>(&error);
+    return provider && provider->engineCode() == SQLITE_CONSTRAINT_TRIGGER;
+}
+
+Blocked blockedBy(const rt::RuntimeError& error) {
+    const auto* provider = dynamic_cast<const ProviderError*>(&error);
+    if (!provider) return Blocked::None;
+    switch (provider->engineCode() & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Blocked::Locked;
+        case SQLITE_READONLY:
+            return Blocked::ReadOnly;
+        case SQLITE_FULL:
+            return Blocked::DiskFull;
+        default:
+            return Blocked::None;
+    }
+}
+
 void raise(int32_t number) {
     static const QHash<int32_t, QString> descriptions = {
         {err::WrongArguments,

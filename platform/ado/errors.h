@@ -44,6 +44,14 @@ class ProviderError : public rt::RuntimeError {
 bool isDuplicateRefusal(const rt::RuntimeError& error);
 // True when the database refused a write by one of its rules (unique, check, not null).
 bool isRefusedWrite(const rt::RuntimeError& error);
+// True when the rule that refused the write gives its reason in words (the error's
+// description), as the rules that keep references sound do.
+bool isStatedRefusal(const rt::RuntimeError& error);
+
+// What kept the database from doing a sound request: another program holds the file, the file
+// may only be read, or its disk is full. None for any other failure.
+enum class Blocked { None, Locked, ReadOnly, DiskFull };
+Blocked blockedBy(const rt::RuntimeError& error);
 
 }  // namespace ado
 

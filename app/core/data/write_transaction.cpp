@@ -16,9 +16,12 @@ WriteTransaction::WriteTransaction() : name_(QStringLiteral("write_group_%1").ar
 
 WriteTransaction::~WriteTransaction() {
     if (state_ != State::Open) return;
+    --depth;
+    // A failure that ends the whole transaction (a full disk) takes the savepoint with it; it
+    // has been reported where it arose, and there is nothing left to take back.
+    if (!modDB::DbConnection().InTransaction()) return;
     run(QStringLiteral("rollback to ") + name_);
     run(QStringLiteral("release ") + name_);
-    --depth;
 }
 
 bool WriteTransaction::commit() {

@@ -11,24 +11,33 @@ namespace {
 
 constexpr int kBusyWaitMs = 5000;  // another program writing the file
 
-class ReadOnlyFile {
+// The tables every database of the program holds.
+constexpr const char* kProgramTables =
+    "select count(*) from sqlite_schema where type='table' and name in ('tblCategory', "
+    "'tblDepartment', 'tblLocation', 'tblServices', 'tblFacility', 'tblMaintainance', "
+    "'tblMaintainanceLog', 'tblFrequency', 'tblFreqDetail', 'tblComplaints', 'tblStaff', "
+    "'tblTitle', 'tblSMSSetting')";
+constexpr int kProgramTableCount = 13;
+
+class DatabaseFile {
   public:
-    explicit ReadOnlyFile(const QString& path) {
-        rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY,
+    // Never creates the file; falls back to reading only where the file may not be written.
+    explicit DatabaseFile(const QString& path) {
+        rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
                               nullptr);
         if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyWaitMs);
     }
-    ~ReadOnlyFile() { sqlite3_close_v2(db_); }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~DatabaseFile() { sqlite3_close_v2(db_); }
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
 
     bool opened() const { return rc_ == SQLITE_OK; }
     int resultCode() const { return rc_; }
     QString message() const { return QString::fromUtf8(sqlite3_errmsg(db_)); }
 
-    // The first column of the pragma's first row; false with the engine's code in
+    // The first column of the query's first row; false with the engine's code in
     // resultCode() when it failed.
-    bool pragma(const char* sql, QString& value) {
+    bool firstValue(const char* sql, QString& value) {
         sqlite3_stmt* statement = nullptr;
         rc_ = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
         if (rc_ == SQLITE_OK) {
@@ -48,7 +57,7 @@ class ReadOnlyFile {
     int rc_ = SQLITE_OK;
 };
 
-FileCheck failure(const ReadOnlyFile& file) {
+FileCheck failure(const DatabaseFile& file) {
     switch (file.resultCode() & 0xFF) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
@@ -65,13 +74,16 @@ FileCheck failure(const ReadOnlyFile& file) {
 
 FileCheck CheckDatabaseFile(const QString& path) {
     if (!QFile::exists(path)) return {FileCheck::Unopenable, 0, {}};
-    ReadOnlyFile file(path);
+    DatabaseFile file(path);
     if (!file.opened()) return failure(file);
     QString version;
-    if (!file.pragma("pragma user_version", version)) return failure(file);
+    if (!file.firstValue("pragma user_version", version)) return failure(file);
     if (version.toInt() > kSchemaVersion) return {FileCheck::Newer, version.toInt(), {}};
+    QString tables;
+    if (!file.firstValue(kProgramTables, tables)) return failure(file);
+    if (tables.toInt() != kProgramTableCount) return {FileCheck::Foreign, version.toInt(), {}};
     QString integrity;
-    if (!file.pragma("pragma quick_check", integrity)) return failure(file);
+    if (!file.firstValue("pragma quick_check", integrity)) return failure(file);
     // The first findings are enough to tell a backup from the damaged file.
     if (integrity != QLatin1String("ok"))
         return {FileCheck::Damaged, version.toInt(), integrity.section(u'\n', 0, 2)};

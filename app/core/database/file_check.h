@@ -1,7 +1,9 @@
 #pragma once
 // What the program can tell about its database file before it works on it: whether it can
-// be read at all, whether it is damaged, and whether a later version of the program made
-// it. The file is opened read-only and no data is read, so no database password is needed.
+// be read at all, whether it is damaged, whether it is a database of this program, and
+// whether a later version of the program made it. Only the file's layout is read, so no
+// database password is needed. The file is opened for writing where it may be written, so
+// that a write a killed program left half done is rolled back, as any later open would.
 
 #include <QString>
 
@@ -12,6 +14,7 @@ struct FileCheck {
         Usable,
         Unopenable,  // missing or unreadable: the data layer's own dialogues deal with it
         Damaged,     // not a database file, or its pages do not hold together
+        Foreign,     // a sound database without this program's tables (empty, another's)
         Newer,       // a later schema version than this program knows
     } state = Usable;
     int version = 0;  // the schema version recorded in the file

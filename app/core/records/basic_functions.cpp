@@ -344,11 +344,19 @@ bool BasicFunctions::DeleteButton(forms::Form* window, const RecordKey& record,
         StepProgress(window, 11);
     ProgressComplete = false;
     const Deletion deletion = DeleteWithRelatedRecords(record);
-    if (deletion.outcome == Deletion::Outcome::Refused)
+    if (deletion.outcome == Deletion::Outcome::Failed) return false;
+    if (deletion.outcome == Deletion::Outcome::Refused) {
         forms::MsgBox(deletion.refusal, forms::vbExclamation);
-    if (deletion.outcome != Deletion::Outcome::Deleted) return false;
+        return false;
+    }
+    // A row another program deleted leaves the list as well.
     refillList(window, refreshQuery, view);
-    forms::MsgBox(QStringLiteral("Record Was Successfully Deleted!"), forms::vbInformation);
+    if (deletion.outcome == Deletion::Outcome::Gone)
+        forms::MsgBox(QStringLiteral("This record no longer exists: it has been deleted "
+                                     "meanwhile, perhaps by another user."),
+                      forms::vbExclamation);
+    else
+        forms::MsgBox(QStringLiteral("Record Was Successfully Deleted!"), forms::vbInformation);
     SetButtonStates(window);
     ClearTextBoxes(std::move(boxes), window);
     return true;

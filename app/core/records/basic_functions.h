@@ -46,7 +46,8 @@ class BasicFunctions {
     void ExitButton(forms::Form* window, int16_t first, int16_t last, QWidget* frame, QWidget* view,
                     modFunctioins::TextBoxes boxes, modFunctioins::Images alerts, bool arraysGiven);
     // vbDelete: asks, deletes the record with the rows that belong to it (or refuses while
-    // other records refer to it), refills. True only when the record was deleted.
+    // other records refer to it), refills. True when the record is gone, deleted now or found
+    // deleted meanwhile (said so), for the window to forget it.
     bool DeleteButton(forms::Form* window, const RecordKey& record, const QString& refreshQuery,
                       QWidget* view, modFunctioins::TextBoxes boxes);
 

@@ -63,13 +63,12 @@ bool run(const QString& statement) {
     return modDB::OpenRecordset(statement, rs);
 }
 
-// The rows that refer to the record; nullopt when the count was refused (and reported).
-std::optional<qint64> countOf(const Reference& reference, const RecordKey& record) {
+// The rows of the table whose field holds the record's key; nullopt when the count was
+// refused (and reported).
+std::optional<qint64> countOf(const QString& table, const QString& field, const RecordKey& record) {
     modDB::RecordsetPtr rs;
-    if (!modDB::OpenRecordset(QLatin1String("select count(*) from ") +
-                                  QLatin1String(reference.table) +
-                                  whereKey(QLatin1String(reference.field), record),
-                              rs))
+    if (!modDB::OpenRecordset(
+            QLatin1String("select count(*) from ") + table + whereKey(field, record), rs))
         return std::nullopt;
     const qint64 count = rs->Fields().Item(0).Value().toLongLong();
     modDB::CloseRecordset(rs);
@@ -81,10 +80,14 @@ std::optional<qint64> countOf(const Reference& reference, const RecordKey& recor
 Deletion DeleteWithRelatedRecords(const RecordKey& record) {
     WriteTransaction group;
     if (!group.started()) return {Deletion::Outcome::Failed, {}};
+    const std::optional<qint64> present = countOf(record.table, record.keyField, record);
+    if (!present) return {Deletion::Outcome::Failed, {}};
+    if (*present == 0) return {Deletion::Outcome::Gone, {}};
     QStringList forbidding;
     for (const Reference& reference : kReferences) {
         if (!ownedBy(reference, record) || !*reference.forbidding) continue;
-        const std::optional<qint64> count = countOf(reference, record);
+        const std::optional<qint64> count =
+            countOf(QLatin1String(reference.table), QLatin1String(reference.field), record);
         if (!count) return {Deletion::Outcome::Failed, {}};
         if (*count > 0)
             forbidding

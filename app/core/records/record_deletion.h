@@ -21,6 +21,7 @@ struct Deletion {
     enum class Outcome {
         Deleted,
         Refused,  // records still refer to it: `refusal` says which, nothing was deleted
+        Gone,     // it no longer exists (another program deleted it): nothing was deleted
         Failed,   // the database refused; reported by the query runner, nothing was deleted
     };
     Outcome outcome;

@@ -42,6 +42,12 @@ bool databaseFileUsable(const QString& path) {
                               .arg(database::kSchemaVersion),
                           forms::vbCritical);
             return false;
+        case database::FileCheck::Foreign:
+            forms::MsgBox(QStringLiteral("The file is not a database of %1 and cannot be used: "
+                                         "it is empty or belongs to another program.\n%2")
+                              .arg(forms::applicationTitle(), path),
+                          forms::vbCritical);
+            return false;
         case database::FileCheck::Damaged:
             forms::MsgBox(QStringLiteral("The database is damaged and cannot be used.\n%1\n"
                                          "Please restore it from the latest backup.\n"

@@ -19,7 +19,8 @@ QString DatabasePathBelow(const QString& programFolder);
 // open.
 bool Main();
 // Points the data layer at the database below the folder; a file made by a later version of
-// the program, or a damaged one, is refused with one message and false. Otherwise opens the
+// the program, a damaged one, or one that is not the program's database, is refused with one
+// message and false. Otherwise opens the
 // shared connection (a failure is shown and start-up goes on) and shows the start-up windows.
 bool StartProgram(const QString& programFolder);
 // The splash modally, then, once it has closed, the log-in window modeless.

@@ -8,6 +8,7 @@
 
 #include "activex/image.h"
 #include "activex/text_box.h"
+#include "ado/connection.h"
 #include "ado/recordset.h"
 #include "buttons/styled_button.h"
 #include "buttons/xp_progress_bar.h"
@@ -20,6 +21,7 @@
 #include "forms/frame.h"
 #include "grid/ledger_grid.h"
 #include "testsupport/events.h"
+#include "testsupport/failing_disk.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
 
@@ -373,6 +375,120 @@ TEST_F(RecordWorkflow, AWriteTheDatabaseRefusesIsNeverReportedAsDone) {
     EXPECT_EQ(w->vbEdit->Caption(), QStringLiteral("Update"));
     EXPECT_EQ(departments(), QStringList{QStringLiteral("Kitchen")});
 }
+
+// Another program deleted the record after this window listed it.
+TEST_F(RecordWorkflow, DeletingARecordDeletedMeanwhileSaysItIsGone) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    addDepartment(w, QStringLiteral("Stores"));
+    clickRow(w, 0);
+    ado::Connection other;
+    other.setConnectionString(db.database().connectionString());
+    other.Open();
+    ado::Recordset().Open(QStringLiteral("delete from tblDepartment where Department='Kitchen'"),
+                          &other);
+
+    boxes.clear();
+    boxes.answer(forms::vbOK);
+    press(w->vbDelete);
+    EXPECT_EQ(prompts().back(), QStringLiteral("This record no longer exists: it has been deleted "
+                                               "meanwhile, perhaps by another user."));
+    EXPECT_EQ(shownCount(QStringLiteral("Record Was Successfully Deleted!")), 0);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(w->LedgerGrid1->Rows(), 1);
+    EXPECT_FALSE(w->vbDelete->isEnabled());
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Stores")});
+}
+
+// A write the file refuses (another program holds it, it may only be read, its disk is full)
+// is one box that says why; nothing is written and the program and its windows go on.
+struct BlockedWrite {
+    const char* name;
+    // Blocks the shared connection's writes for as long as what it returns lives.
+    std::function<std::shared_ptr<void>(const testsupport::TempDatabase&)> block;
+    const char* prompt;
+    int style;
+};
+
+void PrintTo(const BlockedWrite& write, std::ostream* out) {
+    *out << write.name;
+}
+
+class RefusedWrite : public RecordWorkflow, public ::testing::WithParamInterface<BlockedWrite> {
+  protected:
+    RefusedWrite() {
+        modDB::setProgramEnd([this] { ++programEnds; });
+    }
+    ~RefusedWrite() override { modDB::setProgramEnd({}); }
+    int programEnds = 0;
+};
+
+TEST_P(RefusedWrite, SaysWhyOnceAndKeepsTheProgram) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    std::shared_ptr<void> blocked = GetParam().block(db.database());
+    const QString prompt = QString::fromUtf8(GetParam().prompt);
+
+    clickRow(w, 0);
+    boxes.clear();
+    boxes.answer(forms::vbOK);
+    boxes.answer(forms::vbCancel);
+    press(w->vbDelete);
+    ASSERT_EQ(boxes.shown().size(), 2u) << prompts().back().toStdString();
+    EXPECT_EQ(boxes.shown()[1].prompt, prompt);
+    EXPECT_EQ(boxes.shown()[1].style, GetParam().style);
+
+    boxes.clear();
+    boxes.answer(forms::vbCancel);
+    addDepartment(w, QStringLiteral("Stores"));
+    ASSERT_EQ(boxes.shown().size(), 1u) << prompts().back().toStdString();
+    EXPECT_EQ(boxes.shown()[0].prompt, prompt);
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(programEnds, 0);
+    press(w->vbExit);
+
+    blocked.reset();
+    modDB::OpenConnection();  // without the block
+    EXPECT_EQ(departments(), QStringList{QStringLiteral("Kitchen")});
+}
+
+std::shared_ptr<void> heldByAnotherProgram(const testsupport::TempDatabase& file) {
+    auto other = std::make_shared<ado::Connection>();
+    other->setConnectionString(file.connectionString());
+    other->Open();
+    ado::Recordset().Open(QStringLiteral("begin immediate"), other.get());  // readers welcome
+    return other;
+}
+
+std::shared_ptr<void> readOnly(const testsupport::TempDatabase&) {
+    coretest::ProgramDatabase::run(QStringLiteral("pragma query_only = 1"));
+    return nullptr;
+}
+
+std::shared_ptr<void> fullDisk(const testsupport::TempDatabase&) {
+    auto disk = std::make_shared<testsupport::FailingDisk>();
+    modDB::OpenConnection();  // on the failing disk
+    disk->setFault(testsupport::FailingDisk::Fault::Full);
+    return disk;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedWrite,
+    ::testing::Values(BlockedWrite{"Locked", heldByAnotherProgram,
+                                   "The database is locked by another program.\n"
+                                   "Nothing was changed; try again once it has finished.",
+                                   forms::vbExclamation + forms::vbRetryCancel},
+                      BlockedWrite{
+                          "ReadOnly", readOnly,
+                          "The database can only be read: the file or its folder is read-only.\n"
+                          "Nothing was changed.",
+                          forms::vbExclamation},
+                      BlockedWrite{"DiskFull", fullDisk,
+                                   "The disk that holds the database is full.\n"
+                                   "Nothing was changed; free some space and try again.",
+                                   forms::vbExclamation}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordWorkflow, ExitUnloadsTheWindow) {
     QPointer<DepartmentWindow> w = open();

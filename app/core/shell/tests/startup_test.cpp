@@ -1,4 +1,7 @@
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,10 +9,12 @@
 #include <functional>
 
 #include "core/database/schema_version.h"
+#include "core/mod_db.h"
 #include "core/shell/startup.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "shell_fixture.h"
+#include "testsupport/failing_disk.h"
 
 namespace shell::test {
 namespace {
@@ -31,6 +36,58 @@ void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
     ASSERT_GT(file.size(), offset + bytes.size());
     file.seek(offset);
     file.write(bytes);
+}
+
+// Makes the file anew as an SQLite database of the statements, or as an empty file.
+void replaceWith(const QString& path, const QByteArray& sql) {
+    ASSERT_TRUE(QFile::resize(path, 0));
+    if (sql.isEmpty()) return;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A program killed inside a commit: a child process writes the statement and is killed just
+// before the commit removes its rollback journal, which it leaves behind, hot.
+void killInsideCommit(const QString& path, const QByteArray& sql) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        testsupport::FailingDisk disk;
+        disk.setFault(testsupport::FailingDisk::Fault::KillBeforeCleanup);
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        _exit(0);  // not killed: the test fails below
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+}
+
+TEST_F(Startup, AFileWithACommitCutShortIsRolledBackAndUsed) {
+    StandInWindow::registerAs(QStringLiteral("frmSplash"), true);
+    StandInWindow::registerAs(QStringLiteral("frmLogin"));
+    testsupport::TempDatabase file;
+    killInsideCommit(file.path(),
+                     "begin; insert into tblDepartment (Department) values ('Half done'); "
+                     "update tblStaff set User_Name = 'nobody'; commit");
+
+    EXPECT_TRUE(StartProgram(file.programFolder()));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].prompt.toStdString();
+    forms::Form* login = forms::Forms::loaded(QStringLiteral("frmLogin"));
+    EXPECT_TRUE(login && login->isVisible());
+    EXPECT_FALSE(QFile::exists(file.path() + QStringLiteral("-journal")));
+    modDB::RecordsetPtr rs;
+    ASSERT_TRUE(modDB::OpenRecordset(
+        QStringLiteral("select (select count(*) from tblDepartment), User_Name from tblStaff"),
+        rs));
+    EXPECT_EQ(rs->Fields().Item(0).Value().toInt(), 0);
+    EXPECT_EQ(rs->Fields().Item(1).Value().toString(), QStringLiteral("root"));
+    modDB::CloseRecordset(rs);
+    modDB::CloseConnection();
 }
 
 TEST_F(Startup, ANewerOrDamagedDatabaseIsRefusedWithOneMessageAndTheProgramStops) {
@@ -55,6 +112,11 @@ TEST_F(Startup, ANewerOrDamagedDatabaseIsRefusedWithOneMessageAndTheProgramStops
         {"with a damaged page",
          [](const QString& path) { overwrite(path, 3 * 4096, QByteArray(4096, '\xA5')); },
          "The database is damaged and cannot be used."},
+        {"empty", [](const QString& path) { replaceWith(path, {}); },
+         "The file is not a database of Brantisol and cannot be used"},
+        {"of another program",
+         [](const QString& path) { replaceWith(path, "create table notes (id, text)"); },
+         "The file is not a database of Brantisol and cannot be used"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
