@@ -1,6 +1,9 @@
 #include "forms/date_picker.h"
 
 #include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "runtime/error.h"
 
@@ -24,6 +27,21 @@ void DatePicker::setValue(const QDateTime& value) {
     if (!value.isValid() || value < kFirst || value > kLast)
         rt::raise(rt::err::InvalidPropertyValue);
     setDateTime(value);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    // With the calendar drop-down the edit is laid out as a combo box, but the spin box's
+    // press handling reads the combo box's frame as its step-up button.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QStyle::SubControl hit = style()->hitTestComplexControl(
+        QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+    if (hit == QStyle::SC_ComboBoxArrow)
+        QDateTimeEdit::mousePressEvent(event);
+    else
+        event->accept();
 }
 
 }  // namespace forms

@@ -21,6 +21,10 @@ class DatePicker final : public QDateTimeEdit {
 
   signals:
     void Change();
+
+  protected:
+    // Only the drop-down button takes a press: one on the frame around the text steps nothing.
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace forms
