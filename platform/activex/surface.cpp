@@ -1,6 +1,9 @@
 #include "activex/surface.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "gdi/color.h"
 #include "gdi/text.h"
@@ -40,15 +43,51 @@ uint32_t Surface::rgb(uint32_t oleColor) const {
     return gdi::OleTranslateColor(oleColor, &value) ? value : 0;
 }
 
+namespace {
+
+// The top-left part of a larger image, drawn on in place; the image lives while any copy of
+// the part does.
+QImage partOf(const std::shared_ptr<QImage>& store, QSize size) {
+    return QImage(
+        store->bits(), size.width(), size.height(), store->bytesPerLine(), store->format(),
+        [](void* keep) { delete static_cast<std::shared_ptr<QImage>*>(keep); },
+        new std::shared_ptr<QImage>(store));
+}
+
+void fill(QImage& image, const QRect& area, QRgb color) {
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, color);
+    }
+}
+
+}  // namespace
+
 void Surface::resize(QSize pixels) {
     pixels = pixels.expandedTo(QSize(1, 1));
-    if (pixels == image_.size()) return;
-    QImage resized(pixels, QImage::Format_RGB32);
-    resized.fill(gdi::toQColor(rgb(backColor_)));
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = resized;  // the device context keeps drawing on image_
+    const QSize old = image_.size();
+    if (pixels == old) return;
+    const QRgb back = gdi::toQColor(rgb(backColor_)).rgb();
+    // The drawing stays where it is when the store holds the new size and no copy of the
+    // image shares its pixels (a copy keeps what it showed).
+    const bool inPlace = store_ && image_.isDetached() &&
+                         image_.constBits() == store_->constBits() &&
+                         store_->width() >= pixels.width() && store_->height() >= pixels.height();
+    if (inPlace) {
+        image_ = partOf(store_, pixels);
+    } else {
+        auto store = std::make_shared<QImage>(pixels, QImage::Format_RGB32);
+        // The device context keeps drawing on image_.
+        const QImage previous = std::exchange(image_, partOf(store, pixels));
+        const QSize kept = old.boundedTo(pixels);
+        for (int y = 0; y < kept.height(); ++y)
+            std::memcpy(image_.scanLine(y), previous.constScanLine(y), size_t(kept.width()) * 4);
+        store_ = std::move(store);
+    }
+    // What was not shown before takes the back colour.
+    fill(image_, QRect(old.width(), 0, pixels.width() - old.width(), pixels.height()), back);
+    fill(image_, QRect(0, old.height(), pixels.width(), pixels.height() - old.height()), back);
 }
 
 void Surface::setBackColor(uint32_t color) {

@@ -99,6 +99,9 @@ class Surface final : public ScaleOwner {
     uint32_t rgb(uint32_t oleColor) const;
 
     QPointer<QWidget> owner_;
+    // image_ is the top-left part of store_ (after the first resize): a smaller size keeps
+    // the pixels in place, and a larger one within the store only fills what is new.
+    std::shared_ptr<QImage> store_;
     QImage image_;
     std::unique_ptr<gdi::DC> dc_;
     Scale scale_;

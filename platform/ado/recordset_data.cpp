@@ -23,21 +23,25 @@ QString textOf(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// The primary-key columns of a table, lower-cased.
-QStringList primaryKeyOf(sqlite3* db, const QString& table) {
-    Statement info(
-        db, QStringLiteral("select name from pragma_table_info(?) where pk > 0 order by pk"));
-    bindCell(info.get(), 1, table);
-    QStringList keys;
-    while (info.step())
-        keys << textOf(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0))).toLower();
-    return keys;
-}
-
 }  // namespace
 
 RecordsetData::~RecordsetData() {
     if (open_) close();
+}
+
+// The primary-key columns of a table, lower-cased; read once while the recordset is open.
+const QStringList& RecordsetData::primaryKeyOf(const QString& table) {
+    const QString name = table.toLower();
+    auto known = primaryKeys_.constFind(name);
+    if (known != primaryKeys_.cend()) return *known;
+    StatementCache::Run info = statements_.run(
+        session->db(),
+        QStringLiteral("select name from pragma_table_info(?) where pk > 0 order by pk"));
+    bindCell(info.get(), 1, table);
+    QStringList keys;
+    while (info.step())
+        keys << textOf(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0))).toLower();
+    return *primaryKeys_.insert(name, keys);
 }
 
 void RecordsetData::raiseClosed() {
@@ -119,6 +123,8 @@ void RecordsetData::close() {
     filter_.reset();
     filterText_.clear();
     position_ = -1;
+    primaryKeys_.clear();
+    statements_.clear();
     if (session) session->detach(this);
 }
 
@@ -286,7 +292,7 @@ void RecordsetData::insertRow(const QString& table) {
             ? QStringLiteral("insert into %1 default values").arg(quoted(table))
             : QStringLiteral("insert into %1 (%2) values (%3)")
                   .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    Statement insert(session->db(), sql);
+    StatementCache::Run insert = statements_.run(session->db(), sql);
     for (size_t k = 0; k < written.size(); ++k)
         bindCell(insert.get(), int(k + 1), buffer_[size_t(written[k])]);
     insert.step();
@@ -305,7 +311,7 @@ void RecordsetData::updateRow(const QString& table) {
     const int64_t row = currentRow();
     // The row is found by its primary key when the recordset holds all of it, otherwise by
     // every value it had when read; a row changed or deleted meanwhile is not found.
-    const QStringList keys = primaryKeyOf(db, table);
+    const QStringList& keys = primaryKeyOf(table);
     std::vector<int> criteria;
     for (int i = 0; i < columnCount(); ++i) {
         const Column& c = columns_[size_t(i)];
@@ -321,8 +327,9 @@ void RecordsetData::updateRow(const QString& table) {
     QStringList conditions;
     for (int i : criteria)
         conditions << quoted(columns_[size_t(i)].origin) + QStringLiteral(" is ?");
-    Statement find(db, QStringLiteral("select rowid from %1 where %2 limit 1")
-                           .arg(quoted(table), conditions.join(QStringLiteral(" and "))));
+    StatementCache::Run find =
+        statements_.run(db, QStringLiteral("select rowid from %1 where %2 limit 1")
+                                .arg(quoted(table), conditions.join(QStringLiteral(" and "))));
     for (size_t k = 0; k < criteria.size(); ++k)
         bindCell(find.get(), int(k + 1), rows_.cell(row, criteria[k]));
     if (!find.step())
@@ -339,8 +346,9 @@ void RecordsetData::updateRow(const QString& table) {
         assignments << quoted(columns_[size_t(i)].origin) + QStringLiteral("=?");
         written.push_back(i);
     }
-    Statement change(db, QStringLiteral("update %1 set %2 where rowid=?")
-                             .arg(quoted(table), assignments.join(QLatin1Char(','))));
+    StatementCache::Run change =
+        statements_.run(db, QStringLiteral("update %1 set %2 where rowid=?")
+                                .arg(quoted(table), assignments.join(QLatin1Char(','))));
     for (size_t k = 0; k < written.size(); ++k)
         bindCell(change.get(), int(k + 1), buffer_[size_t(written[k])]);
     sqlite3_bind_int64(change.get(), int(written.size() + 1), rowid);
@@ -360,8 +368,9 @@ void RecordsetData::reloadRow(const QString& table, int64_t rowid, int64_t row) 
         names << quoted(columns_[size_t(i)].origin);
     }
     if (own.empty()) return;
-    Statement read(session->db(), QStringLiteral("select %1 from %2 where rowid=?")
-                                      .arg(names.join(QLatin1Char(',')), quoted(table)));
+    StatementCache::Run read =
+        statements_.run(session->db(), QStringLiteral("select %1 from %2 where rowid=?")
+                                           .arg(names.join(QLatin1Char(',')), quoted(table)));
     sqlite3_bind_int64(read.get(), 1, rowid);
     if (!read.step()) return;
     for (size_t k = 0; k < own.size(); ++k)

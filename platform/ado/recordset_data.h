@@ -6,12 +6,14 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
 
 #include "ado/enums.h"
 #include "ado/row_store.h"
+#include "ado/session.h"
 
 namespace ado::detail {
 
@@ -89,6 +91,7 @@ class RecordsetData {
     void insertRow(const QString& table);
     void updateRow(const QString& table);
     void reloadRow(const QString& table, int64_t rowid, int64_t row);
+    const QStringList& primaryKeyOf(const QString& table);
 
     bool open_ = false;
     std::vector<Column> columns_;
@@ -102,6 +105,9 @@ class RecordsetData {
     Edit edit_ = Edit::None;
     std::vector<QVariant> buffer_;  // the edited or new row, stored form
     std::vector<bool> changed_;
+    // What writing rows needs again for each row: kept while the recordset is open.
+    QHash<QString, QStringList> primaryKeys_;  // by lower-cased table name
+    StatementCache statements_;
 };
 
 }  // namespace ado::detail

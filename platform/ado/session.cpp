@@ -115,4 +115,15 @@ bool Statement::step() {
     raiseEngineError(db_, rc);
 }
 
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+StatementCache::Run StatementCache::run(sqlite3* db, const QString& sql) {
+    std::unique_ptr<Statement>& statement = statements_[sql];
+    if (!statement) statement = std::make_unique<Statement>(db, sql);
+    return Run(*statement);
+}
+
 }  // namespace ado::detail

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace ado::detail {
@@ -45,10 +47,37 @@ class Statement {
     sqlite3_stmt* get() const { return stmt_; }
     // Steps once: true with a row, false when done; raises on failure.
     bool step();
+    // Ready to run again, with no values bound.
+    void reset();
 
   private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Statements run again and again (a recordset's writes, row after row), each text prepared
+// once. Finalized by clear(), which must come before the database closes.
+class StatementCache {
+  public:
+    // One run of a cached statement; it is reset when the run ends.
+    class Run {
+      public:
+        explicit Run(Statement& statement) : statement_(statement) {}
+        ~Run() { statement_.reset(); }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+        sqlite3_stmt* get() const { return statement_.get(); }
+        bool step() { return statement_.step(); }
+
+      private:
+        Statement& statement_;
+    };
+
+    Run run(sqlite3* db, const QString& sql);
+    void clear() { statements_.clear(); }
+
+  private:
+    std::map<QString, std::unique_ptr<Statement>> statements_;
 };
 
 }  // namespace ado::detail

@@ -1,6 +1,7 @@
 #include "forms/status_bar.h"
 
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "gdi/color.h"
@@ -24,8 +25,22 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setPalette(p);
     // Date and time panels follow the clock.
     clockTick_.setInterval(1000);
-    connect(&clockTick_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&clockTick_, &QTimer::timeout, this, &StatusBar::repaintClockPanels);
     clockTick_.start();
+}
+
+// Only the date and time panels are drawn again; one sized to its contents may change its
+// width and move the panels after it, which are then drawn again too.
+void StatusBar::repaintClockPanels() {
+    QRegion changed;
+    for (int number = 1; number <= PanelCount(); ++number) {
+        const Panel& p = panel(number);
+        if (p.Style != sbrDate && p.Style != sbrTime) continue;
+        QRect r = panelRect(number);
+        if (p.AutoSize == sbrContents) r.setRight(width() - 1);
+        changed += r;
+    }
+    if (!changed.isEmpty()) update(changed);
 }
 
 int StatusBar::AddPanel(const QString& text, double widthTwips, int style, int autoSize) {
@@ -84,13 +99,14 @@ QSize StatusBar::sizeHint() const {
     return QSize(400, fontMetrics().height() + 4 * kGap + 2);
 }
 
-void StatusBar::paintEvent(QPaintEvent*) {
+void StatusBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QColor shadow = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
     const QColor light = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
     painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
     for (int number = 1; number <= PanelCount(); ++number) {
         const QRect r = panelRect(number);
+        if (!event->region().intersects(r)) continue;
         // A sunken panel: shadow above and left, highlight below and right.
         painter.setPen(shadow);
         painter.drawLine(r.topLeft(), r.topRight());

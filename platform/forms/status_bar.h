@@ -44,11 +44,12 @@ class StatusBar final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void repaintClockPanels();
     Panel& at(int number);
     int panelWidth(int number) const;
 
     std::vector<Panel> panels_;
-    QTimer clockTick_;
+    QTimer clockTick_{this};  // one of the bar's children
 };
 
 }  // namespace forms

@@ -34,8 +34,8 @@ PreviewService*& installed() {
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(Document document, QWidget* owner)
-    : QDialog(owner), document_(std::move(document)) {
+PreviewDialog::PreviewDialog(const Document& document, QWidget* owner)
+    : QDialog(owner), document_(document) {
     setWindowTitle(document_.caption);
     setSizeGripEnabled(true);
     resize(800, 600);

@@ -14,11 +14,12 @@ namespace report {
 class PageView;
 
 // A print-preview window showing the document's pages (drawn as they come into view, so a
-// long report shows at once); printing from it prints them.
+// long report shows at once); printing from it prints them. The document is shown where it
+// is, not copied: it must outlive the window.
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
-    PreviewDialog(Document document, QWidget* owner);
+    PreviewDialog(const Document& document, QWidget* owner);
     const Document& document() const { return document_; }
     PageView* pageView() const { return view_; }
 
@@ -36,7 +37,7 @@ class PreviewDialog : public QDialog {
     void askAndPrint();
     void showPageNumber(int index);
 
-    Document document_;
+    const Document& document_;
     PageView* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QAction* print_ = nullptr;

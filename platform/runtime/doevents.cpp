@@ -50,4 +50,8 @@ void DoEvents() {
     QCoreApplication::processEvents(pendingEventKinds());
 }
 
+void LetWindowsPaint() {
+    if (doEventsAllowed()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace rt

@@ -12,6 +12,9 @@
 namespace rt {
 
 void DoEvents();
+// Lets windows repaint and pending work run, but input waits: for work that shows its steps
+// and must take no input before it ends. Does nothing where DoEvents would not run.
+void LetWindowsPaint();
 
 class DoEventsBlocker {
   public:

@@ -118,6 +118,11 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid, forms::Form* window
 }
 
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset) {
+    LoadLedgerGrid(sql, grid, std::move(recordset));
+    FitLedgerGrid(grid);
+}
+
+void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset) {
     styleLedgerGrid(grid);
     if (recordset)
         SharedRecordset = recordset;
@@ -127,7 +132,6 @@ void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     grid->FillGridFromQuery(SharedRecordset.get(), true);
     CloseRecordset(SharedRecordset);
     CloseRecordset(recordset);
-    FitLedgerGrid(grid);
 }
 
 namespace {
@@ -160,16 +164,6 @@ class TextMeasure {
     gdi::DC dc_;
 };
 
-// Widens a column that the grid's own sizing left narrower than its widest text (it caps
-// wide columns), so that every text of it shows whole.
-void widenToWholeTexts(grid::LedgerGrid* grid, int col) {
-    TextMeasure measure(grid->Font());
-    int widest = 0;
-    for (int32_t row = 0; row < grid->Rows(); ++row)
-        widest = std::max(widest, measure.width(grid->model().CellText(row, col)));
-    widenTo(grid, col, widest + kCellMargin);
-}
-
 // The width a column needs for its heading in the header's font.
 int headingWidth(grid::LedgerGrid* grid, int col) {
     const QString& heading = grid->model().ColumnList[size_t(col)].Heading;
@@ -182,9 +176,10 @@ void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
     widenTo(grid, col, headingWidth(grid, col));
 }
 
-// The width a column's texts need on one line, and the least they need wrapped (their longest
-// word); both keep the heading whole.
+// What a column's texts need: their widest on one line, and the least they need wrapped (their
+// longest word); the last two keep the heading whole. Each text is measured once.
 struct TextWidths {
+    int widest = 0;
     int oneLine = 0;
     int wrapped = 0;
 };
@@ -192,28 +187,27 @@ struct TextWidths {
 TextWidths textWidths(grid::LedgerGrid* grid, int col) {
     TextMeasure body(grid->Font());
     const int heading = headingWidth(grid, col);
-    TextWidths w{heading, heading};
+    TextWidths w{0, heading, heading};
     static const QRegularExpression blanks(QStringLiteral("\\s+"));  // compiled once
     for (int32_t row = 0; row < grid->Rows(); ++row) {
         const QString text = grid->model().CellText(row, col);
-        w.oneLine = std::max(w.oneLine, body.width(text) + kCellMargin);
+        w.widest = std::max(w.widest, body.width(text));
         for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
             w.wrapped = std::max(w.wrapped, body.width(word) + kCellMargin);
     }
+    w.oneLine = std::max(w.oneLine, w.widest + kCellMargin);
     return w;
 }
 
 // When the columns need more than the grid's width, the widest are narrowed to one level, the
 // highest at which all show (none below its longest word), and their texts wrap: the rows
 // grow instead of the user scrolling sideways.
-void wrapIntoVisibleWidth(grid::LedgerGrid* grid) {
+void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>& needs) {
     const int cols = grid->Cols();
     std::vector<int> widths(size_t(cols), 0), least(size_t(cols), 0);
-    std::vector<TextWidths> needs(static_cast<size_t>(cols));
     int total = 0;
     for (int c = 0; c < cols; ++c) {
         if (!grid->model().ColumnList[size_t(c)].Visible) continue;
-        needs[size_t(c)] = textWidths(grid, c);
         widths[size_t(c)] =
             std::min(grid->model().ColumnList[size_t(c)].WidthPixels, needs[size_t(c)].oneLine);
         least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
@@ -261,9 +255,14 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     grid->setRedraw(false);
     try {
         double total = 0;
+        std::vector<TextWidths> needs;
         for (int c = 0; c < grid->Cols(); ++c) {
             grid->ColWidthAutoSize(c);
-            if (leastRowHeight > 0) widenToWholeTexts(grid, c);
+            // The grid's own sizing caps wide columns: each is widened to its widest text.
+            if (leastRowHeight > 0) {
+                needs.push_back(textWidths(grid, c));
+                widenTo(grid, c, needs.back().widest + kCellMargin);
+            }
             widenToWholeHeading(grid, c);
             total += grid->model().ColWidth(c);
         }
@@ -272,7 +271,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
             // The grid decides to break a text into lines by its width as drawn, which ellipses
             // would shorten to the cell's.
             com::SetProperty(grid, QStringLiteral("DisplayEllipsis"), false);
-            wrapIntoVisibleWidth(grid);
+            wrapIntoVisibleWidth(grid, needs);
             for (int32_t row = 0; row < grid->Rows(); ++row) {
                 grid->model().LetRowHeight(row, -1);  // as high as its texts
                 if (grid->model().RowHeight(row) < leastRowHeight)

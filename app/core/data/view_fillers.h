@@ -31,6 +31,8 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
 // once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
 // columns. No recordset stays open. Errors of the load reach the caller.
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
+// The same without sizing the columns, for a window that fits the grid in its own way after.
+void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
 // Sizes a filled grid's columns to their texts in its current font and to their headings
 // (the grid's width shared out when they need less). With a least row height (pixels), for a
 // window that enlarges a word-wrapping grid's font so that no text is cut: every column as

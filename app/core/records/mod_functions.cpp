@@ -157,7 +157,9 @@ void StepProgress(forms::Form* window, int16_t steps) {
     auto* bar = named<buttons::XP_ProgressBar>(window, "Xp");
     const int increment = steps == 0 ? 0 : int(rt::roundHalfEven(100.0 / steps));
     if (bar) bar->setValue(std::min(bar->Value() + increment, bar->Max()));
-    // The bar is seen to move: the window does not react meanwhile.
+    // The bar is seen to move, and the windows behind it show what the work changed; input
+    // waits meanwhile.
+    rt::LetWindowsPaint();
     if (progressPause())
         progressPause()();
     else

@@ -1,6 +1,5 @@
 #include "core/shell/due_check.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -24,8 +23,12 @@ QString overdueRulesSql(const QDate& today) {
                "f.Frequency_Id = d.frequency_id where d.nextdue_date < '") +
            today.toString(Qt::ISODate) + QStringLiteral("' order by d.freqdetail_id");
 }
-const QString kBeyondLifeSpan =
-    QStringLiteral("select * from qryMaint where current_life_span_utilised > percentage");
+// Whether a row exists: the engine stops at the first, the lists read them all when they open.
+QString existsSql(const QString& rowsSql) {
+    return QStringLiteral("select exists (") + rowsSql + QStringLiteral(")");
+}
+const QString kBeyondLifeSpan = existsSql(
+    QStringLiteral("select 1 from qryMaint where current_life_span_utilised > percentage"));
 
 const QString kRollSavepoint = QStringLiteral("due_check_roll");
 constexpr int kRulesListed = 20;  // a longer report would not fit a box
@@ -51,13 +54,8 @@ bool open(const QString& sql, modDB::RecordsetPtr& rs) {
     return modDB::OpenRecordset(sql, rs) && rs;
 }
 
-bool hasRows(modDB::RecordsetPtr& rs) {
-    return !(rs->BOF() && rs->EOF_());
-}
-
-// Repaints without taking input: a click now could write inside the roll's transaction.
-void letWindowsPaint() {
-    if (rt::doEventsAllowed()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+bool exists(modDB::RecordsetPtr& rs) {
+    return rs->Fields()[0].Value().toBool();
 }
 
 UnrolledRule unrolled(const ado::Recordset& rs, const QString& reason) {
@@ -85,7 +83,8 @@ void rollEach(ado::Recordset& rs, const QDateTime& now, Roll& roll) {
             continue;
         }
         rs.Update();
-        letWindowsPaint();
+        // Without input: a click now could write inside the roll's transaction.
+        rt::LetWindowsPaint();
     }
 }
 
@@ -131,11 +130,11 @@ void reportRoll(const Roll& roll) {
     forms::MsgBox(lines.join(QLatin1Char('\n')), forms::vbExclamation);
 }
 
-// Opens the window when the query has rows; false when the query failed.
+// Opens the window when the existence test is true; false when the test failed.
 bool showWhenRows(const QString& sql, const QString& window, const ShowModal& showModal,
                   modDB::RecordsetPtr& rs) {
     if (!open(sql, rs)) return false;
-    const bool rows = hasRows(rs);
+    const bool rows = exists(rs);
     modDB::CloseRecordset(rs);
     if (rows) showModal(window);
     return true;
@@ -155,7 +154,7 @@ void CheckMaintainanceDue(const ShowModal& showModal) {
         Roll roll;
         const bool rolled = rollOverdueRulesForward(now, roll);
         reportRoll(roll);
-        if (rolled && showWhenRows(due::dueListSql(now, now.addDays(7)),
+        if (rolled && showWhenRows(existsSql(due::dueListSql(now, now.addDays(7))),
                                    QStringLiteral("frmMaintainanceDue"), showModal, rs))
             showWhenRows(kBeyondLifeSpan, QStringLiteral("frmLifeSpan"), showModal, rs);
     } catch (const std::exception&) {

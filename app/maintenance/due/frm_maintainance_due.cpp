@@ -98,8 +98,10 @@ void frmMaintainanceDue::dtpObject_Change() {
 }
 
 void frmMaintainanceDue::LoadDueFacilities() {
+    // The rows are measured once, by the fit at the list's own font below, not as they load.
+    com::SetProperty(LedgerGrid1, QStringLiteral("AllowWordWrap"), false);
     try {
-        modDB::FillLedgerGrid(dueListSql(pickers_[1]->Value(), pickers_[0]->Value()), LedgerGrid1);
+        modDB::LoadLedgerGrid(dueListSql(pickers_[1]->Value(), pickers_[0]->Value()), LedgerGrid1);
     } catch (const rt::RuntimeError& error) {
         forms::MsgBox(error.description(), forms::vbCritical);
     }

@@ -90,6 +90,42 @@ TEST_F(SurfaceTest, TheWindowShowsTheImageInsideItsBorder) {
     EXPECT_EQ(control->ScaleWidth(), 20.0);
 }
 
+// Each step of a resize, from the 20 x 10 surface with a red box at (1,1)-(4,3): the drawing
+// keeps its place, what was not shown before takes the back colour, and a size the surface
+// has held before reuses its pixels instead of copying them.
+TEST_F(SurfaceTest, AResizeKeepsTheDrawingAndFillsOnlyWhatIsNew) {
+    struct Step {
+        QSize size;
+        bool samePixels;  // no new image: the drawing stayed where it was
+        int red;          // the box's pixels still shown
+    };
+    surface.resize({20, 10});
+    surface.Line(1, 1, 4, 3, kRed, true, true);
+    const uchar* before = surface.Image().constBits();
+    for (const Step& step :
+         {Step{{12, 6}, true, 12}, Step{{20, 10}, true, 12}, Step{{3, 3}, true, 4},
+          Step{{18, 4}, true, 4}, Step{{30, 12}, false, 4}, Step{{20, 10}, true, 4}}) {
+        surface.resize(step.size);
+        const QImage& image = surface.Image();
+        const int pixels = step.size.width() * step.size.height();
+        ASSERT_EQ(image.size(), step.size);
+        EXPECT_EQ(image.constBits() == before, step.samePixels) << step.size.width();
+        before = image.constBits();
+        EXPECT_EQ(pixelAt(image, 2, 2), kRed) << step.size.width();
+        EXPECT_EQ(countPixels(image, image.rect(), kRed), step.red) << step.size.width();
+        EXPECT_EQ(countPixels(image, image.rect(), kWhite), pixels - step.red) << step.size.width();
+    }
+}
+
+// A copy of the image keeps what it showed when the surface is resized and drawn on after.
+TEST_F(SurfaceTest, ACopyOfTheImageKeepsItsPixelsAcrossResizes) {
+    surface.resize({20, 10});
+    const QImage copy = surface.Image();
+    surface.resize({10, 5});
+    surface.Line(0, 0, 9, 4, kRed, true, true);
+    EXPECT_EQ(countPixels(copy, copy.rect(), kWhite), 200);
+}
+
 TEST(ElementDrawing, ALabelDrawsItsCaptionOnItsBackgroundAndFitsItsText) {
     QWidget form;
     Label label(&form, "lblTitle");

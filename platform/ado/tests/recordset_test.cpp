@@ -97,6 +97,29 @@ const Behaviour behaviours[] = {
          EXPECT_EQ(f.open("select * from tblCategory where Category='Omega'")->RecordCount(), 1);
          EXPECT_EQ(f.open("select * from tblCategory where Category='Gamma'")->RecordCount(), 0);
      }},
+    {"RowsWrittenInTurnEachTakeTheirOwnValuesAcrossARollbackAndARequery",
+     [](AdoFixture& f, auto open) {
+         auto rs = open("select * from tblCategory order by Category_Id");
+         auto appendToEach = [&rs](const QString& suffix) {
+             for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+                 (*rs)["Category"] = rs->Fields()["Category"].Value().toString() + suffix;
+                 rs->Update();
+             }
+         };
+         f.run("savepoint roll");
+         appendToEach("1");
+         f.run("rollback to roll");
+         f.run("release roll");
+         rs->Requery();
+         appendToEach("2");
+         QStringList written;
+         for (auto again = f.open("select Category from tblCategory order by Category_Id");
+              !again->EOF_(); again->MoveNext())
+             written << again->Fields()[0].Value().toString();
+         EXPECT_EQ(written, (QStringList{"Alpha2", "Beta2", "Gamma2"}));
+         f.connection.Close();  // with the recordset still open
+         EXPECT_EQ(rs->State(), ado::adStateClosed);
+     }},
     {"FilterNarrowsAndRequeryKeepsIt",
      [](AdoFixture& f, auto open) {
          auto rs = open("select * from tblCategory");

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QTimerEvent>
+
 #include "forms/status_bar.h"
 #include "runtime/clock.h"
 #include "runtime/error.h"
@@ -71,6 +76,48 @@ TEST(StatusBar, APanelSizedToItsContentsShowsItsWholeText) {
         for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
             if (QColor(image.pixel(x, y)).lightness() < 100) ++dark;
     EXPECT_GT(dark, 3);
+}
+
+// The region each paint of a widget covers.
+class PaintedRegions : public QObject {
+  public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion all;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) all += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The clock's tick draws the date and time panels again, not the whole bar; a panel sized to
+// its contents may move those after it, which are drawn again with it.
+TEST(StatusBar, TheClocksTickDrawsOnlyTheClockPanelsAndThoseTheyMayMove) {
+    struct Case {
+        int autoSize;
+        bool toTheEnd;  // the panels after the clock's drawn again too
+    };
+    for (const Case c : {Case{sbrNoAutoSize, false}, Case{sbrContents, true}}) {
+        StatusBar bar;
+        bar.resize(600, 24);
+        bar.AddPanel(QStringLiteral("Current User:"), 1500);
+        bar.AddPanel({}, 1500, sbrTime, c.autoSize);
+        bar.AddPanel(QStringLiteral("ann"), 1500);
+        bar.show();
+        QCoreApplication::processEvents();
+        PaintedRegions painted(&bar);
+        QTimer* tick = bar.findChild<QTimer*>();
+        ASSERT_NE(tick, nullptr);
+        QTimerEvent timeout(tick->timerId());
+        QCoreApplication::sendEvent(tick, &timeout);
+        QCoreApplication::processEvents();
+        QRect expected = bar.panelRect(2);
+        if (c.toTheEnd) expected.setRight(bar.width() - 1);
+        EXPECT_TRUE(painted.all.contains(expected)) << c.autoSize;
+        EXPECT_TRUE((painted.all - expected).isEmpty()) << c.autoSize;
+        EXPECT_FALSE(painted.all.intersects(bar.panelRect(1))) << c.autoSize;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
     dialog.resize(800, 600);
     dialog.show();
     report::PageView* view = dialog.pageView();
+    EXPECT_EQ(&dialog.document(), &doc);  // shown where it is, not copied
     ASSERT_GT(doc.pages.size(), 2u);
     EXPECT_EQ(view->pageCount(), int(doc.pages.size()));
     EXPECT_EQ(dialog.windowTitle(), "Category Report");

@@ -10,6 +10,7 @@
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
+#include "buttons/xp_progress_bar.h"
 #include "core/data/view_fillers.h"
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
@@ -159,6 +160,42 @@ TEST_F(SearchWindow, SearchButtonNegationAndComparisonsAgainstTheDatabase) {
     testsupport::mouseClick(search->chkNot, {5, 5});
     testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
     EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room"}));
+}
+
+// Counts the paints a widget takes.
+class Paints : public QObject {
+  public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Each step of the progress bar is drawn before its pause, and the list behind shows the rows
+// found before the first pause.
+TEST_F(SearchWindow, EachProgressStepIsSeenWithTheListFound) {
+    open();
+    testsupport::mouseClick(search->chkQS, {5, 5});
+    choose(search->cmbObject, QStringLiteral("Location_Id"));
+    choose(search->cmbOpcode, QStringLiteral("Greater than"));
+    search->txtValue->setText(QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    Paints bar(search->Xp), list(caller->LedgerGrid1);
+    std::vector<int> barPaints, listPaints;
+    modFunctioins::setProgressPause([&] {
+        barPaints.push_back(bar.count);
+        listPaints.push_back(list.count);
+    });
+    testsupport::mouseClick(search->vbSearch, middle(search->vbSearch));
+    ASSERT_EQ(barPaints.size(), 10u);
+    for (size_t step = 0; step < barPaints.size(); ++step)
+        EXPECT_GT(barPaints[step], step ? barPaints[step - 1] : 0) << step;
+    EXPECT_GT(listPaints.front(), 0);
+    EXPECT_EQ(column(1), QStringList({"Annex", "Zone B", "nowhere", "noand"}));
 }
 
 TEST_F(SearchWindow, ATypedValueIsSearchedAsTyped) {

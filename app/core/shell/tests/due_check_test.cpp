@@ -214,6 +214,21 @@ TEST_F(DueCheck, AWriteTheDatabaseRefusesTakesTheWholeRollBack) {
     EXPECT_TRUE(opened.isEmpty());  // the rules stay overdue: the due list has no row
 }
 
+// Each list is tested for a first row only: here a later row cannot even be read, which
+// would fail a test that reads every row.
+TEST_F(DueCheck, EachListsExistenceTestStopsAtItsFirstRow) {
+    run("drop view qryMaintFreqDetail");
+    run("create view qryMaintFreqDetail as select '" + day(1) +
+        "' as nextdue_date union all select json('not json')");
+    run("drop view qryMaint");
+    run("create view qryMaint as select 2 as current_life_span_utilised, 1 as percentage "
+        "union all select json('not json'), 1");
+    check();
+    EXPECT_EQ(opened,
+              (QStringList{QStringLiteral("frmMaintainanceDue"), QStringLiteral("frmLifeSpan")}));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(DueCheck, AFailingQueryEndsTheCheckAfterTheDataLayerReportedIt) {
     addRule(1, "Every  1 Day(s)", day(1));
     run("drop view qryMaintFreqDetail");

@@ -11,6 +11,7 @@
 #include "activex/label.h"
 #include "buttons/styled_button.h"
 #include "com/dispatch.h"
+#include "core/data/view_fillers.h"
 #include "core/shell/session.h"
 #include "due_rows.h"
 #include "forms/date_picker.h"
@@ -18,6 +19,7 @@
 #include "gdi/dc.h"
 #include "gdi/text.h"
 #include "grid/ledger_grid.h"
+#include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_check_detail.h"
 #include "maintenance/due/frm_life_span.h"
 #include "maintenance/due/frm_maintainance_due.h"
@@ -385,6 +387,34 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
     }
     for (int height : drawnRowHeights(grid))
         EXPECT_GE(height, 60);
+}
+
+// The list is measured once at its large font, and each time its dates change: its columns
+// and rows come out as a fill followed by a second fit at that font makes them.
+TEST_F(DueWindows, OneFitGivesTheWidthsAndHeightsOfAFillAndARefit) {
+    addDueRule(env, {1, "Main boiler of the north plant room and its feed pumps on level two",
+                     "2026-12-14 08:00:00"});
+    addDueRule(env, {2, "Lift", "2026-12-15 17:30:00", "Mrs Adaeze Okonkwo-Eze | 08031234567"});
+    addDueRule(env, {3, "Roof drains", "2026-12-28 09:00:00", "Ann | 0803 | Bob | 0805"});
+    auto* w = openDueList();
+    grid::LedgerGrid* grid = w->LedgerGrid1;
+    auto sizes = [grid] {
+        QList<int> all;
+        for (const grid::GridColumn& column : grid->model().ColumnList)
+            all << column.WidthPixels;
+        for (int row = 0; row < grid->Rows(); ++row)
+            all << int(grid->model().RowHeight(row));
+        return all;
+    };
+    for (int days : {7, 30}) {
+        w->dtpObject(0)->setValue(rt::Now().addDays(days));
+        const QList<int> fitted = sizes();
+        ASSERT_EQ(fitted.size(), grid->Cols() + grid->Rows()) << days;
+        modDB::FillLedgerGrid(due::dueListSql(w->dtpObject(1)->Value(), w->dtpObject(0)->Value()),
+                              grid);
+        modDB::FitLedgerGrid(grid, 60);
+        EXPECT_EQ(fitted, sizes()) << days;
+    }
 }
 
 TEST_F(DueWindows, DoubleClickShowsTheCheckDetailOrBeepsWhenTheRowIsGone) {
