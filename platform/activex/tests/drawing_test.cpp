@@ -104,7 +104,7 @@ TEST_F(SurfaceTest, AResizeKeepsTheDrawingAndFillsOnlyWhatIsNew) {
     const uchar* before = surface.Image().constBits();
     for (const Step& step :
          {Step{{12, 6}, true, 12}, Step{{20, 10}, true, 12}, Step{{3, 3}, true, 4},
-          Step{{18, 4}, true, 4}, Step{{30, 12}, false, 4}, Step{{20, 10}, true, 4}}) {
+          Step{{18, 4}, true, 4}, Step{{4096, 12}, false, 4}, Step{{20, 10}, true, 4}}) {
         surface.resize(step.size);
         const QImage& image = surface.Image();
         const int pixels = step.size.width() * step.size.height();

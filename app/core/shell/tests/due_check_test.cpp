@@ -217,6 +217,7 @@ TEST_F(DueCheck, AWriteTheDatabaseRefusesTakesTheWholeRollBack) {
 // Each list is tested for a first row only: here a later row cannot even be read, which
 // would fail a test that reads every row.
 TEST_F(DueCheck, EachListsExistenceTestStopsAtItsFirstRow) {
+    addRule(1, "Every  1 Day(s)", day(3));
     run("drop view qryMaintFreqDetail");
     run("create view qryMaintFreqDetail as select '" + day(1) +
         "' as nextdue_date union all select json('not json')");

@@ -392,8 +392,7 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
 // The list is measured once at its large font, and each time its dates change: its columns
 // and rows come out as a fill followed by a second fit at that font makes them.
 TEST_F(DueWindows, OneFitGivesTheWidthsAndHeightsOfAFillAndARefit) {
-    addDueRule(env, {1, "Main boiler of the north plant room and its feed pumps on level two",
-                     "2026-12-14 08:00:00"});
+    addDueRule(env, {1, "Boiler and feed pumps of the north plant room", "2026-12-14 08:00:00"});
     addDueRule(env, {2, "Lift", "2026-12-15 17:30:00", "Mrs Adaeze Okonkwo-Eze | 08031234567"});
     addDueRule(env, {3, "Roof drains", "2026-12-28 09:00:00", "Ann | 0803 | Bob | 0805"});
     auto* w = openDueList();
