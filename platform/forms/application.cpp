@@ -4,24 +4,10 @@
 #include "runtime/doevents.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
+#include "window/disabled_input.h"
 
 namespace forms {
 namespace {
-
-bool isUserInput(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return true;
-        default:
-            return false;
-    }
-}
 
 void showErrorBox(const rt::RuntimeError& error) {
     MsgBox(runtimeErrorText(error), vbCritical);
@@ -39,7 +25,7 @@ Application::~Application() {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
-        if (!isUserInput(event)) return QApplication::notify(receiver, event);
+        if (!wnd::isUserInput(*event)) return QApplication::notify(receiver, event);
         const rt::InputEventScope input;
         return QApplication::notify(receiver, event);
     } catch (const rt::RuntimeError& error) {
