@@ -1,5 +1,7 @@
 #include "report/composer.h"
 
+#include "report/box_text.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -43,19 +45,6 @@ qreal widestWord(const QFont& font, const QString& text) {
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return std::ceil(widest);
-}
-
-qreal wrappedHeight(const QFont& font, const QString& text, qreal width) {
-    const QFontMetricsF metrics(font);
-    const qreal line = metrics.height();
-    if (text.isEmpty()) return line;
-    // A text of one line no wider than the width is not wrapped: measuring it is enough, and
-    // costs a fraction of laying it out.
-    if (!text.contains(u'\n') && !text.contains(u'\r') && metrics.horizontalAdvance(text) <= width)
-        return line;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max<qreal>(width, 1), 1e6),
-                                               Qt::TextWordWrap | Qt::AlignLeft, text);
-    return std::max(line, bounds.height());
 }
 
 // Places items page by page; a new page gets its header and footer at once.
@@ -212,7 +201,7 @@ class ColumnsBand {
         qreal height = 0;
         for (size_t c = 0; c < columns_.size(); ++c) {
             const QString text = qsizetype(c) < texts.size() ? texts[qsizetype(c)] : QString();
-            height = std::max(height, wrappedHeight(font, text, columns_[c].width() - 2 * kPad));
+            height = std::max(height, boxTextHeight(font, text, columns_[c].width() - 2 * kPad));
         }
         return height + 2 * kPad;
     }
@@ -288,8 +277,8 @@ class BlocksBand {
     }
     qreal lineHeight(const QStringList& texts, size_t b) const {
         const qreal valueWidth = width_ - 2 * kPad - labelWidth_;
-        return std::max(wrappedHeight(labelFont_, band_.boxes[b].label, labelWidth_),
-                        wrappedHeight(valueFont_, text(texts, b), valueWidth)) +
+        return std::max(boxTextHeight(labelFont_, band_.boxes[b].label, labelWidth_),
+                        boxTextHeight(valueFont_, text(texts, b), valueWidth)) +
                2;
     }
 

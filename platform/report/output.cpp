@@ -1,5 +1,7 @@
 #include "report/output.h"
 
+#include "report/box_text.h"
+
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,7 +21,10 @@ struct ItemPainter {
     void operator()(const TextItem& item) const {
         painter.setFont(item.font);
         painter.setPen(item.color);
-        painter.drawText(item.rect, item.flags, item.text);
+        if (item.flags & Qt::TextWordWrap)
+            drawBoxText(painter, item.rect, item.flags, item.font, item.text);
+        else
+            painter.drawText(item.rect, item.flags, item.text);
     }
     void operator()(const FillItem& item) const { painter.fillRect(item.rect, item.color); }
     void operator()(const LineItem& item) const {

@@ -46,6 +46,21 @@ inline report::ReportLayout blocksLayout() {
     return layout;
 }
 
+// The staff register: each row a block of labelled lines.
+inline report::ReportLayout staffLayout() {
+    report::ReportLayout layout;
+    layout.name = QStringLiteral("rptStaff");
+    layout.caption = QStringLiteral("Staff");
+    layout.title = QStringLiteral("Staff List");
+    layout.top = {report::Arrangement::Blocks,
+                  {{{QStringLiteral("Staff_Id")}, QStringLiteral("Staff_Id:"), 1},
+                   {{QStringLiteral("Last_Name")}, QStringLiteral("Name"), 1},
+                   {{QStringLiteral("Mobile_Phone")}, QStringLiteral("Mobile_Phone:"), 1},
+                   {{QStringLiteral("Email")}, QStringLiteral("Email:"), 1},
+                   {{QStringLiteral("Priviledges")}, QStringLiteral("Priviledges:"), 1}}};
+    return layout;
+}
+
 inline report::ReportLayout groupedLayout() {
     report::ReportLayout layout;
     layout.name = QStringLiteral("rptFrequency");
