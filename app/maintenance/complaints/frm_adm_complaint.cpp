@@ -36,6 +36,11 @@ frmAdmComplaint::frmAdmComplaint() : Form(QStringLiteral("frmAdmComplaint")) {
         if (row.index >= 0) {
             auto* text = add<ax::TextBox>(QStringLiteral("txtObject"),
                                           {2280, top, 10680, row.height}, row.index);
+            if (row.index == 3) {
+                // The complaint shows its lines as they were typed, scrolled when they are many.
+                text->setMultiLine(true);
+                text->setScrollBars(ax::vbVertical);
+            }
             text->setLocked(row.index != 0);  // only the cost is typed
         }
         top += row.height + 165;

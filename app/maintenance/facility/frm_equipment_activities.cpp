@@ -42,29 +42,47 @@ QString numberText(const QString& text) {
 
 }  // namespace
 
+// One control per value the user sees: the boxes of the ids and of the assigned staff carry
+// what their lists show and stay hidden under those lists, each alert icon beside the control
+// the user fills. The rows follow the order of entry; the staff list, below the department it
+// is drawn from, takes the rest of the frame.
 void frmEquipment::buildActivityPage(QWidget* page) {
     frmObjectx = add<forms::Frame>(page, QStringLiteral("frmObjectx"), {120, 120, 6600, 5880});
-    const QStringList captions{
-        QStringLiteral("Check"),       QStringLiteral("Causes"),
-        QStringLiteral("Percentage"),  QStringLiteral("Frequency Id"),
-        QStringLiteral("Operator_Id"), QStringLiteral("Maintainance Instruction"),
-        QStringLiteral("Facility Id"), QStringLiteral("Assigned Staff")};
+    const auto rowTop = [](int row) { return 180 + 420.0 * row; };
+    const struct {
+        const char* field;    // the caption of its label, which names the field
+        const char* shownAs;  // what the user fills, named in the box's alert
+        int row;              // where the box, or the control that fills it, stands
+        bool boxShown;        // false: filled from a list (or from page 0), kept out of sight
+        bool labelShown;      // false: another label names what the user fills
+        int alertRow;
+    } boxes[] = {{"Check", "Check", 0, true, true, 0},
+                 {"Causes", "Causes", 1, true, true, 1},
+                 {"Percentage", "Percentage", 2, true, false, 2},
+                 {"Frequency Id", "Frequency", 4, false, false, 4},
+                 {"Operator_Id", "Operator", 5, false, false, 5},
+                 {"Maintainance Instruction", "Maintainance Instruction", 3, true, true, 3},
+                 {"Facility Id", "Facility Id", 6, false, false, 7},
+                 {"Assigned Staff", "Assigned Staff", 6, false, true, 6}};
     for (int i = 0; i < 8; ++i) {
-        const double top = 180 + 420.0 * i;
-        addLabel(this, frmObjectx, QStringLiteral("lblObjectx"), captions[i], {120, top, 2160, 315},
-                 i);
+        const double top = rowTop(boxes[i].row);
+        addLabel(this, frmObjectx, QStringLiteral("lblObjectx"),
+                 QString::fromLatin1(boxes[i].field), {120, top, 2160, 315}, i)
+            ->setVisible(boxes[i].labelShown);
         auto* text =
             add<ax::TextBox>(frmObjectx, QStringLiteral("txtObjectx"), {2340, top, 3600, 315}, i);
         ax::Extender(text).setTag(QStringLiteral("Required"));
-        addAlert(this, frmObjectx, QStringLiteral("imgAlertx"), {6000, top, 300, 300}, i);
-        // The frequency and department ids and the assigned staff come from their lists only.
-        if (i == 3 || i == 4 || i == 7) {
-            text->setLocked(true);
-            ax::Extender(text).setTabStop(false);
-        }
+        text->setToolTipText(QString::fromLatin1(boxes[i].shownAs));
+        addAlert(this, frmObjectx, QStringLiteral("imgAlertx"),
+                 {6000, rowTop(boxes[i].alertRow), 300, 300}, i);
+        if (boxes[i].boxShown) continue;
+        // The ids and the assigned staff come from their lists only: no typing, paste or Tab.
+        text->setLocked(true);
+        ax::Extender(text).setTabStop(false);
+        text->setVisible(false);
     }
     addLabel(this, frmObjectx, QStringLiteral("lblPercent"), QStringLiteral("Percentage(%)"),
-             {120, 3600, 2160, 315});
+             {120, rowTop(2), 2160, 315});
     ax::TextBox* percentage = boxX(2);
     connect(percentage, &ax::TextBox::KeyPress, this,
             [](int& key) { modFunctioins::NumericKeys(key); });
@@ -73,14 +91,16 @@ void frmEquipment::buildActivityPage(QWidget* page) {
         if (capped != percentage->Text()) percentage->setText(capped);
     });
     addLabel(this, frmObjectx, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"),
-             {120, 4020, 2160, 315});
-    dcmbFrequency =
-        add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"), {2340, 4020, 3600, 315}, 3);
+             {120, rowTop(4), 2160, 315});
+    dcmbFrequency = add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"),
+                                          {2340, rowTop(4), 3600, 315}, 3);
     addLabel(this, frmObjectx, QStringLiteral("lblOperator"), QStringLiteral("Operator"),
-             {120, 4440, 2160, 315});
-    dcmbOperator =
-        add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"), {2340, 4440, 3600, 315}, 4);
-    lstStaff = add<forms::ListBox>(frmObjectx, QStringLiteral("lstStaff"), {2340, 4860, 3600, 900});
+             {120, rowTop(5), 2160, 315});
+    dcmbOperator = add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"),
+                                         {2340, rowTop(5), 3600, 315}, 4);
+    // The staff of the chosen department, or the staff assigned: the rest of the frame.
+    lstStaff = add<forms::ListBox>(frmObjectx, QStringLiteral("lstStaff"),
+                                   {2340, rowTop(6), 3600, 5760 - rowTop(6)});
     lstStaff->setSelectionMode(QAbstractItemView::MultiSelection);
     const std::pair<forms::DataCombo*, int> combos[] = {{dcmbFrequency, 3}, {dcmbOperator, 4}};
     for (const auto& [combo, index] : combos) {

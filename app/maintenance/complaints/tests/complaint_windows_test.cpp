@@ -245,6 +245,33 @@ TEST_F(ComplaintAdministration, OpensWithTheStoredValuesAndStages) {
     });
 }
 
+// The bands of rows in which the box draws dark (text) pixels, left of a scroll bar.
+int textLinesDrawn(QWidget* box) {
+    const QImage drawn = box->grab().toImage();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 3; y < drawn.height() - 3; ++y) {
+        bool dark = false;
+        for (int x = 4; x < drawn.width() - 24 && !dark; ++x)
+            dark = qGray(drawn.pixel(x, y)) < 110;
+        if (dark && !inLine) ++lines;
+        inLine = dark;
+    }
+    return lines;
+}
+
+// A complaint typed on several lines shows them as it was typed, one under the other.
+TEST_F(ComplaintAdministration, TheComplaintShowsItsLinesAsTyped) {
+    db.exec(
+        "update tblComplaints set complaint = 'Pump noisy' || char(13, 10) || 'since Monday' "
+        "where complaint_id = 1");
+    openRow(0, [&](frmAdmComplaint* adm) {
+        EXPECT_EQ(adm->box(3)->Text(), "Pump noisy\r\nsince Monday");
+        EXPECT_EQ(textLinesDrawn(adm->box(3)->editWidget()), 2);
+        adm->grab().save(testsupport::outputPath("frmAdmComplaint_lines.png"));
+    });
+}
+
 TEST_F(ComplaintAdministration, StagesChainAndTheAmountsFollow) {
     openRow(1, [&](frmAdmComplaint* adm) {
         click(adm->Check3);  // clear labour: retention goes with it

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "activex/image.h"
@@ -215,6 +217,76 @@ TEST_F(EquipmentWindow, TheActivitysIdBoxesTakeNoTypingPasteOrTab) {
     press(window->vbNew);
     EXPECT_EQ(db.rows("select Frequency_Id, Operator_Id from tblMaintainance"),
               QList<QVariantList>({{7, 4}}));
+}
+
+// Where a control stands on the activity page, in the page's pixels.
+QRect onPage(const frmEquipment* window, const QWidget* control) {
+    return QRect(control->mapTo(window->frmObjectx, QPoint(0, 0)), control->size());
+}
+
+// The user sees each value once: every label stands beside the one control that takes its
+// value, and the boxes the lists fill stay out of sight.
+TEST_F(EquipmentWindow, EachActivityLabelStandsBesideTheOneControlItNames) {
+    clickRow(window->LedgerGrid1, 0);
+    clickTab(window->TabDeck1, 1);
+    std::map<const QWidget*, QString> inputs;  // the controls the user fills, by name
+    for (ax::TextBox* text : window->frmObjectx->findChildren<ax::TextBox*>())
+        inputs[text] = QStringLiteral("txtObjectx(%1)").arg(text->Index());
+    inputs[window->dcmbFrequency] = "dcmbObject(3)";
+    inputs[window->dcmbOperator] = "dcmbObject(4)";
+    inputs[window->lstStaff] = "lstStaff";
+    std::map<QString, QString> besides;
+    for (const ax::Label* label : window->frmObjectx->findChildren<ax::Label*>()) {
+        if (!label->isVisibleTo(window)) continue;
+        QStringList beside;
+        const QRect at = onPage(window, label);
+        for (const auto& [input, name] : inputs) {
+            const QRect box = onPage(window, input);
+            if (input->isVisibleTo(window) && box.left() > at.right() &&
+                box.top() <= at.center().y() && at.center().y() <= box.bottom())
+                beside << name;
+        }
+        besides[label->Caption()] = beside.join(", ");
+    }
+    EXPECT_EQ(besides, (std::map<QString, QString>{{"Check", "txtObjectx(0)"},
+                                                   {"Causes", "txtObjectx(1)"},
+                                                   {"Percentage(%)", "txtObjectx(2)"},
+                                                   {"Maintainance Instruction", "txtObjectx(5)"},
+                                                   {"Frequency", "dcmbObject(3)"},
+                                                   {"Operator", "dcmbObject(4)"},
+                                                   {"Assigned Staff", "lstStaff"}}));
+    window->grab().save(testsupport::outputPath("frmEquipment_activity.png"));
+}
+
+// A value missing from a list is shown by the alert beside that list, named as the user sees it.
+TEST_F(EquipmentWindow, AValueMissingFromAListIsAlertedBesideTheList) {
+    startActivity("50");
+    const struct {
+        int box;
+        const QWidget* list;
+        std::function<void()> empty;
+        const char* tip;
+    } cases[] = {
+        // In the order the check meets them, each case leaving its value missing too.
+        {7, window->lstStaff, [this] { window->lstStaff->clearSelection(); },
+         "The Assigned Staff Field Is Required!"},
+        {4, window->dcmbOperator, [this] { window->dcmbOperator->setText({}); },
+         "The Operator Field Is Required!"},
+        {3, window->dcmbFrequency, [this] { window->dcmbFrequency->setText({}); },
+         "The Frequency Field Is Required!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        c.empty();
+        press(window->vbNew);
+        EXPECT_EQ(window->vbNew->Caption(), "Save");
+        const auto* alert = window->control<ax::Image>("imgAlertx", c.box);
+        EXPECT_EQ(alert->toolTip(), c.tip);
+        const QRect at = onPage(window, alert), list = onPage(window, c.list);
+        EXPECT_GT(at.left(), list.right());
+        EXPECT_TRUE(list.top() <= at.center().y() && at.center().y() <= list.bottom());
+    }
+    EXPECT_EQ(db.value("select count(*) from tblMaintainance").toInt(), 0);
 }
 
 TEST_F(EquipmentWindow, AValueItsFieldCannotHoldIsNamedAndNothingIsWritten) {
