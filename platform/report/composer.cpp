@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace report {
 
@@ -75,10 +77,11 @@ class PageWriter {
     void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
 
     void newPage() {
-        doc_.pages.emplace_back();
-        const qreal top = setup_.margins.top();
-        y_ = top;
-        if (doc_.pages.size() == 1) reportHeader();
+        if (pageNumber_ > 0) doc_.pages.push_back(std::move(current_));
+        current_ = Page();
+        ++pageNumber_;
+        y_ = setup_.margins.top();
+        if (pageNumber_ == 1) reportHeader();
         pageHeader();
         pageFooter();
         bodyTop_ = y_;
@@ -96,10 +99,13 @@ class PageWriter {
         page().items.emplace_back(LineItem{QLineF(from, y, to, y), color, 0.5});
     }
 
-    Document finish() { return std::move(doc_); }
+    // The complete pages; the page being laid out joins them when the next one starts.
+    const Document& document() const { return doc_; }
+    // Adds the page being laid out to the document: the last page is complete.
+    void finish() { doc_.pages.push_back(std::move(current_)); }
 
   private:
-    Page& page() { return doc_.pages.back(); }
+    Page& page() { return current_; }
 
     void reportHeader() {
         text(QRectF(left_, y_, width_, kReportHeader - 4), layout_.reportHeader,
@@ -124,13 +130,15 @@ class PageWriter {
         if (!setup_.footerPicture.isNull())
             page().items.emplace_back(
                 PictureItem{QRectF(left_, top + 4, 16, 16), setup_.footerPicture});
-        text(QRectF(left_, top + 4, width_, 16), QStringLiteral("Page %1").arg(doc_.pages.size()),
+        text(QRectF(left_, top + 4, width_, 16), QStringLiteral("Page %1").arg(pageNumber_),
              reportFont(9, false), Qt::AlignRight | Qt::AlignVCenter);
     }
 
     const ReportLayout& layout_;
     const PageSetup& setup_;
     Document doc_;
+    Page current_;
+    int pageNumber_ = 0;
     std::function<void()> pageStart_;
     qreal left_ = 0, width_ = 0, bottom_ = 0, y_ = 0, bodyTop_ = 0;
 };
@@ -291,47 +299,125 @@ class BlocksBand {
     QFont valueFont_ = reportFont(10, false);
 };
 
-void composeDetail(PageWriter& writer, const Band& band, const std::vector<ReportRow>& rows) {
-    if (rows.empty()) return;
-    if (band.arrangement == Arrangement::Blocks) {
-        BlocksBand blocks(writer, band, kDetailIndent, false);
-        for (const ReportRow& row : rows)
-            blocks.block(row.texts);
-        return;
+}  // namespace
+
+// The rows laid out one at a time: a row of the top band, or a group's block or one of its
+// detail rows. Pages are complete when the next one starts, or when the rows run out.
+class PageComposer::Sequence {
+  public:
+    Sequence(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
+        : layout_(std::move(layout)),
+          rows_(std::move(rows)),
+          setup_(std::move(setup)),
+          writer_(layout_, setup_) {
+        if (layout_.detail || layout_.top.arrangement == Arrangement::Blocks)
+            blocks_.emplace(writer_, layout_.top, 0, layout_.detail.has_value());
+        else
+            startColumns(layout_.top, 0);
     }
-    ColumnsBand columns(writer, band, kDetailIndent);
-    writer.setPageStart([&columns] { columns.headings(); });
-    columns.headings();
-    for (const ReportRow& row : rows)
-        columns.row(row.texts);
-    writer.setPageStart(nullptr);
+
+    const Document& document() const { return writer_.document(); }
+    bool finished() const { return finished_; }
+
+    void step() {
+        if (next_ == rows_.size()) {
+            writer_.finish();
+            finished_ = true;
+        } else if (!layout_.detail) {
+            const QStringList& texts = rows_[next_++].texts;
+            if (columns_)
+                columns_->row(texts);
+            else
+                blocks_->block(texts);
+        } else if (!inDetail_) {
+            groupStep(rows_[next_]);
+        } else {
+            detailStep(rows_[next_]);
+        }
+    }
+
+  private:
+    // Column headings now and at the top of every later page, until the band ends.
+    void startColumns(const Band& band, qreal indent) {
+        columns_.emplace(writer_, band, indent);
+        writer_.setPageStart([this] { columns_->headings(); });
+        columns_->headings();
+    }
+
+    void groupStep(const ReportRow& group) {
+        blocks_->block(group.texts, group.children.empty() ? 0 : kGroupKeepWith);
+        if (group.children.empty()) return endGroup();
+        inDetail_ = true;
+        detail_ = 0;
+        if (layout_.detail->arrangement == Arrangement::Blocks)
+            detailBlocks_.emplace(writer_, *layout_.detail, kDetailIndent, false);
+        else
+            startColumns(*layout_.detail, kDetailIndent);
+    }
+
+    void detailStep(const ReportRow& group) {
+        const QStringList& texts = group.children[detail_++].texts;
+        if (columns_)
+            columns_->row(texts);
+        else
+            detailBlocks_->block(texts);
+        if (detail_ < group.children.size()) return;
+        writer_.setPageStart(nullptr);
+        columns_.reset();
+        detailBlocks_.reset();
+        inDetail_ = false;
+        endGroup();
+    }
+
+    void endGroup() {
+        writer_.advance(6);
+        ++next_;
+    }
+
+    const ReportLayout layout_;
+    const std::vector<ReportRow> rows_;
+    const PageSetup setup_;
+    PageWriter writer_;
+    std::optional<BlocksBand> blocks_;        // the top band in blocks, or the groups
+    std::optional<ColumnsBand> columns_;      // the top band or a group's detail in columns
+    std::optional<BlocksBand> detailBlocks_;  // a group's detail in blocks
+    size_t next_ = 0;                         // the next top row
+    size_t detail_ = 0;                       // the next detail row of the current group
+    bool inDetail_ = false;
+    bool finished_ = false;
+};
+
+PageComposer::PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
+    : sequence_(std::make_unique<Sequence>(std::move(layout), std::move(rows), std::move(setup))) {}
+
+PageComposer::~PageComposer() = default;
+
+const Document& PageComposer::document() const {
+    return sequence_->document();
 }
 
-}  // namespace
+bool PageComposer::finished() const {
+    return sequence_->finished();
+}
+
+void PageComposer::composeNextPage() {
+    composeUntil(int(document().pages.size()) + 1);
+}
+
+void PageComposer::composeUntil(int count) {
+    while (!finished() && int(document().pages.size()) < count)
+        sequence_->step();
+}
+
+const Document& PageComposer::finish() {
+    composeUntil(std::numeric_limits<int>::max());
+    return document();
+}
 
 Document compose(const ReportLayout& layout, const std::vector<ReportRow>& rows,
                  const PageSetup& setup) {
-    PageWriter writer(layout, setup);
-    if (layout.detail) {
-        BlocksBand groups(writer, layout.top, 0, true);
-        for (const ReportRow& row : rows) {
-            groups.block(row.texts, row.children.empty() ? 0 : kGroupKeepWith);
-            composeDetail(writer, *layout.detail, row.children);
-            writer.advance(6);
-        }
-    } else if (layout.top.arrangement == Arrangement::Blocks) {
-        BlocksBand blocks(writer, layout.top, 0, false);
-        for (const ReportRow& row : rows)
-            blocks.block(row.texts);
-    } else {
-        ColumnsBand columns(writer, layout.top, 0);
-        writer.setPageStart([&columns] { columns.headings(); });
-        columns.headings();
-        for (const ReportRow& row : rows)
-            columns.row(row.texts);
-        writer.setPageStart(nullptr);
-    }
-    return writer.finish();
+    PageComposer composer(layout, rows, setup);
+    return composer.finish();
 }
 
 QImage defaultEmblem(int size) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMarginsF>
 #include <QSizeF>
+#include <memory>
 #include <vector>
 
 #include "report/document.h"
@@ -21,6 +22,32 @@ struct PageSetup {
     QDate printedOn;       // the page header's date
     QImage headerPicture;  // drawn at the page header's left
     QImage footerPicture;  // drawn at the page footer's left
+};
+
+// Composes a report a page at a time, so that its first page can show while the rest is
+// still to be laid out. The document holds only pages that are complete: a page, once there,
+// never changes, and the finished document is the one `compose` gives.
+class PageComposer {
+  public:
+    PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup);
+    ~PageComposer();
+    PageComposer(const PageComposer&) = delete;
+    PageComposer& operator=(const PageComposer&) = delete;
+
+    // The complete pages so far; the same object for the composer's whole life.
+    const Document& document() const;
+    bool finished() const;
+    // Lays rows out until one more page is complete (the last one when the rows run out).
+    // Nothing once finished.
+    void composeNextPage();
+    // Composes until the document has at least `count` pages or is finished.
+    void composeUntil(int count);
+    // Composes every page that is left.
+    const Document& finish();
+
+  private:
+    class Sequence;
+    std::unique_ptr<Sequence> sequence_;
 };
 
 Document compose(const ReportLayout& layout, const std::vector<ReportRow>& rows,

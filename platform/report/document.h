@@ -21,19 +21,23 @@ struct TextItem {
     QFont font;     // pixel size in points
     int flags = 0;  // Qt::AlignmentFlag | Qt::TextWordWrap
     QColor color = Qt::black;
+    bool operator==(const TextItem&) const = default;
 };
 struct FillItem {
     QRectF rect;
     QColor color;
+    bool operator==(const FillItem&) const = default;
 };
 struct LineItem {
     QLineF line;
     QColor color;
     qreal width = 0.5;
+    bool operator==(const LineItem&) const = default;
 };
 struct PictureItem {
     QRectF rect;
     QImage image;
+    bool operator==(const PictureItem&) const = default;
 };
 using Item = std::variant<TextItem, FillItem, LineItem, PictureItem>;
 
@@ -41,6 +45,7 @@ struct Page {
     std::vector<Item> items;
     // The texts of the page in drawing order, for searching a page.
     QStringList texts() const;
+    bool operator==(const Page&) const = default;
 };
 
 struct Document {

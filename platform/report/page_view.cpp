@@ -40,12 +40,22 @@ QSize PageView::deskSize() const {
 }
 
 void PageView::updateScrollBars() {
+    pagesOnDesk_ = pageCount();
     const QSize desk = deskSize();
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, desk.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, desk.height() - view.height()));
     verticalScrollBar()->setPageStep(view.height());
+}
+
+void PageView::pagesAdded() {
+    const int before = pagesOnDesk_;
+    if (pageCount() == before) return;
+    updateScrollBars();
+    // Drawn again only when a new page comes into view; the pages shown stay as they are.
+    if (pageRect(before).top() - verticalScrollBar()->value() < viewport()->height())
+        viewport()->update();
 }
 
 int PageView::currentPage() const {

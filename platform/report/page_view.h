@@ -1,7 +1,7 @@
 #pragma once
 // A document's pages one under another on a grey desk, at a zoom: only the pages in view are
 // drawn, when they come into view, so a report of hundreds of pages shows its first page at
-// once.
+// once. The document may grow while it shows (pages composed later join the desk).
 
 #include <QAbstractScrollArea>
 
@@ -19,6 +19,8 @@ class PageView final : public QAbstractScrollArea {
     int currentPage() const;
     // Scrolls the top of the page (clamped to the document) to the top of the view.
     void showPage(int index);
+    // Pages were added to the document: the desk grows to hold them.
+    void pagesAdded();
 
     // Pixels per point (1.0 shows a point as a pixel at 72 dpi); zooming keeps the current
     // page in view.
@@ -48,6 +50,7 @@ class PageView final : public QAbstractScrollArea {
     // Which of fitWidth and fitPage holds while the view is resized; neither once zoomed.
     enum class Fit { None, Width, Page } fit_ = Fit::Width;
     int lastPage_ = -1;
+    int pagesOnDesk_ = 0;  // the pages the scroll bars were last set for
 };
 
 }  // namespace report

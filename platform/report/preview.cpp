@@ -1,11 +1,13 @@
 #include "report/preview.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -17,10 +19,13 @@ namespace report {
 
 namespace {
 
+// How long one turn of composing in the background may keep input waiting.
+constexpr qint64 kComposingTurnMs = 15;
+
 class DialogPreview final : public PreviewService {
   public:
-    void show(const Document& document, QWidget* owner) override {
-        PreviewDialog dialog(document, owner);
+    void show(PageComposer& pages, QWidget* owner) override {
+        PreviewDialog dialog(pages, owner);
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
     }
@@ -34,12 +39,12 @@ PreviewService*& installed() {
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(const Document& document, QWidget* owner)
-    : QDialog(owner), document_(document) {
-    setWindowTitle(document_.caption);
+PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owner), pages_(pages) {
+    pages_.composeNextPage();
+    setWindowTitle(document().caption);
     setSizeGripEnabled(true);
     resize(800, 600);
-    view_ = new PageView(document_, this);
+    view_ = new PageView(document(), this);
     auto* toolBar = new QToolBar(this);
     toolBar->setMovable(false);
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
@@ -54,16 +59,18 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* owner)
     toolBar->addAction(tr("Zoom in"), this, [this] { view_->setZoom(view_->zoom() * 1.25); });
     toolBar->addAction(tr("Zoom out"), this, [this] { view_->setZoom(view_->zoom() / 1.25); });
     toolBar->addSeparator();
-    pictured(QStyle::SP_MediaSkipBackward, tr("First page"), [this] { view_->showPage(0); });
+    pictured(QStyle::SP_MediaSkipBackward, tr("First page"), [this] { goToPage(0); });
     pictured(QStyle::SP_MediaSeekBackward, tr("Previous page"),
-             [this] { view_->showPage(view_->currentPage() - 1); });
+             [this] { goToPage(view_->currentPage() - 1); });
     pageNumber_ = new QLabel(toolBar);
     pageNumber_->setContentsMargins(8, 0, 8, 0);
     toolBar->addWidget(pageNumber_);
     pictured(QStyle::SP_MediaSeekForward, tr("Next page"),
-             [this] { view_->showPage(view_->currentPage() + 1); });
-    pictured(QStyle::SP_MediaSkipForward, tr("Last page"),
-             [this] { view_->showPage(view_->pageCount() - 1); });
+             [this] { goToPage(view_->currentPage() + 1); });
+    pictured(QStyle::SP_MediaSkipForward, tr("Last page"), [this] {
+        composeAll();
+        goToPage(view_->pageCount() - 1);
+    });
     toolBar->addSeparator();
     savePdf_ = toolBar->addAction(tr("Save As PDF"), this, &PreviewDialog::askAndSavePdf);
     auto* layout = new QVBoxLayout(this);
@@ -73,6 +80,37 @@ PreviewDialog::PreviewDialog(const Document& document, QWidget* owner)
     layout->addWidget(view_, 1);
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
     showPageNumber(view_->currentPage());
+    composing_ = new QTimer(this);
+    connect(composing_, &QTimer::timeout, this, &PreviewDialog::composeSome);
+    if (!pages_.finished()) composing_->start(0);
+}
+
+void PreviewDialog::composeSome() {
+    QElapsedTimer turn;
+    turn.start();
+    do
+        pages_.composeNextPage();
+    while (!pages_.finished() && turn.elapsed() < kComposingTurnMs);
+    pagesComposed();
+}
+
+void PreviewDialog::composeAll() {
+    pages_.finish();
+    pagesComposed();
+}
+
+void PreviewDialog::pagesComposed() {
+    if (pages_.finished()) composing_->stop();
+    view_->pagesAdded();
+    showPageNumber(view_->currentPage());
+}
+
+void PreviewDialog::goToPage(int index) {
+    if (index >= view_->pageCount()) {
+        pages_.composeUntil(index + 1);
+        pagesComposed();
+    }
+    view_->showPage(index);
 }
 
 void PreviewDialog::showPageNumber(int index) {
@@ -80,31 +118,33 @@ void PreviewDialog::showPageNumber(int index) {
 }
 
 void PreviewDialog::askAndPrint() {
+    composeAll();  // the page range offered is the whole report's
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(document_.caption);
+    printer.setDocName(document().caption);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, view_->pageCount()));
-    if (dialog.exec() == QDialog::Accepted) printDocument(document_, printer);
+    if (dialog.exec() == QDialog::Accepted) printDocument(document(), printer);
 }
 
 void PreviewDialog::askAndSavePdf() {
     const QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
-                                                      document_.caption + QStringLiteral(".pdf"),
+                                                      document().caption + QStringLiteral(".pdf"),
                                                       tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
 bool PreviewDialog::saveAsPdf(QString path) {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-    if (writePdf(document_, path)) return true;
+    composeAll();
+    if (writePdf(document(), path)) return true;
     forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
                   forms::vbExclamation);
     return false;
 }
 
-void ShowPreview(const Document& document, QWidget* owner) {
-    installed()->show(document, owner);
+void ShowPreview(PageComposer& pages, QWidget* owner) {
+    installed()->show(pages, owner);
 }
 
 ScopedPreviewService::ScopedPreviewService(PreviewService& service) : previous_(installed()) {

@@ -4,24 +4,31 @@
 
 #include <QDialog>
 
+#include "report/composer.h"
 #include "report/document.h"
 
 class QAction;
 class QLabel;
+class QTimer;
 
 namespace report {
 
 class PageView;
 
-// A print-preview window showing the document's pages (drawn as they come into view, so a
-// long report shows at once); printing from it prints them. The document is shown where it
-// is, not copied: it must outlive the window.
+// A print-preview window showing a report's pages as they are composed: the first page shows
+// at once, the others join it while the window waits for the user (drawn as they come into
+// view), and going to a page not yet composed composes up to it. Printing and saving compose
+// the rest first, so they always give the whole document. The composer is shown where it is,
+// not copied: it must outlive the window.
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
-    PreviewDialog(const Document& document, QWidget* owner);
-    const Document& document() const { return document_; }
+    PreviewDialog(PageComposer& pages, QWidget* owner);
+    // The pages composed so far.
+    const Document& document() const { return pages_.document(); }
     PageView* pageView() const { return view_; }
+    // Shows the page (0-based), composing up to it first.
+    void goToPage(int index);
 
     // The tool bar's "Print" asks for a printer and prints there.
     QAction* printAction() const { return print_; }
@@ -36,8 +43,13 @@ class PreviewDialog : public QDialog {
     void askAndSavePdf();
     void askAndPrint();
     void showPageNumber(int index);
+    // Composes pages for a short while, so that input is not kept waiting.
+    void composeSome();
+    void composeAll();
+    void pagesComposed();
 
-    const Document& document_;
+    PageComposer& pages_;
+    QTimer* composing_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;
     QAction* print_ = nullptr;
@@ -47,12 +59,13 @@ class PreviewDialog : public QDialog {
 class PreviewService {
   public:
     virtual ~PreviewService() = default;
-    virtual void show(const Document& document, QWidget* owner) = 0;
+    // Shows the report the composer lays out (which may have pages left to compose).
+    virtual void show(PageComposer& pages, QWidget* owner) = 0;
 };
 
-// Shows the document through the installed service (by default a maximised PreviewDialog,
+// Shows the report through the installed service (by default a maximised PreviewDialog,
 // modal until the user closes it).
-void ShowPreview(const Document& document, QWidget* owner);
+void ShowPreview(PageComposer& pages, QWidget* owner);
 
 // Installs a service for as long as the object lives; the previous one comes back after.
 class ScopedPreviewService {

@@ -29,14 +29,18 @@ void attachDetail(const RegisterReport& report, std::vector<report::ReportRow>& 
         row.children = byKey.take(row.key);
 }
 
-report::Document composeReport(const RegisterReport& report, ado::Recordset& recordset) {
+std::vector<report::ReportRow> reportRows(const RegisterReport& report, ado::Recordset& recordset) {
     auto rows = report::readBandRows(recordset, report.layout.top, report.groupKeyField);
     if (report.layout.detail) attachDetail(report, rows);
+    return rows;
+}
+
+report::PageSetup pageSetup() {
     report::PageSetup setup;
     setup.printedOn = rt::Now().date();
     setup.headerPicture = report::defaultEmblem(96);
     setup.footerPicture = report::defaultEmblem(48);
-    return report::compose(report.layout, rows, setup);
+    return setup;
 }
 
 }  // namespace
@@ -50,7 +54,9 @@ void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPt
             recordset->Open(TopQuery(report, narrowing), &modDB::DbConnection(), ado::adOpenKeyset,
                             ado::adLockReadOnly, ado::adCmdUnspecified);
         }
-        report::ShowPreview(composeReport(report, *recordset), owner);
+        // Pages are composed while the preview shows, its first page at once.
+        report::PageComposer pages(report.layout, reportRows(report, *recordset), pageSetup());
+        report::ShowPreview(pages, owner);
     } catch (const rt::RuntimeError& e) {
         forms::MsgBox(QStringLiteral("An unhandled exception ocurred!\n") + e.description() +
                           rt::Str(e.number()),

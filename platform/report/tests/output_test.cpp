@@ -101,19 +101,10 @@ TEST(ReportOutput, PdfThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
 }
 
-// Dark pixels of text on the white paper in the middle of the view.
-int inkOnPaper(QWidget* viewport) {
-    const QImage shot = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int ink = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
-            ink += qGray(shot.pixel(x, y)) < 100;
-    return ink;
-}
-
 TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
-    const report::Document doc = compose(columnsLayout(), numberedRows(150), setup());
-    report::PreviewDialog dialog(doc, nullptr);
+    report::PageComposer pages(columnsLayout(), numberedRows(150), setup());
+    const report::Document& doc = pages.finish();
+    report::PreviewDialog dialog(pages, nullptr);
     dialog.resize(800, 600);
     dialog.show();
     report::PageView* view = dialog.pageView();
@@ -151,14 +142,15 @@ TEST(ReportOutput, ShowPreviewGoesThroughTheInstalledService) {
     struct Recorder : report::PreviewService {
         int shown = 0;
         QString caption;
-        void show(const report::Document& document, QWidget*) override {
+        void show(report::PageComposer& pages, QWidget*) override {
             ++shown;
-            caption = document.caption;
+            caption = pages.document().caption;
         }
     } recorder;
     {
         report::ScopedPreviewService scope(recorder);
-        report::ShowPreview(compose(columnsLayout(), {}, setup()), nullptr);
+        report::PageComposer pages(columnsLayout(), {}, setup());
+        report::ShowPreview(pages, nullptr);
     }
     EXPECT_EQ(recorder.shown, 1);
     EXPECT_EQ(recorder.caption, "Category Report");

@@ -2,7 +2,9 @@
 // Layouts and rows for report tests: a two-column register, a register in blocks, and a
 // grouped one with detail columns.
 
+#include <QImage>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
 
 #include "report/composer.h"
@@ -95,6 +97,16 @@ inline report::PageSetup setup() {
     page.headerPicture = report::defaultEmblem(64);
     page.footerPicture = report::defaultEmblem(32);
     return page;
+}
+
+// Dark pixels of text on the white paper in the middle of a preview's view.
+inline int inkOnPaper(QWidget* viewport) {
+    const QImage shot = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
+            ink += qGray(shot.pixel(x, y)) < 100;
+    return ink;
 }
 
 }  // namespace reporttest

@@ -71,7 +71,8 @@ class DrillTarget : public forms::Form {
 struct PreviewRecorder : report::PreviewService {
     QStringList captions;
     QStringList texts;
-    void show(const report::Document& doc, QWidget*) override {
+    void show(report::PageComposer& pages, QWidget*) override {
+        const report::Document& doc = pages.finish();
         captions << doc.caption;
         texts.clear();
         for (const auto& page : doc.pages)

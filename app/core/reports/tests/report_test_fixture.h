@@ -14,7 +14,7 @@ namespace reporttest {
 
 struct PreviewRecorder : report::PreviewService {
     std::vector<report::Document> shown;
-    void show(const report::Document& document, QWidget*) override { shown.push_back(document); }
+    void show(report::PageComposer& pages, QWidget*) override { shown.push_back(pages.finish()); }
     // Every text of the last document shown.
     QStringList texts() const {
         QStringList all;

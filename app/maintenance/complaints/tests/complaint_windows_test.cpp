@@ -336,7 +336,7 @@ TEST_F(ComplaintAdministration, SavingAComplaintDeletedMeanwhileReportsIt) {
 TEST_F(ComplaintAdministration, PrintPreviewsTheComplaints) {
     struct Recorder : report::PreviewService {
         int shown = 0;
-        void show(const report::Document&, QWidget*) override { ++shown; }
+        void show(report::PageComposer&, QWidget*) override { ++shown; }
     } previews;
     report::ScopedPreviewService scope{previews};
     openRow(0, [&](frmAdmComplaint* adm) { press(adm->vbPrint); });

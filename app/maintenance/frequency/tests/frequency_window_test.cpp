@@ -205,7 +205,8 @@ TEST_F(FrequencyWindow, ThePrintShowsWhatEverySearchFound) {
     reopen();
     struct Recorder : report::PreviewService {
         QStringList texts;
-        void show(const report::Document& document, QWidget*) override {
+        void show(report::PageComposer& pages, QWidget*) override {
+            const report::Document& document = pages.finish();
             texts.clear();
             for (const auto& page : document.pages)
                 texts += page.texts();

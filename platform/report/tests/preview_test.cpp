@@ -1,0 +1,114 @@
+// The preview while its report is still being composed: the first page at once, the rest
+// joining while the window waits, pages gone to composed on demand, saving the whole report,
+// and closing the window before the end.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "report/page_view.h"
+#include "report/preview.h"
+#include "report_fixture.h"
+
+using namespace reporttest;
+
+namespace {
+
+class PreviewWhileComposing : public testing::Test {
+  protected:
+    static constexpr int kRows = 3000;
+
+    QString pageNumber(const report::PreviewDialog& dialog) const {
+        return dialog.findChild<QLabel*>()->text();
+    }
+    QAction* action(const report::PreviewDialog& dialog, const QString& name) const {
+        for (QAction* a : dialog.findChildren<QAction*>())
+            if (a->text() == name) return a;
+        return nullptr;
+    }
+    // Lets the window work until the report is composed (or a generous time has passed).
+    void waitUntilComposed() {
+        QElapsedTimer waited;
+        waited.start();
+        while (!pages.finished() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    report::PageComposer pages{columnsLayout(), numberedRows(kRows), setup()};
+    const int total = int(compose(columnsLayout(), numberedRows(kRows), setup()).pages.size());
+};
+
+TEST_F(PreviewWhileComposing, TheFirstPageShowsAtOnceAndTheRestJoinsItWhileTheWindowWaits) {
+    report::PreviewDialog dialog(pages, nullptr);
+    dialog.resize(800, 600);
+    dialog.show();
+    report::PageView* view = dialog.pageView();
+    ASSERT_GT(total, 20);
+    EXPECT_EQ(view->pageCount(), 1);
+    EXPECT_EQ(pageNumber(dialog), "Page 1 of 1");
+    EXPECT_GT(inkOnPaper(view->viewport()), 100) << "the first page is drawn";
+
+    waitUntilComposed();
+    ASSERT_TRUE(pages.finished());
+    EXPECT_EQ(view->pageCount(), total);
+    EXPECT_EQ(pageNumber(dialog), QStringLiteral("Page 1 of %1").arg(total));
+    EXPECT_EQ(view->currentPage(), 0) << "the user stays where they were";
+    EXPECT_GT(inkOnPaper(view->viewport()), 100);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_EQ(view->currentPage(), total - 1) << "the desk holds every page";
+}
+
+TEST_F(PreviewWhileComposing, GoingToAPageNotYetComposedComposesUpToIt) {
+    report::PreviewDialog dialog(pages, nullptr);
+    dialog.resize(800, 600);
+    dialog.show();
+    report::PageView* view = dialog.pageView();
+    dialog.goToPage(5);
+    EXPECT_EQ(view->currentPage(), 5);
+    EXPECT_GE(view->pageCount(), 6);
+    EXPECT_EQ(pageNumber(dialog), QStringLiteral("Page 6 of %1").arg(view->pageCount()));
+
+    QAction* last = action(dialog, "Last page");
+    ASSERT_NE(last, nullptr);
+    last->trigger();
+    EXPECT_TRUE(pages.finished());
+    EXPECT_EQ(view->currentPage(), total - 1);
+    EXPECT_EQ(pageNumber(dialog), QStringLiteral("Page %1 of %1").arg(total));
+}
+
+TEST_F(PreviewWhileComposing, SavingWritesTheWholeReport) {
+    report::PreviewDialog dialog(pages, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dialog.saveAsPdf(dir.filePath("facilities.pdf")));
+    QFile file(dir.filePath("facilities.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto written =
+        QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page\\b"));
+    EXPECT_EQ(written, total);
+    EXPECT_EQ(dialog.pageView()->pageCount(), total);
+}
+
+TEST_F(PreviewWhileComposing, ClosingTheWindowBeforeTheEndStopsComposing) {
+    auto* dialog = new report::PreviewDialog(pages, nullptr);
+    // The user closes the window a moment after it shows, from its own modal loop.
+    QTimer::singleShot(30, dialog, &QDialog::reject);
+    dialog->exec();
+    delete dialog;
+    const size_t composed = pages.document().pages.size();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(pages.document().pages.size(), composed);
+    EXPECT_EQ(pages.finish().pages.size(), size_t(total)) << "the composer itself goes on";
+}
+
+}  // namespace
