@@ -90,7 +90,7 @@ void SiteDatabase::restore() {
 }
 
 void SiteDatabase::openRaw() {
-    if (sqlite3_open_v2(QFile::encodeName(working_).constData(), &raw_, SQLITE_OPEN_READONLY,
+    if (sqlite3_open_v2(QFile::encodeName(working_).constData(), &raw_, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the site database");
 }

@@ -43,6 +43,11 @@ class SiteDatabase {
     // returns the row count.
     int64_t rawRead(const QString& sql);
 
+    // The site as generated, which restore() copies; the working copy's own connection,
+    // which may also write.
+    const QString& generatedPath() const { return generated_; }
+    sqlite3* raw() const { return raw_; }
+
     static const QString& staffUser();
     static const QString& staffPassword();
     QuietMessageBoxes& boxes() { return boxes_; }

@@ -1,0 +1,63 @@
+#include "probe/paint_clock.h"
+
+#include <time.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
+
+namespace probe {
+namespace {
+
+// The widget a window of the platform shows, if it shows one.
+QWidget* widgetOf(const QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+qint64 monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+PaintClock::PaintClock(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QString PaintClock::keyOf(const QWidget* window) {
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+// A window draws its widgets into its back buffer and copies that to the screen while it
+// handles an update request or an expose: that event is handled here, so the time noted is
+// when the copy ended. A widget painted on its own (a repaint) notes when its paint began.
+bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && watched->isWidgetType()) {
+        drawn_ = true;
+        last_[keyOf(static_cast<QWidget*>(watched)->window())] = monotonicNs();
+        return false;
+    }
+    if (type != QEvent::UpdateRequest && type != QEvent::Expose) return false;
+    const QWidget* window = nullptr;
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        window = static_cast<QWidget*>(watched);
+    else if (watched->isWindowType())
+        window = widgetOf(static_cast<QWindow*>(watched));
+    if (!window) return false;
+    const QString key = keyOf(window);
+    const bool drawnBefore = std::exchange(drawn_, false);
+    watched->event(event);
+    if (drawn_) last_[key] = monotonicNs();
+    drawn_ = drawnBefore || drawn_;
+    return true;
+}
+
+}  // namespace probe

@@ -1,0 +1,36 @@
+#pragma once
+// The real program on an X server of its own, on a copy of the generated site, worked
+// through XTest as a user would (the end-to-end suite's harness), each action timed from the
+// moment its input goes to the last paint of the window it changes, read through the probe.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "harness/session.h"
+
+namespace screen {
+
+// A new program on a fresh copy of the site, its log-in window showing.
+std::unique_ptr<e2e::Session> startOnSite();
+// Types the site's staff member and password into the log-in window, without submitting.
+void typeLogIn(e2e::Session& s);
+// The one program the window benchmarks share: logged in, the windows the due check opens at
+// log-in closed. Ended by endProgram().
+e2e::Session& loggedInProgram();
+void endProgram();
+
+// Each sends its input and returns the moment it went (the action's start).
+qint64 pressAt(e2e::Session& s, QPoint at);    // for what acts on the press
+qint64 releaseAt(e2e::Session& s, QPoint at);  // for what acts on the release (a click)
+qint64 keyTimed(e2e::Session& s, const QString& key);
+
+// When the window last painted after `since`, once it has settled.
+qint64 lastPaintOf(e2e::Session& s, const QString& window, qint64 since);
+
+QSize clientSize(e2e::Session& s, const QString& window);
+// Clicks its Exit button and waits until it has gone.
+void closeWindow(e2e::Session& s, const QString& window);
+
+}  // namespace screen

@@ -1,0 +1,447 @@
+// What the user waits for on a real display at a real site's scale (the generated site:
+// 10 000 facilities, 30 000 activities, 2 000 frequency types, 100 000 log rows). The real
+// program runs on an X server of its own and is worked through XTest; each action is timed
+// from its input to the last paint of the window it changes. Beside each, in the same run, the
+// least a window can do for the same rows: their raw SQLite rows in a QTableView (the report:
+// on a page's view) in a window of the same size, shown by this process on an X server of its
+// own, timed from its start to its last paint the same way.
+//
+// Log-in is timed from Return in the password box to the due list's last paint; the manual
+// time reported is the work beyond the main window's one-second timer and the password check
+// (an Argon2id verification, timed in the same run), both given apart as counters.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QHash>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/shell/login_password.h"
+#include "harness/x_display.h"
+#include "maintenance/due/due_queries.h"
+#include "maintenance/due_list_range.h"
+#include "maintenance/next_due_engine.h"
+#include "probe/paint_clock.h"
+#include "program/site_database.h"
+#include "screen/last_paint.h"
+#include "screen/minimal_windows.h"
+#include "screen/program_on_screen.h"
+
+namespace {
+
+using bench::SiteDatabase;
+using screen::lastPaintOf;
+
+constexpr qint64 kDueTimerNs = 1'000'000'000;  // the main window's timer before the due check
+
+probe::PaintClock* ownPaints = nullptr;
+
+double seconds(qint64 ns) {
+    return double(ns) / 1e9;
+}
+
+// The size each program window had, for its minimal counterpart.
+QHash<QString, QSize>& sizes() {
+    static QHash<QString, QSize> known;
+    return known;
+}
+
+QSize sizeOf(const QString& window) {
+    return sizes().value(window, QSize(1000, 700));
+}
+
+qint64 lastOwnPaint(qint64 since) {
+    return screen::waitForLastPaint([] { return ownPaints->lastPaint(screen::kMinimalWindow); },
+                                    screen::runEventsForAMoment, since, screen::kMinimalWindow);
+}
+
+// Shows this process's window and returns how long it took to its last paint.
+qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show) {
+    const qint64 start = probe::monotonicNs();
+    std::unique_ptr<QWidget> window = show();
+    const qint64 end = lastOwnPaint(start);
+    window.reset();
+    screen::runEventsForAMoment();
+    return end - start;
+}
+
+void fail(benchmark::State& state, const std::exception& e) {
+    static std::string message;  // the run reports it after this returns
+    message = e.what();
+    state.SkipWithError(message.c_str());
+}
+
+// ---- Log-in to the due list
+
+const QString kStaffRow = QStringLiteral(
+    "select title || ' ' || last_name || ' ' || first_name as full_name, password, staff_id, "
+    "priviledges from tblStaff where user_name='staff1'");
+
+// The password check alone, as the log-in makes it.
+qint64 timePasswordCheck() {
+    screen::RawRows staff(SiteDatabase::instance().raw(), kStaffRow);
+    const qint64 start = probe::monotonicNs();
+    const bool matched =
+        shell::MatchPassword(staff.cell(0, 1).toString(), SiteDatabase::staffPassword()) !=
+        shell::PasswordMatch::No;
+    const qint64 took = probe::monotonicNs() - start;
+    if (!matched) throw std::runtime_error("the site's password did not match");
+    return took;
+}
+
+void reportLogIn(benchmark::State& state, qint64 total, qint64 password) {
+    state.SetIterationTime(seconds(total - kDueTimerNs - password));
+    state.counters["total_ms"] = double(total) / 1e6;
+    state.counters["password_ms"] = double(password) / 1e6;
+    state.counters["timer_ms"] = double(kDueTimerNs) / 1e6;
+}
+
+void BM_Screen_LogIn(benchmark::State& state) {
+    const QString due = QStringLiteral("frmMaintainanceDue");
+    for (auto _ : state) {
+        try {
+            std::unique_ptr<e2e::Session> s = screen::startOnSite();
+            screen::typeLogIn(*s);
+            const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
+            const qint64 total = lastPaintOf(*s, due, start) - start;
+            sizes()[due] = screen::clientSize(*s, due);
+            reportLogIn(state, total, timePasswordCheck());
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Screen_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void execute(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// Every overdue rule's next date from now, written by one statement prepared once.
+void rollOverdueRules(sqlite3* db, const QDateTime& now) {
+    screen::RawRows overdue(
+        db,
+        QStringLiteral("select freqdetail_id, Detail from tblFreqDetail where nextdue_date < '") +
+            now.date().toString(Qt::ISODate) + QLatin1Char('\''));
+    const maintenance::NextDueEngine engine;
+    execute(db, "begin");
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(db, "update tblFreqDetail set nextdue_date=? where freqdetail_id=?", -1,
+                       &update, nullptr);
+    for (int row = 0; row < overdue.rowCount(); ++row) {
+        const maintenance::NextDue next =
+            engine.NextDueDate(overdue.cell(row, 1).toString(), now, now);
+        if (!next.computed()) continue;
+        const QByteArray date = QDate::fromString(next.text, engine.DisplayDateFormat())
+                                    .toString(Qt::ISODate)
+                                    .toUtf8() +
+                                " 00:00:00";
+        sqlite3_bind_text(update, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 2, overdue.cell(row, 0).toLongLong());
+        sqlite3_step(update);
+        sqlite3_reset(update);
+    }
+    sqlite3_finalize(update);
+    execute(db, "commit");
+}
+
+void waitForTheTimer() {
+    QEventLoop loop;
+    QTimer::singleShot(int(kDueTimerNs / 1'000'000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The same steps with nothing around them: the staff row, the password check, the timer, the
+// roll, whether rows are due, the due list's rows in a table.
+void BM_Minimal_LogIn(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    for (auto _ : state) {
+        try {
+            site.restore();
+            qint64 password = 0;
+            const qint64 total = timeMinimal([&] {
+                password = timePasswordCheck();
+                waitForTheTimer();
+                const QDateTime now = QDateTime::currentDateTime();
+                rollOverdueRules(site.raw(), now);
+                const QString dueList = due::dueListSql(now, now.addDays(7));
+                site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
+                return screen::showTable(site.raw(), dueList,
+                                         sizeOf(QStringLiteral("frmMaintainanceDue")));
+            });
+            reportLogIn(state, total, password);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Minimal_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- Windows opened from the explorer bar
+
+struct Opening {
+    const char* caption;  // the explorer bar's item
+    const char* window;
+};
+
+// Opens the window by its item, times it to its last paint, closes it.
+void timeOpening(benchmark::State& state, const Opening& o) {
+    const QString window = QLatin1String(o.window);
+    for (auto _ : state) {
+        try {
+            e2e::Session& s = screen::loggedInProgram();
+            const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
+            const qint64 start = screen::releaseAt(s, item);
+            state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+            sizes()[window] = screen::clientSize(s, window);
+            screen::closeWindow(s, window);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+
+void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state)
+        state.SetIterationTime(seconds(
+            timeMinimal([&] { return screen::showTable(site.raw(), sql, sizeOf(window)); })));
+}
+
+void BM_Screen_DueListWeek(benchmark::State& state) {
+    timeOpening(state, {"Facilties Due For Maintainance", "frmMaintainanceDue"});
+}
+BENCHMARK(BM_Screen_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_DueListWeek(benchmark::State& state) {
+    const QDateTime now = QDateTime::currentDateTime();
+    timeMinimalTable(state, QStringLiteral("frmMaintainanceDue"),
+                     due::dueListSql(now, now.addDays(7)));
+}
+BENCHMARK(BM_Minimal_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Screen_Facilities(benchmark::State& state) {
+    timeOpening(state, {"Facilities / Equipments", "frmEquipment"});
+}
+BENCHMARK(BM_Screen_Facilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_Facilities(benchmark::State& state) {
+    timeMinimalTable(state, QStringLiteral("frmEquipment"),
+                     QStringLiteral("select * from QryFacility"));
+}
+BENCHMARK(BM_Minimal_Facilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Screen_FrequencyType(benchmark::State& state) {
+    timeOpening(state, {"Frequency Type", "frmFrequencyType"});
+}
+BENCHMARK(BM_Screen_FrequencyType)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_FrequencyType(benchmark::State& state) {
+    timeMinimalTable(state, QStringLiteral("frmFrequencyType"),
+                     QStringLiteral("select * from tblFrequency"));
+}
+BENCHMARK(BM_Minimal_FrequencyType)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Screen_LifeSpan(benchmark::State& state) {
+    timeOpening(state, {"Facility Life Span", "frmLifeSpan"});
+}
+BENCHMARK(BM_Screen_LifeSpan)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_LifeSpan(benchmark::State& state) {
+    timeMinimalTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
+}
+BENCHMARK(BM_Minimal_LifeSpan)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- The due list for a month
+
+const QString kDueList = QStringLiteral("frmMaintainanceDue");
+
+// Opens the window by its item and waits until it has drawn all it draws.
+void openSettled(e2e::Session& s, const QString& caption, const QString& window) {
+    const qint64 start = screen::releaseAt(s, e2e::centreOf(s.explorerItem(caption)));
+    lastPaintOf(s, window, start);
+}
+
+// The list runs to a week ahead; its end date's calendar steps a month on with Page Down,
+// which sets the date, and the list reloads.
+void BM_Screen_DueListMonth(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            e2e::Session& s = screen::loggedInProgram();
+            openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
+            const QRect picker = e2e::rectOf(s.widget(kDueList, QStringLiteral("dtpObject"), 0));
+            s.click({picker.right() - 6, picker.center().y()});
+            s.waitUntil(
+                [&] { return !screen::clientSize(s, QStringLiteral("QCalendarPopup")).isEmpty(); },
+                QStringLiteral("the calendar"));
+            const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
+            state.SetIterationTime(seconds(lastPaintOf(s, kDueList, start) - start));
+            s.input().key(QStringLiteral("Return"));
+            screen::closeWindow(s, kDueList);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Screen_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_DueListMonth(benchmark::State& state) {
+    const QDateTime now = QDateTime::currentDateTime();
+    timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)));
+}
+BENCHMARK(BM_Minimal_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- The facilities report's first page
+
+const QString kFacilities = QStringLiteral("frmEquipment");
+const QString kPreview = QStringLiteral("report::PreviewDialog");
+const QString kFacilityRows = QStringLiteral("select * from QryFacility");
+
+void BM_Screen_FacilityReport(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            e2e::Session& s = screen::loggedInProgram();
+            openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
+            const qint64 start =
+                screen::pressAt(s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
+            state.SetIterationTime(seconds(lastPaintOf(s, kPreview, start) - start));
+            sizes()[kPreview] = screen::clientSize(s, kPreview);
+            s.input().key(QStringLiteral("Escape"));
+            s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },
+                        QStringLiteral("the preview to close"));
+            screen::closeWindow(s, kFacilities);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Screen_FacilityReport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Minimal_FacilityReport(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state)
+        state.SetIterationTime(seconds(timeMinimal(
+            [&] { return screen::showFirstPage(site.raw(), kFacilityRows, sizeOf(kPreview)); })));
+}
+BENCHMARK(BM_Minimal_FacilityReport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- A facility's activities and log
+
+QString& chosenFacility() {
+    static QString id = QStringLiteral("1");
+    return id;
+}
+
+// Where the deck's tab of that number lies: the strip along its top, in equal parts.
+QPoint tabAt(e2e::Session& s, int tab) {
+    const QRect deck = e2e::rectOf(s.widget(kFacilities, QStringLiteral("TabDeck1")));
+    constexpr int kTabs = 3;
+    return {deck.left() + deck.width() * (2 * tab + 1) / (2 * kTabs), deck.top() + 10};
+}
+
+// Chooses the first facility, then times its activities' tab and its log's tab, each to its
+// last paint.
+void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            e2e::Session& s = screen::loggedInProgram();
+            openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
+            const QJsonObject grid = s.grid(kFacilities);
+            const QJsonObject row = grid["shown"].toArray().first().toObject();
+            s.pressUntil(
+                {grid["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2},
+                [&] { return s.grid(kFacilities)["row"].toInt() == 0; },
+                QStringLiteral("the first facility"));
+            chosenFacility() =
+                s.widget(kFacilities, QStringLiteral("txtObject"), 0)["text"].toString();
+            qint64 took = 0;
+            for (int tab : {1, 2}) {
+                const qint64 start = screen::pressAt(s, tabAt(s, tab));
+                took += lastPaintOf(s, kFacilities, start) - start;
+            }
+            state.SetIterationTime(seconds(took));
+            // What the tabs showed: none would mean they were not reached.
+            state.counters["activities"] =
+                s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
+            state.counters["log_rows"] =
+                s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
+            lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 0)));
+            screen::closeWindow(s, kFacilities);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Screen_FacilityActivitiesAndLog)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The facility's rows shown in a table already on screen, as its tabs show them.
+void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    const QString id = chosenFacility();
+    std::unique_ptr<QWidget> window = screen::showTable(
+        site.raw(), QStringLiteral("select * from QryFacility"), sizeOf(kFacilities));
+    auto& table = static_cast<QTableView&>(*window);
+    lastOwnPaint(0);
+    for (auto _ : state) {
+        qint64 took = 0;
+        for (const QString& sql :
+             {QStringLiteral("select * from tblMaintainance where Facility_Id=") + id,
+              QStringLiteral("select * from qrymLog where Facility_Id=") + id}) {
+            const qint64 start = probe::monotonicNs();
+            screen::showRowsIn(table, site.raw(), sql);
+            took += lastOwnPaint(start) - start;
+        }
+        state.SetIterationTime(seconds(took));
+    }
+}
+BENCHMARK(BM_Minimal_FacilityActivitiesAndLog)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The benchmark's own windows go to an X server of its own, as the program's do; without
+// Xvfb there is nothing to measure, which is said and is no failure.
+int main(int argc, char** argv) {
+    for (const char* tool : {"Xvfb", "openbox"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf(
+                "bench_screen: %s is not installed; the on-screen benchmarks were not run\n", tool);
+            return 0;
+        }
+    }
+    auto display = std::make_unique<e2e::XDisplay>(1280, 1024);
+    qputenv("DISPLAY", display->name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);  // as in the program, watched
+    probe::PaintClock paints(&app);
+    ownPaints = &paints;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    screen::endProgram();
+    return 0;
+}
