@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test sanitize-test bench run clean
+.PHONY: deps configure build test sanitize-test bench tidy run clean
 
 deps:
 	scripts/install-deps
@@ -33,6 +33,13 @@ sanitize-test: deps
 bench: build
 	cmake --build $(BUILD) --target benchmarks
 	QT_QPA_PLATFORM=offscreen scripts/run-benchmarks $(BUILD)/bench
+
+# clang-tidy with the checks of .clang-tidy over every source of the build (its
+# compile_commands.json); the sources Qt generates are left out. Any finding fails.
+TIDY_SOURCES = '^$(CURDIR)/(app|bench|classlib|controls|platform|testsupport)/.*\.cpp$$'
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -extra-arg=-Wno-unknown-warning-option \
+	  $(TIDY_SOURCES)
 
 # The program and its database below the program folder, made when missing; then it starts.
 DATABASE = $(BUILD)/bin/database/RuviviveVedoridirozu.mdb
