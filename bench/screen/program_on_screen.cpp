@@ -120,6 +120,10 @@ qint64 lastPaintOf(e2e::Session& s, const QString& window, qint64 since) {
     }
 }
 
+qint64 firstPaintOf(e2e::Session& s, const QString& window) {
+    return s.ask({{"q", "painted"}, {"window", window}})["first"].toInteger();
+}
+
 QSize clientSize(e2e::Session& s, const QString& window) {
     for (const QJsonValue& w : s.windows())
         if (w["name"].toString() == window || w["class"].toString() == window)

@@ -28,6 +28,8 @@ qint64 keyTimed(e2e::Session& s, const QString& key);
 
 // When the window last painted after `since`, once it has settled.
 qint64 lastPaintOf(e2e::Session& s, const QString& window, qint64 since);
+// When the window's first paint after it last showed ended.
+qint64 firstPaintOf(e2e::Session& s, const QString& window);
 
 QSize clientSize(e2e::Session& s, const QString& window);
 // Clicks its Exit button and waits until it has gone.

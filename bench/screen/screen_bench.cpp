@@ -73,10 +73,12 @@ qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show) {
     return end - start;
 }
 
+// The program may be left anywhere by a failed step: the next benchmark starts another.
 void fail(benchmark::State& state, const std::exception& e) {
     static std::string message;  // the run reports it after this returns
     message = e.what();
     state.SkipWithError(message.c_str());
+    screen::endProgram();
 }
 
 // ---- Log-in to the due list
@@ -318,7 +320,10 @@ void BM_Screen_FacilityReport(benchmark::State& state) {
             openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
             const qint64 start =
                 screen::pressAt(s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
-            state.SetIterationTime(seconds(lastPaintOf(s, kPreview, start) - start));
+            // Its first paint shows the first page; the others are composed after it, while
+            // the page count it shows grows.
+            lastPaintOf(s, kPreview, start);
+            state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
             sizes()[kPreview] = screen::clientSize(s, kPreview);
             s.input().key(QStringLiteral("Escape"));
             s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },

@@ -45,6 +45,11 @@ bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
         last_[keyOf(static_cast<QWidget*>(watched)->window())] = monotonicNs();
         return false;
     }
+    if (type == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+        shown_.insert(keyOf(static_cast<QWidget*>(watched)));
+        return false;
+    }
     if (type != QEvent::UpdateRequest && type != QEvent::Expose) return false;
     const QWidget* window = nullptr;
     if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
@@ -55,7 +60,10 @@ bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
     const QString key = keyOf(window);
     const bool drawnBefore = std::exchange(drawn_, false);
     watched->event(event);
-    if (drawn_) last_[key] = monotonicNs();
+    if (drawn_) {
+        last_[key] = monotonicNs();
+        if (shown_.remove(key)) first_[key] = last_[key];
+    }
     drawn_ = drawnBefore || drawn_;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QWidget;
@@ -21,13 +22,17 @@ class PaintClock final : public QObject {
 
     // When that window's last paint ended; 0 when it has not painted since this watch began.
     qint64 lastPaint(const QString& window) const { return last_.value(window); }
+    // When the first paint after it last showed ended: what the user saw first.
+    qint64 firstPaint(const QString& window) const { return first_.value(window); }
     static QString keyOf(const QWidget* window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QHash<QString, qint64> last_;
-    bool drawn_ = false;  // a widget painted since the window's update began
+    QHash<QString, qint64> first_;
+    QSet<QString> shown_;  // shown, not painted yet
+    bool drawn_ = false;   // a widget painted since the window's update began
 };
 
 }  // namespace probe

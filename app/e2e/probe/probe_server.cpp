@@ -27,9 +27,11 @@ QJsonObject watchPaints() {
     return {{"watching", true}};
 }
 
-// When the window last painted, and the clock now.
+// When the window last painted, when it first painted after it showed, and the clock now.
 QJsonObject painted(const QJsonObject& request) {
-    return {{"at", paints ? paints->lastPaint(request["window"].toString()) : 0},
+    const QString window = request["window"].toString();
+    return {{"at", paints ? paints->lastPaint(window) : 0},
+            {"first", paints ? paints->firstPaint(window) : 0},
             {"now", probe::monotonicNs()}};
 }
 
