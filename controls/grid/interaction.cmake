@@ -38,3 +38,8 @@ brantisol_test(grid_interaction_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_pause_test.cpp
   LIBS KestrovaCommonControls Qt6::Test)
+
+# The same grid under a plain QApplication: this test program has its own main.
+brantisol_test(grid_plain_host_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/plain_application_host_test.cpp
+  LIBS KestrovaCommonControls Qt6::GuiPrivate)

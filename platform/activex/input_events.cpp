@@ -8,6 +8,7 @@
 
 #include "activex/keys.h"
 #include "runtime/ansi.h"
+#include "runtime/doevents.h"
 #include "runtime/unhandled_error.h"
 #include "window/disabled_input.h"
 #include "window/keys.h"
@@ -54,7 +55,9 @@ bool InputTranslator::handle(QObject* receiver, QEvent* event) {
             pressCancelled_ = true;
         return false;
     }
-    // Every control's input handlers run from here: a runtime error escaping one ends here.
+    // Every control's input handlers run from here: a runtime error escaping one ends here, and
+    // pending input waits until this input is handled, whatever application object hosts us.
+    const rt::InputEventScope input;
     return rt::callFromQt([&] {
         switch (event->type()) {
             case QEvent::MouseButtonPress:

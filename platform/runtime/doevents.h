@@ -27,7 +27,9 @@ class DoEventsBlocker {
 // Whether DoEvents would run pending events now.
 bool doEventsAllowed();
 
-// Held by the application object while it dispatches a user-input event.
+// Held while a user-input event is handled: where controls take their input (their input
+// translation and window hooks), so that they keep input in order in any Qt application, and
+// by the program's application object around every input event, Qt's own widgets' included.
 class InputEventScope {
   public:
     InputEventScope();

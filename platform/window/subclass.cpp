@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "runtime/doevents.h"
 #include "window/app_object.h"
 #include "window/capture.h"
 #include "window/disabled_input.h"
@@ -100,6 +102,10 @@ class HookFilter final : public QObject {
         const std::vector<Message> messages = messagesForEvent(hwnd, *event, partner);
         if (messages.empty()) return false;
         const QPointer<QWidget> alive(hwnd);
+        // Input that a hook handles keeps pending input queued too, as the control's own
+        // handling does.
+        std::optional<rt::InputEventScope> input;
+        if (isUserInput(*event)) input.emplace();
         // The first message's default handling is the widget's handling of the event; the
         // characters that follow a key press came with it.
         bool delivered = false;

@@ -1,0 +1,89 @@
+// The grid hosted by a plain QApplication, as another program would host the control library:
+// its input keeps its order without the application object of our program.
+
+#include <gtest/gtest.h>
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QApplication>
+#include <QWindow>
+
+#include "hook_running_grid.h"
+#include "testsupport/events.h"
+
+namespace grid {
+namespace {
+
+struct PlainHostedGrid : ::testing::Test, testing::RunningGridHost {
+    QStringList raised;
+
+    PlainHostedGrid() {
+        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+        QStringList rows;
+        for (int r = 0; r < 30; ++r)
+            rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
+        addRows(rows);
+        grid->setRedraw(true);
+        grid->model().RowColSet(0, 0);
+        grid->setFocus();
+        testsupport::processPending();
+        // A host's Click handler reads the row and its text.
+        QObject::connect(grid, &LedgerGrid::Click, [this] {
+            raised << QStringLiteral("Click %1 %2").arg(grid->Row()).arg(grid->Text());
+        });
+        QObject::connect(grid, &LedgerGrid::Scroll, [this] { raised << QStringLiteral("Scroll"); });
+    }
+    std::string events() const { return raised.join(QStringLiteral(", ")).toStdString(); }
+
+    // A wheel notch towards the user that waits in the window system's queue (its delivery is
+    // asynchronous), as a quick click does.
+    void queueWheelDown(QPoint pos) {
+        testsupport::mouseMove(grid, pos);
+        QWindow* window = grid->window()->windowHandle();
+        const QPoint global = grid->mapToGlobal(pos);
+        QWindowSystemInterface::handleWheelEvent(window, window->mapFromGlobal(global),
+                                                 QPointF(global), QPoint(),
+                                                 QPoint(0, -QWheelEvent::DefaultDeltasPerStep));
+    }
+};
+
+TEST_F(PlainHostedGrid, RunsUnderQtsOwnApplicationObject) {
+    EXPECT_EQ(qApp->metaObject(), &QApplication::staticMetaObject);
+}
+
+// A press and its release that arrive together: the painting the press causes lets pending
+// events run, yet the release waits until the press has made its row current.
+TEST_F(PlainHostedGrid, AQuickClickOnARowReportsThatRow) {
+    struct Case {
+        int32_t row;
+        const char* events;
+    };
+    const Case cases[] = {{3, "Click 3 item 3"}, {7, "Click 7 item 7"}, {2, "Click 2 item 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        raised.clear();
+        testsupport::queueClick(grid, cellPoint(c.row, 0));
+        testsupport::processPending();
+        EXPECT_EQ(events(), c.events);
+    }
+}
+
+// The wheel reaches the grid through its window hook: the click queued behind it waits until
+// the rows have scrolled, and lands on the row scrolled under the pointer.
+TEST_F(PlainHostedGrid, AClickQueuedBehindAWheelTurnLandsOnTheScrolledRow) {
+    const QPoint row5 = cellPoint(5, 0);
+    queueWheelDown(row5);
+    testsupport::queueClick(grid, row5);
+    testsupport::processPending();
+    EXPECT_EQ(events(), "Scroll, Click 8 item 8");
+}
+
+}  // namespace
+}  // namespace grid
+
+// Qt's own application object, not the program's.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
