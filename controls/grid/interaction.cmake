@@ -27,6 +27,7 @@ brantisol_test(grid_interaction_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_grid_window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_message_hook_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_running_grid.h
+    ${CMAKE_CURRENT_LIST_DIR}/tests/input_deleted_in_event_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_hosted_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_key_handler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_mouse_handler_test.cpp

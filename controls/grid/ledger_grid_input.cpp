@@ -132,8 +132,9 @@ void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) 
     toolTip_->cancel();
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
+    const QPointer<LedgerGrid> alive(this);
     interaction_->mouse().MouseDown(button, shift, float(p.x()), float(p.y()));
-    interaction_->publish();
+    if (alive) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) {
@@ -153,14 +154,16 @@ void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
 
 void LedgerGrid::UserControl_Click() {
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     interaction_->mouse().Click();
-    interaction_->publish();
+    if (alive) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_DblClick() {
     interaction_->sync();
+    const QPointer<LedgerGrid> alive(this);
     interaction_->mouse().DblClick();
-    interaction_->publish();
+    if (alive) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int, int, float x,
@@ -182,7 +185,9 @@ void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, 
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
     const QString text = data.GetData(ax::vbCFText).toString();
+    const QPointer<LedgerGrid> alive(this);
     const bool taken = interaction_->mouse().DropText(text, float(p.x()), float(p.y()));
+    if (!alive) return;
     interaction_->publish();
     if (taken) effect = offered & ax::vbDropEffectCopy ? ax::vbDropEffectCopy : offered;
 }

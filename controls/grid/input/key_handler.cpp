@@ -68,8 +68,11 @@ void KeyHandler::KeyDown(int& keyCode, int shift) {
             return;
         }
     }
+    // Drawing again may raise RequestRowData, whose handler may unload the grid too.
+    if (!grid) return;
     if (move.consumed) {
         finishMove(pressed, move);
+        if (!grid) return;
         keyCode = 0;
     }
     // The host sees the key as it was pressed; its changes have no effect.
@@ -185,7 +188,8 @@ void KeyHandler::page(int key, Move& move) {
     } else {
         if (!commit()) return;
         if (model_.CurrentRow >= model_.LastRow) return;
-        model_.view().SBSetValue(1, std::min(model_.LastVisibleRow, model_.LastRow));
+        // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
+        model_.view().SBSetValue(1, std::min(model_.LastVisibleRow + 1, model_.LastRow));
     }
     move.repaint = true;
 }
@@ -222,17 +226,21 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
 
 void KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
+    const QPointer<QObject> alive = model_.guard();
     bool cancel = false;
     keyEvents_.BeforeInsert(model_.CurrentRow, cancel);
-    if (cancel) return;
+    if (!alive || cancel) return;
     const int32_t pos = model_.CurrentRow < 0 ? 0 : model_.CurrentRow;
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
     model_.AddRow(blank);
+    if (!alive) return;
     if (model_.CurrentRow >= pos) ++model_.CurrentRow;  // the old current row moved down
     model_.RowColSet(pos, -1);
+    if (!alive) return;
     keyEvents_.AfterInsert(model_.CurrentRow);
+    if (!alive) return;
     move.row = pos;
     move.repaint = true;
 }
@@ -316,6 +324,7 @@ void KeyHandler::space(Move& move) {
 }
 
 void KeyHandler::finishMove(int key, Move& move) {
+    const QPointer<QObject> alive = model_.guard();
     if (key == kPageUp || key == kPageDown) {
         if (move.repaint) model_.DrawGrid();
         return;
@@ -327,13 +336,15 @@ void KeyHandler::finishMove(int key, Move& move) {
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
         if (move.row <= model_.LastRow && !model_.RowSelected(move.row)) {
-            model_.LetRowSelected(move.row, true);
+            model_.LetRowSelected(move.row, true);  // may paint, and so raise RequestRowData
+            if (!alive) return;
             model_.events().SelectionChanged();
+            if (!alive) return;
             move.repaint = true;
         }
     }
     const bool moved = model_.SetRowCol(move.row, move.col, true, true);
-    if (moved || move.repaint) model_.DrawGrid();
+    if (alive && (moved || move.repaint)) model_.DrawGrid();
 }
 
 void KeyHandler::KeyPress(int& keyAscii) {

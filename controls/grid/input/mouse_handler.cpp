@@ -25,7 +25,10 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
                : -1;
 }
 
+// A host's handler may delete the grid inside any event raised here: after each, go on only
+// while the model still lives.
 void MouseHandler::MouseDown(int button, int shift, float x, float y) {
+    const QPointer<QObject> alive = model_.guard();
     if (env_.hideToolTip) env_.hideToolTip();
     model_.RowMoveBlocked = false;
     model_.ColMoveBlocked = false;
@@ -44,6 +47,7 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
                 r != -1 && model_.RowSelected(r) && model_.MultiSelect != lgSingleSelect;
             if (r != -1 && !keepSelection && editor_.UpdateCell(false)) {
                 model_.SetRowCol(r, c, false, true);
+                if (!alive) return;
                 int32_t from = -1;
                 int32_t to = -1;
                 selectionChanged = model_.SelectRange(false, from, to);
@@ -76,7 +80,9 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
             }
         }
     }
+    if (!alive) return;
     if (selectionChanged) model_.events().SelectionChanged();
+    if (!alive) return;
     float fx = x;
     float fy = y;
     events_.MouseDown(button, shift, fx, fy);
@@ -84,19 +90,22 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
 
 void MouseHandler::pressRow(int32_t r, int32_t c, int shift, float x, float y,
                             bool& selectionChanged) {
-    if (!editor_.UpdateCell(false)) return;
+    const QPointer<QObject> alive = model_.guard();
+    if (!editor_.UpdateCell(false) || !alive) return;
     bool repaint = false;
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
         DragSelecting = false;
         GridRow& row = model_.rowAt(r);
         SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
         events_.RowChecked(r);
-        model_.DrawGrid();
+        if (alive) model_.DrawGrid();
         return;
     }
     if (toggleBooleanCell(r, c, x, y)) repaint = true;
+    if (!alive) return;
     select(r, shift, selectionChanged);
     const bool moved = model_.SetRowCol(r, c, false, true);
+    if (!alive) return;
     const bool button = c != -1 && model_.column(indexAt(c)).DataType == lgButton;
     if (button || repaint || moved || selectionChanged) model_.DrawGrid();
 }
@@ -107,14 +116,15 @@ bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, float x, float y) {
     gdi::RECT box;
     CellPartRect(model_, geometry_, r, c, RowTop(model_, geometry_, r), box, cpCheckBox);
     if (!inside(box, x, y)) return false;
+    const QPointer<QObject> alive = model_.guard();
     bool cancel = false;
     editEvents_.BeforeEdit(r, col, cancel);
-    if (cancel) return false;
+    if (!alive || cancel) return false;
     GridCell& cell = model_.rowAt(r).Cells.at(size_t(col));
     const bool checked = !IsFlagSet(cellflag::Checked, cell.Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
     editEvents_.AfterEdit(r, col, value, cancel);
-    if (cancel) return false;
+    if (!alive || cancel) return false;
     // The host's change of the value is not used: a check box holds True or False.
     GridCell& stored = model_.rowAt(r).Cells.at(size_t(col));
     SetFlag(stored.Flags, cellflag::Checked, checked);
@@ -154,12 +164,13 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
 
 void MouseHandler::MouseUp(int button, int shift, float x, float y) {
     if (model_.Cols() == 0) return;
+    const QPointer<QObject> alive = model_.guard();
     if (env_.paint) env_.paint->MouseDown = false;
     if (button == kLeft) {
         bool ended = false;
         releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift, x, y,
                     ended);
-        if (ended) return;
+        if (ended || !alive) return;
     }
     DragSelecting = false;
     const int32_t row = model_.MouseRow;
@@ -168,14 +179,17 @@ void MouseHandler::MouseUp(int button, int shift, float x, float y) {
         const int32_t col = indexAt(colPos);
         if (model_.column(col).DataType == lgButton) {
             model_.DrawGrid();
-            events_.CellButtonClick(row, col);
+            if (alive) events_.CellButtonClick(row, col);
+            if (!alive) return;
         }
         if (env_.pointer && env_.pointer() == kPointerHand) {
             int lastShift = input_.LastShift;
             events_.CellHandClick(row, indexAt(model_.CurrentColPos), lastShift);
+            if (!alive) return;
         }
     } else if (model_.PressedRow == -1) {
         model_.DrawGrid();
+        if (!alive) return;
     }
     PressedHeaderCol = -1;
     SwapSourceCol = -1;
@@ -187,10 +201,11 @@ void MouseHandler::MouseUp(int button, int shift, float x, float y) {
     float fx = x;
     float fy = y;
     events_.MouseUp(button, shift, fx, fy);
-    input_.LastShift = shift;
+    if (alive) input_.LastShift = shift;
 }
 
 void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y, bool& ended) {
+    const QPointer<QObject> alive = model_.guard();
     if (env_.capture) env_.capture(false);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
         model_.RowMoveBlocked = true;
@@ -199,7 +214,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y
         int32_t to = -1;
         model_.SelectRange(false, from, to);
         model_.RowColSet(-1, -1);
-        if (c != -1) events_.ColumnClick(indexAt(c));
+        if (c != -1 && alive) events_.ColumnClick(indexAt(c));
         ended = true;
         return;
     }
@@ -208,7 +223,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y
             std::swap(model_.ColumnOrder.at(size_t(SwapSourceCol)),
                       model_.ColumnOrder.at(size_t(c)));
             model_.DrawGrid();
-            events_.ColumnOrderChanged(c, SwapSourceCol);
+            if (alive) events_.ColumnOrderChanged(c, SwapSourceCol);
         }
     } else if (DragSourceCol != -1) {
         if (c != -1 && c != DragSourceCol) {
@@ -220,7 +235,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y
             order.insert(order.begin() + c, moved);
             model_.RowColSet(-1, savedCol);
             model_.DrawGrid();
-            events_.ColumnOrderChanged(c, DragSourceCol);
+            if (alive) events_.ColumnOrderChanged(c, DragSourceCol);
         }
     } else if (ResizeCol != -1 || ResizeRow != -1) {
         model_.view().SetScrollBars();
@@ -229,10 +244,12 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y
         if (c == PressedHeaderCol && c != -1) {
             if (settings_.AllowColumnSort) {
                 headerSort(shift);
+                if (!alive) return;
                 model_.RowColSet(-1, indexAt(PressedHeaderCol));
             } else {
                 showHeaders();
             }
+            if (!alive) return;
         }
         if (c != -1) events_.ColumnClick(indexAt(c));
     } else if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
@@ -255,6 +272,7 @@ void MouseHandler::releaseOnCell(float x, float y) {
     const bool onImage = inside(image, x, y);
     const bool hasImage =
         cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).Image != 0;
+    const QPointer<QObject> alive = model_.guard();
     if (hasImage && onImage) {
         events_.CellImageClick(row, col);
     } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.AllowWordWrap &&
@@ -262,7 +280,7 @@ void MouseHandler::releaseOnCell(float x, float y) {
         const int32_t oneLine = env_.oneLineRowHeight();
         model_.LetRowHeight(row, model_.rowAt(row).Height == oneLine ? -1.0f : float(oneLine));
     }
-    events_.ColumnClick(col);
+    if (alive) events_.ColumnClick(col);
 }
 
 void MouseHandler::headerSort(int shift) {
@@ -301,6 +319,7 @@ void MouseHandler::Click() {
         editor_.StartEdit(false);
     if (!grid || model_.PressedRow == -1) return;
     events_.Click();
+    if (!grid) return;
     int shift = input_.LastShift;
     events_.CellClick(model_.MouseRow, model_.MouseColPos, shift);
 }

@@ -47,7 +47,9 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
     if (makeCurrent) {
         CurrentColPos = colPos;
         CurrentRow = row;
+        const QPointer<QObject> alive = guard();
         events_.RowColChanged();
+        if (!alive) return true;
     }
     if (scrollIntoView) {
         view_.ScrollCellIntoView(row, colPos);
@@ -82,14 +84,18 @@ void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
             int32_t to = -1;
             changed = SelectRange(false, from, to);
         }
+        const QPointer<QObject> alive = guard();
         SetRowCol(row, colPos, false, true);
+        if (!alive) return;
         GridRow& r = rowAt(row);
         if (!IsFlagSet(rowflag::Selected, r.Flags)) {
             SetFlag(r.Flags, rowflag::Selected, true);
             events_.SelectionChanged();
+            if (!alive) return;
             changed = true;
         }
         const bool moved = SetRowCol(row, colPos, true, true);
+        if (!alive) return;
         if (moved || changed) {
             CurrentRow = row;
             if (row < FirstVisibleRow || row > LastVisibleRow) view_.SBSetValue(1, row);

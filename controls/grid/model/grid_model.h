@@ -8,6 +8,8 @@
 // in every row, a column *position* is an index into ColumnOrder. Public members take row
 // positions and column indexes unless their comment says otherwise.
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -74,9 +76,10 @@ class GridModel {
     bool RowMoveBlocked = false;     // a move onto a hidden row was refused
     bool ColMoveBlocked = false;     // a move into a hidden or locked column was refused
 
-    int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
-    int32_t FirstVisibleRow = 0;   // row positions the last paint showed
-    int32_t LastVisibleRow = -1;
+    int32_t DefaultRowHeight = 0;     // pixels, kept by CalcMetrics
+    int32_t FirstVisibleRow = 0;      // row positions the last paint showed: the first, and the
+    int32_t LastVisibleRow = -1;      // last shown whole above the horizontal scroll bar
+    int32_t LastPaintedRow = -1;      // the last the paint reached, even partly or under the bar
     bool PaintFilledSurface = false;  // the last paint's rows reached past the bottom
     int32_t MouseRow = -1;            // row position under the mouse
     int32_t MouseColPos = -1;
@@ -263,6 +266,9 @@ class GridModel {
 
     GridView& view() { return view_; }
     GridEvents& events() { return events_; }
+    // Null once the model is gone: a host's handler may delete the grid, and the model with
+    // it, inside any event; code that raised one goes on only while this still points.
+    QPointer<QObject> guard() { return &lifetime_; }
 
   private:
     // FixRef for a row alone: False on an empty grid.
@@ -286,6 +292,7 @@ class GridModel {
 
     GridView& view_;
     GridEvents& events_;
+    QObject lifetime_;
     // The running totals cover the records below totalledRecords_; records added since are
     // summed when a total is next read or changed, so filling a grid reads no cell as a
     // number. Records are only ever appended, and a removed one leaves the totals first.

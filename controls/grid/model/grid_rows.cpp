@@ -237,8 +237,8 @@ void GridModel::LetRowHeight(int32_t row, float value) {
         return;
     }
     view_.SetScrollBars();
-    // Outside the rows the last paint showed, a height changes the scroll range only.
-    if (PaintFilledSurface && (row < FirstVisibleRow || row > LastVisibleRow)) return;
+    // Outside the rows the last paint reached, a height changes the scroll range only.
+    if (PaintFilledSurface && (row < FirstVisibleRow || row > LastPaintedRow)) return;
     DrawGrid();
 }
 

@@ -183,6 +183,7 @@ void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
     if (SortSecondaryPos != -1)
         column(SortSecondaryPos).SortOrder = col2SortType == -1 ? primary.SortOrder : col2SortType;
 
+    const QPointer<QObject> alive = guard();
     const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
     if (primary.SortOrder != lgSTNormal) {
         sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder);
@@ -199,8 +200,9 @@ void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
             break;
         }
     }
+    if (!alive) return;
     events_.SortComplete();
-    view_.DoEvents();
+    if (alive) view_.DoEvents();
 }
 
 }  // namespace grid

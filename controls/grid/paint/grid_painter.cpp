@@ -127,6 +127,12 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
 
     const int32_t surfaceWidth = dc_.width();
     const int32_t surfaceHeight = dc_.height();
+    // The surface reaches under the horizontal scroll bar; a row is shown whole above it.
+    const int32_t viewBottom = services_.visibleHeight
+                                   ? std::min(surfaceHeight, roundInt(services_.visibleHeight() /
+                                                                      double(rt::twipsPerPixelY())))
+                                   : surfaceHeight;
+    int32_t lastWhole = first;
     int32_t y = mt.HeaderBottom;
     int32_t p = first;
     bool ranOut = true;
@@ -160,6 +166,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         if (look_.GridLines == lgGrid_Both || look_.GridLines == lgGrid_Horizontal)
             GridDrawLine(dc_, W, y, right, y, gridColor_, lineWidth);
         if (look_.ShowRowNumbers) GridDrawLine(dc_, 0, y, W, y, separator, lineWidth);
+        if (y + h <= viewBottom) lastWhole = p;
         y += h;
         if (y > surfaceHeight) {
             ranOut = false;
@@ -168,7 +175,8 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     }
 
     // Step 12.
-    m_.LastVisibleRow = std::min(p, m_.LastRow);
+    m_.LastPaintedRow = std::min(p, m_.LastRow);
+    m_.LastVisibleRow = std::min(lastWhole, m_.LastRow);
     m_.PaintFilledSurface = !ranOut;
     const bool endInView = y < surfaceHeight || p >= m_.LastRow;
 
@@ -184,7 +192,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     if (look_.GridLines == lgGrid_Both || look_.GridLines == lgGrid_Vertical)
         paintVerticalLines(linesBottom);
     paintFocus(first, right, hideFocus);
-    if (endInView) return m_.LastVisibleRow;
+    if (endInView) return m_.LastPaintedRow;
     return std::nullopt;
 }
 

@@ -297,7 +297,8 @@ TEST(RedrawTest, RowHeightsRepaintOnlyForRowsThePaintShowed) {
         f.fill({{"A", lgNumeric}}, rows);
         f.model.LetRedraw(true);
         f.model.FirstVisibleRow = 5;
-        f.model.LastVisibleRow = 14;
+        f.model.LastVisibleRow = 13;  // row 14 is half shown: still painted
+        f.model.LastPaintedRow = 14;
         f.model.PaintFilledSurface = c.filled;
         f.view.paints = f.view.scrollBarSets = 0;
         for (int32_t r = 0; r < 40; ++r)

@@ -157,7 +157,7 @@ TEST_F(KeyFixture, CtrlASelectsAllOnlyInLatchMode) {
 }
 
 TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
-    model.LastVisibleRow = 4;
+    model.LastVisibleRow = 3;  // row 4 is half shown: it goes on top
     press(34);
     EXPECT_EQ(view.scroll[1], 4);
     EXPECT_EQ(model.CurrentRow, 0);

@@ -1,6 +1,7 @@
 // Keys that move the current cell on a running grid scroll it into view by no more than it
 // needs: a cell already shown leaves the view where it is, one past an edge brings the view
-// just far enough to show it whole, sideways as well as up and down.
+// just far enough to show it whole, sideways as well as up and down. A row counts as shown
+// only when it is whole above the horizontal scroll bar.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,44 @@ TEST_F(ScrollIntoView, UpAndDownScrollOnlyAtTheEdgesOfTheView) {
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(top(), 2);
     expectCurrentCellShown();
+}
+
+// Row = n brings a row that is not shown whole to the top; one shown whole stays where it is.
+TEST_F(ScrollIntoView, SettingTheRowShowsItWholeAboveTheScrollBar) {
+    ASSERT_TRUE(grid->scrollBars().SBGetVisible(0));
+    const int n = rowsInView();
+    struct Case {
+        const char* name;
+        int32_t row;
+        int32_t top;  // afterwards
+    };
+    const Case cases[] = {
+        {"the last row shown whole", n - 1, 0},
+        {"the row half shown or under the bar", n, n},
+        {"a row below the view", n + 3, n + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setRow(0);
+        grid->scrollBars().SBSetValue(1, 0);
+        grid->Refresh();
+        EXPECT_EQ(grid->RowLastVisible(), n - 1);
+        grid->setRow(c.row);
+        EXPECT_EQ(top(), c.top);
+        expectCurrentCellShown();
+    }
+}
+
+// Page Down puts the first row not shown whole on top, so no row is passed over unseen.
+TEST_F(ScrollIntoView, PageDownTopsTheRowNotShownWhole) {
+    ASSERT_TRUE(grid->scrollBars().SBGetVisible(0));
+    const int n = rowsInView();
+    ASSERT_LT(2 * n, kRows);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(top(), n);
+    EXPECT_EQ(grid->RowLastVisible(), 2 * n - 1);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(top(), 2 * n);
 }
 
 TEST_F(ScrollIntoView, RightAndLeftBringTheColumnIntoView) {
