@@ -165,6 +165,9 @@ struct FilledModel {
     grid::GridModel model{view, events};
     explicit FilledModel(int columns) {
         model.CacheIncrement = kSortRows;
+        // Rows as high as the grid's default font makes them (a view with no metrics leaves
+        // them 0 pixels high, which no view would ever fill).
+        model.DefaultRowHeight = 20;
         for (int c = 0; c < columns; ++c) {
             grid::ColumnSpec wanted;
             wanted.DataType = c == 0 ? grid::lgNumeric : grid::lgString;

@@ -129,6 +129,29 @@ void BM_QTableViewRepaint(benchmark::State& state) {
         s.view.viewport()->repaint();
 }
 
+// Down with the current row far below the view (the view at the top of 1 000 000 rows): the
+// row is brought into view and painted, at a cost that must not grow with the distance.
+void BM_LedgerGridDownToAFarRow(benchmark::State& state) {
+    Scene& s = scene(1000000);
+    grid::GridModel& m = s.grid.model();
+    const auto below = int32_t(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.grid.scrollBars().SBSetValue(1, 0);
+        s.grid.DrawGrid(true, false);
+        m.CurrentRow = below - 1;
+        s.grid.interaction().sync();
+        state.ResumeTiming();
+        int key = 40;
+        s.grid.interaction().keys().KeyDown(key, 0);
+    }
+}
+BENCHMARK(BM_LedgerGridDownToAFarRow)
+    ->ArgName("row")
+    ->Arg(60)
+    ->Arg(500000)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_LedgerGridRepaint)
     ->Arg(1000)
     ->Arg(100000)
