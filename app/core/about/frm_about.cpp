@@ -56,7 +56,8 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
     product->Font()->setBold(true);
     shell::AddLabel(*this, QStringLiteral("lblTitle"),
                     QStringLiteral("A Facility Maintainance Software"), {960, 1110, 4800, 300});
-    shell::AddLabel(*this, QStringLiteral("lblDisclaimer"), {}, {240, 1740, 5520, 1440});
+    lblDisclaimer =
+        shell::AddLabel(*this, QStringLiteral("lblDisclaimer"), {}, {240, 1740, 5520, 1440});
 
     vbOk = add<buttons::StyledButton>(QStringLiteral("vbOk"), {4320, 3480, 1440, 450});
     vbOk->setCaption(QStringLiteral("OK"));
@@ -70,7 +71,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout")) {
 
 void frmAbout::Form_Load() {
     setCaption(QStringLiteral("About ") + forms::applicationTitle());
-    control<ax::Label>(QStringLiteral("lblDisclaimer"))->setCaption(kWarning);
+    lblDisclaimer->setCaption(kWarning);
     modFunctioins::CenterForm(this);
 }
 

@@ -4,6 +4,9 @@
 
 #include "forms/form.h"
 
+namespace ax {
+class Label;
+}
 namespace buttons {
 class StyledButton;
 }
@@ -21,6 +24,7 @@ class frmAbout final : public forms::Form {
 
     buttons::StyledButton* vbOk;
     buttons::StyledButton* vbSysInfo;
+    ax::Label* lblDisclaimer;
 
   protected:
     void Form_Load() override;

@@ -9,8 +9,8 @@
 #include "activex/extender.h"
 #include "activex/font.h"
 #include "ado/value_text.h"
-#include "com/dispatch.h"
 #include "core/records/mod_functions.h"
+#include "core/records/record_window.h"
 #include "forms/data_combo.h"
 #include "forms/flex_grid.h"
 #include "forms/form.h"
@@ -19,6 +19,7 @@
 #include "gdi/dc.h"
 #include "gdi/text.h"
 #include "grid/ledger_grid.h"
+#include "grid/ledger_grid_lets.h"
 #include "runtime/convert.h"
 #include "runtime/units.h"
 #include "window/metrics.h"
@@ -91,7 +92,8 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid, forms::Form* window
         return;
     }
     try {
-        if (!grid) grid = window->control<forms::FlexGrid>(QStringLiteral("mshfgObject"));
+        if (!grid)
+            grid = qobject_cast<forms::FlexGrid*>(core::recordControlsOf(window).mshfgObject);
         if (!grid) rt::raise(rt::err::ObjectRequired);
         OpenRecordset(sql, SharedRecordset);
         if (!SharedRecordset) rt::raise(rt::err::ObjectVariableNotSet);
@@ -270,7 +272,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
         if (leastRowHeight > 0) {
             // The grid decides to break a text into lines by its width as drawn, which ellipses
             // would shorten to the cell's.
-            com::SetProperty(grid, QStringLiteral("DisplayEllipsis"), false);
+            grid::letDisplayEllipsis(*grid, false);
             wrapIntoVisibleWidth(grid, needs);
             for (int32_t row = 0; row < grid->Rows(); ++row) {
                 grid->model().LetRowHeight(row, -1);  // as high as its texts
@@ -285,17 +287,18 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
 }
 
 void PopulateView(forms::Form* window, const QString& sql, QWidget* view) {
-    if (!view && window) view = window->control<QWidget>(QStringLiteral("mshfgObject"));
+    const core::RecordControls controls = core::recordControlsOf(window);
+    if (!view) view = controls.mshfgObject;
     if (auto* flex = qobject_cast<forms::FlexGrid*>(view)) return FillFlexGrid(sql, flex, window);
     if (auto* ledger = qobject_cast<grid::LedgerGrid*>(view)) return FillLedgerGrid(sql, ledger);
     auto* list = qobject_cast<forms::ListView*>(view);
-    if (!list && window) list = window->control<forms::ListView>(QStringLiteral("lvwObject"));
+    if (!list) list = qobject_cast<forms::ListView*>(controls.lvwObject);
     if (!list) rt::raise(rt::err::ObjectRequired);
     fillListView(window, sql, list);
 }
 
 void SizeListColumns(forms::Form* window) {
-    auto* list = window ? window->control<forms::ListView>(QStringLiteral("lvwObject")) : nullptr;
+    auto* list = qobject_cast<forms::ListView*>(core::recordControlsOf(window).lvwObject);
     if (!list) return;
     const int count = list->ColumnHeaders().Count();
     if (count == 0 || count >= 5) return;

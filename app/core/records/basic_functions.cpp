@@ -14,6 +14,7 @@
 #include "core/data/write_transaction.h"
 #include "core/lookup/lookup.h"
 #include "core/records/record_deletion.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
 #include "runtime/convert.h"
@@ -57,25 +58,16 @@ void ignoringErrors(F&& action) {
     }
 }
 
-buttons::StyledButton* button(forms::Form* window, const char* name) {
-    return window->control<buttons::StyledButton>(QLatin1String(name));
+QString captionOf(const buttons::StyledButton* button) {
+    return button ? button->Caption() : QString();
 }
 
-QString captionOf(forms::Form* window, const char* name) {
-    const buttons::StyledButton* b = button(window, name);
-    return b ? b->Caption() : QString();
-}
-
-void setCaption(forms::Form* window, const char* name, const QString& caption) {
-    if (auto* b = button(window, name)) b->setCaption(caption);
+void setCaption(buttons::StyledButton* button, const QString& caption) {
+    if (button) button->setCaption(caption);
 }
 
 void setEnabled(QWidget* control, bool enabled) {
     if (control) control->setEnabled(enabled);
-}
-
-void setEnabled(forms::Form* window, const char* name, bool enabled) {
-    setEnabled(window->control<QWidget>(QLatin1String(name)), enabled);
 }
 
 void focusBox(const TextBoxes& boxes, int index) {
@@ -106,10 +98,10 @@ bool writeFrequencyRules(forms::Form* window, const char* procedure) {
 
 }  // namespace
 
-void BasicFunctions::abandonWrite(forms::Form* window, const char* button) {
+void BasicFunctions::abandonWrite(buttons::StyledButton* button) {
     ProgressComplete = false;
     modDB::CloseRecordset(recordset_);
-    setEnabled(window, button, true);
+    setEnabled(button, true);
 }
 
 void BasicFunctions::Init(forms::Form* window) {
@@ -132,8 +124,9 @@ void BasicFunctions::complete(forms::Form* window, Arrays& arrays, bool arraysGi
     }
     if (arrays.boxes.empty()) arrays.boxes = textBoxesOf(window);
     if (arrays.labels.empty()) arrays.labels = labelsOf(window);
-    if (!arrays.view) arrays.view = window->control<QWidget>(QStringLiteral("mshfgObject"));
-    if (!arrays.frame) arrays.frame = window->control<QWidget>(QStringLiteral("frmObject"));
+    const RecordControls controls = recordControlsOf(window);
+    if (!arrays.view) arrays.view = controls.mshfgObject;
+    if (!arrays.frame) arrays.frame = controls.frmObject;
     if (arrays.alerts.empty()) arrays.alerts = imagesOf(window);
 }
 
@@ -147,16 +140,17 @@ void BasicFunctions::NewButton(forms::Form* window, int16_t& first, int16_t& las
     enteredNew = false;
     Arrays arrays{std::move(boxes), std::move(labels), view, frame, std::move(alerts)};
     complete(window, arrays, arraysGiven, first, last);
-    if (captionOf(window, "vbNew") == QLatin1String("New")) {
+    const RecordControls c = recordControlsOf(window);
+    if (captionOf(c.vbNew) == QLatin1String("New")) {
         ClearTextBoxes(arrays.boxes, window);
         ignoringErrors([&] {
-            ClearPicture(window->control<ax::Image>(QStringLiteral("imgObject")));
+            ClearPicture(c.imgObject);
             setEnabled(arrays.view, false);
             setEnabled(arrays.frame, true);
-            setCaption(window, "vbNew", QStringLiteral("Save"));
-            setEnabled(window, "vbEdit", false);
-            setEnabled(window, "vbDelete", false);
-            setCaption(window, "vbExit", QStringLiteral("Cancel"));
+            setCaption(c.vbNew, QStringLiteral("Save"));
+            setEnabled(c.vbEdit, false);
+            setEnabled(c.vbDelete, false);
+            setCaption(c.vbExit, QStringLiteral("Cancel"));
             focusBox(arrays.boxes, first);
         });
         enteredNew = true;
@@ -168,7 +162,7 @@ void BasicFunctions::NewButton(forms::Form* window, int16_t& first, int16_t& las
         saved = false;
     } catch (const rt::RuntimeError& error) {
         // The refused row is dropped and Save stays available, for the user to correct it.
-        abandonWrite(window, "vbNew");
+        abandonWrite(c.vbNew);
         modDB::ShowSaveError(error, firstFieldBox(window));
     }
 }
@@ -201,10 +195,11 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     int16_t to = 0;
     if (ValidateRequired(window, arrays.boxes, arrays.alerts, from, to)) return;
     YieldEvents(window);
-    setEnabled(window, "vbNew", false);
+    buttons::StyledButton* vbNew = recordControlsOf(window).vbNew;
+    setEnabled(vbNew, false);
     const bool written =
         writeRecord(window, insertQuery, true, first, last, arrays, "SaveFrequencyDetails");
-    setEnabled(window, "vbNew", true);
+    setEnabled(vbNew, true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"),
                   forms::vbInformation + forms::vbOKOnly);
@@ -275,16 +270,17 @@ void BasicFunctions::EditButton(forms::Form* window, int16_t& first, int16_t& la
                                 bool arraysGiven, Images alerts) {
     Arrays arrays{std::move(boxes), std::move(labels), view, frame, std::move(alerts)};
     complete(window, arrays, arraysGiven, first, last);
-    if (captionOf(window, "vbEdit") == QLatin1String("Edit")) {
+    const RecordControls c = recordControlsOf(window);
+    if (captionOf(c.vbEdit) == QLatin1String("Edit")) {
         ignoringErrors([&] {
-            setCaption(window, "vbEdit", QStringLiteral("Update"));
-            setCaption(window, "vbExit", QStringLiteral("Cancel"));
-            setEnabled(window, "vbViewImage", false);
+            setCaption(c.vbEdit, QStringLiteral("Update"));
+            setCaption(c.vbExit, QStringLiteral("Cancel"));
+            setEnabled(c.vbViewImage, false);
             focusBox(arrays.boxes, first);
-            setEnabled(window, "vbNew", false);
-            setEnabled(window, "vbDelete", false);
+            setEnabled(c.vbNew, false);
+            setEnabled(c.vbDelete, false);
             setEnabled(arrays.view, false);
-            setEnabled(window, "vbSearch", false);
+            setEnabled(c.vbSearch, false);
             setEnabled(arrays.frame, true);
         });
         return;
@@ -292,7 +288,7 @@ void BasicFunctions::EditButton(forms::Form* window, int16_t& first, int16_t& la
     try {
         update(window, first, last, recordQuery, refreshQuery, arrays);
     } catch (const rt::RuntimeError& error) {
-        abandonWrite(window, "vbEdit");
+        abandonWrite(c.vbEdit);
         modDB::ShowSaveError(error, firstFieldBox(window));
     }
 }
@@ -304,10 +300,11 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     int16_t to = 0;
     if (ValidateRequired(window, arrays.boxes, arrays.alerts, from, to)) return;
     YieldEvents(window);
-    setEnabled(window, "vbEdit", false);
+    buttons::StyledButton* vbEdit = recordControlsOf(window).vbEdit;
+    setEnabled(vbEdit, false);
     const bool written =
         writeRecord(window, recordQuery, false, first, last, arrays, "RebuildFrequencyDetails");
-    setEnabled(window, "vbEdit", true);
+    setEnabled(vbEdit, true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"), forms::vbInformation);
     refillList(window, refreshQuery, arrays.view);
@@ -321,7 +318,7 @@ void BasicFunctions::ExitButton(forms::Form* window, int16_t first, int16_t last
     ignoringErrors([&] {
         Arrays arrays{std::move(boxes), {}, view, frame, std::move(alerts)};
         complete(window, arrays, arraysGiven, first, last);
-        const buttons::StyledButton* exit = button(window, "vbExit");
+        const buttons::StyledButton* exit = recordControlsOf(window).vbExit;
         if (!exit || exit->Caption() == QLatin1String("Exit")) {
             modDB::CloseRecordset(recordset_);
             window->Unload();

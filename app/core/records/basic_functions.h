@@ -2,8 +2,9 @@
 // The record-form engine: the workflow every data-entry window shares. New turns into
 // Save, Edit into Update, Exit into Cancel; Save and Update check the required boxes, write
 // one row from the boxes (box i into the field named by label i's Tag) and refill the list;
-// Delete asks, deletes and refills. The engine reaches the window's controls by name and
-// decides what a press does only by the buttons' captions.
+// Delete asks, deletes and refills. The engine reaches the window's buttons, list and frame
+// through its record controls (record_window.h), its entry arrays by name, and decides what
+// a press does only by the buttons' captions.
 
 #include <QString>
 #include <optional>
@@ -14,6 +15,9 @@
 
 class QWidget;
 
+namespace buttons {
+class StyledButton;
+}
 namespace forms {
 class Form;
 }
@@ -67,7 +71,7 @@ class BasicFunctions {
               const QString& refreshQuery);
     void update(forms::Form* window, int16_t first, int16_t last, const QString& recordQuery,
                 const QString& refreshQuery, const Arrays& arrays);
-    void abandonWrite(forms::Form* window, const char* button);
+    void abandonWrite(buttons::StyledButton* button);
     // Writes the boxes into the row the query selects (or a new one) and, in the frequency-type
     // window, the type's rules, all in one group of writes. False, with nothing written, when a
     // value cannot be stored (reported here) or the database refused a query (reported by the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "buttons/styled_button.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
 
@@ -11,11 +12,11 @@ namespace {
 
 // Neither New nor Edit is under way: their buttons show their idle captions.
 bool idle(forms::Form* window) {
-    const auto captionIs = [window](const char* name, const char* idleCaption) {
-        const auto* button = window->control<buttons::StyledButton>(QLatin1String(name));
+    const auto captionIs = [](const buttons::StyledButton* button, const char* idleCaption) {
         return !button || button->Caption() == QLatin1String(idleCaption);
     };
-    return captionIs("vbNew", "New") && captionIs("vbEdit", "Edit");
+    const RecordControls c = recordControlsOf(window);
+    return captionIs(c.vbNew, "New") && captionIs(c.vbEdit, "Edit");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "ado/value_text.h"
 #include "buttons/styled_button.h"
 #include "buttons/xp_progress_bar.h"
-#include "com/dispatch.h"
 #include "core/data/view_fillers.h"
 #include "core/lookup/lookup.h"
+#include "core/records/record_window.h"
 #include "core/sql_text.h"
 #include "forms/combo_box.h"
 #include "forms/common_dialog.h"
@@ -61,25 +61,12 @@ void ignoringErrors(F&& step) {
     }
 }
 
-template <class T = QWidget>
-T* named(forms::Form* window, const char* name, int index = -1) {
-    return window ? window->control<T>(QLatin1String(name), index) : nullptr;
-}
-
-buttons::StyledButton* button(forms::Form* window, const char* name) {
-    return named<buttons::StyledButton>(window, name);
-}
-
-void setCaption(forms::Form* window, const char* name, const QString& caption) {
-    if (auto* b = button(window, name)) b->setCaption(caption);
+void setCaption(buttons::StyledButton* button, const QString& caption) {
+    if (button) button->setCaption(caption);
 }
 
 void setEnabled(QWidget* control, bool enabled) {
     if (control) control->setEnabled(enabled);
-}
-
-void setEnabled(forms::Form* window, const char* name, bool enabled) {
-    setEnabled(named(window, name), enabled);
 }
 
 void setBoxColor(forms::Form* window, int first, int last, TextBoxes boxes, uint32_t colour) {
@@ -93,9 +80,8 @@ std::vector<T*> arrayOf(forms::Form* window, const QString& name) {
     return window ? window->controlArray<T>(name) : std::vector<T*>{};
 }
 
-QString caption(const QWidget* control) {
-    if (auto* b = qobject_cast<const buttons::StyledButton*>(control)) return b->Caption();
-    return {};
+QString caption(const buttons::StyledButton* button) {
+    return button ? button->Caption() : QString();
 }
 
 bool isStaffWindow(const forms::Form* window) {
@@ -154,7 +140,7 @@ template ax::Image* elementAt(const Images&, int);
 
 void StepProgress(forms::Form* window, int16_t steps) {
     if (ProgressComplete) return;
-    auto* bar = named<buttons::XP_ProgressBar>(window, "Xp");
+    auto* bar = core::recordControlsOf(window).Xp;
     const int increment = steps == 0 ? 0 : int(rt::roundHalfEven(100.0 / steps));
     if (bar) bar->setValue(std::min(bar->Value() + increment, bar->Max()));
     // The bar is seen to move, and the windows behind it show what the work changed; input
@@ -179,11 +165,13 @@ void UnhighlightTextBox(forms::Form* window, int first, int last, TextBoxes boxe
 }
 
 void StyleButtons(forms::Form* window) {
-    for (const char* name : {"vbUpload", "vbClear", "vbRemove", "vbRefresh", "vbNew", "vbEdit",
-                             "vbDelete", "vbSearch", "vbExit", "vbPrint"})
-        if (auto* b = button(window, name)) ignoringErrors([&] { b->setButtonStyle(2); });
-    for (const char* name : {"vbNew", "vbEdit", "vbDelete", "vbSearch", "vbExit", "vbPrint"})
-        if (auto* b = button(window, name)) ignoringErrors([&] { b->setGradientMode(4); });
+    const core::RecordControls c = core::recordControlsOf(window);
+    for (buttons::StyledButton* b : {c.vbUpload, c.vbClear, c.vbRemove, c.vbRefresh, c.vbNew,
+                                     c.vbEdit, c.vbDelete, c.vbSearch, c.vbExit, c.vbPrint})
+        if (b) ignoringErrors([&] { b->setButtonStyle(2); });
+    for (buttons::StyledButton* b :
+         {c.vbNew, c.vbEdit, c.vbDelete, c.vbSearch, c.vbExit, c.vbPrint})
+        if (b) ignoringErrors([&] { b->setGradientMode(4); });
 }
 
 void StyleControls(forms::Form* window) {
@@ -207,7 +195,8 @@ void StyleControls(forms::Form* window) {
     ax::TextBox* first = elementAt(textBoxesOf(window), 0);
     for (auto* combo : arrayOf<forms::ComboBox>(window, QStringLiteral("cmbObject")))
         if (first) combo->setBackColor(first->BackColor());
-    if (auto* frame = named(window, "frmObject")) forms::applyBackColor(frame, kWindowColor);
+    if (QWidget* frame = core::recordControlsOf(window).frmObject)
+        forms::applyBackColor(frame, kWindowColor);
     window->setBackColor(kWindowColor);
 }
 
@@ -231,22 +220,23 @@ void ClearControls(forms::Form* window, int first, int last, TextBoxes boxes) {
 
 void SetButtonStates(forms::Form* window, QWidget* frame, QWidget* view, TextBoxes boxes,
                      Images alerts) {
+    const core::RecordControls c = core::recordControlsOf(window);
     ignoringErrors([&] {
         setEnabled(frame, false);
-        setEnabled(window, "frmObject", false);
-        setCaption(window, "vbNew", QStringLiteral("New"));
-        setCaption(window, "vbDelete", QStringLiteral("Delete"));
-        setEnabled(window, "vbNew", true);
-        setEnabled(window, "vbDelete", false);
-        setCaption(window, "vbExit", QStringLiteral("Exit"));
-        setCaption(window, "vbEdit", QStringLiteral("Edit"));
-        setEnabled(window, "vbEdit", false);
-        setEnabled(window, "vbViewImage", false);
+        setEnabled(c.frmObject, false);
+        setCaption(c.vbNew, QStringLiteral("New"));
+        setCaption(c.vbDelete, QStringLiteral("Delete"));
+        setEnabled(c.vbNew, true);
+        setEnabled(c.vbDelete, false);
+        setCaption(c.vbExit, QStringLiteral("Exit"));
+        setCaption(c.vbEdit, QStringLiteral("Edit"));
+        setEnabled(c.vbEdit, false);
+        setEnabled(c.vbViewImage, false);
         setEnabled(view, true);
-        setCaption(window, "vbSearch", QStringLiteral("Search"));
-        setEnabled(window, "vbSearch", true);
-        if (auto* bar = named<buttons::XP_ProgressBar>(window, "Xp")) bar->setValue(0);
-        if (auto* photo = named<ax::Image>(window, "imgObject")) ClearPicture(photo);
+        setCaption(c.vbSearch, QStringLiteral("Search"));
+        setEnabled(c.vbSearch, true);
+        if (c.Xp) c.Xp->setValue(0);
+        if (c.imgObject) ClearPicture(c.imgObject);
         UnhighlightTextBox(window, 0, 0, boxes);
         HideAlerts(window, alerts);
         HideLookupForms();
@@ -254,13 +244,14 @@ void SetButtonStates(forms::Form* window, QWidget* frame, QWidget* view, TextBox
 }
 
 void ResetButtons(forms::Form* window) {
+    const core::RecordControls c = core::recordControlsOf(window);
     ignoringErrors([&] {
-        setCaption(window, "vbEdit", QStringLiteral("Edit"));
-        setCaption(window, "vbNew", QStringLiteral("New"));
-        setCaption(window, "vbExit", QStringLiteral("Exit"));
-        setEnabled(window, "vbEdit", true);
-        setEnabled(window, "vbNew", true);
-        setEnabled(window, "vbDelete", true);
+        setCaption(c.vbEdit, QStringLiteral("Edit"));
+        setCaption(c.vbNew, QStringLiteral("New"));
+        setCaption(c.vbExit, QStringLiteral("Exit"));
+        setEnabled(c.vbEdit, true);
+        setEnabled(c.vbNew, true);
+        setEnabled(c.vbDelete, true);
     });
 }
 
@@ -284,14 +275,14 @@ void TagLabelsWithFieldNames(forms::Form* window, Labels labels) {
 bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString& keyField,
                         const QString& extraCriteria, QWidget* view, TextBoxes boxes,
                         Labels labels) {
-    if (caption(named(window, "vbNew")) == QLatin1String("Save") ||
-        caption(named(window, "vbEdit")) == QLatin1String("Update")) {
+    const core::RecordControls c = core::recordControlsOf(window);
+    if (caption(c.vbNew) == QLatin1String("Save") || caption(c.vbEdit) == QLatin1String("Update")) {
         const int answer =
             forms::MsgBox(QStringLiteral("Do You Want To Cancel The Current Process?"),
                           forms::vbInformation + forms::vbYesNo, QStringLiteral("Cancel"));
         if (answer == forms::vbNo) return false;
     }
-    if (!view) view = named(window, "lvwObject");
+    if (!view) view = c.lvwObject;
     if (boxes.empty()) boxes = textBoxesOf(window);
     if (labels.empty()) labels = labelsOf(window);
 
@@ -321,12 +312,11 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
         modDB::LoadRecordToControls(query + extraCriteria, widgets(boxes), widgets(labels));
     });
     if (isStaffWindow(window))
-        BindPicture(named<ax::Image>(window, "imgObject"), query + extraCriteria,
-                    QStringLiteral("Photograph"));
+        BindPicture(c.imgObject, query + extraCriteria, QStringLiteral("Photograph"));
     return true;
 }
 
-bool ValidateRequired(forms::Form* window, TextBoxes boxes, Images alerts, int16_t& first,
+bool ValidateRequired(forms::Form* window, TextBoxes boxes, const Images& alerts, int16_t& first,
                       int16_t& last) {
     if (boxes.empty()) boxes = textBoxesOf(window);
     if (boxes.empty()) return false;
@@ -343,13 +333,7 @@ bool ValidateRequired(forms::Form* window, TextBoxes boxes, Images alerts, int16
                 window, int16_t(i),
                 QStringLiteral("The ") + box->ToolTipText() + QStringLiteral(" Field Is Required!"),
                 alerts);
-            if (isStaffWindow(window)) {
-                // The page that holds the box comes to the front.
-                const int page = (i <= 7 || i == 12) ? 0 : 1;
-                com::SetProperty(window->control(QStringLiteral("vbTab"), page),
-                                 QStringLiteral("Value"), true);
-                com::Invoke(window, QStringLiteral("vbTab_Click"), {page});
-            }
+            if (auto* record = dynamic_cast<core::RecordWindow*>(window)) record->showBox(i);
         } catch (const rt::RuntimeError& error) {
             if (error.number() != rt::err::InvalidProcedureCall)
                 forms::MsgBox(QStringLiteral("An Unknown Error Occurred\r\nTechnical Info: ") +
@@ -444,7 +428,7 @@ void CenterForm(forms::Form* window) {
         const double screenWidth = rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXSCREEN));
         const double screenHeight = rt::PixelsToTwipsY(wnd::GetSystemMetrics(wnd::SM_CYSCREEN));
         window->Move((screenWidth - window->Width()) / 2, (screenHeight - window->Height()) / 2);
-        if (auto* bar = named<buttons::XP_ProgressBar>(window, "Xp"))
+        if (buttons::XP_ProgressBar* bar = core::recordControlsOf(window).Xp)
             ax::Extender(bar).setWidth(window->ScaleWidth() - 1000);
         // The log-in window's icon is the program's.
         window->setWindowIcon(QApplication::windowIcon());
@@ -541,7 +525,7 @@ void ReadFileToField(ado::Recordset& recordset, const QString& field, const QStr
 
 void SavePhotograph(forms::Form* window, ado::Recordset& recordset) {
     if (!isStaffWindow(window)) return;
-    auto* photo = named<ax::Image>(window, "imgObject");
+    ax::Image* photo = core::recordControlsOf(window).imgObject;
     const QImage picture = photo && !photo->Picture().image().isNull() ? photo->Picture().image()
                                                                        : noPicture().image();
     // A file of our own, made new (never one someone placed there), readable only by us,

@@ -75,7 +75,7 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
                         const QString& extraCriteria = {}, QWidget* view = nullptr,
                         TextBoxes boxes = {}, Labels labels = {});
 // True when a box tagged "Required" is empty; its alert icon then blinks.
-bool ValidateRequired(forms::Form* window, TextBoxes boxes, Images alerts, int16_t& first,
+bool ValidateRequired(forms::Form* window, TextBoxes boxes, const Images& alerts, int16_t& first,
                       int16_t& last);
 void SetAlert(forms::Form* window, int16_t index, const QString& message, Images alerts = {});
 void BlinkAlerts(forms::Form* window);

@@ -59,22 +59,22 @@ void ReferenceWindow::buildControls() {
         image->setPicture(emblem);
     }
 
-    auto* frame = add<forms::Frame>(QStringLiteral("frmObject"), {120, 700, 4500, frameHeight});
+    frmObject = add<forms::Frame>(QStringLiteral("frmObject"), {120, 700, 4500, frameHeight});
     for (size_t i = 0; i < table_.boxes.size(); ++i) {
         const int index = int(i);
         const double top = 300 + kRow * double(i);
-        auto* label =
-            add<ax::Label>(frame, QStringLiteral("lblObject"), {120, top + 30, 1600, 285}, index);
+        auto* label = add<ax::Label>(frmObject, QStringLiteral("lblObject"),
+                                     {120, top + 30, 1600, 285}, index);
         label->setCaption(table_.boxes[i].label);
         label->setBackStyle(ax::vbTransparent);
         auto* text =
-            add<ax::TextBox>(frame, QStringLiteral("txtObject"), {1760, top, 2300, 345}, index);
+            add<ax::TextBox>(frmObject, QStringLiteral("txtObject"), {1760, top, 2300, 345}, index);
         text->setMaxLength(50);
         text->Font()->setName(QStringLiteral("Calibri"));
         ax::Extender(text).setTag(table_.boxes[i].tag);
         if (i == 0) text->setBackColor(0xDCFCFC);
-        auto* alert =
-            add<ax::Image>(frame, QStringLiteral("imgAlert"), {4120, top + 60, 240, 240}, index);
+        auto* alert = add<ax::Image>(frmObject, QStringLiteral("imgAlert"),
+                                     {4120, top + 60, 240, 240}, index);
         alert->setStretch(true);
         alert->setPicture(modFunctioins::AlertPicture());
         alert->setVisible(false);
@@ -112,7 +112,18 @@ void ReferenceWindow::buildControls() {
                 [this, handler](int16_t&, int16_t&, float&, float&) { (this->*handler)(); });
         left += 1580;
     }
-    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, buttonsTop + 560, 9360, 225});
+    Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, buttonsTop + 560, 9360, 225});
+}
+
+core::RecordControls ReferenceWindow::recordControls() const {
+    return {.vbNew = vbNew,
+            .vbEdit = vbEdit,
+            .vbDelete = vbDelete,
+            .vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbPrint = vbPrint,
+            .Xp = Xp,
+            .frmObject = frmObject};
 }
 
 void ReferenceWindow::InitTableInfo() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -16,6 +17,10 @@ class TextBox;
 }
 namespace buttons {
 class StyledButton;
+class XP_ProgressBar;
+}  // namespace buttons
+namespace forms {
+class Frame;
 }
 namespace grid {
 class LedgerGrid;
@@ -42,7 +47,7 @@ struct ReferenceTable {
     DrillDown drillDown;
 };
 
-class ReferenceWindow : public forms::Form {
+class ReferenceWindow : public forms::Form, public core::RecordWindow {
     Q_OBJECT
 
   public:
@@ -50,7 +55,11 @@ class ReferenceWindow : public forms::Form {
 
     grid::LedgerGrid* LedgerGrid1;
     buttons::StyledButton *vbNew, *vbEdit, *vbDelete, *vbSearch, *vbExit, *vbPrint;
+    forms::Frame* frmObject;
+    buttons::XP_ProgressBar* Xp;
     ax::TextBox* box(int index) const;
+
+    core::RecordControls recordControls() const override;
 
   protected:
     void Form_Load() override;

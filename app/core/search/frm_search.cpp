@@ -153,6 +153,14 @@ void frmSearch::buildControls() {
     connect(vbOrder, &buttons::StyledButton::MouseDown, this, &frmSearch::vbOrder_MouseDown);
 }
 
+core::RecordControls frmSearch::recordControls() const {
+    return {.vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbRefresh = vbRefresh,
+            .Xp = Xp,
+            .frmObject = frmObject};
+}
+
 void frmSearch::Form_Load() {
     cmbObject->setText(QStringLiteral("Select A Field"));
     SetDateMode(false);

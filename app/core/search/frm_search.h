@@ -10,6 +10,7 @@
 
 #include "core/data/sql_condition.h"
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -29,7 +30,7 @@ class DatePicker;
 class Frame;
 }  // namespace forms
 
-class frmSearch : public forms::Form {
+class frmSearch : public forms::Form, public core::RecordWindow {
     Q_OBJECT
     // The search hand-over, written by the opener.
     Q_PROPERTY(QObject* objCallerForm READ callerForm WRITE setCallerForm)
@@ -71,6 +72,8 @@ class frmSearch : public forms::Form {
     buttons::XP_ProgressBar* Xp;
     ax::Image* Image1;
     ax::Image* imgSlabD;
+
+    core::RecordControls recordControls() const override;
 
   protected:
     void Form_Load() override;

@@ -55,8 +55,9 @@ constexpr double kLinkWidth = 540;
 constexpr double kPageWidth = kBoxLeft + kBoxWidth + 480 + kPhotoWidth + 240;
 
 void onPress(buttons::StyledButton* button, QObject* context, std::function<void()> handler) {
-    QObject::connect(button, &buttons::StyledButton::MouseDown, context,
-                     [handler](int16_t&, int16_t&, float&, float&) { handler(); });
+    QObject::connect(
+        button, &buttons::StyledButton::MouseDown, context,
+        [handler = std::move(handler)](int16_t&, int16_t&, float&, float&) { handler(); });
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ frmStaff::frmStaff() : Form(QStringLiteral("frmStaff")) {
                                         {page.right() + 120, 600, 12960 - page.right(), 6680});
     core::FollowChosenRow(this, LedgerGrid1, [this] { LedgerGrid1_Click(); });
     buildButtons();
-    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 8040, 12960, 225});
+    Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 8040, 12960, 225});
 }
 
 void frmStaff::addField(forms::Frame* page, int index, const QString& caption, const QString& tag,
@@ -284,6 +285,23 @@ void frmStaff::Form_Load() {
 void frmStaff::vbTab_Click(int Index) {
     control<forms::Frame>(QStringLiteral("framTabArea"), Index)->raise();
     modFunctioins::HideLookupForms();
+}
+
+core::RecordControls frmStaff::recordControls() const {
+    return {.vbNew = vbNew,
+            .vbEdit = vbEdit,
+            .vbDelete = vbDelete,
+            .vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbPrint = vbPrint,
+            .Xp = Xp,
+            .imgObject = imgObject};
+}
+
+void frmStaff::showBox(int index) {
+    const int page = (index <= 7 || index == 12) ? 0 : 1;
+    vbTab[page]->setValue(true);
+    vbTab_Click(page);
 }
 
 void frmStaff::ResetStaffTabs() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 #include "forms/tree_view.h"
 #include "staff/account_rights.h"
@@ -22,7 +23,8 @@ class TextBox;
 }  // namespace ax
 namespace buttons {
 class StyledButton;
-}
+class XP_ProgressBar;
+}  // namespace buttons
 namespace forms {
 class ComboBox;
 class DataCombo;
@@ -34,7 +36,7 @@ class LedgerGrid;
 
 namespace staff {
 
-class frmStaff final : public forms::Form {
+class frmStaff final : public forms::Form, public core::RecordWindow {
     Q_OBJECT
     // A drill-down criterion the opener sets before loading: appended to the list query.
     Q_PROPERTY(QString strFilter MEMBER strFilter)
@@ -43,8 +45,8 @@ class frmStaff final : public forms::Form {
     frmStaff();
 
     QString strFilter;
-    // Brings page Index to the front; the required-field check calls it by name.
-    Q_INVOKABLE void vbTab_Click(int Index);
+    // Brings page Index to the front.
+    void vbTab_Click(int Index);
 
     ax::TextBox* box(int index) const;
     ax::TextBox* passwordBox(int index) const;  // txtObjectx: 0 password, 1 confirmation
@@ -58,6 +60,11 @@ class frmStaff final : public forms::Form {
     buttons::StyledButton *vbNew, *vbEdit, *vbDelete, *vbSearch, *vbExit, *vbPrint;
     buttons::StyledButton *vbCheck, *vbUnCheck, *vbLink;
     buttons::StyledButton* vbTab[2];
+    buttons::XP_ProgressBar* Xp;
+
+    core::RecordControls recordControls() const override;
+    // The required-field check shows the page that holds the box.
+    void showBox(int index) override;
 
   protected:
     void Form_Load() override;

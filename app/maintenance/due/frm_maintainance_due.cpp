@@ -13,6 +13,7 @@
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
+#include "grid/ledger_grid_lets.h"
 #include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_check_detail.h"
 #include "maintenance/due/frm_reminder_run.h"
@@ -99,7 +100,7 @@ void frmMaintainanceDue::dtpObject_Change() {
 
 void frmMaintainanceDue::LoadDueFacilities() {
     // The rows are measured once, by the fit at the list's own font below, not as they load.
-    com::SetProperty(LedgerGrid1, QStringLiteral("AllowWordWrap"), false);
+    grid::letAllowWordWrap(*LedgerGrid1, false);
     try {
         modDB::LoadLedgerGrid(dueListSql(pickers_[1]->Value(), pickers_[0]->Value()), LedgerGrid1);
     } catch (const rt::RuntimeError& error) {
@@ -110,11 +111,11 @@ void frmMaintainanceDue::LoadDueFacilities() {
 }
 
 void frmMaintainanceDue::styleGrid() {
-    com::SetProperty(LedgerGrid1, QStringLiteral("AllowWordWrap"), true);
-    com::SetProperty(LedgerGrid1, QStringLiteral("BackColorSel"), 0xC0C0FFu);
-    com::SetProperty(LedgerGrid1, QStringLiteral("BackColorEvenRows"), 16639715u);
-    com::SetProperty(LedgerGrid1, QStringLiteral("ThemeStyle"), 3);
-    com::SetProperty(LedgerGrid1, QStringLiteral("Caption"),
+    grid::letAllowWordWrap(*LedgerGrid1, true);
+    grid::letBackColorSel(*LedgerGrid1, 0xC0C0FFu);
+    grid::letBackColorEvenRows(*LedgerGrid1, 16639715u);
+    grid::letThemeStyle(*LedgerGrid1, 3);
+    grid::letCaption(*LedgerGrid1,
                      QStringLiteral("The Following Facilities are due for maintainance between "
                                     "the specified date range."));
     LedgerGrid1->Font()->setSize(20);

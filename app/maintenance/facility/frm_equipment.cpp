@@ -13,6 +13,7 @@
 #include "forms/frame.h"
 #include "forms/list_box.h"
 #include "grid/ledger_grid.h"
+#include "maintenance/facility/frm_mlog.h"
 #include "maintenance/facility/window_building_blocks.h"
 #include "reports/show_report.h"
 #include "runtime/convert.h"
@@ -125,9 +126,20 @@ void frmEquipment::buildLogPage(QWidget* page) {
     });
 }
 
+core::RecordControls frmEquipment::recordControls() const {
+    return {.vbNew = vbNew,
+            .vbEdit = vbEdit,
+            .vbDelete = vbDelete,
+            .vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbPrint = vbPrint,
+            .Xp = Xp,
+            .frmObject = frmObject};
+}
+
 void frmEquipment::buildButtons() {
     frmNEDS = add<forms::Frame>(QStringLiteral("frmNEDS"), {120, 7440, 12600, 1200});
-    add<buttons::XP_ProgressBar>(frmNEDS, QStringLiteral("Xp"), {120, 120, 12360, 240});
+    Xp = add<buttons::XP_ProgressBar>(frmNEDS, QStringLiteral("Xp"), {120, 120, 12360, 240});
     const QStringList captions{QStringLiteral("New"),    QStringLiteral("Edit"),
                                QStringLiteral("Delete"), QStringLiteral("Search"),
                                QStringLiteral("Exit"),   QStringLiteral("Print")};
@@ -282,12 +294,11 @@ void frmEquipment::BeforeTabSwitch(int16_t newTab) {
 }
 
 void frmEquipment::LedgerGrid3_DblClick() {
-    forms::Form* log = forms::Forms::get(QStringLiteral("frmMlog"));
+    auto* log = qobject_cast<frmMlog*>(forms::Forms::get(QStringLiteral("frmMlog")));
     if (!log) return;
-    com::SetProperty(log, QStringLiteral("strFacilityDescription"), box(1)->Text());
-    com::SetProperty(log, QStringLiteral("intFacilityId"), qint64(rt::Val(LedgerGrid3->Text())));
-    com::SetProperty(log, QStringLiteral("intMaintainanceId"),
-                     qint64(LedgerGrid3->model().CellValue(LedgerGrid3->Row(), 1).toLongLong()));
+    log->strFacilityDescription = box(1)->Text();
+    log->intFacilityId = qint64(rt::Val(LedgerGrid3->Text()));
+    log->intMaintainanceId = LedgerGrid3->model().CellValue(LedgerGrid3->Row(), 1).toLongLong();
     log->Show(forms::vbModal, this);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 #include "search/search_query.h"
 
@@ -17,7 +18,8 @@ class TextBox;
 }
 namespace buttons {
 class StyledButton;
-}
+class XP_ProgressBar;
+}  // namespace buttons
 namespace forms {
 class DataCombo;
 class Frame;
@@ -32,7 +34,7 @@ class TabDeck;
 
 namespace maintenance {
 
-class frmEquipment : public forms::Form {
+class frmEquipment : public forms::Form, public core::RecordWindow {
     Q_OBJECT
     // A condition (" where category='...'") for the facility list; a window already loaded
     // lists the facilities it lets through at once. Used once, then cleared.
@@ -49,8 +51,11 @@ class frmEquipment : public forms::Form {
     forms::Frame *frmObject, *frmObjectx, *frmNEDS;
     buttons::StyledButton *vbNew, *vbEdit, *vbDelete, *vbSearch, *vbExit, *vbPrint;
     buttons::StyledButton *vbSearchx, *vbPrintX;
+    buttons::XP_ProgressBar* Xp;
     forms::DataCombo *dcmbFrequency, *dcmbOperator;  // dcmbObject(3) and dcmbObject(4)
     forms::ListBox* lstStaff;
+
+    core::RecordControls recordControls() const override;
 
   protected:
     void Form_Load() override;

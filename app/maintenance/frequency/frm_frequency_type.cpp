@@ -126,16 +126,17 @@ void frmFrequencyType::buildRecordPart() {
     auto* heading = addLabel(this, this, QStringLiteral("lblDesc"),
                              QStringLiteral("Create Frequency Type"), {120, 60, 7200, 480});
     heading->setFont(ax::Font::create(QStringLiteral("Calibri"), 16, true));
-    auto* frame = add<forms::Frame>(QStringLiteral("frmObject"), {120, 600, 7200, 1920});
+    frmObject = add<forms::Frame>(QStringLiteral("frmObject"), {120, 600, 7200, 1920});
     const QStringList captions{QStringLiteral("Frequency Id"), QStringLiteral("Frequency Name"),
                                QStringLiteral("Frequency Type")};
     for (int i = 0; i < 3; ++i) {
         const double top = 240 + 540.0 * i;
-        addLabel(this, frame, QStringLiteral("lblObject"), captions[i], {120, top, 2000, 315}, i);
+        addLabel(this, frmObject, QStringLiteral("lblObject"), captions[i], {120, top, 2000, 315},
+                 i);
         auto* text =
-            add<ax::TextBox>(frame, QStringLiteral("txtObject"), {2200, top, 4200, 315}, i);
+            add<ax::TextBox>(frmObject, QStringLiteral("txtObject"), {2200, top, 4200, 315}, i);
         ax::Extender(text).setTag(QStringLiteral("Required"));
-        addAlert(this, frame, QStringLiteral("imgAlert"), {6500, top, 300, 300}, i);
+        addAlert(this, frmObject, QStringLiteral("imgAlert"), {6500, top, 300, 300}, i);
         connect(text, &ax::TextBox::GotFocus, this,
                 [this, i] { modFunctioins::HighlightTextBox(this, i, i); });
         connect(text, &ax::TextBox::LostFocus, this,
@@ -254,8 +255,20 @@ void frmFrequencyType::buildAsRequiredPage(QWidget* page) {
              QStringLiteral("Note or comment on this frequency type."), {240, 780, 6480, 315});
 }
 
+core::RecordControls frmFrequencyType::recordControls() const {
+    return {.vbNew = vbNew,
+            .vbEdit = vbEdit,
+            .vbDelete = vbDelete,
+            .vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbPrint = vbPrint,
+            .vbRemove = vbRemove,
+            .Xp = Xp,
+            .frmObject = frmObject};
+}
+
 void frmFrequencyType::buildButtons() {
-    add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 7440, 12360, 240});
+    Xp = add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {120, 7440, 12360, 240});
     const QList<std::pair<QString, QString>> names{
         {QStringLiteral("vbNew"), QStringLiteral("New")},
         {QStringLiteral("vbEdit"), QStringLiteral("Edit")},

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 #include "maintenance/frequency/rule_inputs.h"
 #include "maintenance/next_due_engine.h"
@@ -17,10 +18,12 @@ class TextBox;
 }
 namespace buttons {
 class StyledButton;
-}
+class XP_ProgressBar;
+}  // namespace buttons
 namespace forms {
 class ComboBox;
 class DatePicker;
+class Frame;
 class ListBox;
 class ListView;
 class OptionButton;
@@ -34,7 +37,7 @@ class TabDeck;
 
 namespace maintenance {
 
-class frmFrequencyType : public forms::Form {
+class frmFrequencyType : public forms::Form, public core::RecordWindow {
     Q_OBJECT
     Q_PROPERTY(QString DisplayDateFormat READ DisplayDateFormat)
 
@@ -66,6 +69,10 @@ class frmFrequencyType : public forms::Form {
     forms::DatePicker* dtpObject0;
     buttons::StyledButton *Add, *vbRemove, *vbAddY, *vbRemoveY;
     forms::ListView *lsvMonth, *lsvYear;
+    forms::Frame* frmObject;
+    buttons::XP_ProgressBar* Xp;
+
+    core::RecordControls recordControls() const override;
 
   protected:
     void Form_Load() override;

@@ -2,12 +2,13 @@
 
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
-#include "com/dispatch.h"
 #include "core/data/view_fillers.h"
 #include "core/records/mod_functions.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
+#include "grid/ledger_grid_lets.h"
+#include "maintenance/sms/frm_send_sms.h"
 #include "maintenance/sms/gateway_request.h"
 #include "runtime/convert.h"
 #include "search/search_engine.h"
@@ -55,8 +56,7 @@ void frmSelectStaff::Form_Load() {
     } catch (const rt::RuntimeError& error) {
         forms::MsgBox(error.description(), forms::vbCritical);
     }
-    com::SetProperty(LedgerGrid1, QStringLiteral("Caption"),
-                     QStringLiteral("Select Staff Mobile Phone Number"));
+    grid::letCaption(*LedgerGrid1, QStringLiteral("Select Staff Mobile Phone Number"));
 }
 
 void frmSelectStaff::checkAll(bool checked) {
@@ -91,12 +91,12 @@ void frmSelectStaff::vbOk_MouseDown(int16_t&, int16_t&, float&, float&) {
                       forms::vbInformation);
         return;
     }
-    if (forms::Form* sender = forms::Forms::loaded(QStringLiteral("frmSendSMS"))) {
-        if (auto* txtTo = sender->control<ax::TextBox>(QStringLiteral("txtTo"))) {
-            // The box's limit is for typing; picked numbers are never cut off.
-            if (list.size() > txtTo->MaxLength()) txtTo->setMaxLength(int(list.size()));
-            txtTo->setText(list);
-        }
+    if (auto* sender =
+            qobject_cast<frmSendSMS*>(forms::Forms::loaded(QStringLiteral("frmSendSMS")))) {
+        // The box's limit is for typing; picked numbers are never cut off.
+        ax::TextBox* txtTo = sender->txtTo;
+        if (list.size() > txtTo->MaxLength()) txtTo->setMaxLength(int(list.size()));
+        txtTo->setText(list);
     }
     Unload();
 }

@@ -5,6 +5,7 @@
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
 #include "core/records/mod_functions.h"
+#include "core/records/tests/bare_record_window.h"
 #include "core/tests/program_database.h"
 #include "forms/data_combo.h"
 #include "forms/flex_grid.h"
@@ -27,6 +28,7 @@ class ViewFillers : public ::testing::Test {
     }
     forms::ListView* listView() {
         auto* list = window.add<forms::ListView>(QStringLiteral("lvwObject"), {0, 0, 4500, 3000});
+        window.controls.lvwObject = list;
         list->ColumnHeaders().Add(QStringLiteral("Service"), QStringLiteral("Service"));
         list->ColumnHeaders().Add(QStringLiteral("Managed_By"), QStringLiteral("Managed By"));
         return list;
@@ -34,7 +36,7 @@ class ViewFillers : public ::testing::Test {
 
     coretest::ProgramDatabase db;
     testsupport::ScriptedMessageBoxes boxes;
-    forms::Form window{QStringLiteral("frmServices")};
+    recordtest::BareRecordWindow window{QStringLiteral("frmServices")};
 };
 
 TEST_F(ViewFillers, ListFillTakesFieldsByColumnKeyAndShowsNullAsABlank) {
@@ -57,6 +59,7 @@ TEST_F(ViewFillers, AnEmptyListReturnsToIdle) {
     box->setText(QStringLiteral("left over"));
     auto* edit =
         window.add<buttons::StyledButton>(QStringLiteral("vbEdit"), {1600, 3100, 900, 300});
+    window.controls.vbEdit = edit;
     edit->setCaption(QStringLiteral("Update"));
     modDB::PopulateView(&window, QStringLiteral("select * from tblServices where Service_Id = 0"),
                         list);
@@ -68,6 +71,7 @@ TEST_F(ViewFillers, AnEmptyListReturnsToIdle) {
 
 TEST_F(ViewFillers, FlexGridFillsSpreadsAndReportsEmptiness) {
     auto* grid = window.add<forms::FlexGrid>(QStringLiteral("mshfgObject"), {0, 0, 4500, 2000});
+    window.controls.mshfgObject = grid;
     grid->setFixedCols(0);
     bool empty = true;
     modDB::FillFlexGrid(QStringLiteral("select Service from tblServices"), nullptr, &window,

@@ -58,6 +58,17 @@ ax::TextBox* DepartmentWindow::box(int index) const {
     return control<ax::TextBox>(QStringLiteral("txtObject"), index);
 }
 
+core::RecordControls DepartmentWindow::recordControls() const {
+    return {.vbNew = vbNew,
+            .vbEdit = vbEdit,
+            .vbDelete = vbDelete,
+            .vbSearch = vbSearch,
+            .vbExit = vbExit,
+            .vbPrint = vbPrint,
+            .Xp = Xp,
+            .frmObject = frmObject};
+}
+
 ax::Image* DepartmentWindow::alert(int index) const {
     return control<ax::Image>(QStringLiteral("imgAlert"), index);
 }

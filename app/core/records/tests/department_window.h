@@ -4,6 +4,7 @@
 // LedgerGrid, the workflow buttons acting on mouse press.
 
 #include "core/records/basic_functions.h"
+#include "core/records/record_window.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -24,7 +25,7 @@ class LedgerGrid;
 
 namespace recordtest {
 
-class DepartmentWindow final : public forms::Form {
+class DepartmentWindow final : public forms::Form, public core::RecordWindow {
     Q_OBJECT
 
   public:
@@ -38,6 +39,7 @@ class DepartmentWindow final : public forms::Form {
     buttons::XP_ProgressBar* Xp;
     ax::TextBox* box(int index) const;
     ax::Image* alert(int index) const;
+    core::RecordControls recordControls() const override;
     // What the last LoadSelectedRecord answered.
     bool lastSelection = true;
 

@@ -11,6 +11,7 @@
 #include "core/lookup/lookup.h"
 #include "core/records/alert_picture.h"
 #include "core/records/mod_functions.h"
+#include "core/records/tests/bare_record_window.h"
 #include "core/tests/program_database.h"
 #include "forms/common_dialog.h"
 #include "forms/form.h"
@@ -33,7 +34,7 @@ class ModFunctions : public ::testing::Test {
         forms::Forms::unloadAll();
     }
     testsupport::ScriptedMessageBoxes boxes;
-    forms::Form window{QStringLiteral("frmRecords")};
+    recordtest::BareRecordWindow window{QStringLiteral("frmRecords")};
 };
 
 TEST_F(ModFunctions, NumericKeysKeepsDigitsPointAndBackspaceOnly) {
@@ -80,6 +81,7 @@ TEST_F(ModFunctions, SplitStringPutsPiecesFromIndexOne) {
 
 TEST_F(ModFunctions, StepProgressAdvancesByRoundedStepsAndWrapsAtTheMaximum) {
     auto* bar = window.add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {0, 0, 3000, 300});
+    window.controls.Xp = bar;
     bar->setMax(100);
     const std::pair<int16_t, int> increments[] = {{11, 9}, {4, 25}, {0, 0}, {3, 33}};
     for (const auto& [steps, increment] : increments) {
@@ -246,8 +248,9 @@ TEST_F(Photographs, SavingStoresTheShownPictureForTheStaffWindowOnly) {
     rs->Update();
     EXPECT_TRUE(read().isNull());
 
-    forms::Form staff(QStringLiteral("frmStaff"));
+    recordtest::BareRecordWindow staff(QStringLiteral("frmStaff"));
     auto* staffPhoto = staff.add<ax::Image>(QStringLiteral("imgObject"), {0, 0, 1500, 945});
+    staff.controls.imgObject = staffPhoto;
     staffPhoto->setPicture(photo->Picture());
     SavePhotograph(&staff, *rs);
     rs->Update();
