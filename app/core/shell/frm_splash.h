@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "core/records/record_window.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -20,7 +21,7 @@ class _clsKestrova;
 
 namespace shell {
 
-class frmSplash final : public forms::Form {
+class frmSplash final : public forms::Form, public core::RecordWindow {
     Q_OBJECT
 
   public:
@@ -29,6 +30,9 @@ class frmSplash final : public forms::Form {
 
     buttons::XP_ProgressBar* Xp;
     ax::TimerControl* tmrProgress;
+
+    // Its progress bar, which centring widens to the window.
+    core::RecordControls recordControls() const override { return {.Xp = Xp}; }
 
   protected:
     void Form_Load() override;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "activex/extender.h"
 #include "activex/image.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
@@ -77,6 +78,14 @@ TEST_F(ModFunctions, SplitStringPutsPiecesFromIndexOne) {
     SplitString(QStringLiteral(",a"), parts, comma);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].prompt, QStringLiteral("Invalid Program Logic"));
+}
+
+TEST_F(ModFunctions, CentringWidensTheWindowsProgressBarToAThousandTwipsShortOfTheWindow) {
+    window.setClientSize(9000, 4000);
+    auto* bar = window.add<buttons::XP_ProgressBar>(QStringLiteral("Xp"), {0, 0, 3000, 300});
+    window.controls.Xp = bar;
+    CenterForm(&window);
+    EXPECT_NEAR(ax::Extender(bar).Width(), window.ScaleWidth() - 1000, 15);
 }
 
 TEST_F(ModFunctions, StepProgressAdvancesByRoundedStepsAndWrapsAtTheMaximum) {
