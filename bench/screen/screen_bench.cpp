@@ -313,6 +313,17 @@ const QString kFacilities = QStringLiteral("frmEquipment");
 const QString kPreview = QStringLiteral("report::PreviewDialog");
 const QString kFacilityRows = QStringLiteral("select * from QryFacility");
 
+// From the window manager's title bar, as a user closes it: a key might go to no window while
+// the window manager has not yet given the preview the focus.
+void closePreview(e2e::Session& s) {
+    QRect frame;
+    for (const QJsonValue& w : s.windows())
+        if (w["class"].toString() == kPreview) frame = e2e::rectOf(w["frame"].toObject());
+    s.click(QPoint(frame.right() - 8, frame.top() + 8));
+    s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },
+                QStringLiteral("the preview to close"));
+}
+
 void BM_Screen_FacilityReport(benchmark::State& state) {
     for (auto _ : state) {
         try {
@@ -325,9 +336,7 @@ void BM_Screen_FacilityReport(benchmark::State& state) {
             lastPaintOf(s, kPreview, start);
             state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
             sizes()[kPreview] = screen::clientSize(s, kPreview);
-            s.input().key(QStringLiteral("Escape"));
-            s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },
-                        QStringLiteral("the preview to close"));
+            closePreview(s);
             screen::closeWindow(s, kFacilities);
         } catch (const std::exception& e) {
             fail(state, e);
