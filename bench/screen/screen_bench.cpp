@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QStandardPaths>
@@ -446,6 +448,11 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // Pictures of a failed step go beside the benchmark, never into the source tree.
+    if (qEnvironmentVariableIsEmpty("BRANTISOL_TEST_OUTPUT"))
+        qputenv("BRANTISOL_TEST_OUTPUT",
+                QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() +
+                                  QStringLiteral("/screen-output")));
     auto display = std::make_unique<e2e::XDisplay>(1280, 1024);
     qputenv("DISPLAY", display->name().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
