@@ -274,11 +274,9 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
             // would shorten to the cell's.
             grid::letDisplayEllipsis(*grid, false);
             wrapIntoVisibleWidth(grid, needs);
-            for (int32_t row = 0; row < grid->Rows(); ++row) {
-                grid->model().LetRowHeight(row, -1);  // as high as its texts
-                if (grid->model().RowHeight(row) < leastRowHeight)
-                    grid->model().LetRowHeight(row, leastRowHeight);
-            }
+            // Each row as high as its texts, at least the least height: measured as the rows
+            // are reached, so a long list measures what is shown, not every row now.
+            grid->model().LetRowHeightsAutomatic(leastRowHeight);
         }
     } catch (const rt::RuntimeError&) {
         // The columns keep the widths they have.

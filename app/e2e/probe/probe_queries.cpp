@@ -221,16 +221,16 @@ QJsonObject gridState(const QJsonObject& request) {
     int top = grid->paintState().Metrics.HeaderBottom;
     QJsonArray rows;
     for (int32_t r = std::max(0, m.FirstVisibleRow); r <= m.LastRow && top < grid->height(); ++r) {
-        const grid::GridRow& row = m.rowAt(r);
-        if (!row.Visible) continue;
+        if (!m.rowAt(r).Visible) continue;
+        const int32_t height = m.rowHeight(r);
         QJsonArray cells;
         for (int32_t c = 0; c < grid->Cols(); ++c)
             cells.append(m.CellText(r, c));
         rows.append(QJsonObject{{"row", r},
                                 {"top", origin.y() + top},
-                                {"bottom", origin.y() + top + row.Height - 1},
+                                {"bottom", origin.y() + top + height - 1},
                                 {"cells", cells}});
-        top += row.Height;
+        top += height;
     }
     d["shown"] = rows;
     d["editing"] = grid->EditPending();

@@ -201,7 +201,7 @@ void CellEditor::PositionEditor() {
         const int32_t line = settings_.GridLineWidth;
         if (!IsIndentedFirstColumn(geometry_, editCol_)) r.left += line;
         const int32_t top = RowTop(model_, geometry_, editRow_);
-        const int32_t height = model_.rowAt(editRow_).Height;
+        const int32_t height = model_.rowHeight(editRow_);
         QObject* bound = model_.column(editColumnIndex()).EditControl;
         if (!bound) {
             // The editor is a child of the grid's window, whose border lies around the surface.

@@ -64,9 +64,8 @@ int32_t RowFromY(const GridModel& m, const HitGeometry& g, double y) {
     if (top > 0 && y <= top) return -1;
     int64_t acc = top > 0 ? top : 0;
     for (int32_t i = std::max(0, g.VScroll); i <= m.LastRow; ++i) {
-        const GridRow& r = m.rowAt(i);
-        if (!r.Visible) continue;
-        acc += r.Height;
+        if (!m.rowAt(i).Visible) continue;
+        acc += m.rowHeight(i);
         if (y <= double(acc)) return i;
     }
     return -1;
@@ -76,9 +75,8 @@ int32_t PageUpTopRow(const GridModel& m, const HitGeometry& g, int32_t rowPos) {
     if (rowPos < 0) return rowPos;
     int64_t acc = g.HeaderBottom;
     for (int32_t i = std::min(rowPos, m.LastRow); i >= 0; --i) {
-        const GridRow& r = m.rowAt(i);
-        if (!r.Visible) continue;
-        acc += r.Height;
+        if (!m.rowAt(i).Visible) continue;
+        acc += m.rowHeight(i);
         if (acc > g.InnerHeight) return i;
     }
     return -1;
@@ -134,10 +132,8 @@ int32_t RowTop(const GridModel& m, const HitGeometry& g, int32_t row, int32_t fr
     if (fromRow == -1) fromRow = g.VScroll;
     if (row < fromRow) return -1;
     int64_t y = g.HeaderBottom;
-    for (int32_t i = std::max(0, fromRow); i < row && i <= m.LastRow; ++i) {
-        const GridRow& r = m.rowAt(i);
-        if (r.Visible) y += r.Height;
-    }
+    for (int32_t i = std::max(0, fromRow); i < row && i <= m.LastRow; ++i)
+        if (m.rowAt(i).Visible) y += m.rowHeight(i);
     return int32_t(y);
 }
 
@@ -183,12 +179,12 @@ int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int
 int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t viewHeight) {
     if (row < 0 || row > m.LastRow) return g.VScroll;
     if (row < g.VScroll) return row;
-    int64_t bottom = int64_t(g.HeaderBottom) + m.rowAt(row).Height;
+    int64_t bottom = int64_t(g.HeaderBottom) + m.rowHeight(row);
     if (bottom > viewHeight) return row;
     int32_t first = row;
     while (first > g.VScroll) {
-        const GridRow& above = m.rowAt(first - 1);
-        const int64_t taller = bottom + (above.Visible ? above.Height : 0);
+        const int32_t above = first - 1;
+        const int64_t taller = bottom + (m.rowAt(above).Visible ? m.rowHeight(above) : 0);
         if (taller > viewHeight) break;
         bottom = taller;
         --first;
@@ -199,7 +195,7 @@ int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t v
 void CellPartRect(const GridModel& m, const HitGeometry& g, int32_t row, int32_t colPos,
                   int32_t rowTopY, gdi::RECT& rect, int32_t part) {
     const GridColumn& c = columnAt(m, colPos);
-    const int32_t rowHeight = m.rowAt(row).Height;
+    const int32_t rowHeight = m.rowHeight(row);
     int32_t w = c.WidthPixels;
     int32_t h = rowHeight;
     int32_t a = c.Alignment;

@@ -278,7 +278,7 @@ void MouseHandler::releaseOnCell(float x, float y) {
     } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.AllowWordWrap &&
                settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
         const int32_t oneLine = env_.oneLineRowHeight();
-        model_.LetRowHeight(row, model_.rowAt(row).Height == oneLine ? -1.0f : float(oneLine));
+        model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));
     }
     if (alive) events_.ColumnClick(col);
 }

@@ -85,8 +85,9 @@ void MouseHandler::sizeRow(float y) {
     const int32_t h = nearest(y - ResizeOriginY);
     if (h <= model_.DefaultRowHeight || ResizeRow > model_.LastRow) return;
     GridRow& row = model_.rowAt(ResizeRow);
-    if (row.Height == h) return;
+    if (row.Height == h && !row.HeightPending) return;
     row.Height = h;
+    row.HeightPending = false;
     model_.DrawGrid();
     if (editor_.EditPending()) editor_.PositionEditor();
 }
@@ -155,14 +156,14 @@ int MouseHandler::choosePointer(float x, float y) {
     } else if (model_.MouseRow != -1 && settings_.AllowRowResizing) {
         int64_t edge = geometry_.HeaderBottom;
         for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.LastRow; ++r) {
-            const GridRow& row = model_.rowAt(r);
-            if (!row.Visible) continue;
-            edge += row.Height;
+            if (!model_.rowAt(r).Visible) continue;
+            const int32_t height = model_.rowHeight(r);
+            edge += height;
             if (edge - kDividerSlack >= y) break;
             if (y < edge + kDividerSlack) {
                 // The row above the divider is sized from its own height.
                 ResizeRow = r;
-                ResizeOriginY = nearest(y - row.Height);
+                ResizeOriginY = nearest(y - height);
                 chosen = kPointerSizeNS;
                 break;
             }

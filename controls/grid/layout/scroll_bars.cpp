@@ -178,15 +178,16 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
         wantH = SBGetValue(0) > SBGetMin(0);
     }
 
+    // Summed only until they overflow the view: rows further down change nothing here.
     int64_t height = nearest(layout.fontTextHeight + double(layout.headerHeight));
-    for (int32_t p = 0; p <= m.LastRow; ++p)
-        if (m.rowAt(p).Visible) height += m.rowAt(p).Height;
+    for (int32_t p = 0; p <= m.LastRow && height <= layout.innerHeight; ++p)
+        if (m.rowAt(p).Visible) height += m.rowHeight(p);
     bool wantV = false;
     if (layout.innerHeight < height) {
         int32_t k = 0;
         int64_t used = layout.headerHeight;
         for (int32_t p = m.LastRow; p >= 0; --p) {
-            if (m.rowAt(p).Visible) used += m.rowAt(p).Height;
+            if (m.rowAt(p).Visible) used += m.rowHeight(p);
             if (layout.innerHeight < used) break;
             ++k;
         }

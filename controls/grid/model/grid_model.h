@@ -171,6 +171,13 @@ class GridModel {
     void LetRowVisible(int32_t row, bool value);
     float RowHeight(int32_t row = -1) const;
     void LetRowHeight(int32_t row, float value);
+    // Gives every row its automatic height (as LetRowHeight -1 does), at least leastHeight
+    // pixels. Each row is measured when first reached (painted, scrolled over, read), so a
+    // long word-wrapped list measures only the rows its user comes to.
+    void LetRowHeightsAutomatic(float leastHeight);
+    // The height of the row at a position in pixels, measured first when it waits for it;
+    // everything that lays rows out reads heights through this.
+    int32_t rowHeight(int32_t row) const;
     QVariant RowImage(int32_t row = -1);
     void LetRowImage(int32_t row, const QVariant& value);
     void LetRowBackColor(int32_t row, int32_t value);
@@ -288,11 +295,13 @@ class GridModel {
     // Adds the records not yet summed to the column totals.
     void catchUpTotals() const;
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
+    void measureRowHeight(int32_t row);
     void sortSecondary();
 
     GridView& view_;
     GridEvents& events_;
     QObject lifetime_;
+    int32_t leastAutomaticHeight_ = 0;  // pixels, for rows whose height waits to be measured
     // The running totals cover the records below totalledRecords_; records added since are
     // summed when a total is next read or changed, so filling a grid reads no cell as a
     // number. Records are only ever appended, and a removed one leaves the totals first.

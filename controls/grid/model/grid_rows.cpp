@@ -220,11 +220,12 @@ void GridModel::LetRowVisible(int32_t row, bool value) {
 
 float GridModel::RowHeight(int32_t row) const {
     if (!fixRow(row)) return 0;
-    return float(rowAt(row).Height);
+    return float(rowHeight(row));
 }
 
 void GridModel::LetRowHeight(int32_t row, float value) {
     if (!fixRow(row)) return;
+    rowAt(row).HeightPending = false;
     if (value == -1)
         view_.AutoRowHeight(row);
     else
@@ -240,6 +241,38 @@ void GridModel::LetRowHeight(int32_t row, float value) {
     // Outside the rows the last paint reached, a height changes the scroll range only.
     if (PaintFilledSurface && (row < FirstVisibleRow || row > LastPaintedRow)) return;
     DrawGrid();
+}
+
+void GridModel::LetRowHeightsAutomatic(float leastHeight) {
+    leastAutomaticHeight_ = rt::CLng(leastHeight);
+    for (int32_t p = 0; p <= LastRow; ++p) {
+        GridRow& r = rowAt(p);
+        r.Height = std::max(r.Height, leastAutomaticHeight_);
+        // Without word wrap the automatic height is the row's own: nothing to measure.
+        r.HeightPending = AllowWordWrap;
+    }
+    if (!DrawEnabled) {
+        ScrollBarsPending = true;
+        RepaintPending = true;
+        return;
+    }
+    view_.SetScrollBars();
+    DrawGrid();
+}
+
+// Measuring fills in what the row's height has been all along, so readers of a const model
+// may ask for it.
+int32_t GridModel::rowHeight(int32_t row) const {
+    const GridRow& r = rowAt(row);
+    if (r.HeightPending) const_cast<GridModel*>(this)->measureRowHeight(row);
+    return r.Height;
+}
+
+void GridModel::measureRowHeight(int32_t row) {
+    GridRow& r = rowAt(row);
+    r.HeightPending = false;
+    view_.AutoRowHeight(row);
+    r.Height = std::max(r.Height, leastAutomaticHeight_);
 }
 
 QVariant GridModel::RowImage(int32_t row) {

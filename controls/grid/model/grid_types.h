@@ -150,6 +150,7 @@ struct GridRow {
     QString Tag;
     bool GroupHeader = false;
     bool Visible = true;
+    bool HeightPending = false;   // an automatic height not measured yet: Height is its least
     std::vector<GridCell> Cells;  // one per column index
 };
 

@@ -87,10 +87,10 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         int64_t needed = m_.TotalsLineShow ? m_.DefaultRowHeight : 0;
         int32_t units = first;
         for (int32_t p = first; p <= estimate; ++p) {
-            const GridRow& r = m_.rowAt(p);
-            if (r.Visible) {
-                units += roundInt(r.Height / double(rowHeight));
-                needed += r.Height;
+            if (m_.rowAt(p).Visible) {
+                const int32_t h = m_.rowHeight(p);
+                units += roundInt(h / double(rowHeight));
+                needed += h;
             }
             if (p == m_.CurrentRow) break;
         }
@@ -142,7 +142,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         GridRow& r = m_.rowAt(p);
         if (!r.Visible && !r.GroupHeader) continue;
         parity = !parity;
-        const int32_t h = r.Height;
+        const int32_t h = m_.rowHeight(p);
         if (look_.ShowRowNumbers) paintRowNumber(p, y, h);
         const bool selected = IsFlagSet(rowflag::Selected, r.Flags) &&
                               (m_.MultiSelect > lgSingleSelect || look_.FocusRowHighlight);
@@ -331,7 +331,7 @@ void GridPainter::paintFocus(int32_t first, int32_t right, bool hideFocus) {
     const HitGeometry g = geometry();
     const int32_t ty = RowTop(m_, g, m_.CurrentRow, first);
     if (ty == -1) return;
-    const int32_t height = m_.rowAt(m_.CurrentRow).Height;
+    const int32_t height = m_.rowHeight(m_.CurrentRow);
     gdi::RECT rect{1, ty + 1, right, ty + height};
     if (look_.FocusRectMode == lgCol) {
         rect.right = st_.RowNumberWidth;

@@ -145,7 +145,7 @@ void CellToolTip::ShowToolTip(int32_t row, int32_t colPos) {
     tipCell.columnWidth = column.WidthPixels;
     tipCell.firstPhysicalColumn = col == 0;
     tipCell.colPos = colPos;
-    tipCell.rowHeight = model.rowAt(row).Height;
+    tipCell.rowHeight = model.rowHeight(row);
     gdi::RECT edges;
     ColumnLeft(model, geometry, colPos, edges);
     tipCell.cellLeft = edges.left;
