@@ -13,6 +13,7 @@
 #include "runtime/unhandled_error.h"
 #include "runtime/units.h"
 #include "window/keys.h"
+#include "window/owner.h"
 
 namespace forms {
 namespace {
@@ -148,6 +149,7 @@ void Form::Show(int modal, QWidget* owner) {
             rt::raise(kModalWindowShowing,
                       QStringLiteral("Can't show non-modal form when modal form is displayed"));
         show();
+        wnd::KeepAboveOwner(this);
         raise();
         if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
         return;
@@ -156,6 +158,7 @@ void Form::Show(int modal, QWidget* owner) {
         rt::raise(kFormAlreadyShown, QStringLiteral("Form already displayed; can't show modally"));
     setWindowModality(Qt::ApplicationModal);
     show();
+    wnd::KeepAboveOwner(this);
     raise();
     activateWindow();
     QEventLoop loop;

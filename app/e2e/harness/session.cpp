@@ -408,6 +408,21 @@ void Session::activateFromTaskBar(const QString& name) {
     XFlush(d);
 }
 
+QStringList Session::stacking() {
+    const QJsonArray shown = windows();
+    QStringList names;
+    for (unsigned long xid : display_->property(0, "_NET_CLIENT_LIST_STACKING"))
+        for (const QJsonValue& w : shown)
+            if (w["xid"].toString() == QString::number(xid)) names.append(w["name"].toString());
+    return names;
+}
+
+std::vector<unsigned long> Session::xProperty(const QJsonObject& window, const char* property) {
+    const unsigned long xid = window["xid"].toString().toULong();
+    if (!xid) throw StepFailure("no window to read " + std::string(property) + " of");
+    return display_->property(xid, property);
+}
+
 QRect Session::screenRect() const {
     return {0, 0, display_->width(), display_->height()};
 }

@@ -10,10 +10,12 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "harness/probe_client.h"
 #include "harness/program.h"
@@ -75,6 +77,11 @@ class Session : private InputWitness {
     // The one box shown, waited for; fails when another number of boxes shows.
     QJsonObject waitForBox();
     QJsonObject focus();
+    // The program's windows by name as the window manager stacks them, the lowest first.
+    QStringList stacking();
+    // A window's property of 32-bit items as the X server holds it (`window` as windows()
+    // describes it); empty once the window has gone.
+    std::vector<unsigned long> xProperty(const QJsonObject& window, const char* name);
     QJsonObject pointer();
     QPoint blankPoint(const QString& window);
 

@@ -50,11 +50,43 @@ bool windowManagerRunning(Display* display) {
     return running;
 }
 
+// Notes an error instead of ending the suite as Xlib's own handler does: a window the program
+// destroys may go while the suite reads it.
+bool xErrorSeen = false;
+int noteXError(Display*, XErrorEvent*) {
+    xErrorSeen = true;
+    return 0;
+}
+
 }  // namespace
 
 XDisplay::XDisplay(int width, int height) : width_(width), height_(height) {
     startServer();
     startWindowManager();
+}
+
+std::vector<unsigned long> XDisplay::property(unsigned long window, const char* name) const {
+    const Atom atom = XInternAtom(display_, name, False);
+    XSync(display_, False);
+    xErrorSeen = false;
+    const auto formerHandler = XSetErrorHandler(noteXError);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display_, window ? window : DefaultRootWindow(display_), atom, 0, 1024,
+                           False, AnyPropertyType, &type, &format, &count, &after, &data);
+    XSync(display_, False);
+    XSetErrorHandler(formerHandler);
+    std::vector<unsigned long> items;
+    // Xlib hands 32-bit items as longs.
+    if (status == Success && !xErrorSeen && data && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        items.assign(longs, longs + count);
+    }
+    if (data) XFree(data);
+    return items;
 }
 
 XDisplay::~XDisplay() {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 typedef struct _XDisplay Display;
 
@@ -24,6 +25,9 @@ class XDisplay {
     Display* connection() const { return display_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // A window's property of 32-bit items (window ids, cardinals) as the server holds it now;
+    // window 0 is the root. Empty when the window has no such property.
+    std::vector<unsigned long> property(unsigned long window, const char* name) const;
 
   private:
     void startServer();
