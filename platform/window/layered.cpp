@@ -1,5 +1,6 @@
 #include "window/layered.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "window/per_window.h"
@@ -20,7 +21,12 @@ PerWindow<ExtendedStyle>& styles() {
 
 void applyOpacity(HWND hwnd, const ExtendedStyle& style) {
     const bool layered = (style.bits & WS_EX_LAYERED) && style.attributesSet;
-    hwnd->setWindowOpacity(layered ? style.alpha / 255.0 : 1.0);
+    const double opacity = layered ? style.alpha / 255.0 : 1.0;
+    if (hwnd->windowOpacity() == opacity) return;
+    hwnd->setWindowOpacity(opacity);
+    // The window system would take the new opacity only with the window's next repaint, and
+    // a fade repaints nothing.
+    if (hwnd->isWindow() && hwnd->windowHandle()) QGuiApplication::sync();
 }
 
 void applyToolWindow(HWND hwnd, bool tool) {
