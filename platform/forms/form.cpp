@@ -14,6 +14,7 @@
 #include "runtime/units.h"
 #include "window/keys.h"
 #include "window/owner.h"
+#include "window/placement.h"
 
 namespace forms {
 namespace {
@@ -148,18 +149,14 @@ void Form::Show(int modal, QWidget* owner) {
         if (modalWindowShowing() && !isShownModal())
             rt::raise(kModalWindowShowing,
                       QStringLiteral("Can't show non-modal form when modal form is displayed"));
-        show();
-        wnd::KeepAboveOwner(this);
-        raise();
+        showAbove();
         if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
         return;
     }
     if (isShownModal())
         rt::raise(kFormAlreadyShown, QStringLiteral("Form already displayed; can't show modally"));
     setWindowModality(Qt::ApplicationModal);
-    show();
-    wnd::KeepAboveOwner(this);
-    raise();
+    showAbove();
     activateWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -170,6 +167,13 @@ void Form::Show(int modal, QWidget* owner) {
     if (!self) return;
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+}
+
+void Form::showAbove() {
+    if (!isVisible()) wnd::FitOnScreen(this);
+    show();
+    wnd::KeepAboveOwner(this);
+    raise();
 }
 
 void Form::Hide() {

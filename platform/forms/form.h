@@ -192,6 +192,8 @@ class Form : public QWidget, public com::Dispatch {
     static void identify(QWidget* control, const QString& name, int index);
     static void position(QWidget* control, QRectF twips);
     bool unload(int mode);
+    // Shows the window in front, on the screen when it opens and above its owner.
+    void showAbove();
     void endModalLoop();
 
     uint32_t backColor_ = 0x8000000F;  // button face

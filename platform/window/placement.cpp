@@ -1,11 +1,43 @@
 #include "window/placement.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "window/metrics.h"
 #include "window/scrollbar.h"
 
 namespace wnd {
+namespace {
+
+QMargins frameMargins(const QWidget* window) {
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame the window manager will draw around the window: the one it has once it was
+// shown, else the one another framed window of the program has (the window manager frames
+// its windows alike).
+QMargins expectedFrame(const QWidget* window) {
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    const QMargins own = frameMargins(window);
+    if (!own.isNull()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || other->windowType() != Qt::Window) continue;
+        const QMargins frame = frameMargins(other);
+        if (!frame.isNull()) return frame;
+    }
+    return {};
+}
+
+// The start of a span of `length` within [low, high]; `low` when it does not fit.
+int fitSpan(int start, int length, int low, int high) {
+    return length > high - low + 1 ? low : std::clamp(start, low, high + 1 - length);
+}
+
+}  // namespace
 
 QRect GetWindowRect(HWND hwnd) {
     if (!hwnd) return {};
@@ -25,6 +57,20 @@ bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint) {
     hwnd->setGeometry(x, y, std::max(0, width), std::max(0, height));
     if (repaint) hwnd->update();
     return true;
+}
+
+void FitOnScreen(HWND hwnd) {
+    if (!hwnd || !hwnd->isWindow()) return;
+    const QMargins frame = expectedFrame(hwnd);
+    // A top-level window's position is its frame's.
+    const QRect outer(hwnd->pos(), hwnd->size().grownBy(frame));
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen) screen = hwnd->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint fitted(fitSpan(outer.left(), outer.width(), area.left(), area.right()),
+                        fitSpan(outer.top(), outer.height(), area.top(), area.bottom()));
+    if (fitted != outer.topLeft()) hwnd->move(fitted);
 }
 
 QPoint ScreenToClient(HWND hwnd, QPoint screenPoint) {

@@ -18,5 +18,9 @@ QRect GetClientRect(HWND hwnd);
 bool MoveWindow(HWND hwnd, int x, int y, int width, int height, bool repaint = true);
 QPoint ScreenToClient(HWND hwnd, QPoint screenPoint);
 QPoint ClientToScreen(HWND hwnd, QPoint clientPoint);
+// Moves a top-level window about to open onto the work area of the screen it is placed on:
+// all of it where it fits, else its title bar's end (top and left) on the screen, so that
+// the user can reach its title bar and move it.
+void FitOnScreen(HWND hwnd);
 
 }  // namespace wnd

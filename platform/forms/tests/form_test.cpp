@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <functional>
@@ -346,3 +347,53 @@ TEST_F(FormRuntime, TheWindowStateAndMoveAnswerThroughDispatch) {
     }
     EXPECT_EQ(errorOf([&] { com::SetProperty(form, QStringLiteral("WindowState"), 3); }), 380);
 }
+
+namespace {
+
+// Where a window placed partly off the screen's work area opens.
+struct OpeningPlace {
+    const char* name;
+    QRect (*placed)(QRect area);
+    QPoint (*opened)(QRect area);
+};
+
+void PrintTo(const OpeningPlace& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const OpeningPlace kOpeningPlaces[] = {
+    {"OnTheScreenStays", [](QRect a) { return QRect(a.left() + 60, a.top() + 70, 300, 200); },
+     [](QRect a) { return QPoint(a.left() + 60, a.top() + 70); }},
+    {"AboveTheScreenComesDown",
+     [](QRect a) { return QRect(a.left() + 50, a.top() - 80, 300, 200); },
+     [](QRect a) { return QPoint(a.left() + 50, a.top()); }},
+    {"PastTheBottomRightComesIn",
+     [](QRect a) { return QRect(a.right() - 100, a.bottom() - 50, 300, 200); },
+     [](QRect a) { return QPoint(a.right() + 1 - 300, a.bottom() + 1 - 200); }},
+    // Centred on a screen lower than the window: its title bar on the screen.
+    {"TallerThanTheScreenShowsItsTitleBar",
+     [](QRect a) { return QRect(a.left() + 40, a.top() - 22, 300, a.height() + 44); },
+     [](QRect a) { return QPoint(a.left() + 40, a.top()); }},
+    {"WiderThanTheScreenShowsItsLeftEnd",
+     [](QRect a) { return QRect(a.left() - 30, a.top() + 40, a.width() + 60, 200); },
+     [](QRect a) { return QPoint(a.left(), a.top() + 40); }},
+};
+
+class OpeningPlaces : public FormRuntime, public ::testing::WithParamInterface<OpeningPlace> {};
+
+}  // namespace
+
+TEST_P(OpeningPlaces, AWindowOpensWithItsTitleBarOnTheScreen) {
+    Form form(QStringLiteral("frmPlaced"));
+    const QRect area = form.screen()->availableGeometry();
+    const QRect placed = GetParam().placed(area);
+    form.resize(placed.size());
+    form.move(placed.topLeft());
+    form.Show();
+    testsupport::processPending();
+    EXPECT_EQ(form.frameGeometry().topLeft(), GetParam().opened(area));
+    EXPECT_EQ(form.size(), placed.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, OpeningPlaces, ::testing::ValuesIn(kOpeningPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
