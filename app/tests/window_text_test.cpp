@@ -1,11 +1,17 @@
-// Every window of the program, as the user "root" opens it over a fresh database: each
-// caption, heading (a grid's column headings too), status text and list entry fits its control at
-// the font that control draws it with, so that nothing the user must read is cut off.
+// Every window of the program, as the user "root" opens it over a fresh database and over a
+// site's data: each caption, heading (a grid's column headings too), status text, list, tree
+// and drop-down entry and grid cell fits its control at the font that control draws it with, so
+// that nothing the user must read is cut off.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QTreeWidget>
 
 #include "activex/label.h"
 #include "buttons/styled_button.h"
@@ -17,13 +23,19 @@
 #include "core/shell/session.h"
 #include "forms/check_box.h"
 #include "forms/combo_box.h"
+#include "forms/data_combo.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
 #include "forms/frame.h"
+#include "forms/list_box.h"
+#include "forms/list_view.h"
 #include "forms/status_bar.h"
+#include "forms/tree_view.h"
 #include "gdi/text.h"
 #include "grid/ledger_grid.h"
 #include "library.h"
+#include "maintenance/facility/tests/program_database.h"
+#include "maintenance/facility/tests/window_input.h"
 #include "search/frm_search.h"
 #include "search/search_engine.h"
 #include "testsupport/output_dir.h"
@@ -46,6 +58,8 @@ class Misfits {
                       .arg(text);
     }
     const QStringList& found() const { return found_; }
+    // A text seen again after another row was chosen is reported once.
+    void dropRepeats() { found_.removeDuplicates(); }
 
   private:
     QStringList found_;
@@ -71,6 +85,75 @@ bool fitsWrapped(const QFont& font, const QString& text, QSize room) {
 
 bool fitsOnOneLine(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font).horizontalAdvance(text) <= width;
+}
+
+// The width a list item's cell needs to show its text whole, as the view's style lays it out:
+// the text and its check box, each between margins, after the item's indentation.
+int neededFor(const QTreeWidget* view, const QTreeWidgetItem* item, int column) {
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    int needed = view->fontMetrics().horizontalAdvance(item->text(column)) + margin;
+    if (column == 0) {
+        int depth = view->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            ++depth;
+        needed += depth * view->indentation();
+        if (item->data(0, Qt::CheckStateRole).isValid())
+            needed += view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + margin;
+    }
+    return needed;
+}
+
+void checkTreeItems(const QTreeWidget* view, const QTreeWidgetItem* item, Misfits& misfits) {
+    for (int column = 0; column < view->columnCount(); ++column)
+        if (!view->isColumnHidden(column))
+            misfits.check(view, item->text(column),
+                          neededFor(view, item, column) <= view->header()->sectionSize(column));
+    for (int i = 0; i < item->childCount(); ++i)
+        checkTreeItems(view, item->child(i), misfits);
+}
+
+// Lists, trees and report lists: every entry whole in its column, or in the width the view
+// scrolls to.
+void checkItemViews(const forms::Form* window, Misfits& misfits) {
+    for (QTreeWidget* view : window->findChildren<QTreeWidget*>()) {
+        if (view->isHidden() || (!qobject_cast<const forms::ListView*>(view) &&
+                                 !qobject_cast<const forms::TreeView*>(view)))
+            continue;
+        // Every branch as the user opens it.
+        view->expandAll();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            checkTreeItems(view, view->topLevelItem(i), misfits);
+    }
+    for (const forms::ListBox* list : window->findChildren<forms::ListBox*>()) {
+        if (list->isHidden()) continue;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const int room =
+                std::max(list->viewport()->width(), list->visualItemRect(list->item(i)).width());
+            misfits.check(list, text, fitsOnOneLine(list->font(), text, room - 10));
+        }
+    }
+}
+
+// A grid's cells: each line of a text drawn on one line between the cell's margins; a cell that
+// wraps its words grows with its row.
+void checkCells(grid::LedgerGrid* grid, Misfits& misfits) {
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
+    const grid::GridModel& model = grid->model();
+    for (int col = 0; col < grid->Cols(); ++col) {
+        const grid::GridColumn& column = model.ColumnList[size_t(col)];
+        if (!column.Visible) continue;
+        for (int row = 0; row < grid->Rows(); ++row) {
+            if (model.CellWordWrap(row, col)) continue;
+            const QString text = model.CellText(row, col);
+            for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+                misfits.check(grid, text,
+                              gdi::GetTextExtentPoint32(dc, line).cx <= column.WidthPixels - 11);
+        }
+    }
 }
 
 // Every control that is not hidden itself: those on pages out of view (a tab not chosen, a
@@ -103,13 +186,22 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
         misfits.check(frame, frame->Caption(),
                       fitsOnOneLine(frame->font(), frame->Caption(), frame->width() - 16));
     }
-    for (const forms::ComboBox* combo : window->findChildren<forms::ComboBox*>()) {
-        if (combo->isHidden()) continue;
-        // The list drops down at the combo's width: each entry beside the frame and arrow.
+    for (const QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (combo->isHidden() || (!qobject_cast<const forms::ComboBox*>(combo) &&
+                                  !qobject_cast<const forms::DataCombo*>(combo)))
+            continue;
+        // The list drops down at least as wide as the combo: each entry beside the frame and
+        // the scroll bar.
+        const int dropped = std::max(combo->width(), combo->view()->minimumWidth());
         for (int i = 0; i < combo->count(); ++i)
             misfits.check(combo, combo->itemText(i),
-                          fitsOnOneLine(combo->font(), combo->itemText(i), combo->width() - 26));
+                          fitsOnOneLine(combo->font(), combo->itemText(i), dropped - 26));
+        // The chosen entry shows whole in the edit field.
+        if (const QLineEdit* edit = combo->lineEdit())
+            misfits.check(combo, edit->text(),
+                          fitsOnOneLine(edit->font(), edit->text(), edit->width() - 6));
     }
+    checkItemViews(window, misfits);
     for (grid::LedgerGrid* grid : window->findChildren<grid::LedgerGrid*>()) {
         // A heading is drawn between 5 pixels on its left and 6 on its right.
         QImage scratch(1, 1, QImage::Format_ARGB32);
@@ -120,6 +212,7 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
                 misfits.check(
                     grid, column.Heading,
                     gdi::GetTextExtentPoint32(dc, column.Heading).cx <= column.WidthPixels - 11);
+        checkCells(grid, misfits);
     }
     for (const forms::StatusBar* bar : window->findChildren<forms::StatusBar*>()) {
         for (int panel = 1; panel <= bar->PanelCount(); ++panel)
@@ -178,6 +271,94 @@ TEST_F(WindowTexts, EveryTextFitsItsControl) {
     ASSERT_FALSE(searchWindow.isNull());
     checkWindow(searchWindow, misfits);
     searchWindow->grab().save(testsupport::outputPath(QStringLiteral("window_frmsearch.png")));
+    EXPECT_TRUE(misfits.found().isEmpty()) << misfits.found().join(QLatin1Char('\n')).toStdString();
+}
+
+// A site's registers with names of the lengths real sites give them.
+const char* const kSite[] = {
+    "insert into tblLocation (Location) values ('Administration Block, Ground Floor'),"
+    " ('Engineering Workshop'), ('Staff Clinic')",
+    "insert into tblDepartment (Department) values ('Works and Maintenance Services'),"
+    " ('Medical Services'), ('Stores')",
+    "insert into tblCategory (Category) values ('Air Conditioning Systems'),"
+    " ('Fire Safety Equipment'), ('Standby Generators')",
+    "insert into tblServices (Service, Out_Sourced, Managed_By) values"
+    " ('Cleaning and Fumigation', -1, 'Okafor Cleaning Services Ltd'),"
+    " ('Security', 0, 'Chief Security Officer')",
+    "insert into tblFrequency (Frequency_Id, Frequency_Name, Frequency_Type) values"
+    " (1, 'Monthly Chiller Service', 'Monthly'), (2, 'Annual Generator Overhaul', 'Yearly'),"
+    " (3, 'Fire Extinguisher Refill', 'As Required'), (4, 'Daily Boiler Check', 'Daily')",
+    "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values"
+    " (1, 'Every 1 Month(s), On The Last Wednesday', '2026-01-28 00:00:00',"
+    " '2026-09-30 00:00:00'),"
+    " (1, 'Every 3 Month(s), On The Second Wednesday', '2026-01-14 00:00:00',"
+    " '2026-10-14 00:00:00'),"
+    " (2, 'Every 1 Year(s), First Monday Of September', '2025-09-01 00:00:00',"
+    " '2026-09-07 00:00:00'),"
+    " (2, 'Every 2 Year(s),  September 30', '2025-09-30 00:00:00', '2027-09-30 00:00:00'),"
+    " (3, 'Refill after every use or discharge', '2026-01-05 00:00:00', null),"
+    " (4, 'Every 1 Day(s)', '2026-01-05 00:00:00', '2026-09-30 00:00:00')",
+    "insert into tblFacility (Facility_Description, Location_Id, Category_Id) values"
+    " ('Air Conditioning Unit, Main Conference Hall (2F)', 1, 1),"
+    " ('Standby Generator No. 2 (500 kVA)', 2, 3), ('Fire Extinguishers, Staff Clinic', 3, 2)",
+    "insert into tblTitle (Title) values ('Mr'), ('Mrs'), ('Engr')",
+    "insert into tblStaff (Staff_Id, First_Name, Last_Name, Sex, Department, Mobile_Phone,"
+    " User_Name, Password, Priviledges, Title) values"
+    " ('S1/01/24', 'Chukwuemeka', 'Okonkwo-Adeyemi', 'Male', 1, '2348030000001', 'emeka', '',"
+    " '', 'Engr'),"
+    " ('S2/01/24', 'Oluwaseun', 'Babatunde', 'Female', 2, '2348030000002', 'seun', '', '',"
+    " 'Mrs')",
+    "insert into tblMaintainance (\"Check\", Causes, Percentage, Frequency_Id, Operator_Id,"
+    " Maintainance_Instruction, Facility_Id, Assigned_Staff, maintainance_count,"
+    " current_life_span_utilised) values"
+    " ('Check the compressor and refrigerant', 'Refrigerant leak', 80, 1, 1,"
+    " 'Recharge and clean the filters', 1,"
+    " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001', 0, 10),"
+    " ('Inspect the pressure gauge', 'Discharge', 90, 3, 1, 'Refill the extinguisher', 3,"
+    " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001', 0, 10)",
+    "insert into tblComplaints (department_responsible, complaint_by, complaint_date,"
+    " complaint, Facility_Id) values (1, 'Mrs Oluwaseun Babatunde', '2026-03-01 10:30:00',"
+    " 'The air conditioner in the conference hall drips water', 1)",
+};
+
+// What a user does to fill a window's lists: chooses each of the first rows of its grids
+// (which fills the boxes, rule lists and the other pages) and drops each pick list down.
+template <typename Check>
+void workTheLists(forms::Form* window, Check check) {
+    for (grid::LedgerGrid* grid : window->findChildren<grid::LedgerGrid*>()) {
+        for (int row = 0; row < std::min(grid->Rows(), 3); ++row) {
+            const int y = maintenance::test::rowPixel(grid, row);
+            if (y < 0) break;
+            testsupport::mouseClick(grid, {40, y});
+            QCoreApplication::processEvents();
+            for (forms::DataCombo* combo : window->findChildren<forms::DataCombo*>())
+                emit combo->Click(forms::dbcAreaButton);
+            check();
+        }
+    }
+}
+
+TEST_F(WindowTexts, EveryListedTextFitsWithASitesData) {
+    for (const char* statement : kSite) {
+        modDB::RecordsetPtr done;
+        ASSERT_TRUE(modDB::OpenRecordset(QString::fromUtf8(statement), done)) << statement;
+    }
+    Misfits misfits;
+    for (const QString& name : forms::registeredFormNames()) {
+        SCOPED_TRACE(name.toStdString());
+        forms::Form* window = forms::Forms::get(name);
+        ASSERT_NE(window, nullptr);
+        window->Show();
+        if (auto* main = qobject_cast<shell::frmMain*>(window))
+            main->resize(shell::frmMain::sizeForEveryEntry());
+        QCoreApplication::processEvents();
+        checkWindow(window, misfits);
+        workTheLists(window, [&] { checkWindow(window, misfits); });
+        window->grab().save(testsupport::outputPath(QStringLiteral("site_%1.png").arg(name)));
+        forms::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    misfits.dropRepeats();
     EXPECT_TRUE(misfits.found().isEmpty()) << misfits.found().join(QLatin1Char('\n')).toStdString();
 }
 

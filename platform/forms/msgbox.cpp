@@ -1,6 +1,8 @@
 #include "forms/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +66,19 @@ int closeAnswer(int set) {
     }
 }
 
+// The window frame draws the title beside its icon and buttons; a box with a short prompt
+// ("Not Available") would be narrower than its title needs and the frame would cut it. The box
+// is made at least as wide as the title in the frame's bold face beside that room.
+void keepTitleWhole(QMessageBox& box) {
+    constexpr int kFrameRoom = 120;  // the frame's icon, buttons and margins
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtMessageBoxes final : public MessageBoxService {
   public:
     int messageBox(const MessageBoxRequest& r) override {
@@ -74,6 +89,7 @@ class QtMessageBoxes final : public MessageBoxService {
             box.addButton(s.button);
         const size_t def = std::min<size_t>(r.defaultButton(), specs.size() - 1);
         box.setDefaultButton(specs[def].button);
+        keepTitleWhole(box);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& s : specs)
             if (s.button == pressed) return s.answer;

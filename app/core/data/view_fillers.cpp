@@ -1,5 +1,7 @@
 #include "core/data/view_fillers.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
@@ -82,6 +84,13 @@ void BindDataCombo(forms::DataCombo* combo, const QString& listField, const QStr
     OpenRecordset(sql, SharedRecordset);
     combo->setListField(listField);
     combo->setRowSource(SharedRecordset);
+    // The list drops down as wide as its widest entry (beside its frame and scroll bar), so
+    // that no entry is cut; the box keeps its width.
+    const QFontMetrics metrics(combo->view()->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    combo->view()->setMinimumWidth(widest + 30);
 }
 
 void FillFlexGrid(const QString& sql, forms::FlexGrid* grid, forms::Form* window, bool* empty) {
@@ -132,6 +141,11 @@ void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
         OpenRecordset(sql, SharedRecordset);
     if (!SharedRecordset) rt::raise(rt::err::ObjectVariableNotSet);
     grid->FillGridFromQuery(SharedRecordset.get(), true);
+    // A stored password is a hash no user reads or types; it is not listed.
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->model().ColumnList[size_t(c)].Heading.compare(QLatin1String("Password"),
+                                                                Qt::CaseInsensitive) == 0)
+            grid->model().LetColVisible(c, false);
     CloseRecordset(SharedRecordset);
     CloseRecordset(recordset);
 }

@@ -1,5 +1,6 @@
 #include "staff/frm_staff.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <map>
@@ -217,6 +218,10 @@ void frmStaff::buildSystemPage(forms::Frame* page) {
     box(kPrivileges)->setScrollBars(ax::vbVertical);
     tv = add<forms::TreeView>(page, QStringLiteral("tv"),
                               {kBoxLeft, 240 + 4 * kRow, kBoxWidth, treeHeight});
+    // Each privilege reads whole: the tree's column is as wide as its entries and the tree
+    // scrolls sideways when they are wider than the tree.
+    tv->header()->setStretchLastSection(false);
+    tv->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(tv, &forms::TreeView::NodeCheck, this, &frmStaff::tv_NodeCheck);
     vbCheck = add<buttons::StyledButton>(page, QStringLiteral("vbCheck"),
                                          {120, 240 + 6 * kRow, 1440, 400});

@@ -33,6 +33,10 @@ const QString kActivityKey = QStringLiteral("Maintainance_Id");
 const QString kFrequencyItems = QStringLiteral(
     "select frequency_name || ' (' || frequency_type  || ') | ' || "
     "str(frequency_id)  as Frequency from tblFrequency");
+// The boxes and pick lists hold a frequency item ("Fire Extinguisher Refill (As Required) | 3")
+// whole; the activity list beside them scrolls sideways.
+constexpr double kBoxWidth = 4800;
+constexpr double kAlertLeft = 2340 + kBoxWidth + 60;
 const QString kDepartmentItems = QStringLiteral(
     "select department || ' | ' || str(department_id) as department from tbldepartment");
 
@@ -47,7 +51,7 @@ QString numberText(const QString& text) {
 // the user fills. The rows follow the order of entry; the staff list, below the department it
 // is drawn from, takes the rest of the frame.
 void frmEquipment::buildActivityPage(QWidget* page) {
-    frmObjectx = add<forms::Frame>(page, QStringLiteral("frmObjectx"), {120, 120, 6600, 5880});
+    frmObjectx = add<forms::Frame>(page, QStringLiteral("frmObjectx"), {120, 120, 7680, 5880});
     const auto rowTop = [](int row) { return 180 + 420.0 * row; };
     const struct {
         const char* field;    // the caption of its label, which names the field
@@ -69,12 +73,12 @@ void frmEquipment::buildActivityPage(QWidget* page) {
         addLabel(this, frmObjectx, QStringLiteral("lblObjectx"),
                  QString::fromLatin1(boxes[i].field), {120, top, 2160, 315}, i)
             ->setVisible(boxes[i].labelShown);
-        auto* text =
-            add<ax::TextBox>(frmObjectx, QStringLiteral("txtObjectx"), {2340, top, 3600, 315}, i);
+        auto* text = add<ax::TextBox>(frmObjectx, QStringLiteral("txtObjectx"),
+                                      {2340, top, kBoxWidth, 315}, i);
         ax::Extender(text).setTag(QStringLiteral("Required"));
         text->setToolTipText(QString::fromLatin1(boxes[i].shownAs));
         addAlert(this, frmObjectx, QStringLiteral("imgAlertx"),
-                 {6000, rowTop(boxes[i].alertRow), 300, 300}, i);
+                 {kAlertLeft, rowTop(boxes[i].alertRow), 300, 300}, i);
         if (boxes[i].boxShown) continue;
         // The ids and the assigned staff come from their lists only: no typing, paste or Tab.
         text->setLocked(true);
@@ -93,14 +97,14 @@ void frmEquipment::buildActivityPage(QWidget* page) {
     addLabel(this, frmObjectx, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"),
              {120, rowTop(4), 2160, 315});
     dcmbFrequency = add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"),
-                                          {2340, rowTop(4), 3600, 315}, 3);
+                                          {2340, rowTop(4), kBoxWidth, 315}, 3);
     addLabel(this, frmObjectx, QStringLiteral("lblOperator"), QStringLiteral("Operator"),
              {120, rowTop(5), 2160, 315});
     dcmbOperator = add<forms::DataCombo>(frmObjectx, QStringLiteral("dcmbObject"),
-                                         {2340, rowTop(5), 3600, 315}, 4);
+                                         {2340, rowTop(5), kBoxWidth, 315}, 4);
     // The staff of the chosen department, or the staff assigned: the rest of the frame.
     lstStaff = add<forms::ListBox>(frmObjectx, QStringLiteral("lstStaff"),
-                                   {2340, rowTop(6), 3600, 5760 - rowTop(6)});
+                                   {2340, rowTop(6), kBoxWidth, 5760 - rowTop(6)});
     lstStaff->setSelectionMode(QAbstractItemView::MultiSelection);
     const std::pair<forms::DataCombo*, int> combos[] = {{dcmbFrequency, 3}, {dcmbOperator, 4}};
     for (const auto& [combo, index] : combos) {
@@ -112,7 +116,7 @@ void frmEquipment::buildActivityPage(QWidget* page) {
         combo->lineEdit()->setReadOnly(true);  // a value can only be picked
     }
     LedgerGrid2 =
-        add<grid::LedgerGrid>(page, QStringLiteral("LedgerGrid2"), {6840, 120, 5400, 5880});
+        add<grid::LedgerGrid>(page, QStringLiteral("LedgerGrid2"), {7920, 120, 4320, 5880});
     core::FollowChosenRow(this, LedgerGrid2, [this] { LedgerGrid2_Click(); });
 }
 

@@ -1,5 +1,9 @@
 #include "maintenance/frequency/frm_frequency_type.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+
 #include "activex/extender.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
@@ -21,6 +25,7 @@
 #include "reports/show_report.h"
 #include "runtime/clock.h"
 #include "runtime/convert.h"
+#include "runtime/units.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
 #include "tabs/tab_deck.h"
@@ -38,6 +43,7 @@ const QStringList kOrdinals{QStringLiteral("First"), QStringLiteral("Second"),
                             QStringLiteral("Third"), QStringLiteral("Fourth"),
                             QStringLiteral("Last")};
 constexpr int kStoredValue = Qt::UserRole;  // a loaded row's stored date, per column
+constexpr int kRuleColumnWidth = 2760;      // twips
 
 void informUser(const QString& message) {
     forms::MsgBox(message, forms::vbInformation);
@@ -59,11 +65,26 @@ QList<RuleListRow> rowsOf(forms::ListView* list) {
     return rows;
 }
 
+// Each column as wide as its widest text or heading, the rules' never narrower than designed:
+// a long rule reads whole, and when the columns are wider than the list it scrolls sideways.
+void fitRuleColumns(forms::ListView* list) {
+    const QFontMetrics metrics(list->font());
+    for (int column = 0; column < list->columnCount(); ++column) {
+        int widest = column == 0 ? kRuleColumnWidth / rt::twipsPerPixelX() : 0;
+        widest = std::max(widest, metrics.horizontalAdvance(list->headerItem()->text(column)) + 12);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(list->topLevelItem(i)->text(column)) + 12);
+        list->header()->resizeSection(column, widest);
+    }
+}
+
 void appendRow(forms::ListView* list, const RuleListRow& row) {
     forms::ListItem item = list->ListItems().Add(-1, {}, row.rule);
     item.setSubItems(1, row.startText);
     item.setSubItems(2, row.nextDueText);
     item.item()->setToolTip(0, row.rule);
+    fitRuleColumns(list);
 }
 
 // Rows that a fill from the database listed keep the dates as stored, so that saving them
@@ -86,7 +107,8 @@ forms::ListView* addRuleList(forms::Form* window, QWidget* page, const QString& 
     auto* list = window->add<forms::ListView>(page, name, {120, 1980, 6720, 2040});
     // Each date column holds the longest date ("30 September 2026") whole, the rule its
     // usual texts; together they fit the list's width.
-    list->ColumnHeaders().Add(QStringLiteral("Detail"), QStringLiteral("Frequency Detail"), 2760);
+    list->ColumnHeaders().Add(QStringLiteral("Detail"), QStringLiteral("Frequency Detail"),
+                              kRuleColumnWidth);
     list->ColumnHeaders().Add(QStringLiteral("Start_date"), QStringLiteral("Start Date"), 1920);
     list->ColumnHeaders().Add(QStringLiteral("NextDue_Date"), QStringLiteral("Next Due Date"),
                               1920);
@@ -503,6 +525,7 @@ void frmFrequencyType::ReloadFrequencyDetails() {
         QString sql = QStringLiteral("select * from tblFreqDetail  where frequency_id=") + id;
         modDB::PopulateView(this, sql, list);
         keepStoredDates(list, sql);
+        fitRuleColumns(list);
         TabDeck1->setActiveTab(monthly ? 2 : 3);
     } else if (type == ft::AsRequired) {
         txtAsRequired->setText(firstDetail);

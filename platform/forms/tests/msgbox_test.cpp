@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +53,25 @@ TEST(MsgBox, QtBoxAnswersTheButtonPressed) {
             box->button(c.press)->click();
         });
         EXPECT_EQ(MsgBox("Question", c.style, "T"), c.expected);
+    }
+}
+
+// A short prompt leaves the title whole: the box is wide enough for its title in bold beside
+// the frame's icon and buttons.
+TEST(MsgBox, QtBoxIsWideEnoughForItsTitle) {
+    for (const char* title : {"Brantisol", "Maintainance Reminder Settings"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        MsgBox("Not Available", vbOKOnly, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 120);
     }
 }
 
