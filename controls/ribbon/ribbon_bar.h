@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 #include "activex/control_array.h"
@@ -114,11 +115,17 @@ class RibbonBar final : public ax::UserControl {
     void UserControl_Resize() override;
     // The pointer left the ribbon (not only one of its elements): no hover look stays lit.
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The host window's state changes show on the maximise button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createElements();
     void connectHandlers();
     void paintBackground();
+    // The maximise button shows the restore glyph while the host window is maximised.
+    void watchHostWindow();
+    void showWindowStateGlyph();
 
     // Layout (ribbon_frame.cpp, ribbon_tabs.cpp, ribbon_categories.cpp, ribbon_buttons.cpp).
     void BuildTabStrip();
@@ -165,6 +172,10 @@ class RibbonBar final : public ax::UserControl {
     uint32_t activeTabCaptionColor_ = 0;
     QPointer<QObject> imageList_;
     gdi::Picture picture_;
+    // The theme's maximise and restore looks of the button (normal, under the pointer).
+    std::array<gdi::Picture, 2> maximiseLooks_, restoreLooks_;
+    bool restoreShown_ = false;
+    QPointer<QWidget> watchedHost_;
 
     bool dragging_ = false;
     float dragStartX_ = 0;

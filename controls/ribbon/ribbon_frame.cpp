@@ -1,6 +1,9 @@
 // RibbonBar: the frame layout. Places the background, the main button and its logo, the
 // quick-access strip, the title bar with its two captions and the three window buttons, and
-// takes the control's size from its background picture and its host form.
+// takes the control's size from its background picture and its host form; the maximise
+// button follows the host's window state.
+
+#include <QEvent>
 
 #include "ribbon/host_form.h"
 #include "ribbon/ignore_errors.h"
@@ -77,7 +80,41 @@ void RibbonBar::UserControl_Resize() {
     f.Maxon->setLeft(f.Maxoff->Left());
     f.Minoff->setLeft(f.Maxoff->Left() - f.Minoff->Width());
     f.Minon->setLeft(f.Minoff->Left());
+    watchHostWindow();
+    showWindowStateGlyph();
     paintBackground();
+}
+
+void RibbonBar::showEvent(QShowEvent* event) {
+    ax::UserControl::showEvent(event);
+    watchHostWindow();  // the ribbon may have been moved onto another window
+    showWindowStateGlyph();
+}
+
+void RibbonBar::watchHostWindow() {
+    QWidget* host = window();
+    if (host == this || host == watchedHost_) return;
+    if (watchedHost_) watchedHost_->removeEventFilter(this);
+    watchedHost_ = host;
+    host->installEventFilter(this);
+}
+
+bool RibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    // The window manager, the window's own code or the ribbon's buttons may change the state.
+    if (watched == watchedHost_ && event->type() == QEvent::WindowStateChange)
+        showWindowStateGlyph();
+    return ax::UserControl::eventFilter(watched, event);
+}
+
+void RibbonBar::showWindowStateGlyph() {
+    if (restoreLooks_[0].isNull()) return;  // no theme loaded yet
+    bool maximised = false;
+    ignoringErrors([&] { maximised = HostForm(this).WindowState() == 2; });
+    if (maximised == restoreShown_) return;
+    restoreShown_ = maximised;
+    const auto& looks = maximised ? restoreLooks_ : maximiseLooks_;
+    frame_.Maxoff->setPicture(looks[0]);
+    frame_.Maxon->setPicture(looks[1]);
 }
 
 }  // namespace ribbon

@@ -22,6 +22,8 @@ constexpr std::array<ThemeColours, 3> kThemes{{
 }};
 
 constexpr int kFirstPicture = 101;
+// The maximise button's restore look, normal and under the pointer.
+constexpr int kFirstRestorePicture = 141;
 
 }  // namespace
 
@@ -95,6 +97,12 @@ QVariant RibbonBar::LoadTheme(QVariant& iTema) {
     for (int i = 0; i < int(targets.size()); ++i)
         targets[size_t(i)]->setPicture(
             LoadResPicture(QVariant::fromValue(int16_t(kFirstPicture + i)), name));
+    maximiseLooks_ = {f.Maxoff->Picture(), f.Maxon->Picture()};
+    for (int i = 0; i < 2; ++i)
+        restoreLooks_[size_t(i)] =
+            LoadResPicture(QVariant::fromValue(int16_t(kFirstRestorePicture + i)), name);
+    restoreShown_ = false;
+    showWindowStateGlyph();
     return {};
 }
 

@@ -29,6 +29,24 @@ class Shell : public GroupFixture<ShellGroup> {
                       on + QStringLiteral(" to light up"));
         s().clickWidget(QStringLiteral("frmMain"), on);
     }
+
+    // Which glyph the ribbon's maximise button shows on the screen: "maximise" (one window)
+    // or "restore" (a window in front of another), told by two pixels of its 40 x 23 picture
+    // against the button's own background in its corner.
+    QString maximiseGlyph() {
+        const QImage button =
+            s().screen(rectOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Maxoff"))));
+        const QColor back = button.pixelColor(3, 3);
+        const bool oneWindowCorner = button.pixelColor(15, 6) != back;
+        const bool frontWindowTop = button.pixelColor(20, 9) != back;
+        if (oneWindowCorner && !frontWindowTop) return QStringLiteral("maximise");
+        if (frontWindowTop && !oneWindowCorner) return QStringLiteral("restore");
+        return QStringLiteral("neither");
+    }
+    void waitForGlyph(const QString& glyph) {
+        s().waitUntil([&] { return maximiseGlyph() == glyph; },
+                      QStringLiteral("the %1 glyph on the maximise button").arg(glyph));
+    }
 };
 
 TEST_F(Shell, LogInShowsTheMainWindowWithRibbonAndExplorerBar) {
@@ -96,6 +114,7 @@ TEST_F(Shell, MinimiseButtonMinimisesAndTheTaskBarRestores) {
 
 TEST_F(Shell, MaximiseButtonMaximisesAndRestores) {
     const QRect before = mainFrame();
+    waitForGlyph(QStringLiteral("maximise"));
     clickWindowButton(QStringLiteral("Maxoff"), QStringLiteral("Maxon"));
     s().waitUntil([&] { return mainState() == QLatin1String("maximized"); },
                   QStringLiteral("the main window maximised"));
@@ -105,9 +124,11 @@ TEST_F(Shell, MaximiseButtonMaximisesAndRestores) {
     // The ribbon follows the window's width.
     EXPECT_EQ(rectOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("RibbonBar1"))).width(),
               1280);
+    waitForGlyph(QStringLiteral("restore"));
     clickWindowButton(QStringLiteral("Maxoff"), QStringLiteral("Maxon"));
     s().waitUntil([&] { return mainState() == QLatin1String("normal") && mainFrame() == before; },
                   QStringLiteral("the main window restored to its place"));
+    waitForGlyph(QStringLiteral("maximise"));
     s().shot(QStringLiteral("restored"));
 }
 
@@ -118,11 +139,13 @@ TEST_F(Shell, TitleDoubleClickMaximisesAndRestores) {
     s().input().doubleClick(centreOf(title));
     s().waitUntil([&] { return mainState() == QLatin1String("maximized"); },
                   QStringLiteral("the main window maximised"));
+    waitForGlyph(QStringLiteral("restore"));
     s().shot(QStringLiteral("maximised"));
     s().input().doubleClick(
         centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Barra"))));
     s().waitUntil([&] { return mainState() == QLatin1String("normal") && mainFrame() == before; },
                   QStringLiteral("the main window restored to its place"));
+    waitForGlyph(QStringLiteral("maximise"));
 }
 
 TEST_F(Shell, DraggingTheTitleMovesTheWindow) {

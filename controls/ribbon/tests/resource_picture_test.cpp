@@ -25,7 +25,7 @@ QStringList leftoverTempFiles() {
 }
 
 // Every picture of every theme, with the size the layout relies on.
-TEST(ResourcePicture, EveryThemeHoldsFortyPicturesOfTheFixedSizes) {
+TEST(ResourcePicture, EveryThemeHoldsItsPicturesOfTheFixedSizes) {
     const std::map<int, QSize> sizes{
         {101, {11, 142}}, {102, {7, 142}}, {103, {7, 142}}, {104, {40, 23}}, {105, {40, 23}},
         {106, {40, 23}},  {107, {40, 23}}, {108, {40, 23}}, {109, {40, 23}}, {110, {49, 45}},
@@ -35,6 +35,7 @@ TEST(ResourcePicture, EveryThemeHoldsFortyPicturesOfTheFixedSizes) {
         {126, {5, 89}},   {127, {10, 24}}, {128, {18, 24}}, {129, {10, 24}}, {130, {10, 24}},
         {131, {37, 24}},  {132, {10, 24}}, {133, {5, 4}},   {134, {5, 4}},   {135, {3, 66}},
         {136, {49, 66}},  {137, {3, 66}},  {138, {3, 66}},  {139, {49, 66}}, {140, {3, 66}},
+        {141, {40, 23}},  {142, {40, 23}},  // the maximise button's restore looks
     };
     const OwnTempFolder temp;
     const QStringList before = leftoverTempFiles();

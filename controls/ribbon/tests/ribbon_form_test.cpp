@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "forms/form.h"
+#include "ribbon/resource_picture.h"
 #include "ribbon_fixture.h"
 #include "testsupport/events.h"
 
@@ -87,6 +88,79 @@ TEST_F(RibbonOnAFormTest, TakesTheWindowsWidthAndReportsTheClickedMenuItem) {
     EXPECT_EQ(buttons[0][0].toString(), QStringLiteral("Locations"));
     EXPECT_EQ(buttons[0][1].toString(), QStringLiteral("Locations"));
 }
+
+// The ways a user maximises and restores the window.
+struct StateChange {
+    const char* name;
+    void (*apply)(forms::Form& form, const RibbonBar::Frame& f);
+};
+
+void PrintTo(const StateChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class WindowStateGlyph : public RibbonOnAFormTest, public testing::WithParamInterface<StateChange> {
+  protected:
+    // The theme picture the element shows: all its pixels as the picture's; 0 when neither.
+    int shownPicture(const ax::Image* element, int normal, int maximised) const {
+        const QImage shot = ribbon_->grab(element->geometry()).toImage();
+        for (int id : {normal, maximised}) {
+            const QImage picture = LoadResPicture(id, QStringLiteral("BLUE")).image();
+            if (shot.convertToFormat(QImage::Format_RGB32) ==
+                picture.convertToFormat(QImage::Format_RGB32))
+                return id;
+        }
+        return 0;
+    }
+    // The button's glyph, as shown and under the pointer.
+    std::pair<int, int> glyph() {
+        const auto& f = ribbon_->frame();
+        const int shown = shownPicture(f.Maxoff, 106, 141);
+        testsupport::mouseMove(f.Maxoff, f.Maxoff->rect().center());
+        const int hovered = shownPicture(f.Maxon, 107, 142);
+        testsupport::mouseMove(f.Barra2, QPoint(5, 100));
+        return {shown, hovered};
+    }
+};
+
+TEST_P(WindowStateGlyph, TheMaximiseButtonShowsRestoreWhileTheWindowIsMaximised) {
+    fillAsTheMainWindow();
+    const auto& f = ribbon_->frame();
+    ASSERT_NE(LoadResPicture(106, QStringLiteral("BLUE")).image(),
+              LoadResPicture(141, QStringLiteral("BLUE")).image());
+    EXPECT_EQ(glyph(), std::make_pair(106, 107));
+    GetParam().apply(form_, f);
+    testsupport::processPending();
+    ASSERT_EQ(form_.WindowState(), forms::vbMaximized);
+    EXPECT_EQ(shownPicture(f.Maxoff, 106, 141), 141) << "at once, before any layout";
+    ribbon_->Resize();  // as the main window's resize handler does
+    EXPECT_EQ(glyph(), std::make_pair(141, 142)) << "restore, while maximised";
+    GetParam().apply(form_, f);
+    testsupport::processPending();
+    ASSERT_EQ(form_.WindowState(), forms::vbNormal);
+    EXPECT_EQ(shownPicture(f.Maxoff, 106, 141), 106);
+    ribbon_->Resize();
+    EXPECT_EQ(glyph(), std::make_pair(106, 107)) << "maximise again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ribbon, WindowStateGlyph,
+    testing::Values(StateChange{"Button",
+                                [](forms::Form&, const RibbonBar::Frame& f) {
+                                    testsupport::mouseMove(f.Maxoff, f.Maxoff->rect().center());
+                                    testsupport::mouseClick(f.Maxon, f.Maxon->rect().center());
+                                }},
+                    StateChange{"TitleDoubleClick",
+                                [](forms::Form&, const RibbonBar::Frame& f) {
+                                    testsupport::mouseDoubleClick(f.Barra, QPoint(40, 10));
+                                }},
+                    StateChange{"WindowManager",
+                                [](forms::Form& form, const RibbonBar::Frame&) {
+                                    form.setWindowState(form.WindowState() == forms::vbMaximized
+                                                            ? forms::vbNormal
+                                                            : forms::vbMaximized);
+                                }}),
+    [](const testing::TestParamInfo<StateChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ribbon::test

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the ribbon's theme pictures (ids 101-140 of BLACK, BLUE and SILVER) as PNG files.
+"""Draws the ribbon's theme pictures (ids 101-142 of BLACK, BLUE and SILVER) as PNG files.
 
 Run from this folder: python3 generate_themes.py. Only the standard library is used; the
 pictures are committed, so the build does not run this script.
@@ -20,6 +20,7 @@ SIZES = {
     127: (10, 24), 128: (18, 24), 129: (10, 24), 130: (10, 24), 131: (37, 24), 132: (10, 24),
     133: (5, 4), 134: (5, 4),
     135: (3, 66), 136: (49, 66), 137: (3, 66), 138: (3, 66), 139: (49, 66), 140: (3, 66),
+    141: (40, 23), 142: (40, 23),
 }
 
 # Colours of each theme as (r, g, b).
@@ -101,6 +102,14 @@ def window_button(c, t, kind, hover):
         c.rect(cx - 5, cy - 5, cx - 4, cy + 5, g)
         c.rect(cx + 4, cy - 5, cx + 5, cy + 5, g)
         c.rect(cx - 5, cy + 4, cx + 5, cy + 5, g)
+    elif kind == "restore":
+        # A window in front of another: the back one's top and right edges peek out.
+        c.rect(cx - 3, cy - 5, cx + 5, cy - 4, g)
+        c.rect(cx + 4, cy - 5, cx + 5, cy + 3, g)
+        c.rect(cx - 5, cy - 2, cx + 3, cy, g)
+        c.rect(cx - 5, cy - 2, cx - 4, cy + 5, g)
+        c.rect(cx + 2, cy - 2, cx + 3, cy + 5, g)
+        c.rect(cx - 5, cy + 4, cx + 3, cy + 5, g)
     else:
         for d in range(-4, 5):
             c.put(cx + d, cy + d, g)
@@ -147,6 +156,8 @@ def draw(theme, pid):
             c.rect(0 if pid == 102 else w - 1, 26, 1 if pid == 102 else w, h, t["edge"])
     elif 104 <= pid <= 109:
         window_button(c, t, ("min", "max", "close")[(pid - 104) // 2], (pid - 104) % 2 == 1)
+    elif pid in (141, 142):
+        window_button(c, t, "restore", pid == 142)
     elif 110 <= pid <= 112:
         orb(c, t, pid - 110)
     elif pid in (113, 114):
