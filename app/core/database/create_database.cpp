@@ -5,8 +5,8 @@
 // FILE defaults to database/RuviviveVedoridirozu.mdb beside this program. An existing file
 // is kept unless --force is given. The built-in user's password comes from the environment
 // variable BRANTISOL_ROOT_PASSWORD; without it a random one is made and printed once. It is
-// stored only as an Argon2id hash. The file records the schema version it was made with. It
-// appears complete or not at all.
+// stored only as an Argon2id hash. The file is brought to the program's schema version and
+// records it. It appears complete or not at all.
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -21,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/database/schema_upgrade.h"
 #include "core/database/schema_version.h"
 
 namespace {
@@ -55,6 +56,9 @@ class Database {
         if (rc != SQLITE_DONE || sqlite3_changes(db_) != 1)
             fail(QStringLiteral("the schema has no built-in user"));
     }
+
+    // Brings the layout schema.sql made to the program's own.
+    void upgrade() { database::UpgradeSchema(db_, database::kSchemaSqlVersion); }
 
     [[noreturn]] void fail(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
@@ -95,8 +99,7 @@ void create(const QString& target, const QByteArray& rootPassword) {
             db.execute("begin");
             db.execute(schemaText());
             db.setRootPasswordHash(hashOf(rootPassword));
-            db.execute(QByteArray("pragma user_version = ") +
-                       QByteArray::number(database::kSchemaVersion));
+            db.upgrade();
             db.execute("commit");
         }
         std::filesystem::rename(QFile::encodeName(partial).toStdString(),

@@ -5,36 +5,15 @@
 
 #include "ado/recordset.h"
 #include "core/data/write_transaction.h"
+#include "core/database/references.h"
 #include "core/mod_db.h"
 #include "core/sql_text.h"
 
 namespace core {
 namespace {
 
-// Rows of `table` whose `field` holds the key of a record of `owner`.
-struct Reference {
-    const char* owner;
-    const char* table;
-    const char* field;
-    // Empty: the rows go with the record. Otherwise they forbid deleting it, named so.
-    const char* forbidding;
-};
-
-const Reference kReferences[] = {
-    {"tblCategory", "tblFacility", "Category_Id", "facilities of this category"},
-    {"tblLocation", "tblFacility", "Location_Id", "facilities at this location"},
-    {"tblDepartment", "tblStaff", "Department", "staff members of this department"},
-    {"tblDepartment", "tblMaintainance", "Operator_Id",
-     "maintenance activities operated by this department"},
-    {"tblDepartment", "tblComplaints", "department_responsible", ""},
-    {"tblFrequency", "tblMaintainance", "Frequency_Id",
-     "maintenance activities of this frequency type"},
-    {"tblFrequency", "tblFreqDetail", "frequency_id", ""},
-    {"tblFacility", "tblMaintainanceLog", "facility_id", ""},
-    {"tblFacility", "tblMaintainance", "Facility_Id", ""},
-    {"tblFacility", "tblComplaints", "Facility_Id", ""},
-    {"tblMaintainance", "tblMaintainanceLog", "maintainance_id", ""},
-};
+using database::kReferences;
+using database::Reference;
 
 // What the refusal calls a record of the table.
 QString recordNoun(const QString& table) {
@@ -51,7 +30,7 @@ QString recordNoun(const QString& table) {
 }
 
 bool ownedBy(const Reference& reference, const RecordKey& record) {
-    return record.table.compare(QLatin1String(reference.owner), Qt::CaseInsensitive) == 0;
+    return record.table.compare(QLatin1String(reference.target), Qt::CaseInsensitive) == 0;
 }
 
 QString whereKey(const QString& field, const RecordKey& record) {

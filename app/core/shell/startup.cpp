@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "core/database/file_check.h"
+#include "core/database/schema_upgrade.h"
 #include "core/database/schema_version.h"
 #include "core/mod_db.h"
 #include "core/records/mod_functions.h"
@@ -25,12 +26,25 @@ std::function<void()>& programEnd() {
     return end;
 }
 
+// A file of an earlier layout is brought up to this one before any window writes to it, so
+// that the rules of the layout hold for every write.
+bool upgraded(const QString& path) {
+    const QString failure = database::UpgradeDatabaseFile(path);
+    if (failure.isEmpty()) return true;
+    forms::MsgBox(QStringLiteral("The database could not be brought up to date for this version "
+                                 "of %1.\n%2\nNothing was changed.\nTechnical Info: %3")
+                      .arg(forms::applicationTitle(), path, failure),
+                  forms::vbCritical);
+    return false;
+}
+
 // Working on a file of a layout the program does not know, or a damaged one, would fail
 // only later, at some save or in the middle of a query.
 bool databaseFileUsable(const QString& path) {
     const database::FileCheck check = database::CheckDatabaseFile(path);
     switch (check.state) {
         case database::FileCheck::Usable:
+            return check.version >= database::kSchemaVersion || upgraded(path);
         case database::FileCheck::Unopenable:
             return true;
         case database::FileCheck::Newer:

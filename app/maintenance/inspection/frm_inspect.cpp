@@ -2,8 +2,10 @@
 
 #include "activex/label.h"
 #include "activex/text_box.h"
+#include "ado/errors.h"
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
+#include "core/mod_db.h"
 #include "forms/combo_box.h"
 #include "forms/date_picker.h"
 #include "forms/frame.h"
@@ -288,6 +290,8 @@ void frmInspect::vbOk_MouseDown() {
                                   Combo1->Text()}))
             return;  // the query runner has told the user
     } catch (const rt::RuntimeError& error) {
+        // The database names a record of the entry that another user deleted meanwhile.
+        if (ado::isStatedRefusal(error)) return modDB::ShowSaveError(error, nullptr);
         forms::MsgBox(QStringLiteral("The maintenance could not be logged; nothing was written.\n"
                                      "Technical Info: ") +
                           error.description() + rt::Str(error.number()),

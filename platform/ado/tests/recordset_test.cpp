@@ -67,6 +67,8 @@ const Behaviour behaviours[] = {
      }},
     {"AddNewOnAnEmptyKeysetReadsBackTheKeyAndDefaults",
      [](AdoFixture& f, auto open) {
+         Recordset facility;  // the activity's facility
+         facility.Open("insert into tblFacility (Facility_Id) values (7)", &f.connection);
          auto rs = open("select * from tblMaintainance where Maintainance_Id=0");
          rs->AddNew();
          (*rs)["check"] = QStringLiteral("Belts");
@@ -218,6 +220,8 @@ TEST_F(FieldValues, TypedFieldsConvertWrittenTextAndReadBackTheirType) {
     EXPECT_EQ(log->Fields()["date_maintained"].Value().toDateTime(),
               QDateTime(QDate(2011, 3, 9), QTime(14, 30)));
 
+    open("insert into tblLocation (Location_Id) values (12)");  // the facility's references
+    open("insert into tblCategory (Category_Id) values (14)");
     auto facility = open("select * from tblFacility where Facility_Id=0");
     facility->AddNew();
     (*facility)["Location_Id"] = QStringLiteral("12.5");  // halves round to even

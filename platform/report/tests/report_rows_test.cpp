@@ -16,6 +16,7 @@ class ReportRows : public ::testing::Test {
     ReportRows() {
         connection.setConnectionString(database.connectionString());
         connection.Open();
+        run("insert into tblDepartment (Department_Id) values (1), (2)");
         run("insert into tblStaff (Staff_Id, Title, First_Name, Last_Name, Department) values "
             "('S1', 'Mr', 'Ade', 'Bello', 1), ('S2', null, 'Chi', 'Obi', 2), "
             "('S3', 'Dr', 'Efe', null, 2)");

@@ -131,6 +131,8 @@ class SearchQueryRun : public ::testing::Test {
         run("insert into tblCategory (Category) values ('Pumps'), ('pump houses'), "
             "('Generators'), ('O''Brien tools'), ('50% rated'), ('Boilers'), ('nowhere'), "
             "('noand')");
+        run("insert into tblFacility (Facility_Id) values (1), (2)");
+        run("insert into tblMaintainance (Maintainance_Id) values (1), (2)");
         run("insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by, "
             "date_maintained) values (1, 1, 'Ann', '2026-01-04 23:59:59'), "
             "(1, 1, 'Ben', '2026-01-05 00:00:00'), (2, 1, 'Cy', '2026-03-14 17:30:00'), "

@@ -23,6 +23,7 @@ class DueCheck : public ::testing::Test {
         modDB::DataSource = database.path();
         modDB::OpenConnection();
         run("insert into tblFrequency values (1, 'Checks', 'Daily')");
+        run("insert into tblFacility (Facility_Id) values (1)");
         run("insert into tblMaintainance (Maintainance_Id, \"Check\", Percentage, Frequency_Id, "
             "Facility_Id, current_life_span_utilised) values (1, 'Oil', 50, 1, 1, 10)");
     }

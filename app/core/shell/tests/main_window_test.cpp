@@ -293,6 +293,7 @@ TEST_F(MainWindow, CaptionsNoKeyKnowsDoNothing) {
 TEST_F(MainWindow, TheDueCheckRunsOnceOneSecondAfterLoad) {
     StandInWindow::registerAs(QStringLiteral("frmMaintainanceDue"), true);
     run("insert into tblFrequency values (1, 'Daily checks', 'Daily')");
+    run("insert into tblFacility (Facility_Id) values (1)");
     run("insert into tblMaintainance (Maintainance_Id, Frequency_Id, Facility_Id, Percentage) "
         "values (1, 1, 1, 50)");
     run("insert into tblFreqDetail (frequency_id, Detail, nextdue_date) "

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/database/schema_version.h"
+#include "core/database/tests/earlier_version.h"
 #include "core/mod_db.h"
 #include "core/shell/startup.h"
 #include "forms/form_registry.h"
@@ -101,7 +102,10 @@ TEST_F(Startup, ANewerOrDamagedDatabaseIsRefusedWithOneMessageAndTheProgramStops
     const Case cases[] = {
         {"as made", [](const QString&) {}, nullptr},
         {"of an earlier version",
-         [](const QString& path) { setSchemaVersion(path, database::kSchemaVersion - 1); },
+         [](const QString& path) {
+             database::test::SqliteFile file(path);
+             database::test::makeEarlierVersion(file, database::kSchemaVersion - 1);
+         },
          nullptr},
         {"of a newer version",
          [](const QString& path) { setSchemaVersion(path, database::kSchemaVersion + 1); },
@@ -140,6 +144,40 @@ TEST_F(Startup, ANewerOrDamagedDatabaseIsRefusedWithOneMessageAndTheProgramStops
         }
         forms::Forms::unloadAll();
     }
+}
+
+// A file of the first layout, with rows that name records deleted long ago: it opens, keeps
+// them, and from then on refuses a new row that names a missing record, saying which.
+TEST_F(Startup, AFileOfAnEarlierVersionWithOrphansIsUpgradedAndOpens) {
+    StandInWindow::registerAs(QStringLiteral("frmSplash"), true);
+    StandInWindow::registerAs(QStringLiteral("frmLogin"));
+    testsupport::TempDatabase file;
+    {
+        database::test::SqliteFile old(file.path());
+        database::test::makeEarlierVersion(old, 1);
+        ASSERT_EQ(old.run(QStringLiteral("insert into tblComplaints (Facility_Id, complaint) "
+                                         "values (7, 'Old orphan')"))
+                      .code,
+                  SQLITE_OK);
+    }
+
+    EXPECT_TRUE(StartProgram(file.programFolder()));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].prompt.toStdString();
+    EXPECT_TRUE(forms::Forms::loaded(QStringLiteral("frmLogin")));
+    modDB::RecordsetPtr rs;
+    EXPECT_FALSE(modDB::OpenRecordset(
+        QStringLiteral("insert into tblComplaints (Facility_Id, complaint) values (8, 'New')"),
+        rs));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt,
+              QStringLiteral("The facility of this complaint no longer exists: it has been "
+                             "deleted meanwhile, perhaps by another user.\nNothing was changed."));
+    database::test::SqliteFile upgraded(file.path());
+    EXPECT_EQ(upgraded.value(QStringLiteral("pragma user_version")),
+              QString::number(database::kSchemaVersion));
+    EXPECT_EQ(upgraded.rows(QStringLiteral("select Facility_Id, complaint from tblComplaints")),
+              QStringList{QStringLiteral("7|Old orphan")});
+    modDB::CloseConnection();
 }
 
 TEST_F(Startup, AMissingDatabaseLeavesItToTheDataLayersDialogues) {

@@ -307,6 +307,36 @@ TEST_F(EquipmentWindow, AValueItsFieldCannotHoldIsNamedAndNothingIsWritten) {
     EXPECT_EQ(db.value("select Percentage from tblMaintainance").toDouble(), 12.5);
 }
 
+struct ChosenRecordGone {
+    const char* deletion;  // what another program deletes while the activity is typed
+    const char* record;    // what the refusal calls it
+};
+
+class EquipmentWindowRecordGone : public EquipmentWindow,
+                                  public ::testing::WithParamInterface<ChosenRecordGone> {};
+
+TEST_P(EquipmentWindowRecordGone, AnActivityIsRefusedNamingTheRecordAndKeptToCorrect) {
+    startActivity("50");
+    db.exec(QLatin1String(GetParam().deletion));
+    press(window->vbNew);
+    EXPECT_EQ(prompts(), QStringList{QLatin1String(GetParam().record) +
+                                     QLatin1String(" no longer exists: it has been deleted "
+                                                   "meanwhile, perhaps by another user.\n"
+                                                   "Nothing was changed.")});
+    EXPECT_EQ(db.value("select count(*) from tblMaintainance").toInt(), 0);
+    EXPECT_EQ(window->vbNew->Caption(), "Save");
+    EXPECT_EQ(box("txtObjectx", 0)->Text(), "Pressure steady?");
+    EXPECT_EQ(box("txtObjectx", 5)->Text(), "Replace the valve");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, EquipmentWindowRecordGone,
+    ::testing::Values(ChosenRecordGone{"delete from tblFacility where Facility_Id=10",
+                                       "The facility of this maintenance activity"},
+                      ChosenRecordGone{"delete from tblFrequency where Frequency_Id=7",
+                                       "The frequency type of this maintenance activity"}),
+    [](const auto& info) { return info.index == 0 ? "Facility" : "FrequencyType"; });
+
 TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
     db.exec(
         "insert into tblMaintainance (Maintainance_Id, \"Check\", Facility_Id) values "

@@ -15,6 +15,13 @@ const QDateTime kStart(QDate(2011, 3, 9), QTime(14, 30));
 
 class FrequencyDetails : public ::testing::Test {
   protected:
+    // The frequency types the rules belong to.
+    FrequencyDetails() {
+        db.exec(
+            "insert into tblFrequency (Frequency_Id, Frequency_Name) values (1, 'Daily'), "
+            "(2, 'Weekly'), (7, 'Often')");
+    }
+
     // Rule texts, start and next due dates of the frequency type, in key order.
     QList<QVariantList> rulesOf(qint64 frequencyId) {
         return db.rows(QStringLiteral("select Detail, start_date, nextdue_date from tblFreqDetail "

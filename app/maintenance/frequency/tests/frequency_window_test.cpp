@@ -176,6 +176,7 @@ TEST_F(FrequencyWindow, DeletingATypeTakesItsRulesOrIsRefusedWhileActivitiesUseI
         "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values "
         "(1, 'Every  1 Day(s)', '2011-03-01 08:00:00', '2011-03-02 00:00:00'), "
         "(2, 'Every  1 Week(s) On Monday', '2011-03-01 08:00:00', '2011-03-07 00:00:00')");
+    db.exec("insert into tblFacility (Facility_Id) values (10), (11)");
     db.exec("insert into tblMaintainance (Frequency_Id, Facility_Id) values (2, 10), (2, 11)");
     reopen();
 

@@ -138,6 +138,41 @@ TEST_F(InspectWindow, ANameTooLongIsNamedWithItsBoxAndTheEntryCanBeLeft) {
     EXPECT_EQ(logRows(), 0);
 }
 
+struct DeletedMeanwhile {
+    const char* deletion;  // what another program deletes while the entry is typed
+    const char* record;    // what the refusal calls it
+};
+
+class InspectWindowDeletedMeanwhile : public InspectWindow,
+                                      public ::testing::WithParamInterface<DeletedMeanwhile> {};
+
+TEST_P(InspectWindowDeletedMeanwhile, TheEntryIsRefusedNamingTheRecordAndKeptOnItsPage) {
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    press(window->vbNo);
+    press(window->vbViewMaint);
+    press(window->vbMaint);
+    type(entry(1), "Valve reseated");
+    window->Combo1->setText("REPAIR");
+    db.exec(QLatin1String(GetParam().deletion));
+    press(window->vbOk);
+    EXPECT_EQ(prompts(), QStringList{QLatin1String(GetParam().record) +
+                                     QLatin1String(" no longer exists: it has been deleted "
+                                                   "meanwhile, perhaps by another user.\n"
+                                                   "Nothing was changed.")});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(window->currentPage(), window->frmMlog);
+    EXPECT_EQ(entry(1)->Text(), "Valve reseated");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, InspectWindowDeletedMeanwhile,
+    ::testing::Values(DeletedMeanwhile{"delete from tblMaintainance where Maintainance_Id=101",
+                                       "The maintenance activity of this log entry"},
+                      DeletedMeanwhile{"delete from tblFacility where Facility_Id=10",
+                                       "The facility of this log entry"}),
+    [](const auto& info) { return info.index == 0 ? "Activity" : "Facility"; });
+
 TEST_F(InspectWindow, TheFacilityInTheHeadingsIsNoAccessKey) {
     db.exec("update tblFacility set Facility_Description='Pump & Co+1' where Facility_Id=10");
     com::SetProperty(window, "strFacilityFilter", " where facility_id=10");

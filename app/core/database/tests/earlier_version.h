@@ -1,0 +1,20 @@
+#pragma once
+// A database file as an earlier version of the program left it: the layout of that version,
+// and that version recorded.
+
+#include <gtest/gtest.h>
+
+#include "sqlite_file.h"
+
+namespace database::test {
+
+// Versions 0 (files made before the version was recorded) and 1 have the layout schema.sql
+// makes, without the rules later versions add.
+inline void makeEarlierVersion(SqliteFile& file, int version) {
+    for (const QString& trigger :
+         file.rows(QStringLiteral("select name from sqlite_schema where type = 'trigger'")))
+        ASSERT_EQ(file.run(QStringLiteral("drop trigger \"%1\"").arg(trigger)).code, SQLITE_OK);
+    ASSERT_EQ(file.run(QStringLiteral("pragma user_version = %1").arg(version)).code, SQLITE_OK);
+}
+
+}  // namespace database::test
