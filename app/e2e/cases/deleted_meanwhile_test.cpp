@@ -37,8 +37,12 @@ class DeletedMeanwhile : public GroupFixture<DeletedMeanwhileGroup> {
         const QJsonObject combo = s().widget(window, QStringLiteral("dcmbObject"), list);
         const QRect area = rectOf(combo);
         s().click({area.right() - 6, area.center().y()});
-        s().waitUntil([&] { return s().focus()["window"].toString() != window; },
-                      QStringLiteral("the list to drop down"));
+        s().waitUntil(
+            [&] {
+                const QJsonObject f = s().focus();
+                return f["found"].toBool() && f["window"].toString() != window;
+            },
+            QStringLiteral("the list to drop down with the focus"));
         s().input().type(name);
         s().input().key(QStringLiteral("Return"));
         s().waitUntil(
