@@ -30,26 +30,6 @@ class DeletedMeanwhile : public GroupFixture<DeletedMeanwhileGroup> {
         return s().widget(window, name, index)["text"].toString();
     }
 
-    // Picks the item that begins with `name` as a user does: the list's button, the name's
-    // first letters typed into the list that drops down, Enter; the box beside the list then
-    // holds the item's key.
-    void pick(const QString& window, int list, const QString& name, const QString& key) {
-        const QJsonObject combo = s().widget(window, QStringLiteral("dcmbObject"), list);
-        const QRect area = rectOf(combo);
-        s().click({area.right() - 6, area.center().y()});
-        s().waitUntil(
-            [&] {
-                const QJsonObject f = s().focus();
-                return f["found"].toBool() && f["window"].toString() != window;
-            },
-            QStringLiteral("the list to drop down with the focus"));
-        s().input().type(name);
-        s().input().key(QStringLiteral("Return"));
-        s().waitUntil(
-            [&] { return text(window, QStringLiteral("txtObject"), list).trimmed() == key; },
-            QStringLiteral("the key of %1 in the box").arg(name));
-    }
-
     // The save's one box names the record that is gone; answered, the window stays.
     void expectRefusal(const QString& window, const QString& record) {
         const QString shown = s().waitForBox()["text"].toString();
@@ -72,8 +52,8 @@ TEST_F(DeletedMeanwhile, AComplaintAboutAFacilityDeletedMeanwhileIsNotSent) {
                                  QStringLiteral("tblFacility"));
     const QString before = count(QStringLiteral("select count(*) from tblComplaints"));
     s().openFromExplorer(QStringLiteral("Make Complaints"), window);
-    pick(window, 0, QStringLiteral("Old"), facility);
-    pick(window, 1, QStringLiteral("Works"), QStringLiteral("1"));
+    s().pickItem(window, 0, QStringLiteral("Old"), facility);
+    s().pickItem(window, 1, QStringLiteral("Works"), QStringLiteral("1"));
     s().typeInto(window, QStringLiteral("txtObject"), QStringLiteral("Ngozi"), 2);
     s().typeInto(window, QStringLiteral("txtObject"), QStringLiteral("It rattles"), 3);
     remove(QStringLiteral("delete from tblFacility where Facility_Id = ") + facility);
@@ -100,7 +80,7 @@ TEST_F(DeletedMeanwhile, AStaffMemberOfADepartmentDeletedMeanwhileIsNotSaved) {
     s().input().key(QStringLiteral("Down"));
     s().waitUntil([&] { return !text(window, QStringLiteral("txtObject"), 2).isEmpty(); },
                   QStringLiteral("a sex chosen"));
-    pick(window, 3, QStringLiteral("Audit"), department);
+    s().pickItem(window, 3, QStringLiteral("Audit"), department);
     s().clickWidget(window, QStringLiteral("vbTab"), 1);
     s().typeInto(window, QStringLiteral("txtObject"), QStringLiteral("femi"), 8);
     s().typeInto(window, QStringLiteral("txtObjectx"), QStringLiteral("Pw-12345"), 0);

@@ -153,14 +153,15 @@ TEST_F(Shell, DraggingTheTitleMovesTheWindow) {
     const QPoint grip = centreOf(s().widget(QStringLiteral("frmMain"), QStringLiteral("Barra")));
     const QPoint by(-80, 60);
     s().input().drag(grip, grip + by);
-    s().waitUntil([&] { return mainFrame().topLeft() != before.topLeft(); },
-                  QStringLiteral("the main window to move"));
+    // The window follows the drag's steps as the program reads them, so a loaded program may
+    // still be on its way: wait for the whole drag, not for the first step of it.
+    const auto moved = [&] { return mainFrame().topLeft() - before.topLeft(); };
+    s().waitUntil([&] { return (moved() - by).manhattanLength() <= 4; },
+                  QStringLiteral("the main window moved by the drag"));
     s().shot(QStringLiteral("dragged"));
-    const QPoint moved = mainFrame().topLeft() - before.topLeft();
-    EXPECT_LE((moved - by).manhattanLength(), 4) << moved.x() << "," << moved.y();
     EXPECT_EQ(mainFrame().size(), before.size());
     // Back where it was, so the cases after this one find the window whole on the screen.
-    s().input().drag(grip + moved, grip);
+    s().input().drag(grip + moved(), grip);
     s().waitUntil([&] { return mainFrame().topLeft() == before.topLeft(); },
                   QStringLiteral("the main window back in place"));
 }

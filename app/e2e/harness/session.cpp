@@ -314,6 +314,25 @@ void Session::replaceText(const QString& window, const QString& name, const QStr
     input().type(text);
 }
 
+void Session::pickItem(const QString& window, int list, const QString& name, const QString& key) {
+    const QRect area = rectOf(widget(window, QStringLiteral("dcmbObject"), list));
+    click({area.right() - 6, area.center().y()});
+    waitUntil(
+        [&] {
+            const QJsonObject f = focus();
+            return f["found"].toBool() && f["window"].toString() != window;
+        },
+        QStringLiteral("the list to drop down with the focus"));
+    input().type(name);
+    input().key(QStringLiteral("Return"));
+    waitUntil(
+        [&] {
+            return widget(window, QStringLiteral("txtObject"), list)["text"].toString().trimmed() ==
+                   key;
+        },
+        QStringLiteral("the key of %1 in the box").arg(name));
+}
+
 void Session::chooseRow(const QString& window, const QString& key, int keyBox) {
     QJsonObject g;
     waitUntil([&] { return !(g = grid(window))["shown"].toArray().isEmpty(); },

@@ -99,6 +99,11 @@ class Session : private InputWitness {
     void replaceText(const QString& window, const QString& name, const QString& text,
                      int index = -1);
 
+    // Picks the item that begins with `name` from pick list `list` (dcmbObject) as a user does:
+    // the list's button, the name's first letters typed into the list that drops down, Enter;
+    // waits until the box beside the list (txtObject of the same index) holds the item's key.
+    void pickItem(const QString& window, int list, const QString& name, const QString& key);
+
     // Presses the record list's row that shows `key` first and waits until its record shows,
     // `key` in box `keyBox` of txtObject.
     void chooseRow(const QString& window, const QString& key, int keyBox);

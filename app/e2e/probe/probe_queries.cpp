@@ -1,6 +1,7 @@
 #include "probe/probe_queries.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -43,6 +44,7 @@ QString textOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->text();  // date pickers
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     // A control that wraps a Qt combo box shows that box's text.
     if (auto* c = w->findChild<const QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
