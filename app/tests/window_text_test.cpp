@@ -222,6 +222,18 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
     }
 }
 
+// Shows the registered window as the user meets it; the main window at a size that holds every
+// entry (the test screen is small).
+forms::Form* showAsOpened(const QString& name) {
+    forms::Form* window = forms::Forms::get(name);
+    if (!window) return nullptr;
+    window->Show();
+    if (auto* main = qobject_cast<shell::frmMain*>(window))
+        main->resize(shell::frmMain::sizeForEveryEntry());
+    QCoreApplication::processEvents();
+    return window;
+}
+
 class WindowTexts : public ::testing::Test {
   protected:
     WindowTexts() {
@@ -251,13 +263,8 @@ TEST_F(WindowTexts, EveryTextFitsItsControl) {
     Misfits misfits;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        forms::Form* window = forms::Forms::get(name);
+        forms::Form* window = showAsOpened(name);
         ASSERT_NE(window, nullptr);
-        window->Show();
-        // The main window as it opens on a screen large enough (the test screen is small).
-        if (auto* main = qobject_cast<shell::frmMain*>(window))
-            main->resize(shell::frmMain::sizeForEveryEntry());
-        QCoreApplication::processEvents();
         checkWindow(window, misfits);
         window->grab().save(testsupport::outputPath(QStringLiteral("window_%1.png").arg(name)));
         forms::Forms::unloadAll();
@@ -346,12 +353,8 @@ TEST_F(WindowTexts, EveryListedTextFitsWithASitesData) {
     Misfits misfits;
     for (const QString& name : forms::registeredFormNames()) {
         SCOPED_TRACE(name.toStdString());
-        forms::Form* window = forms::Forms::get(name);
+        forms::Form* window = showAsOpened(name);
         ASSERT_NE(window, nullptr);
-        window->Show();
-        if (auto* main = qobject_cast<shell::frmMain*>(window))
-            main->resize(shell::frmMain::sizeForEveryEntry());
-        QCoreApplication::processEvents();
         checkWindow(window, misfits);
         workTheLists(window, [&] { checkWindow(window, misfits); });
         window->grab().save(testsupport::outputPath(QStringLiteral("site_%1.png").arg(name)));

@@ -3,9 +3,11 @@
 // property set (so hooked, with scroll bars and the hand pointer), filled and painting.
 
 #include <QPoint>
+#include <QStringList>
 
 #include "grid/input/grid_navigation.h"
 #include "grid/ledger_grid.h"
+#include "testsupport/events.h"
 #include "testsupport/host_window.h"
 
 namespace grid::testing {
@@ -28,6 +30,19 @@ struct RunningGridHost {
     void addRows(const QStringList& items) {
         for (const QString& item : items)
             grid->model().AddRow(RowSpec{item});
+    }
+    // Thirty rows "item r" / r * 10 under Name and Amount, the first cell current and the grid
+    // focused, as a host shows a list the user is about to work.
+    void showThirtyItems() {
+        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+        QStringList rows;
+        for (int r = 0; r < 30; ++r)
+            rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
+        addRows(rows);
+        grid->setRedraw(true);
+        grid->model().RowColSet(0, 0);
+        grid->setFocus();
+        testsupport::processPending();
     }
     // A point of the grid's window inside the cell at (row position, column position), a few
     // pixels from the cell's top-left corner.

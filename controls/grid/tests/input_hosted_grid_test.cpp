@@ -18,15 +18,7 @@ struct HostedGrid : ::testing::Test, testing::RunningGridHost {
     QStringList raised;
 
     HostedGrid() {
-        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
-        QStringList rows;
-        for (int r = 0; r < 30; ++r)
-            rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
-        addRows(rows);
-        grid->setRedraw(true);
-        grid->model().RowColSet(0, 0);
-        grid->setFocus();
-        testsupport::processPending();
+        showThirtyItems();
         record();
     }
 

@@ -17,15 +17,7 @@ struct PlainHostedGrid : ::testing::Test, testing::RunningGridHost {
     QStringList raised;
 
     PlainHostedGrid() {
-        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
-        QStringList rows;
-        for (int r = 0; r < 30; ++r)
-            rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
-        addRows(rows);
-        grid->setRedraw(true);
-        grid->model().RowColSet(0, 0);
-        grid->setFocus();
-        testsupport::processPending();
+        showThirtyItems();
         // A host's Click handler reads the row and its text.
         QObject::connect(grid, &LedgerGrid::Click, [this] {
             raised << QStringLiteral("Click %1 %2").arg(grid->Row()).arg(grid->Text());
