@@ -21,17 +21,25 @@ std::unique_ptr<e2e::Session>& shared() {
 }
 
 // Every table of the generated site over the fresh database's rows (the same schema: both
-// come from the creation tool).
+// come from the creation tool). The reference guards are set aside while the tables are
+// copied one by one (a row may come before the record it names) and put back as they were:
+// the site's rows name only records it holds.
 void copySite(e2e::TestDatabase& db) {
     const QString site = bench::SiteDatabase::instance().generatedPath();
     db.exec(QStringLiteral("attach database '%1' as site").arg(QString(site).replace('\'', "''")));
     db.exec(QStringLiteral("begin"));
+    const QList<QStringList> guards =
+        db.rows(QStringLiteral("select name, sql from main.sqlite_master where type='trigger'"));
+    for (const QStringList& guard : guards)
+        db.exec(QStringLiteral("drop trigger main.\"%1\"").arg(guard.first()));
     for (const QStringList& table :
          db.rows(QStringLiteral("select name from site.sqlite_master where type='table'"))) {
         const QString name = QLatin1Char('"') + table.first() + QLatin1Char('"');
         db.exec(QStringLiteral("delete from main.") + name);
         db.exec(QStringLiteral("insert into main.%1 select * from site.%1").arg(name));
     }
+    for (const QStringList& guard : guards)
+        db.exec(guard.at(1));
     db.exec(QStringLiteral("commit"));
     db.exec(QStringLiteral("detach database site"));
 }
