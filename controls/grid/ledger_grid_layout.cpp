@@ -22,15 +22,10 @@ void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
     const int32_t checkBoxes = look_.RowCheckBoxes ? paintState_.Metrics.ImageLeft - 3 : 0;
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
                                   model_.TotalsLineShow, checkBoxes};
-    // A column outside the grid sizes nothing (its sizing fails, quietly).
-    const int32_t from = vCol == -1 ? 0 : std::max(vCol, 0);
-    const int32_t to = vCol == -1 ? model_.lastCol() : std::min(vCol, model_.lastCol());
-    for (int32_t c = from; c <= to; ++c) {
-        try {
-            AutoSizeColumn(model_, c, context);
-        } catch (const rt::RuntimeError&) {
-        }
-    }
+    if (vCol == -1)
+        AutoSizeColumns(model_, 0, model_.lastCol(), context);
+    else
+        AutoSizeColumns(model_, vCol, vCol, context);
     SetScrollBars();
 }
 

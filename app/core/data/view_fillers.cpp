@@ -272,8 +272,9 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     try {
         double total = 0;
         std::vector<TextWidths> needs;
+        // Every column at once: the grid then reads its rows once, not once per column.
+        if (grid->Cols() > 0) grid->ColWidthAutoSize(-1);
         for (int c = 0; c < grid->Cols(); ++c) {
-            grid->ColWidthAutoSize(c);
             // The grid's own sizing caps wide columns: each is widened to its widest text.
             if (leastRowHeight > 0) {
                 needs.push_back(textWidths(grid, c));

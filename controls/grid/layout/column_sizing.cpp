@@ -1,5 +1,7 @@
 #include "grid/layout/column_sizing.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "gdi/text.h"
@@ -48,56 +50,119 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
     if (m.RedrawSetting) m.Refresh();
 }
 
-void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context) {
-    if (m.LastRow < 0 || col < 0 || col > m.lastCol()) return;
-    gdi::DC& dc = context.dc;
-    const gdi::Font saved = dc.SelectObject(context.font);
-    const GridColumn& column = m.ColumnList[size_t(col)];
-    auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
-    int32_t widest = 0;
-    if (context.totalsLineShow && column.DataType == lgNumeric) {
-        const QString total = rt::Format(m.TotalsCol(col), column.Format);
-        widest = textWidth(m.TotalsLineCaption(col) + total);
+namespace {
+
+// The widest cell text of each column of a range, measured in one pass over the rows: the
+// rows' cells and texts lie in memory in the order they were added, so reading them row by
+// row costs a fraction of reading them column by column, which is what sizing a long list
+// mostly waited for.
+class WidestCells {
+  public:
+    WidestCells(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context)
+        : m_(m),
+          from_(from),
+          context_(context),
+          widest_(size_t(to - from + 1), 0),
+          failed_(size_t(to - from + 1), false) {
+        // Cells are measured in the cell font without bold, italic or underline unless their
+        // style or format asks for these or for another face; most cells share that plain
+        // font, made and selected once.
+        plain_ = context.font;
+        plain_.weight = gdi::FW_NORMAL;
+        plain_.italic = false;
+        plain_.underline = false;
+        context.dc.SelectObject(plain_);
+        for (int32_t r = 0; r <= m.LastRow; ++r) {
+            const GridRow& row = m.RowList[size_t(r)];
+            const int32_t last = std::min(to, int32_t(row.Cells.size()) - 1);
+            for (int32_t col = from; col <= last; ++col)
+                measure(row, col);
+        }
     }
-    // Cells are measured in the cell font without bold, italic or underline unless their
-    // style or format asks for these or for another face; most cells share that plain font,
-    // made and selected once.
-    constexpr int32_t kStyleFlags = cellflag::Bold | cellflag::Italic | cellflag::Underline;
-    gdi::Font plain = context.font;
-    plain.weight = gdi::FW_NORMAL;
-    plain.italic = false;
-    plain.underline = false;
-    dc.SelectObject(plain);
-    bool plainSelected = true;
-    for (int32_t r = 0; r <= m.LastRow; ++r) {
-        const GridRow& row = m.RowList[size_t(r)];
-        if (size_t(col) >= row.Cells.size()) continue;
+
+    // Nothing when measuring one of the column's cells failed (its format could not show it).
+    std::optional<int32_t> widest(int32_t col) const {
+        if (failed_[size_t(col - from_)]) return std::nullopt;
+        return widest_[size_t(col - from_)];
+    }
+
+  private:
+    void measure(const GridRow& row, int32_t col) {
+        if (failed_[size_t(col - from_)]) return;
         const GridCell& cell = row.Cells[size_t(col)];
-        const CellFormat* format =
-            cell.FormatIndex >= 0 ? &m.CellFormats.at(cell.FormatIndex) : nullptr;
+        const GridColumn& column = m_.ColumnList[size_t(col)];
+        try {
+            const CellFormat* format =
+                cell.FormatIndex >= 0 ? &m_.CellFormats.at(cell.FormatIndex) : nullptr;
+            selectFontOf(cell, format);
+            int32_t width = column.Format.isEmpty()
+                                ? gdi::GetTextExtentPoint32(context_.dc, cell.Text).cx
+                                : gdi::GetTextExtentPoint32(
+                                      context_.dc, FormatCellText(cell.Text, column.Format))
+                                      .cx;
+            const int16_t image = format ? format->Image : 0;
+            if (col == 0 ? row.Image != 0 : image != 0) width += context_.imageWidth;
+            if (col == 0) width += context_.firstColumnLead;
+            int32_t& widest = widest_[size_t(col - from_)];
+            widest = std::max(widest, width);
+        } catch (const rt::RuntimeError&) {
+            failed_[size_t(col - from_)] = true;
+        }
+    }
+
+    void selectFontOf(const GridCell& cell, const CellFormat* format) {
+        constexpr int32_t kStyleFlags = cellflag::Bold | cellflag::Italic | cellflag::Underline;
         if ((cell.Flags & kStyleFlags) != 0 || (format && !format->FontName.isEmpty())) {
-            gdi::Font font = plain;
+            gdi::Font font = plain_;
             font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
             font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
             font.underline = IsFlagSet(cellflag::Underline, cell.Flags);
             if (format && !format->FontName.isEmpty()) font.faceName = format->FontName;
-            dc.SelectObject(font);
-            plainSelected = false;
-        } else if (!plainSelected) {
-            dc.SelectObject(plain);
-            plainSelected = true;
+            context_.dc.SelectObject(font);
+            plainSelected_ = false;
+        } else if (!plainSelected_) {
+            context_.dc.SelectObject(plain_);
+            plainSelected_ = true;
         }
-        const int16_t image = format ? format->Image : 0;
-        int32_t width = textWidth(FormatCellText(cell.Text, column.Format));
-        if (col == 0 ? row.Image != 0 : image != 0) width += context.imageWidth;
-        if (col == 0) width += context.firstColumnLead;
-        widest = std::max(widest, width);
     }
+
+    GridModel& m_;
+    int32_t from_;
+    const AutoSizeContext& context_;
+    gdi::Font plain_;
+    bool plainSelected_ = true;
+    std::vector<int32_t> widest_;
+    std::vector<bool> failed_;
+};
+
+}  // namespace
+
+void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context) {
+    from = std::max(from, 0);
+    to = std::min(to, m.lastCol());
+    if (m.LastRow < 0 || from > to) return;
+    gdi::DC& dc = context.dc;
+    const gdi::Font saved = dc.SelectObject(context.font);
+    const WidestCells cells(m, from, to, context);
     dc.SelectObject(context.font);
-    widest = std::max(widest, textWidth(column.Heading));
-    if (widest > 500) widest = 300;
-    const int32_t t = rt::twipsPerPixelX();
-    m.LetColWidth(col, float((widest + t) * t));
+    auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
+    for (int32_t col = from; col <= to; ++col) {
+        const GridColumn& column = m.ColumnList[size_t(col)];
+        try {
+            std::optional<int32_t> widest = cells.widest(col);
+            if (!widest) continue;  // the column keeps its width
+            if (context.totalsLineShow && column.DataType == lgNumeric) {
+                const QString total = rt::Format(m.TotalsCol(col), column.Format);
+                widest = std::max(*widest, textWidth(m.TotalsLineCaption(col) + total));
+            }
+            widest = std::max(*widest, textWidth(column.Heading));
+            if (*widest > 500) widest = 300;
+            const int32_t t = rt::twipsPerPixelX();
+            m.LetColWidth(col, float((*widest + t) * t));
+        } catch (const rt::RuntimeError&) {
+            // This column keeps its width; the others are sized.
+        }
+    }
     dc.SelectObject(saved);
 }
 

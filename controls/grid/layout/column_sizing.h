@@ -29,9 +29,11 @@ struct AutoSizeContext {
     int32_t firstColumnLead = 0;  // what sits before the first column's texts: its check boxes
 };
 
-// Gives column `col` (a column index) the width of its widest formatted cell text (or of
-// its heading in the cell font when that is wider; 300 pixels when the widest passes 500),
-// plus one twip-per-pixel of space, in twips. A grid without rows keeps its widths.
-void AutoSizeColumn(GridModel& m, int32_t col, const AutoSizeContext& context);
+// Gives each column from..to (column indexes; outside the columns nothing) the width of its
+// widest formatted cell text (or of its heading in the cell font when that is wider; 300
+// pixels when the widest passes 500), plus one twip-per-pixel of space, in twips. A grid
+// without rows keeps its widths; so does a column whose sizing fails (a cell its format
+// cannot show, a total past a number's range), while the others are sized.
+void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context);
 
 }  // namespace grid

@@ -10,6 +10,7 @@
 #include "gdi/text.h"
 #include "grid/layout/column_sizing.h"
 #include "grid/layout/layout_store.h"
+#include "grid/paint/cell_text_format.h"
 #include "runtime/error.h"
 
 namespace grid {
@@ -93,7 +94,7 @@ class AutoSizeTest : public ::testing::Test {
 
 TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
     f.fill({{"Id", lgString}}, {"short", "a rather longer text"});
-    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15) * 15));
 }
 
@@ -102,20 +103,20 @@ TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
 TEST_F(AutoSizeTest, TheFirstColumnMakesRoomForWhatSitsBeforeItsTexts) {
     f.fill({{"Id", lgString}, {"Name", lgString}}, {"a rather longer text"});
     f.model.LetCellText(0, 1, QStringLiteral("a rather longer text"));
-    AutoSizeColumn(f.model, 0, {dc, font, 0, false, 15});
-    AutoSizeColumn(f.model, 1, {dc, font, 0, false, 15});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false, 15});
+    AutoSizeColumns(f.model, 1, 1, {dc, font, 0, false, 15});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15 + 15) * 15));
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), float((textWidth("a rather longer text") + 15) * 15));
 }
 
 TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
     f.fill({{"A much wider heading than any cell", lgString}}, {"x"});
-    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0),
                     float((textWidth("A much wider heading than any cell") + 15) * 15));
 
     f.model.LetCellText(0, 0, QString(200, QLatin1Char('W')));
-    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((300 + 15) * 15));
 }
 
@@ -146,17 +147,69 @@ TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
         GridFixture g;
         g.fill({{"A", lgString}}, {"x", text, "y"});
         c.style(g.model);
-        AutoSizeColumn(g.model, 0, {dc, font, 0, false});
+        AutoSizeColumns(g.model, 0, 0, {dc, font, 0, false});
         dc.SelectObject(c.measuredIn);
         const int32_t expected = gdi::GetTextExtentPoint32(dc, text).cx;
         EXPECT_FLOAT_EQ(g.model.ColWidth(0), float((expected + 15) * 15)) << c.name;
     }
 }
 
+// Every column sized in one pass over the rows gets the width of its own widest text, as
+// measuring each of its cells in the cell's font finds it.
+TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
+    struct Column {
+        const char* name;
+        QStringList texts;
+        QString format = {};
+        int boldRow = -1;  // a cell shown in bold
+    };
+    const QString wide = QStringLiteral("WWWWWWWW");
+    const Column columns[] = {
+        {"the longest text last", {"a", "bb", "ccc", "a much longer text than the rest"}},
+        {"wide glyphs against many narrow ones", {wide, QString(24, QLatin1Char('i')), "lll"}},
+        {"an empty column", {"", "", "", ""}},
+        {"a bold cell", {"Mouse", "Mouse", "Mouse"}, {}, 1},
+        {"texts beyond ASCII",
+         {QStringLiteral("Gr\u00f6\u00dfe"), QStringLiteral("\u5927\u5b66"), "x"}},
+        {"a formatted number", {"1234567.5", "12", "3.25"}, QStringLiteral("#,##0.00")},
+        {"a text that repeats", {"Main Block", "Main Block", "Main Block", "Main Block"}},
+    };
+    const int rows = 4;
+    for (const Column& c : columns) {
+        ColumnSpec wanted;
+        wanted.Caption = QStringLiteral("H");
+        wanted.Format = c.format;
+        f.model.AddColumn(wanted);
+    }
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (const Column& c : columns)
+            cells << c.texts.value(r);
+        f.model.AddRowCells(cells, {});
+    }
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        if (columns[i].boldRow >= 0) f.model.LetCellFontBold(columns[i].boldRow, i, true);
+
+    AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false});
+
+    gdi::Font bold = font;
+    bold.weight = gdi::FW_BOLD;
+    for (int i = 0; i < int(std::size(columns)); ++i) {
+        const Column& c = columns[i];
+        int32_t widest = textWidth(QStringLiteral("H"));
+        for (int r = 0; r < rows; ++r) {
+            const QString shown = FormatCellText(c.texts.value(r), c.format);
+            dc.SelectObject(r == c.boldRow ? bold : font);
+            widest = std::max(widest, gdi::GetTextExtentPoint32(dc, shown).cx);
+        }
+        EXPECT_FLOAT_EQ(f.model.ColWidth(i), float((widest + 15) * 15)) << c.name;
+    }
+}
+
 TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
     f.fill({{"Id", lgString}}, {});
     widths(f.model, {1234});
-    AutoSizeColumn(f.model, 0, {dc, font, 0, false});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1234);
 }
 
