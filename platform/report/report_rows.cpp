@@ -1,7 +1,6 @@
 #include "report/report_rows.h"
 
 #include "ado/recordset.h"
-#include "ado/value_text.h"
 
 #include <optional>
 
@@ -32,7 +31,8 @@ std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
             // The box's non-empty values joined by blanks; most boxes show one field.
             QString joined;
             for (const ado::Field& field : box) {
-                QString text = ado::valueText(field.Value()).trimmed();
+                // Straight from the stored value: no date or number object made per cell.
+                QString text = field.Text().trimmed();
                 if (text.isEmpty()) continue;
                 if (joined.isEmpty())
                     joined = std::move(text);
@@ -41,7 +41,7 @@ std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
             }
             row.texts << joined;
         }
-        if (key) row.key = ado::valueText(key->Value());
+        if (key) row.key = key->Text();
         rows.push_back(std::move(row));
     }
     return rows;
