@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QImage>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -173,7 +172,7 @@ class TextMeasure {
     explicit TextMeasure(const ax::FontRef& font) : dc_(scratch_) {
         dc_.SelectObject(font->toGdiFont());
     }
-    int width(const QString& text) { return gdi::GetTextExtentPoint32(dc_, text).cx; }
+    int width(QStringView text) { return gdi::GetTextExtentPoint32(dc_, text).cx; }
 
   private:
     QImage scratch_{1, 1, QImage::Format_ARGB32};
@@ -200,19 +199,42 @@ struct TextWidths {
     int wrapped = 0;
 };
 
-TextWidths textWidths(grid::LedgerGrid* grid, int col) {
-    TextMeasure body(grid->Font());
-    const int heading = headingWidth(grid, col);
-    TextWidths w{0, heading, heading};
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));  // compiled once
-    for (int32_t row = 0; row < grid->Rows(); ++row) {
-        const QString text = grid->model().CellText(row, col);
-        w.widest = std::max(w.widest, body.width(text));
-        for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-            w.wrapped = std::max(w.wrapped, body.width(word) + kCellMargin);
+// The width of a text's longest word (the runs between blanks), 0 when it has none; a text of
+// one word is as wide as it is whole. The words are read in place, not copied: a month's due
+// list has tens of thousands of texts.
+int longestWord(TextMeasure& body, QStringView text, int whole) {
+    int longest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace()) continue;
+        if (start == 0 && i == text.size()) return whole;
+        if (i > start) longest = std::max(longest, body.width(text.mid(start, i - start)));
+        start = i + 1;
     }
-    w.oneLine = std::max(w.oneLine, w.widest + kCellMargin);
-    return w;
+    return longest;
+}
+
+// Every column's, in one pass over the rows (a row's cells lie together).
+std::vector<TextWidths> textWidths(grid::LedgerGrid* grid) {
+    TextMeasure body(grid->Font());
+    std::vector<TextWidths> needs;
+    for (int c = 0; c < grid->Cols(); ++c) {
+        const int heading = headingWidth(grid, c);
+        needs.push_back({0, heading, heading});
+    }
+    for (int32_t row = 0; row < grid->Rows(); ++row) {
+        for (int c = 0; c < grid->Cols(); ++c) {
+            TextWidths& w = needs[size_t(c)];
+            const QString text = grid->model().CellText(row, c);
+            const int whole = body.width(text);
+            w.widest = std::max(w.widest, whole);
+            if (const int word = longestWord(body, text, whole); word > 0)
+                w.wrapped = std::max(w.wrapped, word + kCellMargin);
+        }
+    }
+    for (TextWidths& w : needs)
+        w.oneLine = std::max(w.oneLine, w.widest + kCellMargin);
+    return needs;
 }
 
 // When the columns need more than the grid's width, the widest are narrowed to one level, the
@@ -271,15 +293,13 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     grid->setRedraw(false);
     try {
         double total = 0;
-        std::vector<TextWidths> needs;
         // Every column at once: the grid then reads its rows once, not once per column.
         if (grid->Cols() > 0) grid->ColWidthAutoSize(-1);
+        const std::vector<TextWidths> needs =
+            leastRowHeight > 0 ? textWidths(grid) : std::vector<TextWidths>{};
         for (int c = 0; c < grid->Cols(); ++c) {
             // The grid's own sizing caps wide columns: each is widened to its widest text.
-            if (leastRowHeight > 0) {
-                needs.push_back(textWidths(grid, c));
-                widenTo(grid, c, needs.back().widest + kCellMargin);
-            }
+            if (leastRowHeight > 0) widenTo(grid, c, needs[size_t(c)].widest + kCellMargin);
             widenToWholeHeading(grid, c);
             total += grid->model().ColWidth(c);
         }

@@ -389,6 +389,34 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
         EXPECT_GE(height, 60);
 }
 
+// A column is narrowed no further than its longest word, whatever blanks stand around the
+// word: spaces, a run of them, a tab, a line break, at the start or the end of the text.
+class DueListWords : public DueWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DueListWords, ANarrowedColumnKeepsItsLongestWordWhole) {
+    const QString blank = QString::fromLatin1(GetParam());
+    const QString word = QStringLiteral("Okonkwo-Nwachukwu-Adebayo-Ogunleye");
+    const QString staff = blank + QStringLiteral("Mrs Adaeze") + blank + word + blank +
+                          QStringLiteral("| 08031234567 of the north plant room and laundry") +
+                          blank;
+    addDueRule(env, {1, "Boiler", "2026-12-14 08:00:00", staff});
+    addDueRule(env, {2, "Lift", "2026-12-15 17:30:00"});
+    auto* w = openDueList();
+    grid::LedgerGrid* grid = w->LedgerGrid1;
+    ASSERT_EQ(grid->Rows(), 2);
+    ASSERT_EQ(grid->model().CellText(0, 4), staff);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
+    const int width = grid->model().ColumnList[4].WidthPixels;
+    // Narrowed: the text does not fit on one line, and its longest word does.
+    EXPECT_LT(width, gdi::GetTextExtentPoint32(dc, staff.simplified()).cx);
+    EXPECT_LE(gdi::GetTextExtentPoint32(dc, word).cx + 15, width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, DueListWords,
+                         ::testing::Values(" ", "   ", "\t", "\r\n", " \r\n "));
+
 // The list is measured once at its large font, and each time its dates change: its columns
 // and rows come out as a fill followed by a second fit at that font makes them.
 TEST_F(DueWindows, OneFitGivesTheWidthsAndHeightsOfAFillAndARefit) {
