@@ -197,8 +197,7 @@ void BM_Sort_LedgerGrid(benchmark::State& state) {
     const int32_t col = int32_t(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        for (int32_t i = 0; i <= model.LastRow; ++i)
-            model.RowOrder[size_t(i)] = i;
+        model.Sort(col, grid::lgSTNormal);  // back to the order the rows were added in
         state.ResumeTiming();
         model.Sort(col, grid::lgSTDescending);
     }
@@ -216,15 +215,14 @@ void BM_Sort_LedgerGrid_Boolean(benchmark::State& state) {
     grid::GridModel& model = filled.model;
     static const bool checked = [&] {
         model.LetColType(0, grid::lgBoolean);
-        for (int32_t i = 0; i <= model.LastRow; i += 2)
+        for (int32_t i = 0; i <= model.lastRow(); i += 2)
             model.LetCellChecked(i, 0, true);
         return true;
     }();
     benchmark::DoNotOptimize(checked);
     for (auto _ : state) {
         state.PauseTiming();
-        for (int32_t i = 0; i <= model.LastRow; ++i)
-            model.RowOrder[size_t(i)] = i;
+        model.Sort(0, grid::lgSTNormal);  // back to the order the rows were added in
         state.ResumeTiming();
         model.Sort(0, grid::lgSTDescending);
     }

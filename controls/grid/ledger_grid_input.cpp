@@ -104,7 +104,7 @@ void LedgerGrid::SelectedClearAll() {
 
 int32_t LedgerGrid::SelectedCount() const {
     int32_t count = 0;
-    for (int32_t r = 0; r <= model_.LastRow; ++r)
+    for (int32_t r = 0; r <= model_.lastRow(); ++r)
         if (model_.RowSelected(r)) ++count;
     return count;
 }

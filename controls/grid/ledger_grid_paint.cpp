@@ -99,8 +99,8 @@ void LedgerGrid::CalcMetrics() {
         in.hasImageList = true;
         in.imageWidth = look_.ImageList->ImageWidth();
         in.imageHeight = look_.ImageList->ImageHeight();
-        for (int32_t r = 0; r <= model_.LastRow && !in.anyRowImage; ++r)
-            in.anyRowImage = model_.RowList[size_t(r)].Image != 0;
+        for (int32_t r = 0; r <= model_.lastRow() && !in.anyRowImage; ++r)
+            in.anyRowImage = model_.record(r).Image != 0;
     }
     in.headerTextHeight = textHeight(hDC(), look_.FontHeader);
     in.hasCaption = !model_.Caption.isEmpty();
@@ -150,7 +150,7 @@ int32_t LedgerGrid::VisibleRowCount() const {
 
 void LedgerGrid::AutoRowHeight(int32_t row) {
     if (!model_.AllowWordWrap) return;
-    if (row < 0 || row > model_.LastRow) rt::raise(rt::err::SubscriptOutOfRange);
+    if (row < 0 || row > model_.lastRow()) rt::raise(rt::err::SubscriptOutOfRange);
     GridRow& r = model_.rowAt(row);
     takeFonts();
     gdi::DC& dc = hDC();

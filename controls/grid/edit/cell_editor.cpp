@@ -104,7 +104,7 @@ CellEditor::CellEditor(QWidget* surface, GridModel& model, const EditSettings& s
 CellEditor::~CellEditor() = default;
 
 bool CellEditor::CanEdit() const {
-    return (settings_.AllowEdit || forcing_) && model_.LastRow >= 0;
+    return (settings_.AllowEdit || forcing_) && model_.lastRow() >= 0;
 }
 
 int32_t CellEditor::editColumnIndex() const {
@@ -253,7 +253,7 @@ bool CellEditor::UpdateCell(bool allowMove) {
         editPending_ = false;
         closeEditor();
         // The host's handler may have removed the row meanwhile.
-        if (changed && editRow_ <= model_.LastRow) {
+        if (changed && editRow_ <= model_.lastRow()) {
             if (IsBlankText(value)) value.clear();
             GridCell& cell = model_.rowAt(editRow_).Cells.at(size_t(colIndex));
             model_.AddToTotal(colIndex, rVal(value) - rVal(cell.Text));
@@ -329,7 +329,7 @@ bool CellEditor::StartEdit(bool allowMove) {
 
 void CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
     model_.RowColSet(newRow, newCol);
-    if (model_.LastRow == -1) return;
+    if (model_.lastRow() == -1) return;
     input_.LastKeyCode = 113;
     // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
     forcing_ = true;

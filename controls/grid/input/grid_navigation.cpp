@@ -10,16 +10,10 @@ const GridColumn& columnAt(const GridModel& m, int32_t colPos) {
     return m.column(m.ColumnOrder.at(size_t(colPos)));
 }
 
-// A row position whose record can be read (within the stored rows).
-bool readable(const GridModel& m, int32_t row) {
-    return row >= 0 && size_t(row) < m.RowOrder.size() &&
-           size_t(m.RowOrder[size_t(row)]) < m.RowList.size();
-}
-
 // Whether a row step passes over the row: hidden, or locked while the mask lacks the lock bit.
 // A row that cannot be read is not passed over.
 bool skipRow(const GridModel& m, int32_t row, int32_t mask) {
-    if (!readable(m, row)) return false;
+    if (!m.hasRowAt(row)) return false;
     const GridRow& r = m.rowAt(row);
     return !r.Visible || (IsFlagSet(rowflag::Locked, r.Flags) && !IsFlagSet(rowflag::Locked, mask));
 }
@@ -59,11 +53,11 @@ int32_t ColFromX(const GridModel& m, const HitGeometry& g, double x) {
 }
 
 int32_t RowFromY(const GridModel& m, const HitGeometry& g, double y) {
-    if (m.LastRow == -1) return -1;
+    if (m.lastRow() == -1) return -1;
     const int32_t top = g.HeaderBottom;
     if (top > 0 && y <= top) return -1;
     int64_t acc = top > 0 ? top : 0;
-    for (int32_t i = std::max(0, g.VScroll); i <= m.LastRow; ++i) {
+    for (int32_t i = std::max(0, g.VScroll); i <= m.lastRow(); ++i) {
         if (!m.rowAt(i).Visible) continue;
         acc += m.rowHeight(i);
         if (y <= double(acc)) return i;
@@ -74,7 +68,7 @@ int32_t RowFromY(const GridModel& m, const HitGeometry& g, double y) {
 int32_t PageUpTopRow(const GridModel& m, const HitGeometry& g, int32_t rowPos) {
     if (rowPos < 0) return rowPos;
     int64_t acc = g.HeaderBottom;
-    for (int32_t i = std::min(rowPos, m.LastRow); i >= 0; --i) {
+    for (int32_t i = std::min(rowPos, m.lastRow()); i >= 0; --i) {
         if (!m.rowAt(i).Visible) continue;
         acc += m.rowHeight(i);
         if (acc > g.InnerHeight) return i;
@@ -84,10 +78,10 @@ int32_t PageUpTopRow(const GridModel& m, const HitGeometry& g, int32_t rowPos) {
 
 int32_t NextRow(const GridModel& m, int32_t n, int32_t mask) {
     const int32_t c = m.CurrentRow;
-    int32_t d = c < m.LastRow ? std::min(c + n, m.LastRow) : c;
+    int32_t d = c < m.lastRow() ? std::min(c + n, m.lastRow()) : c;
     while (skipRow(m, d, mask)) {
         d += n;
-        if (d > m.LastRow) return m.LastRow;
+        if (d > m.lastRow()) return m.lastRow();
     }
     return d;
 }
@@ -119,7 +113,7 @@ int32_t FindUnlockedRow(const GridModel& m, bool up) {
     while (m.RowLocked(n)) {
         n += up ? -1 : 1;
         if (n < 0) return 0;
-        if (n > m.LastRow) return m.LastRow;
+        if (n > m.lastRow()) return m.lastRow();
     }
     return n;
 }
@@ -132,7 +126,7 @@ int32_t RowTop(const GridModel& m, const HitGeometry& g, int32_t row, int32_t fr
     if (fromRow == -1) fromRow = g.VScroll;
     if (row < fromRow) return -1;
     int64_t y = g.HeaderBottom;
-    for (int32_t i = std::max(0, fromRow); i < row && i <= m.LastRow; ++i)
+    for (int32_t i = std::max(0, fromRow); i < row && i <= m.lastRow(); ++i)
         if (m.rowAt(i).Visible) y += m.rowHeight(i);
     return int32_t(y);
 }
@@ -177,7 +171,7 @@ int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int
 // The first row of the view that shows the row whole at its bottom: gathered upwards from the
 // row, so a row far below the view costs the rows that fit, not every row in between.
 int32_t RowScrollValue(const GridModel& m, HitGeometry g, int32_t row, int32_t viewHeight) {
-    if (row < 0 || row > m.LastRow) return g.VScroll;
+    if (row < 0 || row > m.lastRow()) return g.VScroll;
     if (row < g.VScroll) return row;
     int64_t bottom = int64_t(g.HeaderBottom) + m.rowHeight(row);
     if (bottom > viewHeight) return row;

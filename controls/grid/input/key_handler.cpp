@@ -55,7 +55,7 @@ void KeyHandler::KeyDown(int& keyCode, int shift) {
     model_.RowMoveBlocked = false;
     model_.ColMoveBlocked = false;
     input_.LastShift = shift;
-    if (model_.LastRow < 0) return;
+    if (model_.lastRow() < 0) return;
     const int pressed = keyCode;
     Move move{model_.CurrentRow, model_.CurrentColPos};
     // A commit's AfterEdit handler may unload the grid, and this handler with it.
@@ -187,9 +187,9 @@ void KeyHandler::page(int key, Move& move) {
             1, std::max(0, PageUpTopRow(model_, geometry_, model_.FirstVisibleRow)));
     } else {
         if (!commit()) return;
-        if (model_.CurrentRow >= model_.LastRow) return;
+        if (model_.CurrentRow >= model_.lastRow()) return;
         // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
-        model_.view().SBSetValue(1, std::min(model_.LastVisibleRow + 1, model_.LastRow));
+        model_.view().SBSetValue(1, std::min(model_.LastVisibleRow + 1, model_.lastRow()));
     }
     move.repaint = true;
 }
@@ -206,11 +206,11 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
             int32_t last = -1;
             model_.SelectRange(false, all, last);
             int32_t from = home ? 0 : model_.CurrentRow;
-            int32_t to = home ? model_.CurrentRow : model_.LastRow;
+            int32_t to = home ? model_.CurrentRow : model_.lastRow();
             model_.SelectRange(true, from, to);
             model_.events().SelectionChanged();
         }
-        move.row = home ? 0 : model_.LastRow;
+        move.row = home ? 0 : model_.lastRow();
         const auto edge = home ? env_.scrollMin : env_.scrollMax;
         if (edge) model_.view().SBSetValue(1, edge(1));
         return;
@@ -246,20 +246,20 @@ void KeyHandler::insertRow(Move& move) {
 }
 
 void KeyHandler::deleteKey(Move& move) {
-    if (!settings_.AllowDelete || editor_.EditPending() || model_.LastRow < 0) return;
+    if (!settings_.AllowDelete || editor_.EditPending() || model_.lastRow() < 0) return;
     move.consumed = true;
     if (!settings_.ColumnFocus) {
         // Without a current row there is nothing to remove.
         if (model_.CurrentRow < 0) return;
         bool cancel = false;
         keyEvents_.BeforeDelete(model_.CurrentRow, cancel);
-        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.LastRow) return;
+        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.lastRow()) return;
         const int32_t old = model_.CurrentRow;
         model_.RemoveRow(-1);
         keyEvents_.AfterDelete();
         move.repaint = true;
         // The row now at the removed one's place is current, or the new last row.
-        move.row = std::min(old, model_.LastRow);
+        move.row = std::min(old, model_.lastRow());
         return;
     }
     const int32_t col = currentColumnIndex();
@@ -311,7 +311,7 @@ void KeyHandler::space(Move& move) {
             cellflag::Checked, model_.rowAt(model_.CurrentRow).Cells.at(size_t(col)).Flags);
         QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
         editEvents_.AfterEdit(model_.CurrentRow, col, value, cancel);
-        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.LastRow) return;
+        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.lastRow()) return;
         GridCell& cell = model_.rowAt(model_.CurrentRow).Cells.at(size_t(col));
         SetFlag(cell.Flags, cellflag::Checked, checked);
         cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
@@ -335,7 +335,7 @@ void KeyHandler::finishMove(int key, Move& move) {
             int32_t to = -1;
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
-        if (move.row <= model_.LastRow && !model_.RowSelected(move.row)) {
+        if (move.row <= model_.lastRow() && !model_.RowSelected(move.row)) {
             model_.LetRowSelected(move.row, true);  // may paint, and so raise RequestRowData
             if (!alive) return;
             model_.events().SelectionChanged();

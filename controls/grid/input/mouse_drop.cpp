@@ -44,7 +44,7 @@ bool MouseHandler::DropText(const QString& dropped, float x, float y) {
     const int32_t col = indexAt(colPos);
     bool cancel = false;
     editEvents_.BeforeEdit(row, col, cancel);
-    if (cancel || row > model_.LastRow) return false;
+    if (cancel || row > model_.lastRow()) return false;
 
     const GridColumn& column = model_.column(col);
     const ForcedCase forced = ForcedCaseOf(column.InputFilter);
@@ -61,9 +61,10 @@ bool MouseHandler::DropText(const QString& dropped, float x, float y) {
 
     const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
-    if (row > model_.LastRow || value == model_.rowAt(row).Cells.at(size_t(col)).Text) return true;
+    if (row > model_.lastRow() || value == model_.rowAt(row).Cells.at(size_t(col)).Text)
+        return true;
     editEvents_.AfterEdit(row, col, value, cancel);
-    if (cancel || row > model_.LastRow) return false;
+    if (cancel || row > model_.lastRow()) return false;
     if (numeric && !value.isEmpty())
         model_.LetCellValue(row, col, value);
     else

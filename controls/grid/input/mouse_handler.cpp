@@ -34,7 +34,7 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
     model_.ColMoveBlocked = false;
     input_.LastShift = shift;
     bool selectionChanged = false;
-    if (button != 0 && model_.LastRow >= 0) {
+    if (button != 0 && model_.lastRow() >= 0) {
         input_.LastKeyCode = 0;
         stopAutoScroll();
         const int32_t c = ColFromX(model_, geometry_, x);

@@ -10,7 +10,7 @@ using namespace mouse;
 
 void MouseHandler::MouseMove(int button, int shift, float x, float y) {
     model_.ColMoveBlocked = false;
-    if (model_.LastRow >= 0) {
+    if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);
         const int32_t r = RowFromY(model_, geometry_, y);
         if (c != model_.MouseColPos || r != model_.MouseRow) {
@@ -83,7 +83,7 @@ void MouseHandler::sizeColumn(float x) {
 
 void MouseHandler::sizeRow(float y) {
     const int32_t h = nearest(y - ResizeOriginY);
-    if (h <= model_.DefaultRowHeight || ResizeRow > model_.LastRow) return;
+    if (h <= model_.DefaultRowHeight || ResizeRow > model_.lastRow()) return;
     GridRow& row = model_.rowAt(ResizeRow);
     if (row.Height == h && !row.HeightPending) return;
     row.Height = h;
@@ -155,7 +155,7 @@ int MouseHandler::choosePointer(float x, float y) {
         }
     } else if (model_.MouseRow != -1 && settings_.AllowRowResizing) {
         int64_t edge = geometry_.HeaderBottom;
-        for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.LastRow; ++r) {
+        for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.lastRow(); ++r) {
             if (!model_.rowAt(r).Visible) continue;
             const int32_t height = model_.rowHeight(r);
             edge += height;

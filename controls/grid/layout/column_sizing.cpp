@@ -72,8 +72,8 @@ class WidestCells {
         plain_.italic = false;
         plain_.underline = false;
         context.dc.SelectObject(plain_);
-        for (int32_t r = 0; r <= m.LastRow; ++r) {
-            const GridRow& row = m.RowList[size_t(r)];
+        for (int32_t r = 0; r <= m.lastRow(); ++r) {
+            const GridRow& row = m.record(r);
             const int32_t last = std::min(to, int32_t(row.Cells.size()) - 1);
             for (int32_t col = from; col <= last; ++col)
                 measure(row, col);
@@ -140,7 +140,7 @@ class WidestCells {
 void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context) {
     from = std::max(from, 0);
     to = std::min(to, m.lastCol());
-    if (m.LastRow < 0 || from > to) return;
+    if (m.lastRow() < 0 || from > to) return;
     gdi::DC& dc = context.dc;
     const gdi::Font saved = dc.SelectObject(context.font);
     const WidestCells cells(m, from, to, context);

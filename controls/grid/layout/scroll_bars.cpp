@@ -121,7 +121,7 @@ void GridScrollBars::SBSetMax(int32_t bar, int32_t value) {
 
 int32_t GridScrollBars::SBGetValue(int32_t bar) const {
     const int32_t pos = info(bar, wnd::SIF_POS).nPos;
-    return bar == 1 ? std::min(pos, std::max(model_.LastRow, 0)) : pos;
+    return bar == 1 ? std::min(pos, std::max(model_.lastRow(), 0)) : pos;
 }
 
 void GridScrollBars::SBSetValue(int32_t bar, int32_t value) {
@@ -155,7 +155,7 @@ void GridScrollBars::setSBLargeChange(int32_t bar, int32_t value) {
 
 void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
     const GridModel& m = model_;
-    if (m.LastRow == -1) {
+    if (m.lastRow() == -1) {
         SBSetVisible(0, false);
         SBSetVisible(1, false);
         return;
@@ -180,21 +180,21 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
 
     // Summed only until they overflow the view: rows further down change nothing here.
     int64_t height = nearest(layout.fontTextHeight + double(layout.headerHeight));
-    for (int32_t p = 0; p <= m.LastRow && height <= layout.innerHeight; ++p)
+    for (int32_t p = 0; p <= m.lastRow() && height <= layout.innerHeight; ++p)
         if (m.rowAt(p).Visible) height += m.rowHeight(p);
     bool wantV = false;
     if (layout.innerHeight < height) {
         int32_t k = 0;
         int64_t used = layout.headerHeight;
-        for (int32_t p = m.LastRow; p >= 0; --p) {
+        for (int32_t p = m.lastRow(); p >= 0; --p) {
             if (m.rowAt(p).Visible) used += m.rowHeight(p);
             if (layout.innerHeight < used) break;
             ++k;
         }
-        SBSetMax(1, m.TotalsLineShow ? m.LastRow - k + 2 : m.LastRow - k);
+        SBSetMax(1, m.TotalsLineShow ? m.lastRow() - k + 2 : m.lastRow() - k);
         wantV = true;
     } else {
-        SBSetMax(1, m.LastRow);
+        SBSetMax(1, m.lastRow());
         SBSetValue(1, 0);
     }
     SBSetVisible(0, wantH && (ScrollBars == Scroll_Horizontal || ScrollBars == Scroll_Both));
@@ -248,7 +248,7 @@ void GridScrollBars::StopAutoScroll() {
 bool GridScrollBars::AutoScrollStep() {
     GridModel& m = model_;
     const int32_t direction = autoScrolled_;
-    if (m.LastRow < 0 || (direction != 1 && direction != 2)) return false;
+    if (m.lastRow() < 0 || (direction != 1 && direction != 2)) return false;
     const int32_t p = SBGetValue(1);
     int32_t from = 0;
     int32_t to = -1;
@@ -283,10 +283,10 @@ bool GridScrollBars::AutoScrollStep() {
             return false;
         }
         if (m.MultiSelect != lgSingleSelect) {
-            for (int32_t r = top; r <= std::min(top + visible, m.LastRow); ++r)
+            for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
                 SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);
         } else {
-            m.CurrentRow = std::min(top + visible - 1, m.LastRow);
+            m.CurrentRow = std::min(top + visible - 1, m.lastRow());
             m.SelectRange(false, from, to);
             from = to = m.CurrentRow;
             m.SelectRange(true, from, to);

@@ -44,7 +44,7 @@ void LedgerGrid::UserControl_Resize() {
     if (!scrollBars_.window()) return;
     if (model_.CurrentRow >= 0)
         scrollBars_.SBSetValue(1, model_.CurrentRow);
-    else if (model_.LastRow >= 0)
+    else if (model_.lastRow() >= 0)
         scrollBars_.SBSetValue(1, 0);
     model_.Refresh();
 }

@@ -42,7 +42,7 @@ QString totalsField(const GridModel& model, int32_t col) {
                                 : QString();
     if (column.DataType != lgNumeric) return caption;
     double value = model.TotalsCol(col);
-    if (model.TotalsSettings[size_t(col)].Average) value /= model.LastRow + 1;
+    if (model.TotalsSettings[size_t(col)].Average) value /= model.lastRow() + 1;
     const QString number = numberText(value);
     return caption.isEmpty() ? number : caption + QLatin1Char(' ') + number;
 }
@@ -91,7 +91,7 @@ QString exportText(const GridModel& model, bool visibleColsOnly, bool visibleRow
     for (int32_t col : columns)
         text += field(model.ColumnList[size_t(col)].Heading) + u',';
     text += kLineEnd;
-    for (int32_t pos = 0; pos <= model.LastRow; ++pos) {
+    for (int32_t pos = 0; pos <= model.lastRow(); ++pos) {
         const GridRow& row = model.rowAt(pos);
         if (!visibleRowsOnly || row.Visible) {
             for (int32_t col : columns) {
@@ -119,7 +119,7 @@ ExportPlace systemExportPlace() {
 
 void ExportGrid(const GridModel& model, const QString& gridName, bool visibleColsOnly,
                 bool visibleRowsOnly, bool booleanAsText, const ExportPlace& place) {
-    if (model.LastRow == -1) {
+    if (model.lastRow() == -1) {
         forms::MsgBox(QStringLiteral("No grid rows to export."),
                       forms::vbInformation + forms::vbOKOnly, controls::libraryTitle());
         return;

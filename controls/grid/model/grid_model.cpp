@@ -35,6 +35,21 @@ const GridRow& GridModel::rowAt(int32_t row) const {
     return const_cast<GridModel*>(this)->rowAt(row);
 }
 
+int32_t GridModel::recordAt(int32_t row) const {
+    if (row < 0 || size_t(row) >= RowOrder.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    return RowOrder[size_t(row)];
+}
+
+void GridModel::reserveRows(size_t rows) {
+    RowList.reserve(rows);
+    RowOrder.reserve(rows);
+}
+
+const GridRow& GridModel::record(int32_t index) const {
+    if (index < 0 || size_t(index) >= RowList.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    return RowList[size_t(index)];
+}
+
 GridCell& GridModel::cellAt(int32_t row, int32_t col) {
     GridRow& r = rowAt(row);
     if (col < 0 || size_t(col) >= r.Cells.size()) rt::raise(rt::err::SubscriptOutOfRange);

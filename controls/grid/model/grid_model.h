@@ -58,10 +58,7 @@ class GridModel {
     std::vector<GridColumn> ColumnList;
     std::vector<int32_t> ColumnOrder{0};  // one entry even without columns
     std::vector<TotalsSetting> TotalsSettings;
-    std::vector<GridRow> RowList;   // capacity may exceed LastRow + 1
-    std::vector<int32_t> RowOrder;  // same capacity as RowList
     FormatPool CellFormats;
-    int32_t LastRow = -1;
     int32_t CurrentRow = -1;     // row position; the Row property
     int32_t CurrentColPos = -1;  // column position
     bool CellsChanged = false;
@@ -118,6 +115,20 @@ class GridModel {
     // The row record shown at a position (checked against the capacity only).
     GridRow& rowAt(int32_t row);
     const GridRow& rowAt(int32_t row) const;
+    // Whether a position's record can be read: rowAt would not fail.
+    bool hasRowAt(int32_t row) const {
+        return row >= 0 && size_t(row) < RowOrder.size() &&
+               size_t(RowOrder[size_t(row)]) < RowList.size();
+    }
+    // The record index shown at a position (error 9 outside the capacity).
+    int32_t recordAt(int32_t row) const;
+    // A row record by its index, whatever position shows it (error 9 outside the capacity).
+    const GridRow& record(int32_t index) const;
+    // The rows there is room for: at least Rows(), grown and shrunk by CacheIncrement.
+    size_t rowCapacity() const { return RowList.size(); }
+    int32_t lastRow() const { return LastRow; }
+    // Makes room for this many rows at once, so that adding them moves no row.
+    void reserveRows(size_t rows);
     int32_t lastCol() const { return int32_t(ColumnList.size()) - 1; }
 
     // ---- Redraw ----
@@ -297,6 +308,13 @@ class GridModel {
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void measureRowHeight(int32_t row);
     void sortSecondary();
+
+    // Row records in the order they were added, and which record each position shows. Both
+    // have the same capacity, which may exceed LastRow + 1; only the model's members grow,
+    // shrink or reorder them.
+    std::vector<GridRow> RowList;
+    std::vector<int32_t> RowOrder;
+    int32_t LastRow = -1;
 
     GridView& view_;
     GridEvents& events_;

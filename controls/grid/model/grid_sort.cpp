@@ -61,11 +61,12 @@ void keySort(std::vector<int32_t>& order, int32_t lo, int32_t hi, GoesBefore goe
 
 // Keys of one column for the rows at positions lo..hi, indexed by row index.
 template <class Key, class Read>
-std::vector<Key> readKeys(const GridModel& model, int32_t lo, int32_t hi, int32_t col, Read read) {
-    std::vector<Key> keys(model.RowList.size());
+std::vector<Key> readKeys(const std::vector<GridRow>& rows, const std::vector<int32_t>& order,
+                          int32_t lo, int32_t hi, int32_t col, Read read) {
+    std::vector<Key> keys(rows.size());
     for (int32_t p = lo; p <= hi; ++p) {
-        const int32_t index = model.RowOrder[size_t(p)];
-        keys[size_t(index)] = read(model.RowList[size_t(index)].Cells.at(size_t(col)));
+        const int32_t index = order[size_t(p)];
+        keys[size_t(index)] = read(rows[size_t(index)].Cells.at(size_t(col)));
     }
     return keys;
 }
@@ -76,7 +77,7 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
     const bool greatestFirst = sortType == lgSTAscending;
     switch (column(col).DataType) {
         case lgNumeric: {
-            const auto keys = readKeys<double>(*this, lo, hi, col,
+            const auto keys = readKeys<double>(RowList, RowOrder, lo, hi, col,
                                                [](const GridCell& c) { return rVal(c.Text); });
             keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
                 return greatestFirst ? keys[size_t(row)] > keys[size_t(other)]
@@ -86,7 +87,7 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
         }
         case lgDate: {
             const auto keys = readKeys<std::optional<double>>(
-                *this, lo, hi, col, [](const GridCell& c) { return dateKey(c.Text); });
+                RowList, RowOrder, lo, hi, col, [](const GridCell& c) { return dateKey(c.Text); });
             // Rows without a date come last from the greatest, first from the least.
             keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
                 const auto& a = keys[size_t(row)];
@@ -97,7 +98,7 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             break;
         }
         case lgBoolean: {
-            const auto keys = readKeys<int>(*this, lo, hi, col, [](const GridCell& c) {
+            const auto keys = readKeys<int>(RowList, RowOrder, lo, hi, col, [](const GridCell& c) {
                 return IsFlagSet(cellflag::Checked, c.Flags) ? -1 : 0;
             });
             keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
@@ -127,7 +128,7 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             QCollator collator(regional::regionalSettings().locale());
             collator.setCaseSensitivity(Qt::CaseInsensitive);
             const auto keys = readKeys<std::optional<QCollatorSortKey>>(
-                *this, lo, hi, col,
+                RowList, RowOrder, lo, hi, col,
                 [&](const GridCell& c) { return std::optional(collator.sortKey(c.Text)); });
             keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
                 const int order = keys[size_t(row)]->compare(*keys[size_t(other)]);

@@ -102,8 +102,7 @@ void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             // Room for every row at once, rather than growing as they come.
             const size_t rows =
                 size_t(model.Rows() + count + std::max(model.CacheIncrement, 0) + 1);
-            model.RowList.reserve(rows);
-            model.RowOrder.reserve(rows);
+            model.reserveRows(rows);
             for (int64_t i = 0; i < count; ++i) {
                 model.AddRowCells(recordTexts(fields), {});
                 recordset->MoveNext();

@@ -66,17 +66,17 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     dc_.SelectObject(look_.Font);
     m_.PaintFilledSurface = false;
 
-    if (m_.LastRow == -1) {
+    if (m_.lastRow() == -1) {
         DrawCaption();
         DrawHeaders(false);
         return -1;
     }
 
-    int32_t first = std::min(bars_.SBGetValue(1), m_.LastRow);
+    int32_t first = std::min(bars_.SBGetValue(1), m_.lastRow());
     const auto visibleRows = [&] {
         return services_.visibleRowCount ? services_.visibleRowCount() : 0;
     };
-    int32_t estimate = std::min(first + visibleRows(), m_.LastRow);
+    int32_t estimate = std::min(first + visibleRows(), m_.lastRow());
     const int32_t rowHeight = std::max(m_.DefaultRowHeight, 1);
 
     // Step 7: after a Down key with rows of differing heights, keep the current row in view.
@@ -99,13 +99,13 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
             bars_.SBSetValue(1, first);
             estimate = first + visibleRows();
         }
-        estimate = std::min(estimate, m_.LastRow);
+        estimate = std::min(estimate, m_.lastRow());
     }
     m_.FirstVisibleRow = first;
 
     // Step 8: the row-number column.
     if (look_.ShowRowNumbers) {
-        const int32_t n = look_.ShowRowNumbersVary ? estimate + 1 : m_.LastRow + 1;
+        const int32_t n = look_.ShowRowNumbersVary ? estimate + 1 : m_.lastRow() + 1;
         const int32_t w = gdi::GetTextExtentPoint32(dc_, QString::number(n)).cx + 5;
         st_.RowNumberWidth = std::max(w, 19);
     } else {
@@ -118,7 +118,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
 
     // Step 10: the parity of the first painted row follows its position.
     bool parity = false;
-    for (int32_t p = first; p <= m_.LastRow; ++p) {
+    for (int32_t p = first; p <= m_.lastRow(); ++p) {
         if (m_.rowAt(p).Visible) {
             parity = (p % 2) == 1;
             break;
@@ -138,7 +138,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     bool ranOut = true;
     const int32_t lineWidth = look_.GridLineWidth;
     const int32_t separator = ShiftColor(rowNumberColour(), -40);
-    for (; p <= m_.LastRow; ++p) {
+    for (; p <= m_.lastRow(); ++p) {
         GridRow& r = m_.rowAt(p);
         if (!r.Visible && !r.GroupHeader) continue;
         parity = !parity;
@@ -175,10 +175,10 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     }
 
     // Step 12.
-    m_.LastPaintedRow = std::min(p, m_.LastRow);
-    m_.LastVisibleRow = std::min(lastWhole, m_.LastRow);
+    m_.LastPaintedRow = std::min(p, m_.lastRow());
+    m_.LastVisibleRow = std::min(lastWhole, m_.lastRow());
     m_.PaintFilledSurface = !ranOut;
-    const bool endInView = y < surfaceHeight || p >= m_.LastRow;
+    const bool endInView = y < surfaceHeight || p >= m_.lastRow();
 
     int32_t linesBottom = y;
     if (m_.TotalsLineShow) {
@@ -257,7 +257,7 @@ QString TotalsLineText(const GridModel& m, int32_t col) {
     const QString caption = m.TotalsLineCaption(col);
     if (column.DataType != lgNumeric) return caption;
     double v = m.TotalsCol(col);
-    if (m.TotalsLineColAvg(col)) v /= double(m.LastRow + 1);
+    if (m.TotalsLineColAvg(col)) v /= double(m.lastRow() + 1);
     const QString value = rt::Format(v, column.Format);
     return caption.isEmpty() ? value : caption + QLatin1Char(' ') + value;
 }
@@ -325,7 +325,7 @@ HitGeometry GridPainter::geometry() const {
 }
 
 void GridPainter::paintFocus(int32_t first, int32_t right, bool hideFocus) {
-    if (m_.CurrentRow < 0 || m_.CurrentRow > m_.LastRow || look_.FocusRectMode == lgFRMNone ||
+    if (m_.CurrentRow < 0 || m_.CurrentRow > m_.lastRow() || look_.FocusRectMode == lgFRMNone ||
         hideFocus)
         return;
     const HitGeometry g = geometry();

@@ -199,16 +199,17 @@ TEST(AddRowTest, RowsGrowByCacheIncrement) {
     f.fill({{"A", lgString}}, {});
     f.model.CacheIncrement = 10;
     f.model.AddRow({QStringLiteral("a")});  // fits the one blank record
-    EXPECT_EQ(f.model.RowList.size(), 1u);
+    EXPECT_EQ(f.model.rowCapacity(), 1u);
     f.model.AddRow({QStringLiteral("b")});
-    EXPECT_EQ(f.model.RowList.size(), 12u);
-    EXPECT_EQ(f.model.RowOrder.size(), 12u);
+    EXPECT_EQ(f.model.rowCapacity(), 12u);
+    EXPECT_TRUE(f.model.hasRowAt(11));  // every position of the room shows a record
+    EXPECT_FALSE(f.model.hasRowAt(12));
     f.model.CacheIncrement = 0;
     for (int i = 0; i < 10; ++i)
         f.model.AddRow({QStringLiteral("c")});
-    EXPECT_EQ(f.model.RowList.size(), 12u);
+    EXPECT_EQ(f.model.rowCapacity(), 12u);
     f.model.AddRow({QStringLiteral("d")});
-    EXPECT_EQ(f.model.RowList.size(), 13u);
+    EXPECT_EQ(f.model.rowCapacity(), 13u);
 }
 
 TEST(ClearTest, RowsGoColumnsStayRedrawTurnsOff) {
@@ -254,7 +255,7 @@ TEST(RowPropertiesTest, HeightImageAndTotalsSettings) {
     EXPECT_FLOAT_EQ(f.model.RowHeight(1), 60);  // halves to even
     f.view.images = {{QStringLiteral("warn"), 3}};
     f.model.LetRowImage(0, QStringLiteral("warn"));
-    EXPECT_EQ(f.model.RowList[0].Image, -3);
+    EXPECT_EQ(f.model.record(0).Image, -3);
     EXPECT_EQ(f.model.RowImage(0), QVariant(QStringLiteral("warn")));
     f.model.LetRowImage(0, QStringLiteral("missing"));
     EXPECT_EQ(f.model.RowImage(0), QVariant(0));

@@ -52,7 +52,7 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
              {"alpha\t10\tTrue\t50", "beta\t20\tFalse\t0", "gamma\t30\tTrue\t0"});
         for (GridColumn& c : model.ColumnList)
             c.WidthPixels = 80;
-        for (int r = 0; r <= model.LastRow; ++r)
+        for (int r = 0; r <= model.lastRow(); ++r)
             model.rowAt(r).Height = 18;
         settings.AllowEdit = true;
         settings.Font = ax::Font::create(QStringLiteral("Arial"), 10);

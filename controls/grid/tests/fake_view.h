@@ -96,7 +96,7 @@ struct GridFixture {
     // The texts of one column in display order.
     QStringList column(int32_t col) const {
         QStringList texts;
-        for (int32_t p = 0; p <= model.LastRow; ++p)
+        for (int32_t p = 0; p <= model.lastRow(); ++p)
             texts << model.CellText(p, col);
         return texts;
     }

@@ -68,14 +68,14 @@ TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
     f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike);
     f.model.FilterOn(QStringLiteral("p"), 0, lgSMBeginsWith);
     std::vector<bool> visible;
-    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         visible.push_back(f.model.RowVisible(p));
     EXPECT_EQ(visible, (std::vector<bool>{false, false, false, false, true}));
     f.model.FilterOff(3);
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_TRUE(f.model.RowVisible(3));
     f.model.FilterOff();
-    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         EXPECT_TRUE(f.model.RowVisible(p));
 }
 

@@ -63,7 +63,7 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
         geometry,
         input,
         KeyEnvironment{[](int32_t) { return 0; },
-                       [this](int32_t bar) { return bar == 1 ? model.LastRow : model.lastCol(); },
+                       [this](int32_t bar) { return bar == 1 ? model.lastRow() : model.lastCol(); },
                        [](int32_t) { return true; },
                        [] { return false; },
                        {}},
@@ -95,7 +95,7 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
-        for (int32_t r = 0; r <= model.LastRow; ++r)
+        for (int32_t r = 0; r <= model.lastRow(); ++r)
             if (model.RowSelected(r)) rows << r;
         return rows;
     }

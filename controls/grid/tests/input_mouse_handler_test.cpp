@@ -92,7 +92,7 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
-        for (int32_t r = 0; r <= model.LastRow; ++r)
+        for (int32_t r = 0; r <= model.lastRow(); ++r)
             if (model.RowSelected(r)) rows << r;
         return rows;
     }

@@ -144,7 +144,7 @@ TEST_F(ScrollBarsTest, AutoScrollStepsOnATimerAndEndsAtTheBottom) {
     EXPECT_EQ(bars.AutoScrolled(), 0);  // ended at the bottom by itself
     const int32_t bottom = bars.SBGetValue(1);
     EXPECT_GT(bottom, 6);
-    EXPECT_EQ(f.model.CurrentRow, std::min(bottom + 8 - 1, f.model.LastRow));
+    EXPECT_EQ(f.model.CurrentRow, std::min(bottom + 8 - 1, f.model.lastRow()));
     EXPECT_TRUE(f.model.RowSelected(f.model.CurrentRow));
     const int scrolls = f.events.count("Scroll");
     clock.advance(500);

@@ -47,7 +47,7 @@ struct GestureGrid : ::testing::Test, testing::RunningGridHost {
     }
     QList<int32_t> selected() {
         QList<int32_t> rows;
-        for (int32_t r = 0; r <= grid->model().LastRow; ++r)
+        for (int32_t r = 0; r <= grid->model().lastRow(); ++r)
             if (grid->model().RowSelected(r)) rows << r;
         return rows;
     }
@@ -218,7 +218,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     EXPECT_EQ(grid->col(), 1);
     EXPECT_EQ(m.CurrentColPos, 0);
     std::vector<int> amounts;
-    for (int32_t r = 0; r <= m.LastRow; ++r)
+    for (int32_t r = 0; r <= m.lastRow(); ++r)
         amounts.push_back(m.CellText(r, 1).toInt());
     EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end()) ||
                 std::is_sorted(amounts.rbegin(), amounts.rend()));

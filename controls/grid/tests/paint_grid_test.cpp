@@ -267,7 +267,7 @@ class LooksPicture : public PaintTest {
                                "Lift motor\t4300\t2026-05-30\tTrue\t\tOpen"};
         for (const char* item : items)
             m.AddRow(RowSpec{QString::fromLatin1(item)});
-        for (int r = 0; r <= m.LastRow; ++r) {
+        for (int r = 0; r <= m.lastRow(); ++r) {
             m.LetCellChecked(r, 3, r % 2 == 0);
             m.LetCellProgressValue(r, 4, 15 + r * 20);
             m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20));

@@ -42,7 +42,7 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     if (c.wantCurrent >= 0) {
         EXPECT_EQ(f.model.CellText(c.wantCurrent, 0), c.wantCurrentText);
     }
-    for (int32_t p = 0; p <= f.model.LastRow; ++p)
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         EXPECT_EQ(f.model.RowSelected(p), p == c.wantSelected) << p;
     EXPECT_EQ(f.events.count("SelectionChanged") == 1, c.selectionChanged);
     EXPECT_EQ(f.events.count("RowColChanged") == 1, c.rowColChanged);
@@ -120,8 +120,9 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     for (int i = 0; i < 7; ++i)
         f.model.RemoveRow(0);
     EXPECT_EQ(f.model.Rows(), 2);
-    EXPECT_LE(f.model.RowList.size(), 2u + 2u + 1u);
-    EXPECT_EQ(f.model.RowOrder.size(), f.model.RowList.size());
+    EXPECT_LE(f.model.rowCapacity(), 2u + 2u + 1u);
+    // Every position of the room left shows a record.
+    EXPECT_TRUE(f.model.hasRowAt(int32_t(f.model.rowCapacity()) - 1));
 }
 
 TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {

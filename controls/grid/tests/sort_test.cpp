@@ -137,7 +137,7 @@ TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
     EXPECT_EQ(f.model.Rows(), 20000);
     std::vector<bool> seen(20000);
     for (int32_t p = 0; p < 20000; ++p)
-        seen[size_t(f.model.RowOrder[size_t(p)])] = true;
+        seen[size_t(f.model.recordAt(p))] = true;
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 20000);
 }
 

@@ -71,7 +71,7 @@ ax::PictureBox* CellToolTip::picToolTip() const {
 bool CellToolTip::mayShow(int32_t row, int32_t colPos) const {
     const GridModel& model = grid_.model();
     if (!IsValidCell(row, colPos) || grid_.EditPending()) return false;
-    if (row > model.LastRow || size_t(colPos) >= model.ColumnOrder.size()) return false;
+    if (row > model.lastRow() || size_t(colPos) >= model.ColumnOrder.size()) return false;
     const int32_t col = model.ColumnOrder[size_t(colPos)];
     if (model.column(col).DataType == lgBoolean) return false;
     return !model.rowAt(row).Cells.at(size_t(col)).Text.isEmpty();
