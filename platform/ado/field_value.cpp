@@ -131,10 +131,14 @@ QDateTime localDateTime(QDate date, QTime time) {
 
 QDateTime parseDateTime(const QString& text) {
     if (const auto stored = parseStoredForm(text)) return *stored;
-    for (const QString& format :
-         {QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime parsed = QDateTime::fromString(text, format);
-        if (parsed.isValid()) return localDateTime(parsed.date(), parsed.time());
+    // Both forms have dashes and colons: a text without them (a regional date such as
+    // "14 December 2026") skips the parser, which costs tens of microseconds a try.
+    if (text.contains(u'-') && text.contains(u':')) {
+        for (const QString& format :
+             {QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
+            const QDateTime parsed = QDateTime::fromString(text, format);
+            if (parsed.isValid()) return localDateTime(parsed.date(), parsed.time());
+        }
     }
     if (const auto date = regional::regionalSettings().readDate(text))
         return localDateTime(*date, QTime(0, 0));
@@ -218,7 +222,7 @@ QString toStoredDate(const QVariant& value) {
             when = parseDateTime(value.toString().trimmed());
     }
     if (!when.isValid()) cannotConvert();
-    return when.toTimeZone(QTimeZone::systemTimeZone()).toString(kStoredDateTime);
+    return when.toTimeZone(systemZone()).toString(kStoredDateTime);
 }
 
 }  // namespace

@@ -240,6 +240,38 @@ TEST_F(FieldValues, TypedFieldsConvertWrittenTextAndReadBackTheirType) {
     EXPECT_EQ(complaint->Fields()["Verified1"].Type(), ado::adSmallInt);
 }
 
+// Each text form a date field takes, and the moment it stores; what is no date is refused.
+struct DateText {
+    const char* written;
+    QDateTime stored;  // invalid: refused
+};
+
+class DateTexts : public AdoFixture, public ::testing::WithParamInterface<DateText> {};
+
+TEST_P(DateTexts, AreStoredAsTheMomentTheyName) {
+    auto log = open("select * from tblMaintainanceLog where id=0");
+    log->AddNew();
+    const int error =
+        errorOf([&] { (*log)["date_maintained"] = QString::fromLatin1(GetParam().written); });
+    if (!GetParam().stored.isValid()) {
+        EXPECT_EQ(error, ado::err::DataConversion);
+        return;
+    }
+    ASSERT_EQ(error, 0);
+    log->Update();
+    EXPECT_EQ(log->Fields()["date_maintained"].Value().toDateTime(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DateTexts,
+    ::testing::Values(
+        DateText{"2011-03-09 14:30:05", QDateTime(QDate(2011, 3, 9), QTime(14, 30, 5))},
+        DateText{"2011-03-09", QDateTime(QDate(2011, 3, 9), QTime(0, 0))},
+        DateText{"2011-03-09T14:30:05", QDateTime(QDate(2011, 3, 9), QTime(14, 30, 5))},
+        DateText{"2011-03-09 14:30", QDateTime(QDate(2011, 3, 9), QTime(14, 30))},
+        DateText{"9 March 2011", QDateTime(QDate(2011, 3, 9), QTime(0, 0))},
+        DateText{"2011-03-09 14", QDateTime()}, DateText{"next Tuesday", QDateTime()}));
+
 TEST_F(FieldValues, StrWritesANumberWithItsSignPlace) {
     auto rs = open("select str(5) as a, str(-3) as b, str(2.5) as c, str(null) as d");
     EXPECT_EQ(rs->Fields()["a"].Value().toString(), " 5");
