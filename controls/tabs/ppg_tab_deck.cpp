@@ -17,6 +17,7 @@
 #include "library.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "tabs/mod_utils.h"
 
 namespace tabs {
@@ -123,31 +124,39 @@ ppgTabDeck::ppgTabDeck(QWidget* parent) : ax::PropertyPage(QStringLiteral("Gener
 
     for (QLineEdit* box : {txtActiveTab, txtTabCaption, txtTabCount, txtActiveTabHeight,
                            txtInActiveTabHeight, txtXRadius, txtYRadius})
-        connect(box, &QLineEdit::textChanged, this, &ppgTabDeck::markChanged);
-    connect(chkTabEnabled, &QCheckBox::clicked, this, &ppgTabDeck::markChanged);
-    connect(chkShowFocusRect, &QCheckBox::clicked, this, &ppgTabDeck::markChanged);
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { moveTab(-1); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { moveTab(1); });
-    connect(cmdAssignPic, &QPushButton::clicked, this, &ppgTabDeck::assignPicture);
-    connect(cmdRemovePic, &QPushButton::clicked, this, &ppgTabDeck::removePicture);
+        connect(box, &QLineEdit::textChanged, this,
+                rt::handlerForQt(this, &ppgTabDeck::markChanged));
+    connect(chkTabEnabled, &QCheckBox::clicked, this,
+            rt::handlerForQt(this, &ppgTabDeck::markChanged));
+    connect(chkShowFocusRect, &QCheckBox::clicked, this,
+            rt::handlerForQt(this, &ppgTabDeck::markChanged));
+    connect(cmdPrevious, &QPushButton::clicked, this, rt::handlerForQt([this] { moveTab(-1); }));
+    connect(cmdNext, &QPushButton::clicked, this, rt::handlerForQt([this] { moveTab(1); }));
+    connect(cmdAssignPic, &QPushButton::clicked, this,
+            rt::handlerForQt(this, &ppgTabDeck::assignPicture));
+    connect(cmdRemovePic, &QPushButton::clicked, this,
+            rt::handlerForQt(this, &ppgTabDeck::removePicture));
     const auto chosen = [this](QComboBox* combo, const char* property) {
-        connect(combo, &QComboBox::activated, this,
-                [this, property](int position) { listChosen(property, position); });
+        connect(
+            combo, &QComboBox::activated, this,
+            rt::handlerForQt([this, property](int position) { listChosen(property, position); }));
     };
     chosen(cboTabStyle, "TabStyle");
     chosen(cboTabTheme, "TabTheme");
     chosen(cboPictureAlignment, "PictureAlign");
     chosen(cboPictureSize, "PictureSize");
-    connect(chkUseMaskColor, &QCheckBox::clicked, this, [this](bool on) {
-        if (loading_) return;
-        set("UseMaskColor", on);
-        cmdSelectMaskColor->setEnabled(on);
-    });
-    connect(cmdSelectMaskColor, &QPushButton::clicked, this, [this] {
-        // Moves the frame to its neighbouring page; the page has no colour chooser.
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        if (QWidget* frame = window(); frame && frame != this) QApplication::sendEvent(frame, &key);
-    });
+    connect(chkUseMaskColor, &QCheckBox::clicked, this, rt::handlerForQt([this](bool on) {
+                if (loading_) return;
+                set("UseMaskColor", on);
+                cmdSelectMaskColor->setEnabled(on);
+            }));
+    connect(cmdSelectMaskColor, &QPushButton::clicked, this, rt::handlerForQt([this] {
+                // Moves the frame to its neighbouring page; the page has no colour chooser.
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Backtab,
+                              Qt::ControlModifier | Qt::ShiftModifier);
+                if (QWidget* frame = window(); frame && frame != this)
+                    QApplication::sendEvent(frame, &key);
+            }));
 }
 
 // ---- The first selected control, by name

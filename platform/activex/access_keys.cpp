@@ -10,6 +10,7 @@
 #include "activex/container_ambient.h"
 #include "activex/keys.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace ax {
 namespace {
@@ -64,7 +65,7 @@ void ensureWindowShortcuts(QWidget* window) {
         auto* shortcut = new QShortcut(key, window);
         shortcut->setObjectName(QLatin1String(kName));
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window, handler);
+        QObject::connect(shortcut, &QShortcut::activated, window, rt::handlerForQt(handler));
     };
     const auto enter = [window] { deliver(displayedDefault(window), VK_RETURN); };
     const auto escape = [window] { deliver(markedIn(window, kCancelProperty), VK_ESCAPE); };
@@ -109,8 +110,9 @@ void setAccessKeys(QWidget* widget, const QString& keys) {
         // A letter typed without Shift arrives in lower case, as the window system gives it.
         const int code = upper.toLower().unicode();
         const auto fire = [widget, code] { deliver(widget, code); };
-        QObject::connect(shortcut, &QShortcut::activated, widget, fire);
-        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, widget, fire);
+        QObject::connect(shortcut, &QShortcut::activated, widget, rt::handlerForQt(fire));
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, widget,
+                         rt::handlerForQt(fire));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "activex/data_object.h"
+#include "runtime/unhandled_error.h"
 
 namespace ax {
 namespace {
@@ -23,7 +24,7 @@ Qt::DropAction qtDrag(QWidget* source, QMimeData* data, Qt::DropActions allowed,
     QPointer<QDrag> drag = new QDrag(source);
     drag->setMimeData(data);
     QObject::connect(drag, &QDrag::actionChanged, drag,
-                     [&feedback](Qt::DropAction action) { feedback(action); });
+                     rt::handlerForQt([&feedback](Qt::DropAction action) { feedback(action); }));
     const Qt::DropAction taken = drag->exec(allowed);
     if (drag) drag->disconnect();  // feedback ends with this call
     return taken;

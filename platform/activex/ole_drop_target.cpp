@@ -6,6 +6,7 @@
 #include "activex/data_object.h"
 #include "activex/keys.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace ax {
 namespace {
@@ -40,11 +41,11 @@ bool OleDropTarget::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::DragMove:
         case QEvent::Drop:
             if (mode_ != vbOLEDropManual) return false;
-            dragEvent(static_cast<QDropEvent*>(event));
+            rt::callFromQt([&] { dragEvent(static_cast<QDropEvent*>(event)); });
             return true;
         case QEvent::DragLeave:
             if (!inside_) return false;
-            leave();
+            rt::callFromQt([this] { leave(); });
             return true;
         default:
             return false;

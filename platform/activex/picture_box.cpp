@@ -1,4 +1,5 @@
 #include "activex/picture_box.h"
+#include "runtime/unhandled_error.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -55,7 +56,7 @@ QPointF PictureBox::toScale(QPointF pixels) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (!surface_.AutoRedraw()) emit Paint();
+    if (!surface_.AutoRedraw()) rt::callFromQt([this] { emit Paint(); });
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), surface_.Image());
     border_.draw(painter, rect());
@@ -68,7 +69,7 @@ void PictureBox::changeEvent(QEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent*) {
     surface_.resize(contentsRect().size());
-    emit Resize();
+    rt::callFromQt([this] { emit Resize(); });
 }
 
 }  // namespace ax

@@ -1,4 +1,5 @@
 #include "activex/property_page.h"
+#include "runtime/unhandled_error.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -37,10 +38,14 @@ PropertyPageFrame::PropertyPageFrame(const QList<QObject*>& controls, QWidget* o
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     apply_ = buttons->button(QDialogButtonBox::Apply);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PropertyPageFrame::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PropertyPageFrame::reject);
-    connect(apply_, &QPushButton::clicked, this, &PropertyPageFrame::applyCurrent);
-    connect(tabs_, &QTabWidget::currentChanged, this, &PropertyPageFrame::updateApply);
+    connect(buttons, &QDialogButtonBox::accepted, this,
+            rt::handlerForQt(this, &PropertyPageFrame::accept));
+    connect(buttons, &QDialogButtonBox::rejected, this,
+            rt::handlerForQt(this, &PropertyPageFrame::reject));
+    connect(apply_, &QPushButton::clicked, this,
+            rt::handlerForQt(this, &PropertyPageFrame::applyCurrent));
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            rt::handlerForQt(this, &PropertyPageFrame::updateApply));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);

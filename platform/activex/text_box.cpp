@@ -11,6 +11,7 @@
 #include "activex/surface.h"
 #include "gdi/color.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace ax {
 namespace {
@@ -34,7 +35,7 @@ TextBox::TextBox(QWidget* container, const QString& name)
     : Element(container, name), font_(ax::Font::createDefault()) {
     setFocusPolicy(Qt::StrongFocus);
     edit_ = new QLineEdit(this);
-    connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
     adoptEditor(edit_);
 }
 
@@ -62,16 +63,16 @@ void TextBox::setMultiLine(bool multiLine) {
     if (multiLine) {
         area_ = new QPlainTextEdit(this);
         area_->setTabChangesFocus(true);  // Tab moves on, as in every other box
-        connect(area_, &QPlainTextEdit::textChanged, this, [this] {
-            if (settingText_) return;
-            keepWithinMaxLength();
-            emit Change();
-        });
+        connect(area_, &QPlainTextEdit::textChanged, this, rt::handlerForQt([this] {
+                    if (settingText_) return;
+                    keepWithinMaxLength();
+                    emit Change();
+                }));
         edit_ = nullptr;
         adoptEditor(area_);
     } else {
         edit_ = new QLineEdit(this);
-        connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+        connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
         area_ = nullptr;
         adoptEditor(edit_);
     }
@@ -305,8 +306,8 @@ TextBox* TextBox::clone() const {
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editWidget()) {
-        if (event->type() == QEvent::FocusIn) emit GotFocus();
-        if (event->type() == QEvent::FocusOut) emit LostFocus();
+        if (event->type() == QEvent::FocusIn) rt::callFromQt([this] { emit GotFocus(); });
+        if (event->type() == QEvent::FocusOut) rt::callFromQt([this] { emit LostFocus(); });
     }
     return false;
 }

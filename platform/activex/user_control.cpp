@@ -12,6 +12,7 @@
 #include "activex/ole_drag.h"
 #include "activex/ole_drop_target.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace ax {
 
@@ -84,7 +85,8 @@ UserControl::UserControl(QWidget* parent)
     surface_.resize(contentsRect().size());
     connect(&ContainerAmbient::hub(), &ContainerAmbient::changed, this,
             &UserControl::onAmbientChanged);
-    connect(qApp, &QApplication::focusChanged, this, &UserControl::onFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this,
+            rt::handlerForQt(this, &UserControl::onFocusChanged));
 }
 
 UserControl::~UserControl() {
@@ -279,7 +281,7 @@ void UserControl::setCanGetFocus(bool on) {
 }
 
 void UserControl::paintEvent(QPaintEvent* event) {
-    if (!surface_.AutoRedraw()) UserControl_Paint();
+    if (!surface_.AutoRedraw()) rt::callFromQt([this] { UserControl_Paint(); });
     QPainter painter(this);
     const QRect client = contentsRect();
     // The surface goes out one exposed rectangle at a time: each is a plain copy of its
@@ -308,30 +310,32 @@ void UserControl::changeEvent(QEvent* event) {
 
 void UserControl::resizeEvent(QResizeEvent*) {
     surface_.resize(contentsRect().size());
-    UserControl_Resize();
+    rt::callFromQt([this] { UserControl_Resize(); });
 }
 
 void UserControl::showEvent(QShowEvent* event) {
     // Sized while its window was hidden, the control may not have seen the resize.
-    if (surface_.Image().size() != contentsRect().size().expandedTo(QSize(1, 1))) {
-        surface_.resize(contentsRect().size());
-        UserControl_Resize();
-    }
-    if (!event->spontaneous()) UserControl_Show();
+    rt::callFromQt([&] {
+        if (surface_.Image().size() != contentsRect().size().expandedTo(QSize(1, 1))) {
+            surface_.resize(contentsRect().size());
+            UserControl_Resize();
+        }
+        if (!event->spontaneous()) UserControl_Show();
+    });
 }
 
 void UserControl::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) UserControl_Hide();
+    if (!event->spontaneous()) rt::callFromQt([this] { UserControl_Hide(); });
 }
 
 void UserControl::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    UserControl_GotFocus();
+    rt::callFromQt([this] { UserControl_GotFocus(); });
 }
 
 void UserControl::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    UserControl_LostFocus();
+    rt::callFromQt([this] { UserControl_LostFocus(); });
 }
 
 }  // namespace ax

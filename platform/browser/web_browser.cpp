@@ -6,6 +6,7 @@
 #include "browser/page_text.h"
 #include "browser/request_url.h"
 #include "runtime/doevents.h"
+#include "runtime/unhandled_error.h"
 
 namespace browser {
 namespace {
@@ -30,7 +31,8 @@ bool fetchable(const QUrl& url) {
 
 WebBrowser::WebBrowser(QObject* parent) : QObject(parent) {
     deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, [this] { end(NavigationFailure::TimedOut); });
+    connect(&deadline_, &QTimer::timeout, this,
+            rt::handlerForQt([this] { end(NavigationFailure::TimedOut); }));
 }
 
 WebBrowser::~WebBrowser() = default;
@@ -47,13 +49,12 @@ void WebBrowser::Navigate(const QUrl& url) {
     if (!fetchable(url)) {
         qCWarning(lcBrowser) << "refused address" << loggableUrl(url);
         // Announced after the caller returns, as a real navigation would be.
-        QMetaObject::invokeMethod(
-            this,
-            [this, url] {
-                if (location_ == url && readyState_ == READYSTATE_LOADING)
-                    complete(url, std::nullopt, 0, NavigationFailure::Refused);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, rt::handlerForQt([this, url] {
+                                      if (location_ == url && readyState_ == READYSTATE_LOADING)
+                                          complete(url, std::nullopt, 0,
+                                                   NavigationFailure::Refused);
+                                  }),
+                                  Qt::QueuedConnection);
         return;
     }
     start(url);
@@ -63,7 +64,8 @@ void WebBrowser::Navigate(const QUrl& url) {
 void WebBrowser::start(const QUrl& url) {
     request_ = std::make_unique<SingleGet>(url, kMaxReplyBytes);
     SingleGet* request = request_.get();
-    connect(request, &SingleGet::finished, this, [this, request] { finish(request); });
+    connect(request, &SingleGet::finished, this,
+            rt::handlerForQt([this, request] { finish(request); }));
 }
 
 void WebBrowser::Stop() {

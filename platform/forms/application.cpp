@@ -24,16 +24,9 @@ Application::~Application() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    try {
-        if (!wnd::isUserInput(*event)) return QApplication::notify(receiver, event);
-        const rt::InputEventScope input;
-        return QApplication::notify(receiver, event);
-    } catch (const rt::RuntimeError& error) {
-        // A handler connected straight to a signal of one of Qt's own widgets: its error has
-        // come through Qt's frames. Ours catch where they call a handler (rt::callFromQt).
-        showErrorBox(error);
-        return true;
-    }
+    if (!wnd::isUserInput(*event)) return QApplication::notify(receiver, event);
+    const rt::InputEventScope input;
+    return QApplication::notify(receiver, event);
 }
 
 QString runtimeErrorText(const rt::RuntimeError& error) {

@@ -4,6 +4,7 @@
 #include <QStyleOptionButton>
 
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 namespace {
@@ -51,7 +52,7 @@ void paintWrapped(Button* button, QStyle::PrimitiveElement mark, QStyle::SubElem
 CheckBox::CheckBox(QWidget* container, const QString& name) : QCheckBox(container) {
     setObjectName(name);
     setTristate(false);
-    connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+    connect(this, &QCheckBox::stateChanged, this, rt::handlerForQt([this] { emit Click(); }));
 }
 
 void CheckBox::paintEvent(QPaintEvent*) {
@@ -81,9 +82,9 @@ void CheckBox::setValue(int value) {
 
 OptionButton::OptionButton(QWidget* container, const QString& name) : QRadioButton(container) {
     setObjectName(name);
-    connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) emit Click();
-    });
+    connect(this, &QRadioButton::toggled, this, rt::handlerForQt([this](bool on) {
+                if (on) emit Click();
+            }));
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 
 #include "forms/ole_color.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 
@@ -12,9 +13,9 @@ ComboBox::ComboBox(QWidget* container, const QString& name, int style)
     setObjectName(name);
     setEditable(style != vbComboDropdownList);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    connect(this, &QComboBox::activated, this, rt::handlerForQt([this] { emit Click(); }));
     if (QLineEdit* edit = lineEdit())
-        connect(edit, &QLineEdit::textEdited, this, [this] { emit Change(); });
+        connect(edit, &QLineEdit::textEdited, this, rt::handlerForQt([this] { emit Change(); }));
 }
 
 void ComboBox::setText(const QString& text) {

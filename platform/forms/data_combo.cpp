@@ -7,6 +7,7 @@
 #include "ado/recordset.h"
 #include "ado/value_text.h"
 #include "runtime/ansi.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 
@@ -15,11 +16,12 @@ DataCombo::DataCombo(QWidget* container, const QString& name) : QComboBox(contai
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Area 2: a choice from the list.
-    connect(this, &QComboBox::activated, this, [this] { emit Click(dbcAreaList); });
+    connect(this, &QComboBox::activated, this,
+            rt::handlerForQt([this] { emit Click(dbcAreaList); }));
     // Every change of the shown text, typed, picked or set, but not the refill that restores it.
-    connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (!filling_) emit Change();
-    });
+    connect(this, &QComboBox::editTextChanged, this, rt::handlerForQt([this] {
+                if (!filling_) emit Change();
+            }));
     // Keys reach the edit field through the combo (which has the focus) or directly.
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
@@ -39,7 +41,7 @@ bool DataCombo::eventFilter(QObject* watched, QEvent* event) {
                                                    : rt::toAnsiByte(key->text().at(0));
     if (keyAscii == 0) return false;
     const int typed = keyAscii;
-    emit KeyPress(keyAscii);
+    rt::callFromQt([&] { emit KeyPress(keyAscii); });
     if (keyAscii == typed) return false;
     if (keyAscii != 0) lineEdit()->insert(QString(rt::fromAnsiByte(uint8_t(keyAscii))));
     return true;

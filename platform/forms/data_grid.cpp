@@ -12,6 +12,7 @@
 #include "ado/value_text.h"
 #include "forms/msgbox.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 
@@ -29,9 +30,10 @@ DataGrid::DataGrid(QWidget* container, const QString& name)
     layout->addWidget(table_);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->installEventFilter(this);
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!loading_) write(item->row(), item->column(), item->text());
-    });
+    connect(table_, &QTableWidget::itemChanged, this,
+            rt::handlerForQt([this](QTableWidgetItem* item) {
+                if (!loading_) write(item->row(), item->column(), item->text());
+            }));
 }
 
 QString DataGrid::Caption() const {
@@ -143,7 +145,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::FocusOut) {
         const QWidget* now = QApplication::focusWidget();
         // The cell editor is inside the grid: focus moving to it stays in the grid.
-        if (!now || !isAncestorOf(now)) emit LostFocus();
+        if (!now || !isAncestorOf(now)) rt::callFromQt([this] { emit LostFocus(); });
     }
     return QWidget::eventFilter(watched, event);
 }

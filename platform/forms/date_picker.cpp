@@ -6,6 +6,7 @@
 #include <QStyleOptionComboBox>
 
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 namespace {
@@ -20,7 +21,8 @@ DatePicker::DatePicker(QWidget* container, const QString& name) : QDateTimeEdit(
     setDateTimeRange(kFirst, kLast);
     setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     setCalendarPopup(true);
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { emit Change(); });
+    connect(this, &QDateTimeEdit::dateTimeChanged, this,
+            rt::handlerForQt([this] { emit Change(); }));
 }
 
 void DatePicker::setValue(const QDateTime& value) {

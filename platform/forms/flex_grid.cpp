@@ -9,6 +9,7 @@
 #include "ado/value_text.h"
 #include "forms/ole_color.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "runtime/units.h"
 
 namespace forms {
@@ -33,7 +34,7 @@ FlexGrid::FlexGrid(QWidget* container, const QString& name) : QTableWidget(2, 2,
     setSelectionBehavior(QAbstractItemView::SelectItems);
     restyle();
     setCurrentCell(1, 1);
-    connect(this, &QTableWidget::cellClicked, this, [this] { emit Click(); });
+    connect(this, &QTableWidget::cellClicked, this, rt::handlerForQt([this] { emit Click(); }));
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int col) const {
@@ -195,7 +196,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableWidget::mouseDoubleClickEvent(event);
-    emit DblClick();
+    rt::callFromQt([this] { emit DblClick(); });
 }
 
 }  // namespace forms

@@ -279,20 +279,19 @@ QVariant Form::invoke(const QString& name, const QVariantList& args) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (unloading_ || unload(vbFormControlMenu))
-        event->accept();
-    else
-        event->ignore();
+    // Closed once unloaded: a runtime error escaping the unload handlers keeps the window.
+    event->ignore();
+    rt::callFromQt([&] { event->setAccepted(unloading_ || unload(vbFormControlMenu)); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (loaded_) Form_Resize();
+    if (loaded_) rt::callFromQt([this] { Form_Resize(); });
 }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Form_Activate();
+    rt::callFromQt([this] { Form_Activate(); });
 }
 
 void Form::hideEvent(QHideEvent* event) {

@@ -1,13 +1,15 @@
 #include "forms/list_box.h"
 
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 
 ListBox::ListBox(QWidget* container, const QString& name) : QListWidget(container) {
     setObjectName(name);
-    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QListWidget::itemClicked, this, rt::handlerForQt([this] { emit Click(); }));
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            rt::handlerForQt([this] { emit DblClick(); }));
 }
 
 void ListBox::AddItem(const QString& item, int index) {

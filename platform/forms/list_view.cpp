@@ -4,6 +4,7 @@
 
 #include "activex/extender.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "runtime/units.h"
 
 namespace forms {
@@ -156,16 +157,18 @@ ListView::ListView(QWidget* container, const QString& name) : QTreeWidget(contai
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     ColumnHeaders().Clear();
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        emit ItemClick(ListItem(item));
-        emit Click();
-    });
-    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column == 0 && checkboxes_) emit ItemCheck(ListItem(item));
-    });
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QTreeWidget::itemClicked, this, rt::handlerForQt([this](QTreeWidgetItem* item) {
+                emit ItemClick(ListItem(item));
+                emit Click();
+            }));
+    connect(this, &QTreeWidget::itemChanged, this,
+            rt::handlerForQt([this](QTreeWidgetItem* item, int column) {
+                if (column == 0 && checkboxes_) emit ItemCheck(ListItem(item));
+            }));
+    connect(this, &QTreeWidget::itemDoubleClicked, this,
+            rt::handlerForQt([this] { emit DblClick(); }));
     connect(header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { emit ColumnClick(ColumnHeader(this, column)); });
+            rt::handlerForQt([this](int column) { emit ColumnClick(ColumnHeader(this, column)); }));
 }
 
 ListItem ListView::SelectedItem() const {

@@ -1,6 +1,7 @@
 #include "forms/tree_view.h"
 
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 
 namespace forms {
 namespace {
@@ -15,9 +16,10 @@ TreeView::TreeView(QWidget* container, const QString& name) : QTreeWidget(contai
     setObjectName(name);
     setHeaderHidden(true);
     setColumnCount(1);
-    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
-        if (!settingChecks_) emit NodeCheck(item);
-    });
+    connect(this, &QTreeWidget::itemChanged, this,
+            rt::handlerForQt([this](QTreeWidgetItem* item, int) {
+                if (!settingChecks_) emit NodeCheck(item);
+            }));
 }
 
 TreeNode TreeView::AddNode(const QString& parentKey, const QString& key, const QString& text) {

@@ -14,6 +14,7 @@
 #include "forms/msgbox.h"
 #include "report/output.h"
 #include "report/page_view.h"
+#include "runtime/unhandled_error.h"
 
 namespace report {
 
@@ -50,9 +51,10 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
     auto pictured = [this, toolBar](QStyle::StandardPixmap picture, const QString& name,
                                     auto slot) {
-        toolBar->addAction(style()->standardIcon(picture), name, this, slot);
+        toolBar->addAction(style()->standardIcon(picture), name, this, rt::handlerForQt(slot));
     };
-    print_ = toolBar->addAction(tr("Print"), this, &PreviewDialog::askAndPrint);
+    print_ =
+        toolBar->addAction(tr("Print"), this, rt::handlerForQt(this, &PreviewDialog::askAndPrint));
     toolBar->addSeparator();
     toolBar->addAction(tr("Fit width"), view_, &PageView::fitWidth);
     toolBar->addAction(tr("Fit page"), view_, &PageView::fitPage);
@@ -72,7 +74,8 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
         goToPage(view_->pageCount() - 1);
     });
     toolBar->addSeparator();
-    savePdf_ = toolBar->addAction(tr("Save As PDF"), this, &PreviewDialog::askAndSavePdf);
+    savePdf_ = toolBar->addAction(tr("Save As PDF"), this,
+                                  rt::handlerForQt(this, &PreviewDialog::askAndSavePdf));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -81,7 +84,8 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
     showPageNumber(view_->currentPage());
     composing_ = new QTimer(this);
-    connect(composing_, &QTimer::timeout, this, &PreviewDialog::composeSome);
+    connect(composing_, &QTimer::timeout, this,
+            rt::handlerForQt(this, &PreviewDialog::composeSome));
     if (!pages_.finished()) composing_->start(0);
 }
 

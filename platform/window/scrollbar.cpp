@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "runtime/unhandled_error.h"
 #include "window/app_object.h"
 #include "window/messages.h"
 #include "window/metrics.h"
@@ -78,27 +79,27 @@ class WindowScrollBar final : public QScrollBar {
         setTracking(false);
         setSingleStep(1);
         connect(this, &QAbstractSlider::actionTriggered, this,
-                [this](int action) { onAction(action); });
-        connect(this, &QAbstractSlider::sliderPressed, this, [this] {
-            scrolling_ = true;
-            if (BarState* s = findBar(window_, bar_)) {
-                s->tracking = true;
-                s->trackPos = s->pos;
-            }
-        });
-        connect(this, &QAbstractSlider::sliderMoved, this, [this](int position) {
-            if (BarState* s = findBar(window_, bar_)) s->trackPos = position;
-            send(SB_THUMBTRACK, position);
-        });
-        connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-            BarState* s = findBar(window_, bar_);
-            if (!s) return;
-            const int32_t position = s->trackPos;
-            QPointer<WindowScrollBar> self(this);
-            send(SB_THUMBPOSITION, position);
-            if (!self) return;
-            if (BarState* after = findBar(window_, bar_)) after->tracking = false;
-        });
+                rt::handlerForQt([this](int action) { onAction(action); }));
+        connect(this, &QAbstractSlider::sliderPressed, this, rt::handlerForQt([this] {
+                    scrolling_ = true;
+                    if (BarState* s = findBar(window_, bar_)) {
+                        s->tracking = true;
+                        s->trackPos = s->pos;
+                    }
+                }));
+        connect(this, &QAbstractSlider::sliderMoved, this, rt::handlerForQt([this](int position) {
+                    if (BarState* s = findBar(window_, bar_)) s->trackPos = position;
+                    send(SB_THUMBTRACK, position);
+                }));
+        connect(this, &QAbstractSlider::sliderReleased, this, rt::handlerForQt([this] {
+                    BarState* s = findBar(window_, bar_);
+                    if (!s) return;
+                    const int32_t position = s->trackPos;
+                    QPointer<WindowScrollBar> self(this);
+                    send(SB_THUMBPOSITION, position);
+                    if (!self) return;
+                    if (BarState* after = findBar(window_, bar_)) after->tracking = false;
+                }));
     }
 
     void sync(const BarState& s) {
@@ -116,7 +117,7 @@ class WindowScrollBar final : public QScrollBar {
         QScrollBar::mouseReleaseEvent(event);
         if (self && scrolling_) {
             scrolling_ = false;
-            send(SB_ENDSCROLL, 0);
+            rt::callFromQt([this] { send(SB_ENDSCROLL, 0); });
         }
     }
 

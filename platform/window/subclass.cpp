@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/doevents.h"
+#include "runtime/unhandled_error.h"
 #include "window/app_object.h"
 #include "window/capture.h"
 #include "window/disabled_input.h"
@@ -109,14 +110,16 @@ class HookFilter final : public QObject {
         // The first message's default handling is the widget's handling of the event; the
         // characters that follow a key press came with it.
         bool delivered = false;
-        for (size_t i = 0; i < messages.size() && alive; ++i)
-            dispatch(messages[i], [&]() -> int64_t {
-                if (i == 0 && !delivered) {
-                    delivered = true;
-                    deliverToWidget(hwnd, event);
-                }
-                return 0;
-            });
+        rt::callFromQt([&] {
+            for (size_t i = 0; i < messages.size() && alive; ++i)
+                dispatch(messages[i], [&]() -> int64_t {
+                    if (i == 0 && !delivered) {
+                        delivered = true;
+                        deliverToWidget(hwnd, event);
+                    }
+                    return 0;
+                });
+        });
         // Handled by a hook or gone with its window: the event ends here.
         if (!delivered || !alive) event->accept();
         return true;
@@ -143,7 +146,8 @@ class MessagePoster final : public QObject {
         if (event->type() != Posted::type()) return;
         auto* posted = static_cast<Posted*>(event);
         if (posted->target)
-            SendMessage(posted->target, posted->msg, posted->wParam, posted->lParam);
+            rt::callFromQt(
+                [&] { SendMessage(posted->target, posted->msg, posted->wParam, posted->lParam); });
     }
 };
 

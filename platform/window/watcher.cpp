@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "runtime/unhandled_error.h"
 #include "window/app_object.h"
 #include "window/capture.h"
 #include "window/subclass.h"
@@ -53,7 +54,8 @@ HWND Watcher::mouseOwner() const {
 
 void Watcher::cancelMouseWork(HWND owner) {
     pressTarget_ = nullptr;
-    SendMessage(owner, WM_CANCELMODE, 0, 0);
+    // Sent from the event filter: the window's handlers run here.
+    rt::callFromQt([owner] { SendMessage(owner, WM_CANCELMODE, 0, 0); });
 }
 
 bool Watcher::eventFilter(QObject* watched, QEvent* event) {

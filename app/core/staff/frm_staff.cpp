@@ -27,6 +27,7 @@
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
 #include "reports/show_report.h"
+#include "runtime/unhandled_error.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
 #include "staff/account_rights.h"
@@ -188,9 +189,9 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
     mnuImage = new QMenu(this);
     mnuImage->setObjectName(QStringLiteral("mnuImage"));
     connect(mnuImage->addAction(QStringLiteral("UpLoad Image")), &QAction::triggered, this,
-            [this] { modFunctioins::UploadPicture(imgObject, 50); });
+            rt::handlerForQt([this] { modFunctioins::UploadPicture(imgObject, 50); }));
     connect(mnuImage->addAction(QStringLiteral("Clear Image")), &QAction::triggered, this,
-            [this] { modFunctioins::ClearPicture(imgObject); });
+            rt::handlerForQt([this] { modFunctioins::ClearPicture(imgObject); }));
     connect(imgObject, &ax::Image::MouseDown, this,
             [this](int, int, float, float) { mnuImage->popup(QCursor::pos()); });
 }

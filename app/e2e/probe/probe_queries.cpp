@@ -24,6 +24,7 @@
 #include "grid/ledger_grid.h"
 #include "probe/input_reading.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "window/cursor.h"
 
 namespace probe {
@@ -240,21 +241,14 @@ QJsonObject gridState(const QJsonObject& request) {
     return d;
 }
 
-// An event handler that fails with a numbered error nobody catches, as a fault in one of the
-// program's handlers would.
-class FailingHandler : public QObject {
-  public:
-    using QObject::QObject;
-    bool event(QEvent* e) override {
-        if (e->type() != QEvent::User) return QObject::event(e);
-        rt::raise(rt::err::ObjectDoesNotSupportProperty);
-    }
-};
-
-// Posted, so that the failure comes from the event loop after this answer has gone.
+// A handler that fails with a numbered error nobody catches, as a fault in one of the program's
+// handlers would; handed to Qt as the program hands its handlers. Queued, so that the failure
+// comes from the event loop after this answer has gone.
 QJsonObject failInAHandler() {
-    static auto* handler = new FailingHandler(QCoreApplication::instance());
-    QCoreApplication::postEvent(handler, new QEvent(QEvent::User));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), rt::handlerForQt([] {
+                                  rt::raise(rt::err::ObjectDoesNotSupportProperty);
+                              }),
+                              Qt::QueuedConnection);
     return {{"posted", true}};
 }
 

@@ -15,6 +15,7 @@
 #include "maintenance/facility/assigned_staff.h"
 #include "maintenance/facility/window_building_blocks.h"
 #include "runtime/clock.h"
+#include "runtime/unhandled_error.h"
 
 namespace maintenance {
 namespace {
@@ -65,7 +66,7 @@ frmComplaints::frmComplaints() : Form(QStringLiteral("frmComplaints")) {
         connect(combo, &forms::DataCombo::Click, this,
                 [this, index](int Area) { dcmbObject_Click(index, Area); });
         connect(combo, &QComboBox::editTextChanged, this,
-                [this, index] { dcmbObject_Change(index); });
+                rt::handlerForQt([this, index] { dcmbObject_Change(index); }));
         ++index;
     }
     dtpObject1 = add<forms::DatePicker>(QStringLiteral("dtpObject"), {2280, 1680, 2400, 315}, 1);

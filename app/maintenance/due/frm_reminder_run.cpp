@@ -12,6 +12,7 @@
 #include "maintenance/sms/sms_config.h"
 #include "maintenance/sms/sms_profile.h"
 #include "maintenance/sms/window_browser.h"
+#include "runtime/unhandled_error.h"
 
 namespace due {
 
@@ -50,7 +51,7 @@ void frmReminderRun::Form_Load() {
     pbProgress->setMax(int32_t(reminders_.size()));
     showProgress(0);
     // Runs inside the modal wait of this window, where the Stop button takes input.
-    QTimer::singleShot(0, this, &frmReminderRun::run);
+    QTimer::singleShot(0, this, rt::handlerForQt(this, &frmReminderRun::run));
 }
 
 void frmReminderRun::Form_KeyDown(int& KeyCode, int&) {

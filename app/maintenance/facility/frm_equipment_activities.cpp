@@ -18,6 +18,7 @@
 #include "maintenance/facility/window_building_blocks.h"
 #include "reports/show_report.h"
 #include "runtime/convert.h"
+#include "runtime/unhandled_error.h"
 #include "search/search_engine.h"
 #include "search/search_handover.h"
 #include "search/search_query.h"
@@ -111,8 +112,9 @@ void frmEquipment::buildActivityPage(QWidget* page) {
         connect(combo, &forms::DataCombo::Click, this,
                 [this, index](int area) { dcmbObject_Click(index, area); });
         // Every change of the shown text, typed or picked, carries the item's id.
-        connect(combo, &QComboBox::currentTextChanged, this,
-                [this, combo, index] { boxX(index)->setText(itemKey(combo->Text())); });
+        connect(combo, &QComboBox::currentTextChanged, this, rt::handlerForQt([this, combo, index] {
+                    boxX(index)->setText(itemKey(combo->Text()));
+                }));
         combo->lineEdit()->setReadOnly(true);  // a value can only be picked
     }
     LedgerGrid2 =

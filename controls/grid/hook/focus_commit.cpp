@@ -1,4 +1,5 @@
 #include "grid/hook/focus_commit.h"
+#include "runtime/unhandled_error.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ FocusCommit::FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor,
 void FocusCommit::start() {
     if (watching_) return;
     watching_ = true;
-    connect(qApp, &QApplication::focusChanged, this, &FocusCommit::focusChanged);
+    connect(qApp, &QApplication::focusChanged, this,
+            rt::handlerForQt(this, &FocusCommit::focusChanged));
 }
 
 bool FocusCommit::partOfEdit(const QWidget* widget, const QWidget* editor) const {

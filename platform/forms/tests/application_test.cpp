@@ -11,6 +11,7 @@
 #include "forms/form.h"
 #include "runtime/doevents.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "testsupport/events.h"
 #include "testsupport/scripted_message_boxes.h"
 
@@ -54,13 +55,14 @@ TEST(Application, ErrorEscapingAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
          QStringLiteral("Run-time error '13':\n\nType mismatch")},
         {"a timer",
          [] {
-             QTimer::singleShot(0, [] { rt::raise(91); });
+             QTimer::singleShot(0, rt::handlerForQt([] { rt::raise(91); }));
              testsupport::processPending();
          },
          QStringLiteral("Run-time error '91':\n\nObject variable or With block variable not set")},
         {"an error of the program's own",
          [] {
-             QTimer::singleShot(0, [] { rt::raise(1004, QStringLiteral("Record not found")); });
+             QTimer::singleShot(
+                 0, rt::handlerForQt([] { rt::raise(1004, QStringLiteral("Record not found")); }));
              testsupport::processPending();
          },
          QStringLiteral("Run-time error '1004':\n\nRecord not found")},
