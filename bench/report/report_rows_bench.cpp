@@ -1,7 +1,8 @@
-// The facilities report's rows read from their recordset before its first page: each cell's
-// text made straight from the stored value (as the report reads them), against each cell's
-// value made first (a date or number object) and then turned into its text. 10 000 rows of
-// the facility register's fields, a date in each.
+// The facilities report's rows read from their recordset: each cell's text made straight from
+// the stored value (as the report reads them), against each cell's value made first (a date
+// or number object) and then turned into its text; and the first page composed from rows read
+// as it needs them, against every row read before it. 10 000 rows of the facility register's
+// fields, a date in each.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include "ado/enums.h"
 #include "ado/recordset.h"
 #include "ado/value_text.h"
+#include "report/composer.h"
 #include "report/layout.h"
 #include "report/report_rows.h"
 
@@ -68,9 +70,14 @@ report::Band facilityBand() {
              box("Last_Maintainance_Date")}};
 }
 
+FacilityTable& table() {
+    static FacilityTable facilities;
+    return facilities;
+}
+
 template <typename Read>
 void readRows(benchmark::State& state, Read read) {
-    static FacilityTable table;
+    FacilityTable& table = ::table();
     const report::Band band = facilityBand();
     ado::Recordset rs;
     rs.Open(QStringLiteral("select * from tblFacility"), &table.connection, ado::adOpenKeyset,
@@ -107,5 +114,35 @@ void BM_Report_ReadRowsAsValues(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Report_ReadRowsAsValues)->Unit(benchmark::kMillisecond);
+
+// From the recordset open to the first page composed.
+template <typename Rows>
+void firstPageFromRecordset(benchmark::State& state, Rows rows) {
+    report::ReportLayout layout;
+    layout.top = facilityBand();
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("select * from tblFacility"), &table().connection, ado::adOpenKeyset,
+            ado::adLockOptimistic);
+    for (auto _ : state) {
+        report::PageComposer composer(layout, rows(rs, layout.top), report::PageSetup{});
+        composer.composeNextPage();
+        benchmark::DoNotOptimize(composer.document().pages.size());
+    }
+}
+
+void BM_Report_FirstPageRowsReadAsNeeded(benchmark::State& state) {
+    firstPageFromRecordset(state, [](ado::Recordset& rs, const report::Band& band) {
+        auto reader = std::make_shared<report::BandRowReader>(rs, band);
+        return report::PageComposer::RowSource([reader] { return reader->next(); });
+    });
+}
+BENCHMARK(BM_Report_FirstPageRowsReadAsNeeded)->Unit(benchmark::kMillisecond);
+
+void BM_Report_FirstPageAllRowsReadFirst(benchmark::State& state) {
+    firstPageFromRecordset(state, [](ado::Recordset& rs, const report::Band& band) {
+        return report::readBandRows(rs, band);
+    });
+}
+BENCHMARK(BM_Report_FirstPageAllRowsReadFirst)->Unit(benchmark::kMillisecond);
 
 }  // namespace

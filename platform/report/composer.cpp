@@ -305,7 +305,7 @@ class BlocksBand {
 // detail rows. Pages are complete when the next one starts, or when the rows run out.
 class PageComposer::Sequence {
   public:
-    Sequence(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
+    Sequence(ReportLayout layout, RowSource rows, PageSetup setup)
         : layout_(std::move(layout)),
           rows_(std::move(rows)),
           setup_(std::move(setup)),
@@ -320,19 +320,21 @@ class PageComposer::Sequence {
     bool finished() const { return finished_; }
 
     void step() {
-        if (next_ == rows_.size()) {
+        if (!current_) current_ = rows_();
+        if (!current_) {
             writer_.finish();
             finished_ = true;
         } else if (!layout_.detail) {
-            const QStringList& texts = rows_[next_++].texts;
+            const ReportRow row = std::move(*current_);
+            current_.reset();
             if (columns_)
-                columns_->row(texts);
+                columns_->row(row.texts);
             else
-                blocks_->block(texts);
+                blocks_->block(row.texts);
         } else if (!inDetail_) {
-            groupStep(rows_[next_]);
+            groupStep(*current_);
         } else {
-            detailStep(rows_[next_]);
+            detailStep(*current_);
         }
     }
 
@@ -371,24 +373,33 @@ class PageComposer::Sequence {
 
     void endGroup() {
         writer_.advance(6);
-        ++next_;
+        current_.reset();
     }
 
     const ReportLayout layout_;
-    const std::vector<ReportRow> rows_;
+    RowSource rows_;
     const PageSetup setup_;
     PageWriter writer_;
     std::optional<BlocksBand> blocks_;        // the top band in blocks, or the groups
     std::optional<ColumnsBand> columns_;      // the top band or a group's detail in columns
     std::optional<BlocksBand> detailBlocks_;  // a group's detail in blocks
-    size_t next_ = 0;                         // the next top row
+    std::optional<ReportRow> current_;        // the top row being laid out
     size_t detail_ = 0;                       // the next detail row of the current group
     bool inDetail_ = false;
     bool finished_ = false;
 };
 
-PageComposer::PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
+PageComposer::PageComposer(ReportLayout layout, RowSource rows, PageSetup setup)
     : sequence_(std::make_unique<Sequence>(std::move(layout), std::move(rows), std::move(setup))) {}
+
+PageComposer::PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
+    : PageComposer(
+          std::move(layout),
+          [rows = std::move(rows), next = size_t(0)]() mutable -> std::optional<ReportRow> {
+              if (next == rows.size()) return std::nullopt;
+              return std::move(rows[next++]);
+          },
+          std::move(setup)) {}
 
 PageComposer::~PageComposer() = default;
 

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QMarginsF>
 #include <QSizeF>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "report/document.h"
@@ -29,6 +31,11 @@ struct PageSetup {
 // never changes, and the finished document is the one `compose` gives.
 class PageComposer {
   public:
+    // The rows as a source gives them, one a call, none after the last: a row is taken only
+    // when the page being laid out needs it.
+    using RowSource = std::function<std::optional<ReportRow>()>;
+
+    PageComposer(ReportLayout layout, RowSource rows, PageSetup setup);
     PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup);
     ~PageComposer();
     PageComposer(const PageComposer&) = delete;

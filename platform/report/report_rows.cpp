@@ -1,49 +1,55 @@
 #include "report/report_rows.h"
 
-#include "ado/recordset.h"
-
-#include <optional>
+#include <algorithm>
 
 namespace report {
 
-std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
-                                    const QString& keyField) {
+BandRowReader::BandRowReader(ado::Recordset& recordset, const Band& band, const QString& keyField)
+    : recordset_(recordset) {
     const ado::Fields fields = recordset.Fields();
-    const std::optional<ado::Field> key =
-        keyField.isEmpty() ? std::nullopt : std::optional<ado::Field>(fields.Item(keyField));
+    if (!keyField.isEmpty()) key_.emplace(fields.Item(keyField));
     // Resolving every field first makes a layout that does not fit the rows fail whole.
-    std::vector<std::vector<ado::Field>> boxFields;
-    boxFields.reserve(band.boxes.size());
+    boxFields_.reserve(band.boxes.size());
     for (const FieldBox& box : band.boxes) {
         std::vector<ado::Field> resolved;
         for (const QString& name : box.fields)
             resolved.push_back(fields.Item(name));
-        boxFields.push_back(std::move(resolved));
+        boxFields_.push_back(std::move(resolved));
     }
+    empty_ = recordset.RecordCount() == 0;
+    if (!empty_) recordset.MoveFirst();
+}
 
-    std::vector<ReportRow> rows;
-    if (recordset.RecordCount() == 0) return rows;
-    rows.reserve(size_t(recordset.RecordCount()));
-    for (recordset.MoveFirst(); !recordset.EOF_(); recordset.MoveNext()) {
-        ReportRow row;
-        row.texts.reserve(qsizetype(boxFields.size()));
-        for (const auto& box : boxFields) {
-            // The box's non-empty values joined by blanks; most boxes show one field.
-            QString joined;
-            for (const ado::Field& field : box) {
-                // Straight from the stored value: no date or number object made per cell.
-                QString text = field.Text().trimmed();
-                if (text.isEmpty()) continue;
-                if (joined.isEmpty())
-                    joined = std::move(text);
-                else
-                    joined += QLatin1Char(' ') + text;
-            }
-            row.texts << joined;
+std::optional<ReportRow> BandRowReader::next() {
+    if (empty_ || recordset_.EOF_()) return std::nullopt;
+    ReportRow row;
+    row.texts.reserve(qsizetype(boxFields_.size()));
+    for (const auto& box : boxFields_) {
+        // The box's non-empty values joined by blanks; most boxes show one field.
+        QString joined;
+        for (const ado::Field& field : box) {
+            // Straight from the stored value: no date or number object made per cell.
+            QString text = field.Text().trimmed();
+            if (text.isEmpty()) continue;
+            if (joined.isEmpty())
+                joined = std::move(text);
+            else
+                joined += QLatin1Char(' ') + text;
         }
-        if (key) row.key = key->Text();
-        rows.push_back(std::move(row));
+        row.texts << joined;
     }
+    if (key_) row.key = key_->Text();
+    recordset_.MoveNext();
+    return row;
+}
+
+std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
+                                    const QString& keyField) {
+    BandRowReader reader(recordset, band, keyField);
+    std::vector<ReportRow> rows;
+    rows.reserve(size_t(std::max<int64_t>(recordset.RecordCount(), 0)));
+    while (std::optional<ReportRow> row = reader.next())
+        rows.push_back(std::move(*row));
     return rows;
 }
 

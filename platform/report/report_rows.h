@@ -4,13 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "ado/recordset.h"
 #include "report/layout.h"
-
-namespace ado {
-class Recordset;
-}
 
 namespace report {
 
@@ -18,6 +16,23 @@ struct ReportRow {
     QStringList texts;                // one per box of the band
     QString key;                      // the key field's text, when one was asked for
     std::vector<ReportRow> children;  // detail rows of a grouped layout
+};
+
+// Reads a band's rows one at a time, from the recordset's first row on, so that a report's
+// first page need not wait for the texts of every row. The recordset must outlive the reader
+// and be moved by nothing else meanwhile. A field the recordset lacks raises 3265 here,
+// before any row is read.
+class BandRowReader {
+  public:
+    BandRowReader(ado::Recordset& recordset, const Band& band, const QString& keyField = {});
+    // The next row, none after the last.
+    std::optional<ReportRow> next();
+
+  private:
+    ado::Recordset& recordset_;
+    std::vector<std::vector<ado::Field>> boxFields_;
+    std::optional<ado::Field> key_;
+    bool empty_ = false;
 };
 
 // Reads the rows the recordset's filter lets through, from its first row, as the band's

@@ -16,7 +16,7 @@ namespace reports {
 namespace {
 
 // The detail rows of every top row, read with one query and grouped by their key.
-void attachDetail(const RegisterReport& report, std::vector<report::ReportRow>& rows) {
+QHash<QString, std::vector<report::ReportRow>> detailRowsByKey(const RegisterReport& report) {
     modDB::RecordsetPtr detail;
     modDB::OpenRecordset(report.detailSql, detail);
     if (!detail) rt::raise(rt::err::ObjectVariableNotSet);
@@ -25,14 +25,23 @@ void attachDetail(const RegisterReport& report, std::vector<report::ReportRow>& 
     QHash<QString, std::vector<report::ReportRow>> byKey;
     for (auto& row : detailRows)
         byKey[row.key].push_back(std::move(row));
-    for (auto& row : rows)
-        row.children = byKey.take(row.key);
+    return byKey;
 }
 
-std::vector<report::ReportRow> reportRows(const RegisterReport& report, ado::Recordset& recordset) {
-    auto rows = report::readBandRows(recordset, report.layout.top, report.groupKeyField);
-    if (report.layout.detail) attachDetail(report, rows);
-    return rows;
+// The top rows are read as the pages need them (page 1 shows without waiting for the texts
+// of every row); a grouped report's detail rows are read whole first, each group taking its
+// own. The source keeps the recordset.
+report::PageComposer::RowSource reportRows(const RegisterReport& report,
+                                           const modDB::RecordsetPtr& recordset) {
+    auto reader = std::make_shared<report::BandRowReader>(*recordset, report.layout.top,
+                                                          report.groupKeyField);
+    auto byKey = std::make_shared<QHash<QString, std::vector<report::ReportRow>>>();
+    if (report.layout.detail) *byKey = detailRowsByKey(report);
+    return [recordset, reader, byKey]() -> std::optional<report::ReportRow> {
+        std::optional<report::ReportRow> row = reader->next();
+        if (row && !byKey->isEmpty()) row->children = byKey->take(row->key);
+        return row;
+    };
 }
 
 report::PageSetup pageSetup() {
@@ -55,7 +64,7 @@ void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPt
                             ado::adLockReadOnly, ado::adCmdUnspecified);
         }
         // Pages are composed while the preview shows, its first page at once.
-        report::PageComposer pages(report.layout, reportRows(report, *recordset), pageSetup());
+        report::PageComposer pages(report.layout, reportRows(report, recordset), pageSetup());
         report::ShowPreview(pages, owner);
     } catch (const rt::RuntimeError& e) {
         forms::MsgBox(QStringLiteral("An unhandled exception ocurred!\n") + e.description() +

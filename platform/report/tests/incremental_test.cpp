@@ -68,6 +68,32 @@ TEST_P(IncrementalComposer, EachPageTakenAsItCompletesIsThePageOfTheWholeDocumen
     EXPECT_EQ(document.pages.size(), whole.pages.size()) << "nothing more once finished";
 }
 
+// A row source is asked for a row only as the page being laid out needs it: the first page
+// comes before the rows of later pages are taken, and the pages are those of the rows given
+// whole.
+TEST_P(IncrementalComposer, RowsAreTakenFromTheirSourceOnlyAsThePagesNeedThem) {
+    const ReportCase& c = GetParam();
+    const report::Document whole = compose(c.layout, c.rows, setup());
+    size_t taken = 0;
+    report::PageComposer composer(
+        c.layout,
+        [&]() -> std::optional<report::ReportRow> {
+            if (taken == c.rows.size()) return std::nullopt;
+            return c.rows[taken++];
+        },
+        setup());
+    EXPECT_EQ(taken, 0u) << "no row before a page is asked for";
+    composer.composeNextPage();
+    if (whole.pages.size() > 2) {
+        EXPECT_LT(taken, c.rows.size()) << "rows left for later pages";
+    }
+    const report::Document& document = composer.finish();
+    EXPECT_EQ(taken, c.rows.size());
+    ASSERT_EQ(document.pages.size(), whole.pages.size());
+    for (size_t p = 0; p < whole.pages.size(); ++p)
+        EXPECT_TRUE(document.pages[p] == whole.pages[p]) << "page " << p + 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Report, IncrementalComposer,
     testing::Values(ReportCase{"Columns", columnsLayout(), numberedRows(150)},

@@ -149,7 +149,7 @@ TEST(ReportOutput, ShowPreviewGoesThroughTheInstalledService) {
     } recorder;
     {
         report::ScopedPreviewService scope(recorder);
-        report::PageComposer pages(columnsLayout(), {}, setup());
+        report::PageComposer pages(columnsLayout(), std::vector<report::ReportRow>{}, setup());
         report::ShowPreview(pages, nullptr);
     }
     EXPECT_EQ(recorder.shown, 1);
