@@ -56,8 +56,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     QString Text() const { return model_.Text(); }
     int32_t Row() const { return model_.CurrentRow; }
     void setRow(int32_t row) { model_.LetRow(row); }
-    int32_t RowFirstVisible() const { return model_.FirstVisibleRow; }
-    int32_t RowLastVisible() const { return model_.LastVisibleRow; }
+    int32_t RowFirstVisible() const { return model_.painted().first; }
+    int32_t RowLastVisible() const { return model_.painted().lastWhole; }
     bool Redraw() const { return model_.RedrawSetting; }
     void setRedraw(bool value);
     void Refresh() { model_.Refresh(); }

@@ -223,7 +223,7 @@ QJsonObject gridState(const QJsonObject& request) {
     const QPoint origin = grid->mapToGlobal(QPoint(0, 0));
     int top = grid->paintState().Metrics.HeaderBottom;
     QJsonArray rows;
-    for (int32_t r = std::max(0, m.FirstVisibleRow); r <= m.lastRow() && top < grid->height();
+    for (int32_t r = std::max(0, m.painted().first); r <= m.lastRow() && top < grid->height();
          ++r) {
         if (!m.rowAt(r).Visible) continue;
         const int32_t height = m.rowHeight(r);

@@ -154,7 +154,7 @@ void KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     if (!commit()) return;
     move.row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
-    if ((move.row < model_.FirstVisibleRow || move.row > model_.LastVisibleRow) &&
+    if ((move.row < model_.painted().first || move.row > model_.painted().lastWhole) &&
         !(env_.scrollShown && env_.scrollShown(1)))
         move.row = model_.CurrentRow;
 }
@@ -184,12 +184,12 @@ void KeyHandler::page(int key, Move& move) {
         if (model_.CurrentRow < 0 || !commit()) return;
         // The old top row ends near the bottom of the new page.
         model_.view().SBSetValue(
-            1, std::max(0, PageUpTopRow(model_, geometry_, model_.FirstVisibleRow)));
+            1, std::max(0, PageUpTopRow(model_, geometry_, model_.painted().first)));
     } else {
         if (!commit()) return;
         if (model_.CurrentRow >= model_.lastRow()) return;
         // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
-        model_.view().SBSetValue(1, std::min(model_.LastVisibleRow + 1, model_.lastRow()));
+        model_.view().SBSetValue(1, std::min(model_.painted().lastWhole + 1, model_.lastRow()));
     }
     move.repaint = true;
 }

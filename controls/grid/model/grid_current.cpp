@@ -98,7 +98,7 @@ void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
         if (!alive) return;
         if (moved || changed) {
             CurrentRow = row;
-            if (row < FirstVisibleRow || row > LastVisibleRow) view_.SBSetValue(1, row);
+            if (row < painted_.first || row > painted_.lastWhole) view_.SBSetValue(1, row);
             DrawGrid();
         }
     } catch (const std::exception&) {

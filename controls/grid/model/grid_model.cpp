@@ -40,6 +40,12 @@ int32_t GridModel::recordAt(int32_t row) const {
     return RowOrder[size_t(row)];
 }
 
+void GridModel::paintEnded(int32_t lastWhole, int32_t lastPainted, bool filledSurface) {
+    painted_.lastWhole = std::min(lastWhole, LastRow);
+    painted_.lastPainted = std::min(lastPainted, LastRow);
+    painted_.filledSurface = filledSurface;
+}
+
 void GridModel::reserveRows(size_t rows) {
     RowList.reserve(rows);
     RowOrder.reserve(rows);
@@ -166,7 +172,7 @@ void GridModel::Clear() {
     MouseRow = -1;
     MouseColPos = -1;
     PressedRow = -1;
-    PaintFilledSurface = false;
+    painted_.filledSurface = false;
     RedrawSetting = false;
     DrawEnabled = false;
     view_.EndEdit();

@@ -37,6 +37,14 @@ struct ColumnSpec {
     bool Locked = false;
 };
 
+// The rows the last paint showed, as row positions.
+struct PaintedRows {
+    int32_t first = 0;           // the top row
+    int32_t lastWhole = -1;      // the last shown whole above the horizontal scroll bar
+    int32_t lastPainted = -1;    // the last the paint reached, even partly or under the bar
+    bool filledSurface = false;  // the rows reached past the bottom
+};
+
 // Parameters of AddRow/AddItem, with their defaults.
 struct RowSpec {
     QString Item;  // TAB-separated cell texts
@@ -73,12 +81,8 @@ class GridModel {
     bool RowMoveBlocked = false;     // a move onto a hidden row was refused
     bool ColMoveBlocked = false;     // a move into a hidden or locked column was refused
 
-    int32_t DefaultRowHeight = 0;     // pixels, kept by CalcMetrics
-    int32_t FirstVisibleRow = 0;      // row positions the last paint showed: the first, and the
-    int32_t LastVisibleRow = -1;      // last shown whole above the horizontal scroll bar
-    int32_t LastPaintedRow = -1;      // the last the paint reached, even partly or under the bar
-    bool PaintFilledSurface = false;  // the last paint's rows reached past the bottom
-    int32_t MouseRow = -1;            // row position under the mouse
+    int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
+    int32_t MouseRow = -1;         // row position under the mouse
     int32_t MouseColPos = -1;
     int32_t PressedRow = -1;  // row position of the last mouse press
 
@@ -127,6 +131,16 @@ class GridModel {
     // The rows there is room for: at least Rows(), grown and shrunk by CacheIncrement.
     size_t rowCapacity() const { return RowList.size(); }
     int32_t lastRow() const { return LastRow; }
+
+    // ---- What the last paint showed (kept by the painter; read by paging, by bringing a
+    // row into view and by the repaint test of a row height change) ----
+    const PaintedRows& painted() const { return painted_; }
+    // Until a paint ends, its rows are not known to fill the surface.
+    void paintBegins() { painted_.filledSurface = false; }
+    // The top row is known (and read by the cells' geometry) before the rows are painted.
+    void paintShowsFrom(int32_t first) { painted_.first = first; }
+    // The last rows are kept within the rows there are.
+    void paintEnded(int32_t lastWhole, int32_t lastPainted, bool filledSurface);
     // Makes room for this many rows at once, so that adding them moves no row.
     void reserveRows(size_t rows);
     int32_t lastCol() const { return int32_t(ColumnList.size()) - 1; }
@@ -315,6 +329,7 @@ class GridModel {
     std::vector<GridRow> RowList;
     std::vector<int32_t> RowOrder;
     int32_t LastRow = -1;
+    PaintedRows painted_;
 
     GridView& view_;
     GridEvents& events_;

@@ -239,7 +239,7 @@ void GridModel::LetRowHeight(int32_t row, float value) {
     }
     view_.SetScrollBars();
     // Outside the rows the last paint reached, a height changes the scroll range only.
-    if (PaintFilledSurface && (row < FirstVisibleRow || row > LastPaintedRow)) return;
+    if (painted_.filledSurface && (row < painted_.first || row > painted_.lastPainted)) return;
     DrawGrid();
 }
 

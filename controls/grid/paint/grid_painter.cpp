@@ -64,7 +64,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     gridColor_ = rgb(look_.GridColor);
     dc_.SetBkMode(gdi::TRANSPARENT);
     dc_.SelectObject(look_.Font);
-    m_.PaintFilledSurface = false;
+    m_.paintBegins();
 
     if (m_.lastRow() == -1) {
         DrawCaption();
@@ -101,7 +101,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         }
         estimate = std::min(estimate, m_.lastRow());
     }
-    m_.FirstVisibleRow = first;
+    m_.paintShowsFrom(first);
 
     // Step 8: the row-number column.
     if (look_.ShowRowNumbers) {
@@ -175,9 +175,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     }
 
     // Step 12.
-    m_.LastPaintedRow = std::min(p, m_.lastRow());
-    m_.LastVisibleRow = std::min(lastWhole, m_.lastRow());
-    m_.PaintFilledSurface = !ranOut;
+    m_.paintEnded(lastWhole, p, !ranOut);
     const bool endInView = y < surfaceHeight || p >= m_.lastRow();
 
     int32_t linesBottom = y;
@@ -192,7 +190,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     if (look_.GridLines == lgGrid_Both || look_.GridLines == lgGrid_Vertical)
         paintVerticalLines(linesBottom);
     paintFocus(first, right, hideFocus);
-    if (endInView) return m_.LastPaintedRow;
+    if (endInView) return m_.painted().lastPainted;
     return std::nullopt;
 }
 
@@ -321,7 +319,7 @@ HitGeometry hitGeometryOf(const GridPaintState& st, int32_t innerWidth, int32_t 
 }
 
 HitGeometry GridPainter::geometry() const {
-    return hitGeometryOf(st_, dc_.width(), dc_.height(), h_, m_.FirstVisibleRow);
+    return hitGeometryOf(st_, dc_.width(), dc_.height(), h_, m_.painted().first);
 }
 
 void GridPainter::paintFocus(int32_t first, int32_t right, bool hideFocus) {

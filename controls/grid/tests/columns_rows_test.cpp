@@ -297,10 +297,8 @@ TEST(RedrawTest, RowHeightsRepaintOnlyForRowsThePaintShowed) {
             rows << QString::number(i);
         f.fill({{"A", lgNumeric}}, rows);
         f.model.LetRedraw(true);
-        f.model.FirstVisibleRow = 5;
-        f.model.LastVisibleRow = 13;  // row 14 is half shown: still painted
-        f.model.LastPaintedRow = 14;
-        f.model.PaintFilledSurface = c.filled;
+        f.model.paintShowsFrom(5);
+        f.model.paintEnded(13, 14, c.filled);  // row 14 is half shown: still painted
         f.view.paints = f.view.scrollBarSets = 0;
         for (int32_t r = 0; r < 40; ++r)
             f.model.LetRowHeight(r, 30);

@@ -77,8 +77,8 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
         fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
         for (int r = 0; r < 10; ++r)
             model.rowAt(r).Height = 20;
-        model.FirstVisibleRow = 0;
-        model.LastVisibleRow = 9;
+        model.paintShowsFrom(0);
+        model.paintEnded(9, -1, false);  // rows 0 to 9 shown whole
         geometry.HeaderBottom = 20;
         geometry.InnerHeight = 120;
         model.RowColSet(0, 0);
@@ -157,11 +157,11 @@ TEST_F(KeyFixture, CtrlASelectsAllOnlyInLatchMode) {
 }
 
 TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
-    model.LastVisibleRow = 3;  // row 4 is half shown: it goes on top
+    model.paintEnded(3, -1, false);  // row 4 is half shown: it goes on top
     press(34);
     EXPECT_EQ(view.scroll[1], 4);
     EXPECT_EQ(model.CurrentRow, 0);
-    model.FirstVisibleRow = 8;
+    model.paintShowsFrom(8);
     press(33);  // 20 + 5 rows of 20 fit in 120: row 3 overflows
     EXPECT_EQ(view.scroll[1], 3);
     EXPECT_EQ(model.CurrentRow, 0);

@@ -86,10 +86,10 @@ TEST(LazyRowHeights, RowsReachedShowAsWhenAllWereMeasuredAtOnce) {
         const GridModel& l = lazy.grid->model();
         EXPECT_EQ(lazy.top(), eager.top());
         EXPECT_EQ(l.CurrentRow, e.CurrentRow);
-        EXPECT_EQ(l.FirstVisibleRow, e.FirstVisibleRow);
-        EXPECT_EQ(l.LastVisibleRow, e.LastVisibleRow);
-        ASSERT_EQ(l.LastPaintedRow, e.LastPaintedRow);
-        for (int32_t r = l.FirstVisibleRow; r <= l.LastPaintedRow; ++r) {
+        EXPECT_EQ(l.painted().first, e.painted().first);
+        EXPECT_EQ(l.painted().lastWhole, e.painted().lastWhole);
+        ASSERT_EQ(l.painted().lastPainted, e.painted().lastPainted);
+        for (int32_t r = l.painted().first; r <= l.painted().lastPainted; ++r) {
             EXPECT_FALSE(l.rowAt(r).HeightPending) << r;
             EXPECT_EQ(l.rowAt(r).Height, e.rowAt(r).Height) << r;
         }
