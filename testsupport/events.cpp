@@ -4,6 +4,7 @@
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -60,6 +61,22 @@ void mouseRelease(QWidget* widget, QPoint pos, Qt::MouseButton button,
 void mouseClick(QWidget* widget, QPoint pos, Qt::MouseButton button,
                 Qt::KeyboardModifiers modifiers) {
     buttonAction(QTest::MouseClick, widget, pos, button, modifiers);
+}
+
+void clickThatMayClose(QWidget* widget, QPoint pos) {
+    const QPoint global = widget->mapToGlobal(pos);
+    const QPointer<QWidget> alive(widget);
+    mousePress(widget, pos);
+    if (alive && alive->window()->windowHandle()) {
+        mouseRelease(alive, pos);
+        return;
+    }
+    QWindow* under = QGuiApplication::topLevelAt(global);
+    const QPointF local = under ? under->mapFromGlobal(QPointF(global)) : QPointF(global);
+    using Queue = QWindowSystemInterface;
+    Queue::handleMouseEvent<Queue::SynchronousDelivery>(under, local, QPointF(global), Qt::NoButton,
+                                                        Qt::LeftButton, QEvent::MouseButtonRelease);
+    processPending();
 }
 
 void queueClick(QWidget* widget, QPoint pos) {

@@ -26,6 +26,10 @@ void mouseRelease(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::Left
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void mouseClick(QWidget* widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A left click on a control that may act on the press and close its window: the release then
+// goes to whatever window is under the pointer, as the window system sends it, so no button is
+// left held down for the input that follows.
+void clickThatMayClose(QWidget* widget, QPoint pos);
 // A quick click: the press and its release both wait in the window system's queue before the
 // press runs (as when a busy program or tap-to-click delivers them together); they run at the
 // next processPending.

@@ -19,12 +19,9 @@
 
 namespace maintenance::test {
 
-// Workflow buttons act on the press; the release follows as a user's would, unless the press
-// closed the button's window.
+// Workflow buttons act on the press, which may close their window.
 inline void press(buttons::StyledButton* button) {
-    QPointer<buttons::StyledButton> alive(button);
-    testsupport::mousePress(button, {8, 8});
-    if (alive) testsupport::mouseRelease(alive, {8, 8});
+    testsupport::clickThatMayClose(button, {8, 8});
 }
 
 // Chooses Paste in the one-line box's context menu, when the menu offers it enabled.

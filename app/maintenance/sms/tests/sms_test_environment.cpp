@@ -52,9 +52,7 @@ QVariant SmsTestEnvironment::value(const QString& sql) {
 }
 
 void press(QWidget* button) {
-    const QPointer<QWidget> alive(button);
-    testsupport::mousePress(button, {5, 5});
-    if (alive) testsupport::mouseRelease(button, {5, 5});
+    testsupport::clickThatMayClose(button, {5, 5});
 }
 
 void whenShown(const QString& name, std::function<void(forms::Form*)> act) {
