@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -222,15 +223,20 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
     }
 }
 
-// Shows the registered window as the user meets it; the main window at a size that holds every
-// entry (the test screen is small).
+// Shows the registered window as the user meets it, whole on the screen's work area however
+// large the screen's scale makes it; then the main window at a size that holds every entry (the
+// test screen is small).
 forms::Form* showAsOpened(const QString& name) {
     forms::Form* window = forms::Forms::get(name);
     if (!window) return nullptr;
     window->Show();
-    if (auto* main = qobject_cast<shell::frmMain*>(window))
-        main->resize(shell::frmMain::sizeForEveryEntry());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+    if (auto* main = qobject_cast<shell::frmMain*>(window)) {
+        main->resize(shell::frmMain::sizeForEveryEntry());
+        QCoreApplication::processEvents();
+    }
     return window;
 }
 
@@ -244,6 +250,10 @@ class WindowTexts : public ::testing::Test {
         kestrova::DllRegisterServer();
         controls::DllRegisterServer();
         brantisol::registerWindowLibraries();
+        // As in the program, a framed window is on the screen when these open (the main
+        // window): the frame the window manager draws is known.
+        framedWindow.show();
+        QCoreApplication::processEvents();
     }
     ~WindowTexts() override {
         forms::Forms::unloadAll();
@@ -255,6 +265,7 @@ class WindowTexts : public ::testing::Test {
 
     testsupport::TempDatabase database;
     testsupport::ScriptedMessageBoxes boxes;
+    QWidget framedWindow;
 };
 
 TEST_F(WindowTexts, EveryTextFitsItsControl) {

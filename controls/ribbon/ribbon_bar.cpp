@@ -51,6 +51,18 @@ ax::Label* caption(QWidget* owner, const char* name, double left, double top, do
     return element;
 }
 
+// An arrow at an end of the category strip: a framed button-face box with its glyph centred.
+ax::Label* scrollArrow(QWidget* owner, const char* name, const QString& glyph) {
+    auto* element = new ax::Label(owner, QString::fromLatin1(name));
+    element->setMouseTracking(true);
+    element->setCaption(glyph);
+    element->setAlignment(2);
+    element->setBorderStyle(1);
+    element->setFont(ax::Font::create(QStringLiteral("Verdana"), 9.75, true));
+    element->setVisible(false);
+    return element;
+}
+
 // A transparent hit area.
 ax::Label* hitArea(QWidget* owner, const char* name, double left, double top, double width,
                    double height, bool shown = false) {
@@ -114,6 +126,8 @@ void RibbonBar::createElements() {
     f.Maxon = image(this, "Maxon", 0, 0, 600, 345);
     f.Endoff = image(this, "Endoff", 0, 0, 600, 345, false, true);
     f.Endon = image(this, "Endon", 0, 0, 600, 345);
+    f.CatScrollLeft = scrollArrow(this, "CatScrollLeft", QStringLiteral("<"));
+    f.CatScrollRight = scrollArrow(this, "CatScrollRight", QStringLiteral(">"));
 
     tabs_.reset(new TabPieces{
         ax::ControlArray<ax::Image>(image(this, "Tab_left", 0, 395, 150, 360)),

@@ -70,6 +70,8 @@ class RibbonBar final : public ax::UserControl {
         ax::Image *RibbonTop, *RibbonTopRight, *RibbonTopCustom, *RibbonTopCustom_over;
         ax::Image *Minoff, *Minon, *Maxoff, *Maxon, *Endoff, *Endon;
         ax::Label *ButtonRibbon, *Barra, *Titulo, *Titulo2;
+        // Arrows at the ends of the category strip, shown while categories lie beyond them.
+        ax::Label *CatScrollLeft, *CatScrollRight;
     };
     struct TopButtonPieces {
         ax::ControlArray<ax::Image> RibbonTopImage, RibbonTop_over;
@@ -132,6 +134,11 @@ class RibbonBar final : public ax::UserControl {
     void BuildCategoryStrip();
     int BuildCategoryButtons(const QString& CategoryID, int StartLeft);
     int selectedTabSlot() const;
+    // Shows the strip's arrows where categories lie beyond the ribbon's ends.
+    void placeCategoryScroll();
+    double categoryStripEnd() const;
+    // Moves the strip by half the ribbon's width towards its end (+1) or its start (-1).
+    void scrollCategories(int direction);
 
     // Pointer handlers (ribbon_mouse.cpp).
     enum HoverGroup : unsigned {
@@ -183,6 +190,7 @@ class RibbonBar final : public ax::UserControl {
 
     // A tab click that arrives while the category strip is being built waits for the build.
     bool buildingCategories_ = false;
+    double categoryShift_ = 0;  // twips the category strip is scrolled towards its end
     std::optional<int16_t> deferredTabClick_;
 
     Frame frame_{};

@@ -3,6 +3,7 @@
 // dialog launcher; rebuilt from scratch at every run.
 
 #include <QPointer>
+#include <algorithm>
 
 #include "ribbon/ribbon_bar.h"
 #include "runtime/doevents.h"
@@ -12,6 +13,7 @@ namespace ribbon {
 namespace {
 
 constexpr double kFirstCategoryLeft = 120;
+constexpr double kScrollArrowWidth = 225;
 
 template <class T>
 void unloadFrom(ax::ControlArray<T>& array, int k) {
@@ -83,7 +85,7 @@ void RibbonBar::BuildCategoryStrip() {
                   *right = c.Cat_Right_off(k);
         ax::Label *caption = c.Cat_Caption(k), *area = c.CatMouse(k);
         ax::Image *dlg = c.Cat_Dlg(k), *dlgOn = c.Cat_Dlg_on(k), *dlgOver = c.Cat_Dlg_over(k);
-        left->setLeft(k == 0 ? kFirstCategoryLeft
+        left->setLeft(k == 0 ? kFirstCategoryLeft - categoryShift_
                              : c.Cat_Right_off(k - 1)->Left() + right->Width());
         area->setLeft(left->Left());
         caption->setCaption(category.Caption);
@@ -144,11 +146,44 @@ void RibbonBar::BuildCategoryStrip() {
             element->ZOrder(0);
     }
 
+    placeCategoryScroll();  // above the categories and their buttons
+
     if (outerBuild && deferredTabClick_) {
         int16_t index = *deferredTabClick_;
         deferredTabClick_.reset();
         TabMouse_Click(index);
     }
+}
+
+// The right end of the last category shown (twips), where the strip ends.
+double RibbonBar::categoryStripEnd() const {
+    const CategoryPieces& c = *cats_;
+    double end = 0;
+    for (const ax::Image* right : c.Cat_Right_off.elements())
+        if (!right->isHidden()) end = std::max(end, right->Left() + right->Width());
+    return end;
+}
+
+void RibbonBar::placeCategoryScroll() {
+    const Frame& f = frame_;
+    const ax::Image* band = cats_->Cat_Left_off(0);
+    const double room = f.Barra2->Width();
+    f.CatScrollLeft->Move(0, band->Top(), kScrollArrowWidth, band->Height());
+    f.CatScrollRight->Move(room - kScrollArrowWidth, band->Top(), kScrollArrowWidth,
+                           band->Height());
+    f.CatScrollLeft->setVisible(categoryShift_ > 0);
+    f.CatScrollRight->setVisible(categoryStripEnd() > room);
+    f.CatScrollLeft->ZOrder(0);
+    f.CatScrollRight->ZOrder(0);
+}
+
+void RibbonBar::scrollCategories(int direction) {
+    const double room = frame_.Barra2->Width();
+    // Where the strip ends unscrolled; scrolled at most until its end meets the ribbon's.
+    const double end = categoryStripEnd() + categoryShift_;
+    categoryShift_ =
+        std::clamp(categoryShift_ + direction * room / 2, 0.0, std::max(0.0, end - room));
+    BuildCategoryStrip();
 }
 
 }  // namespace ribbon

@@ -82,6 +82,8 @@ void RibbonBar::UserControl_Resize() {
     f.Minon->setLeft(f.Minoff->Left());
     watchHostWindow();
     showWindowStateGlyph();
+    // The strip's arrows follow the ribbon's width.
+    placeCategoryScroll();
     paintBackground();
 }
 

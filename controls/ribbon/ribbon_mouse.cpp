@@ -73,6 +73,10 @@ void RibbonBar::connectHandlers() {
         frame_.ButtonRibbonon->hide();
     });
     onClick(f.ButtonRibbon, [this] { emit MainMenuClick(); });
+    onClick(f.CatScrollLeft, [this] { scrollCategories(-1); });
+    onClick(f.CatScrollRight, [this] { scrollCategories(+1); });
+    for (E* arrow : std::initializer_list<E*>{f.CatScrollLeft, f.CatScrollRight})
+        onMove(arrow, [this] { hideHover(HoverAll); });
 
     onMove(f.Minoff, [this] { windowButton_MouseMove(frame_.Minon); });
     onMove(f.Maxoff, [this] { windowButton_MouseMove(frame_.Maxon); });
@@ -284,6 +288,7 @@ void RibbonBar::TabMouse_Click(int16_t& Index) {
         e->show();
     const TabEntry entry = model_.Tabs[Index];
     model_.CurrentTab = entry.ID;
+    categoryShift_ = 0;
     const QPointer<RibbonBar> alive(this);
     BuildCategoryStrip();
     if (!alive) return;

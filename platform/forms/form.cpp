@@ -9,6 +9,7 @@
 #include "activex/keys.h"
 #include "forms/form_registry.h"
 #include "forms/ole_color.h"
+#include "forms/scrolled_client.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
 #include "runtime/units.h"
@@ -170,7 +171,10 @@ void Form::Show(int modal, QWidget* owner) {
 }
 
 void Form::showAbove() {
-    if (!isVisible()) wnd::FitOnScreen(this);
+    if (!isVisible()) {
+        ScrolledClient::fitWithin(this, wnd::ClientRoomOnScreen(this));
+        wnd::FitOnScreen(this);
+    }
     show();
     wnd::KeepAboveOwner(this);
     raise();
@@ -295,6 +299,7 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::hideEvent(QHideEvent* event) {
+    wnd::RememberFrame(this);
     QWidget::hideEvent(event);
     endModalLoop();
 }

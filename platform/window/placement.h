@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include "window/handle.h"
 
@@ -22,5 +23,11 @@ QPoint ClientToScreen(HWND hwnd, QPoint clientPoint);
 // all of it where it fits, else its title bar's end (top and left) on the screen, so that
 // the user can reach its title bar and move it.
 void FitOnScreen(HWND hwnd);
+// Notes the frame the window manager drew around a shown window, for the windows that open
+// after it has gone.
+void RememberFrame(HWND hwnd);
+// The largest client size with which a top-level window, framed, fits the work area of the
+// screen it is placed on; empty for no window.
+QSize ClientRoomOnScreen(HWND hwnd);
 
 }  // namespace wnd

@@ -24,6 +24,7 @@
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
 #include "runtime/units.h"
+#include "window/placement.h"
 
 namespace shell {
 namespace {
@@ -115,7 +116,7 @@ void frmMain::Form_Load() {
     BuildRibbon();
     BuildExplorerBar();
     ShowUserStatus();
-    resize(sizeForEveryEntry().boundedTo(screen()->availableGeometry().size()));
+    resize(sizeForEveryEntry().boundedTo(wnd::ClientRoomOnScreen(this)));
     move(screen()->availableGeometry().center() - rect().center());
     Form_Resize();
 }

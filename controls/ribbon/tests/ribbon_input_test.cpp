@@ -2,6 +2,7 @@
 // title-bar drag and the window buttons.
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSignalSpy>
 
 #include "forms/form.h"
@@ -293,6 +294,72 @@ TEST_F(RibbonInputTest, AHandlerThatDestroysTheRibbonLeavesNothingDangling) {
     mouseClick(b.ButMouse(1), middle(b.ButMouse(1)));
     testsupport::processPending();
     EXPECT_TRUE(alive.isNull());
+}
+
+}  // namespace
+}  // namespace ribbon::test
+
+namespace ribbon::test {
+namespace {
+
+// A tab whose categories take more than the ribbon's 600 pixels, as on a screen scaled up.
+class WideTabTest : public RibbonTest {
+  protected:
+    WideTabTest() {
+        addTab("1", "Administration");
+        for (const char* name :
+             {"Facilities / Equipments", "Inspect Facilities", "Facilties Due For Maintainance",
+              "Make Complaints", "View User Complaints", "Regression Model"}) {
+            addCat(name, "1", name);
+            addButton(QString(name) + "!", name, name);
+        }
+        ribbon_->Refresh();
+    }
+
+    // Clicks what the user sees at the middle of an element: the topmost part of the ribbon.
+    void clickOn(const QWidget* element) {
+        const QPoint at = element->geometry().center();
+        QWidget* hit = ribbon_->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        mouseClick(hit, hit->mapFrom(ribbon_, at));
+    }
+
+    // The categories whose captions show whole between the ribbon's ends and its arrows.
+    QSet<QString> wholeCaptions() const {
+        const auto& c = ribbon_->categories();
+        const auto& f = ribbon_->frame();
+        const int from = f.CatScrollLeft->isVisible() ? f.CatScrollLeft->geometry().right() : 0;
+        const int to = f.CatScrollRight->isVisible() ? f.CatScrollRight->x() : ribbon_->width();
+        QSet<QString> whole;
+        for (const ax::Label* caption : c.Cat_Caption.elements())
+            if (!caption->isHidden() && caption->x() > from && caption->geometry().right() < to)
+                whole << caption->Caption();
+        return whole;
+    }
+};
+
+TEST_F(WideTabTest, EveryCategoryIsReachedByTheStripsArrows) {
+    const auto& f = ribbon_->frame();
+    EXPECT_FALSE(f.CatScrollLeft->isVisible());
+    QSet<QString> seen = wholeCaptions();
+    EXPECT_LT(seen.size(), 6) << "the test needs a tab wider than the ribbon";
+    for (int click = 0; click < 10 && f.CatScrollRight->isVisible(); ++click) {
+        clickOn(f.CatScrollRight);
+        EXPECT_TRUE(f.CatScrollLeft->isVisible());
+        seen += wholeCaptions();
+    }
+    EXPECT_FALSE(f.CatScrollRight->isVisible()) << "the strip's end is reached";
+    EXPECT_EQ(seen.size(), 6) << QStringList(seen.values()).join(", ").toStdString();
+    EXPECT_TRUE(wholeCaptions().contains("Regression Model"));
+
+    // Back to the start; the buttons there still answer.
+    for (int click = 0; click < 10 && f.CatScrollLeft->isVisible(); ++click)
+        clickOn(f.CatScrollLeft);
+    EXPECT_EQ(ribbon_->categories().Cat_Left_off(0)->Left(), 120);
+    QSignalSpy clicks(ribbon_, &RibbonBar::ButtonClick);
+    clickOn(ribbon_->buttons().ButMouse(1));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "Facilities / Equipments!");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <functional>
@@ -354,7 +355,7 @@ namespace {
 struct OpeningPlace {
     const char* name;
     QRect (*placed)(QRect area);
-    QPoint (*opened)(QRect area);
+    QPoint (*opened)(QRect area, QSize framed);
 };
 
 void PrintTo(const OpeningPlace& c, std::ostream* os) {
@@ -363,23 +364,37 @@ void PrintTo(const OpeningPlace& c, std::ostream* os) {
 
 const OpeningPlace kOpeningPlaces[] = {
     {"OnTheScreenStays", [](QRect a) { return QRect(a.left() + 60, a.top() + 70, 300, 200); },
-     [](QRect a) { return QPoint(a.left() + 60, a.top() + 70); }},
+     [](QRect a, QSize) { return QPoint(a.left() + 60, a.top() + 70); }},
     {"AboveTheScreenComesDown",
      [](QRect a) { return QRect(a.left() + 50, a.top() - 80, 300, 200); },
-     [](QRect a) { return QPoint(a.left() + 50, a.top()); }},
+     [](QRect a, QSize) { return QPoint(a.left() + 50, a.top()); }},
     {"PastTheBottomRightComesIn",
      [](QRect a) { return QRect(a.right() - 100, a.bottom() - 50, 300, 200); },
-     [](QRect a) { return QPoint(a.right() + 1 - 300, a.bottom() + 1 - 200); }},
-    // Centred on a screen lower than the window: its title bar on the screen.
-    {"TallerThanTheScreenShowsItsTitleBar",
+     [](QRect a, QSize f) {
+         return QPoint(a.right() + 1 - f.width(), a.bottom() + 1 - f.height());
+     }},
+    // Centred on a screen lower than the window: as high as the screen, scrolling its controls.
+    {"TallerThanTheScreenFitsIt",
      [](QRect a) { return QRect(a.left() + 40, a.top() - 22, 300, a.height() + 44); },
-     [](QRect a) { return QPoint(a.left() + 40, a.top()); }},
-    {"WiderThanTheScreenShowsItsLeftEnd",
+     [](QRect a, QSize) { return QPoint(a.left() + 40, a.top()); }},
+    {"WiderThanTheScreenFitsIt",
      [](QRect a) { return QRect(a.left() - 30, a.top() + 40, a.width() + 60, 200); },
-     [](QRect a) { return QPoint(a.left(), a.top() + 40); }},
+     [](QRect a, QSize) { return QPoint(a.left(), a.top() + 40); }},
 };
 
-class OpeningPlaces : public FormRuntime, public ::testing::WithParamInterface<OpeningPlace> {};
+// The program's main window is on the screen when a window opens: the frame the window
+// manager draws is known.
+class BesideTheMainWindow : public FormRuntime {
+  protected:
+    BesideTheMainWindow() {
+        main.Show();
+        testsupport::processPending();
+    }
+    Form main{QStringLiteral("frmMain")};
+};
+
+class OpeningPlaces : public BesideTheMainWindow,
+                      public ::testing::WithParamInterface<OpeningPlace> {};
 
 }  // namespace
 
@@ -391,9 +406,71 @@ TEST_P(OpeningPlaces, AWindowOpensWithItsTitleBarOnTheScreen) {
     form.move(placed.topLeft());
     form.Show();
     testsupport::processPending();
-    EXPECT_EQ(form.frameGeometry().topLeft(), GetParam().opened(area));
-    EXPECT_EQ(form.size(), placed.size());
+    EXPECT_EQ(form.frameGeometry().topLeft(), GetParam().opened(area, form.frameGeometry().size()));
+    EXPECT_TRUE(area.contains(form.frameGeometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, OpeningPlaces, ::testing::ValuesIn(kOpeningPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A window designed larger than the screen's work area, and by how much.
+struct Oversize {
+    const char* name;
+    QSize beyond;
+};
+
+void PrintTo(const Oversize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Oversize kOversizes[] = {{"Taller", {0, 300}}, {"Wider", {300, 0}}, {"Both", {300, 300}}};
+
+class Oversized : public BesideTheMainWindow, public ::testing::WithParamInterface<Oversize> {};
+
+// The part of the window's client the user sees, without its scroll bars.
+QRect seenPart(const QWidget& window) {
+    QRect seen = window.rect();
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!bar->isVisible()) continue;
+        if (bar->orientation() == Qt::Vertical)
+            seen.setRight(bar->x() - 1);
+        else
+            seen.setBottom(bar->y() - 1);
+    }
+    return seen;
+}
+
+QRect placeIn(const QWidget& window, const QWidget* control) {
+    return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+}
+
+}  // namespace
+
+TEST_P(Oversized, AWindowLargerThanTheScreenOpensWithinItAndScrollsToEveryControl) {
+    Form form(QStringLiteral("frmOversized"));
+    const QRect area = form.screen()->availableGeometry();
+    form.resize(QSize(400, 300).expandedTo(area.size() + GetParam().beyond));
+    auto* first = new QLineEdit(&form);
+    first->setGeometry(10, 10, 100, 24);
+    auto* last = new QLineEdit(&form);
+    last->setGeometry(form.width() - 110, form.height() - 34, 100, 24);
+    form.Show();
+    testsupport::processPending();
+    EXPECT_TRUE(area.contains(form.frameGeometry()));
+    EXPECT_TRUE(seenPart(form).contains(placeIn(form, first)));
+
+    // Tab to the farthest control: the window scrolls it into view and the first one out.
+    last->setFocus();
+    testsupport::processPending();
+    EXPECT_TRUE(seenPart(form).contains(placeIn(form, last))) << placeIn(form, last).y();
+    EXPECT_FALSE(seenPart(form).intersects(placeIn(form, first)));
+    first->setFocus();
+    testsupport::processPending();
+    EXPECT_TRUE(seenPart(form).contains(placeIn(form, first)));
+    EXPECT_FALSE(seenPart(form).intersects(placeIn(form, last)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Oversized, ::testing::ValuesIn(kOversizes),
                          [](const auto& info) { return std::string(info.param.name); });
