@@ -224,7 +224,7 @@ NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regio
     displayDateFormat_ = dayFirst ? QStringLiteral("dd MMMM yyyy") : QStringLiteral("MMMM dd yyyy");
     // 3 January 2010 is a Sunday.
     for (int weekday = 1; weekday <= 7; ++weekday)
-        weekdayNames_[weekday - 1] =
+        weekdayNames_[size_t(weekday - 1)] =
             regional_.format(QDate(2010, 1, weekday + 2), QStringLiteral("dddd"));
 }
 

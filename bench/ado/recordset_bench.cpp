@@ -138,7 +138,7 @@ void BM_RawStepQtValues(benchmark::State& state) {
             for (int j = 0; j < 6; ++j) {
                 switch (sqlite3_column_type(s, j)) {
                     case SQLITE_INTEGER:
-                        benchmark::DoNotOptimize(QVariant(qlonglong(sqlite3_column_int64(s, j))));
+                        benchmark::DoNotOptimize(QVariant(sqlite3_column_int64(s, j)));
                         break;
                     case SQLITE_FLOAT:
                         benchmark::DoNotOptimize(QVariant(sqlite3_column_double(s, j)));

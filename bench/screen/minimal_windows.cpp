@@ -12,7 +12,7 @@ namespace {
 QVariant valueAt(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(statement, column));
+            return sqlite3_column_int64(statement, column);
         case SQLITE_FLOAT:
             return sqlite3_column_double(statement, column);
         case SQLITE_NULL:

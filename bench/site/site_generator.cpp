@@ -263,20 +263,20 @@ class Generator {
     void referenceLists() {
         Insert location(db_, "insert into tblLocation (Location_Id, Location) values (?, ?)");
         for (int i = 1; i <= n_.locations; ++i) {
-            const QString name = QString::fromLatin1(kBlocks[size_t((i - 1) % kBlocks.size())]) +
+            const QString name = QString::fromLatin1(kBlocks[size_t(i - 1) % kBlocks.size()]) +
                                  QStringLiteral(" Floor %1").arg((i - 1) / int(kBlocks.size()));
             location.row(i, name);
         }
         Insert category(db_, "insert into tblCategory (Category_Id, Category) values (?, ?)");
         for (int i = 1; i <= n_.categories; ++i) {
-            QString name = QString::fromLatin1(kCategories[size_t((i - 1) % kCategories.size())]);
+            QString name = QString::fromLatin1(kCategories[size_t(i - 1) % kCategories.size()]);
             if (i > int(kCategories.size())) name += QStringLiteral(" %1").arg(i);
             category.row(i, name);
         }
         Insert department(db_,
                           "insert into tblDepartment (Department_Id, Department) values (?, ?)");
         for (int i = 1; i <= n_.departments; ++i) {
-            QString name = QString::fromLatin1(kDepartments[size_t((i - 1) % kDepartments.size())]);
+            QString name = QString::fromLatin1(kDepartments[size_t(i - 1) % kDepartments.size()]);
             if (i > int(kDepartments.size())) name += QStringLiteral(" %1").arg(i);
             department.row(i, name);
         }
@@ -331,7 +331,7 @@ class Generator {
         for (int i = 1; i <= n_.facilities; ++i) {
             const int category = between(1, n_.categories);
             QString name =
-                QString::fromLatin1(kCategories[size_t((category - 1) % kCategories.size())]);
+                QString::fromLatin1(kCategories[size_t(category - 1) % kCategories.size()]);
             if (name.endsWith(QLatin1Char('s'))) name.chop(1);
             insert.row(i, QStringLiteral("%1 No. %2").arg(name).arg(i), between(1, n_.locations),
                        category, moment(-between(1, 400), between(7, 17) * 3600));

@@ -76,7 +76,7 @@ inline void Blowfish::encipherBlock(const BoxBases& boxes, uint32_t& left, uint3
     uint32_t l = left ^ subkeys_[0];
     uint32_t r = right;
 #pragma GCC unroll 8
-    for (int i = 1; i < 16; i += 2) {
+    for (size_t i = 1; i < 16; i += 2) {
         r = (r ^ subkeys_[i]) ^ roundFunction(boxes.box, l);
         l = (l ^ subkeys_[i + 1]) ^ roundFunction(boxes.box, r);
     }
@@ -85,28 +85,28 @@ inline void Blowfish::encipherBlock(const BoxBases& boxes, uint32_t& left, uint3
 }
 
 // Deciphers independent blocks side by side, so that their table look-ups overlap.
-template <int Lanes>
+template <size_t Lanes>
 inline void Blowfish::decipherLanes(const BoxBases& boxes, uint32_t (&left)[Lanes],
                                     uint32_t (&right)[Lanes]) const {
     uint32_t l[Lanes];
     uint32_t r[Lanes];
 #pragma GCC unroll 4
-    for (int k = 0; k < Lanes; ++k) {
+    for (size_t k = 0; k < Lanes; ++k) {
         l[k] = right[k] ^ subkeys_[16];
         r[k] = left[k] ^ subkeys_[17];
     }
 #pragma GCC unroll 8
-    for (int i = 14; i >= 0; i -= 2) {
+    for (size_t i = 16; i >= 2; i -= 2) {
 #pragma GCC unroll 4
-        for (int k = 0; k < Lanes; ++k) {
+        for (size_t k = 0; k < Lanes; ++k) {
             l[k] ^= roundFunction(boxes.box, r[k]);
-            r[k] ^= subkeys_[i + 1];
+            r[k] ^= subkeys_[i - 1];
             r[k] ^= roundFunction(boxes.box, l[k]);
-            l[k] ^= subkeys_[i];
+            l[k] ^= subkeys_[i - 2];
         }
     }
 #pragma GCC unroll 4
-    for (int k = 0; k < Lanes; ++k) {
+    for (size_t k = 0; k < Lanes; ++k) {
         left[k] = l[k];
         right[k] = r[k];
     }
@@ -134,12 +134,12 @@ void Blowfish::decipher(uint32_t& left, uint32_t& right) const {
     right = r[0];
 }
 
-template <int Lanes>
+template <size_t Lanes>
 inline void Blowfish::decryptLanes(const BoxBases& boxes, unsigned char* data, Chain& chain) const {
     uint32_t left[Lanes];
     uint32_t right[Lanes];
 #pragma GCC unroll 4
-    for (int k = 0; k < Lanes; ++k) {
+    for (size_t k = 0; k < Lanes; ++k) {
         left[k] = qFromBigEndian<uint32_t>(data + 8 * k);
         right[k] = qFromBigEndian<uint32_t>(data + 8 * k + 4);
     }
@@ -149,7 +149,7 @@ inline void Blowfish::decryptLanes(const BoxBases& boxes, unsigned char* data, C
     std::copy_n(right, Lanes, plainRight);
     decipherLanes(boxes, plainLeft, plainRight);
 #pragma GCC unroll 4
-    for (int k = 0; k < Lanes; ++k) {
+    for (size_t k = 0; k < Lanes; ++k) {
         qToBigEndian(plainLeft[k] ^ chain.left, data + 8 * k);
         qToBigEndian(plainRight[k] ^ chain.right, data + 8 * k + 4);
         chain = {left[k], right[k]};

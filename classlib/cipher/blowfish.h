@@ -42,10 +42,10 @@ class Blowfish {
 
     BoxBases boxBases() const;
     void encipherBlock(const BoxBases& boxes, uint32_t& left, uint32_t& right) const;
-    template <int Lanes>
+    template <size_t Lanes>
     void decipherLanes(const BoxBases& boxes, uint32_t (&left)[Lanes],
                        uint32_t (&right)[Lanes]) const;
-    template <int Lanes>
+    template <size_t Lanes>
     void decryptLanes(const BoxBases& boxes, unsigned char* data, Chain& chain) const;
 
     std::array<uint32_t, kBlowfishSubkeys> subkeys_;

@@ -2,11 +2,12 @@
 // Blowfish's published initial subkeys and substitution boxes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kestrova {
 
-constexpr int kBlowfishSubkeys = 18;
+constexpr std::size_t kBlowfishSubkeys = 18;
 
 extern const std::array<uint32_t, kBlowfishSubkeys> kInitialSubkeys;
 // S0 to S3, each filled in order from the words that follow the subkeys.

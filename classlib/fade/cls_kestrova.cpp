@@ -39,14 +39,14 @@ bool clsKestrova::isTransparent(QWidget* hWnd) {
 int32_t clsKestrova::MakeTransparent(QWidget* hWnd, int16_t Perc) {
     if (Perc < 0 || Perc > 255) return 1;
     const int32_t style = wnd::GetWindowLong(hWnd, wnd::GWL_EXSTYLE);
-    wnd::SetWindowLong(hWnd, wnd::GWL_EXSTYLE, style | int32_t(wnd::WS_EX_LAYERED));
+    wnd::SetWindowLong(hWnd, wnd::GWL_EXSTYLE, style | wnd::WS_EX_LAYERED);
     wnd::SetLayeredWindowAttributes(hWnd, 0, uint8_t(Perc), wnd::LWA_ALPHA);
     return 0;
 }
 
 int32_t clsKestrova::MakeOpaque(QWidget* hWnd) {
     const int32_t style = wnd::GetWindowLong(hWnd, wnd::GWL_EXSTYLE);
-    wnd::SetWindowLong(hWnd, wnd::GWL_EXSTYLE, style & ~int32_t(wnd::WS_EX_LAYERED));
+    wnd::SetWindowLong(hWnd, wnd::GWL_EXSTYLE, style & ~wnd::WS_EX_LAYERED);
     return 0;
 }
 

@@ -61,7 +61,7 @@ class CipherFuzz : public ::testing::Test {
             QChar(0) + QString::fromUtf16(u"\u00FF\u0100\u013D\u20AC\uFFFF");
         QString text(size, Qt::Uninitialized);
         for (QChar& c : text)
-            c = pool[qsizetype(random() % pool.size())];
+            c = pool[qsizetype(random() % size_t(pool.size()))];
         return text;
     }
 

@@ -212,7 +212,7 @@ std::optional<QVariant> Extender::get(const QString& name) const {
     if (is("TabStop")) return TabStop();
     if (is("Enabled")) return Enabled();
     if (is("ToolTipText")) return ToolTipText();
-    if (is("Align")) return QVariant::fromValue(int32_t(Align()));
+    if (is("Align")) return QVariant::fromValue(Align());
     if (is("Default")) return isDefaultButton(widget_);
     if (is("Cancel")) return isCancelButton(widget_);
     if (is("Container")) return QVariant::fromValue(static_cast<QObject*>(Container()));

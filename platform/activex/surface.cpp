@@ -238,7 +238,7 @@ double Surface::TextWidth(const QString& text) const {
     const gdi::Font previousFont = dc_->SelectObject(font_->toGdiFont());
     int widest = 0;
     for (const QString& line : linesOf(text))
-        widest = std::max(widest, int(gdi::GetTextExtentPoint32(*dc_, line).cx));
+        widest = std::max(widest, gdi::GetTextExtentPoint32(*dc_, line).cx);
     dc_->SelectObject(previousFont);
     return scale_.xFromPixels(widest, pixelSize());
 }
@@ -247,7 +247,7 @@ double Surface::TextHeight(const QString& text) const {
     const gdi::Font previousFont = dc_->SelectObject(font_->toGdiFont());
     const int lineHeight = gdi::GetTextMetrics(*dc_).tmHeight;
     dc_->SelectObject(previousFont);
-    return scale_.yFromPixels(double(lineHeight) * linesOf(text).size(), pixelSize());
+    return scale_.yFromPixels(double(lineHeight) * double(linesOf(text).size()), pixelSize());
 }
 
 }  // namespace ax

@@ -74,7 +74,7 @@ QString entity(const QString& name) {
 
 // Index just past the end of the element's closing tag, or the end of the text.
 qsizetype skipElement(const QString& html, qsizetype from, const QString& tag) {
-    const qsizetype close = html.indexOf(QString(u"</"_s + tag), from, Qt::CaseInsensitive);
+    const qsizetype close = html.indexOf(u"</"_s + tag, from, Qt::CaseInsensitive);
     if (close < 0) return html.size();
     const qsizetype end = html.indexOf(u'>', close);
     return end < 0 ? html.size() : end + 1;

@@ -118,8 +118,10 @@ void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText, int 
 }
 
 bool waitUntilComplete(QPointer<WebBrowser> browser) {
-    if (!browser) return false;
-    if (browser->ReadyState() != READYSTATE_LOADING) return true;
+    // Read once: each read of a QPointer may find the object gone.
+    const WebBrowser* const current = browser.data();
+    if (!current) return false;
+    if (current->ReadyState() != READYSTATE_LOADING) return true;
     if (!rt::doEventsAllowed()) return false;
     QEventLoop loop;
     QObject::connect(browser, &WebBrowser::DocumentComplete, &loop, &QEventLoop::quit);

@@ -59,8 +59,9 @@ Form* Forms::instance(const QString& name) {
 
 Form* Forms::loaded(const QString& name) {
     const auto it = madeForms().find(key(name));
-    if (it == madeForms().end() || !*it || !(*it)->isLoaded()) return nullptr;
-    return it->data();
+    if (it == madeForms().end()) return nullptr;
+    Form* const form = it->data();  // read once: each read of a QPointer may find it gone
+    return form && form->isLoaded() ? form : nullptr;
 }
 
 QList<Form*> Forms::all() {

@@ -87,7 +87,7 @@ class QtMessageBoxes final : public MessageBoxService {
         const auto specs = buttonsOf(r.buttons());
         for (const auto& s : specs)
             box.addButton(s.button);
-        const size_t def = std::min<size_t>(r.defaultButton(), specs.size() - 1);
+        const size_t def = std::min(size_t(r.defaultButton()), specs.size() - 1);
         box.setDefaultButton(specs[def].button);
         keepTitleWhole(box);
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());

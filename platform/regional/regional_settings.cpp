@@ -45,7 +45,7 @@ std::optional<QDate> dateOf(QStringView year, int month, QStringView day) {
 RegionalSettings::RegionalSettings(const QLocale& locale)
     : locale_(locale), dayFirst_(shortDateHasDayFirst(locale)) {
     for (int day = 1; day <= 7; ++day)
-        longDayNames_[day - 1] = locale_.dayName(day, QLocale::LongFormat);
+        longDayNames_[size_t(day - 1)] = locale_.dayName(day, QLocale::LongFormat);
     for (int month = 1; month <= 12; ++month) {
         for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
             monthWords_.insert(monthWord(locale_.monthName(month, type)), month);

@@ -23,7 +23,9 @@ class RegionalSettings {
     QString format(QDate date, const QString& codes) const;
 
     // The long weekday name of the date, as the code "dddd" writes it.
-    const QString& longDayName(QDate date) const { return longDayNames_[date.dayOfWeek() - 1]; }
+    const QString& longDayName(QDate date) const {
+        return longDayNames_[size_t(date.dayOfWeek() - 1)];
+    }
 
     // Reads a date text: three numbers in the regional day and month order (year first when
     // the first has four digits), or a month name with a day and a year, or with a year

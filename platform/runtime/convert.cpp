@@ -108,14 +108,14 @@ bool CBool(const QString& text) {
 }
 
 QString LTrim(const QString& text) {
-    int i = 0;
+    qsizetype i = 0;
     while (i < text.size() && isBlank(text.at(i)))
         ++i;
     return text.mid(i);
 }
 
 QString RTrim(const QString& text) {
-    int n = text.size();
+    qsizetype n = text.size();
     while (n > 0 && isBlank(text.at(n - 1)))
         --n;
     return text.left(n);
@@ -138,10 +138,10 @@ double Val(const QString& text) {
         return ok ? v : 0;
     }
     // Longest prefix of the form [sign] digits [. digits] [(E|D) [sign] digits].
-    int i = 0;
-    const int n = s.size();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
     if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) ++i;
-    const int mantissaStart = i;
+    const qsizetype mantissaStart = i;
     while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128)
         ++i;
     if (i < n && s.at(i) == QLatin1Char('.')) {
@@ -151,11 +151,11 @@ double Val(const QString& text) {
     }
     if (i == mantissaStart || (i == mantissaStart + 1 && s.at(mantissaStart) == QLatin1Char('.')))
         return 0;
-    int end = i;
+    qsizetype end = i;
     if (i < n && (s.at(i).toUpper() == QLatin1Char('E') || s.at(i).toUpper() == QLatin1Char('D'))) {
-        int j = i + 1;
+        qsizetype j = i + 1;
         if (j < n && (s.at(j) == QLatin1Char('+') || s.at(j) == QLatin1Char('-'))) ++j;
-        const int expStart = j;
+        const qsizetype expStart = j;
         while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128)
             ++j;
         if (j > expStart) end = j;

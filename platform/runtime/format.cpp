@@ -219,7 +219,7 @@ double dateSerial(const QDateTime& dateTime) {
 QDateTime fromDateSerial(double serial) {
     if (!std::isfinite(serial) || std::fabs(serial) > 3e6) return {};
     const double whole = std::trunc(serial);
-    const qint64 ms = qint64(std::llround(std::fabs(serial - whole) * kMsPerDay));
+    const qint64 ms = std::llround(std::fabs(serial - whole) * kMsPerDay);
     return QDateTime(kDayZero.addDays(qint64(whole)), QTime(0, 0)).addMSecs(ms);
 }
 

@@ -53,9 +53,8 @@ qsizetype markerAt(const QString& codes, qsizetype at) {
 QString marker(const QString& written, bool morning) {
     if (written.size() == 4) return morning ? locale().amText() : locale().pmText();
     const bool lower = written[0].isLower();
-    QString text = written.size() == 3
-                       ? QString(morning ? u'A' : u'P')
-                       : QString(morning ? QStringLiteral("AM") : QStringLiteral("PM"));
+    QString text = written.size() == 3 ? QString(morning ? u'A' : u'P')
+                                       : (morning ? QStringLiteral("AM") : QStringLiteral("PM"));
     return lower ? text.toLower() : text;
 }
 

@@ -60,11 +60,14 @@ constexpr QPoint kHandHotSpot{5, 0};
 QImage handImage() {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < static_cast<int>(kHand.size()); ++y)
-        for (int x = 0; kHand[y][x] != '\0'; ++x) {
-            if (kHand[y][x] == 'X') image.setPixel(x, y, qRgb(0, 0, 0));
-            if (kHand[y][x] == '.') image.setPixel(x, y, qRgb(255, 255, 255));
+    int y = 0;
+    for (const char* row : kHand) {
+        for (int x = 0; row[x] != '\0'; ++x) {
+            if (row[x] == 'X') image.setPixel(x, y, qRgb(0, 0, 0));
+            if (row[x] == '.') image.setPixel(x, y, qRgb(255, 255, 255));
         }
+        ++y;
+    }
     return image;
 }
 

@@ -81,13 +81,15 @@ int64_t keyLParam(uint32_t vk, uint32_t stateBits) {
 
 uint32_t virtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
-        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return kNumpad0 + (qtKey - Qt::Key_0);
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+            return kNumpad0 + static_cast<uint32_t>(qtKey - Qt::Key_0);
         for (const auto& e : kKeypadOperators)
             if (e.qtKey == qtKey) return e.virtualKey;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<uint32_t>(qtKey);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<uint32_t>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return kF1 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return kF1 + static_cast<uint32_t>(qtKey - Qt::Key_F1);
     for (const auto& e : kKeys)
         if (e.qtKey == qtKey) return e.virtualKey;
     return 0;

@@ -9,7 +9,7 @@ namespace wnd {
 namespace {
 
 struct ExtendedStyle {
-    uint32_t bits = 0;
+    int32_t bits = 0;
     bool attributesSet = false;
     uint8_t alpha = 255;
 };
@@ -42,19 +42,19 @@ void applyToolWindow(HWND hwnd, bool tool) {
 int32_t GetWindowLong(HWND hwnd, int index) {
     if (!hwnd || index != GWL_EXSTYLE) return 0;
     const ExtendedStyle* style = styles().find(hwnd);
-    return style ? static_cast<int32_t>(style->bits) : 0;
+    return style ? style->bits : 0;
 }
 
 int32_t SetWindowLong(HWND hwnd, int index, int32_t value) {
     if (!hwnd || index != GWL_EXSTYLE) return 0;
     ExtendedStyle& style = styles().at(hwnd);
-    const uint32_t former = style.bits;
-    style.bits = static_cast<uint32_t>(value);
+    const int32_t former = style.bits;
+    style.bits = value;
     if (!(style.bits & WS_EX_LAYERED)) style.attributesSet = false;
     applyOpacity(hwnd, style);
     if ((former ^ style.bits) & WS_EX_TOOLWINDOW)
         applyToolWindow(hwnd, style.bits & WS_EX_TOOLWINDOW);
-    return static_cast<int32_t>(former);
+    return former;
 }
 
 bool SetLayeredWindowAttributes(HWND hwnd, uint32_t /*colorKey*/, uint8_t alpha, uint32_t flags) {

@@ -11,8 +11,8 @@ namespace wnd {
 
 constexpr int GWL_EXSTYLE = -20;
 
-constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080;
-constexpr uint32_t WS_EX_LAYERED = 0x00080000;
+constexpr int32_t WS_EX_TOOLWINDOW = 0x00000080;
+constexpr int32_t WS_EX_LAYERED = 0x00080000;
 
 constexpr uint32_t LWA_COLORKEY = 0x1;
 constexpr uint32_t LWA_ALPHA = 0x2;

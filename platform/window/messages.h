@@ -3,6 +3,7 @@
 // window hooks receive them.
 
 #include <QPoint>
+#include <concepts>
 #include <cstdint>
 
 #include "window/handle.h"
@@ -76,11 +77,12 @@ struct Message {
     int64_t lParam = 0;
 };
 
-constexpr uint16_t LOWORD(uint64_t v) {
-    return static_cast<uint16_t>(v & 0xFFFF);
+// The words of a wParam or an lParam; the lParam's sign plays no part.
+constexpr uint16_t LOWORD(std::integral auto v) {
+    return static_cast<uint16_t>(static_cast<uint64_t>(v) & 0xFFFF);
 }
-constexpr uint16_t HIWORD(uint64_t v) {
-    return static_cast<uint16_t>((v >> 16) & 0xFFFF);
+constexpr uint16_t HIWORD(std::integral auto v) {
+    return static_cast<uint16_t>((static_cast<uint64_t>(v) >> 16) & 0xFFFF);
 }
 constexpr uint64_t MAKEWPARAM(uint32_t low, uint32_t high) {
     return (low & 0xFFFFu) | ((high & 0xFFFFu) << 16);

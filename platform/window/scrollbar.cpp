@@ -212,10 +212,10 @@ void BarLayout::place(HWND hwnd) {
         bars->corner->setAutoFillBackground(true);
         bars->corner->setBackgroundRole(QPalette::Button);
     }
-    if (bars->corner) {
-        bars->corner->setGeometry(w - cx, ht - cy, cx, cy);
-        bars->corner->setVisible(h && v);
-        if (h && v) bars->corner->raise();
+    if (QWidget* corner = bars->corner.data()) {
+        corner->setGeometry(w - cx, ht - cy, cx, cy);
+        corner->setVisible(h && v);
+        if (h && v) corner->raise();
     }
 }
 

@@ -129,8 +129,8 @@ class HookFilter final : public QObject {
 class MessagePoster final : public QObject {
   public:
     struct Posted final : QEvent {
-        Posted(HWND hwnd, uint32_t msg, uint64_t wParam, int64_t lParam)
-            : QEvent(type()), target(hwnd), msg(msg), wParam(wParam), lParam(lParam) {}
+        Posted(HWND hwnd, uint32_t message, uint64_t wp, int64_t lp)
+            : QEvent(type()), target(hwnd), msg(message), wParam(wp), lParam(lp) {}
         static QEvent::Type type() {
             static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
             return t;

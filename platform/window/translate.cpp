@@ -50,7 +50,7 @@ uint32_t keyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers
 }
 
 uint64_t handleParam(HWND hwnd) {
-    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(hwnd));
+    return reinterpret_cast<uintptr_t>(hwnd);
 }
 
 std::vector<Message> messagesForEvent(HWND hwnd, const QEvent& event, HWND focusPartner) {

@@ -77,7 +77,7 @@ void placeUnder(forms::Form* popup, const QWidget* anchor, double topOffset, dou
 
 // The text up to its first "where"; all of it when it has none or begins with it.
 QString beforeWhere(const QString& query) {
-    const int at = query.indexOf(QStringLiteral("where"));
+    const qsizetype at = query.indexOf(QStringLiteral("where"));
     return at > 0 ? query.left(at) : query;
 }
 
@@ -142,7 +142,7 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
         showOwned(list, owner);
         if (!box2) return;
         typingBox->SetFocus();
-        typingBox->setSelStart(typingBox->Text().size());
+        typingBox->setSelStart(int(typingBox->Text().size()));
     } catch (const rt::RuntimeError&) {
         // The look-up is a help only: the box goes on as typed.
     }

@@ -269,7 +269,7 @@ void TagLabelsWithFieldNames(forms::Form* window, Labels labels) {
     }
     if (labels.empty()) labels = labelsOf(window);
     for (ax::Label* label : labels)
-        label->setTag(QString(label->Caption()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        label->setTag(label->Caption().replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
 bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString& keyField,
@@ -404,7 +404,7 @@ QString NextPrefixedId(const QString& prefix, const QString& keyQuery, const QSt
     modDB::CloseRecordset(HelperRecordset);
     // The rest of the key query's condition applies to each candidate too.
     QString condition;
-    const int where = keyQuery.indexOf(QStringLiteral("where"));
+    const qsizetype where = keyQuery.indexOf(QStringLiteral("where"));
     if (where >= 0)
         condition = QStringLiteral(" ") +
                     keyQuery.mid(where).replace(QStringLiteral("where"), QStringLiteral("and"));

@@ -108,7 +108,7 @@ TEST_F(ModDb, AMissingFileOffersRetryThenEndsTheProgramOnCancel) {
     modDB::RecordsetPtr rs;
     EXPECT_FALSE(modDB::OpenRecordset("select * from tblStaff", rs));
     ASSERT_EQ(boxes.shown().size(), 3u);
-    for (int i : {0, 1}) {
+    for (size_t i : {0u, 1u}) {
         EXPECT_EQ(boxes.shown()[i].title, "Severe Error");
         EXPECT_EQ(boxes.shown()[i].style, vbCritical + vbRetryCancel);
         EXPECT_TRUE(boxes.shown()[i].prompt.startsWith(kSevereError));

@@ -31,7 +31,7 @@ class SqlText : public ::testing::Test {
 };
 
 TEST_F(SqlText, QuotedTextReadsBackAsTyped) {
-    const QString longText = QString(QStringLiteral("O'Brien ")).repeated(5000);
+    const QString longText = QStringLiteral("O'Brien ").repeated(5000);
     const QuoteCase cases[] = {
         {QString(), QStringLiteral("''"), QString()},
         {QStringLiteral("Kitchen"), QStringLiteral("'Kitchen'"), QStringLiteral("Kitchen")},

@@ -288,7 +288,7 @@ TEST_F(StaffPicker, CheckAllThenOkPutsEveryStaffNumberInTheToBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordAndToolWindows, Boxes, ::testing::ValuesIn(kBoxCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -62,7 +62,7 @@ TEST_P(TabOrder, TabNeverReachesAControlOutOfView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, ::testing::ValuesIn(kPagedWindows),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         [](const auto& test) { return std::string(test.param.window); });
 
 class DeleteKey : public GroupFixture<KeysGroup> {};
 

@@ -98,7 +98,7 @@ TEST_P(OwnedWindowsWhenTheMainWindowComesUp, StayAboveIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, OwnedWindowsWhenTheMainWindowComesUp, ::testing::ValuesIn(kWaysUp),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OwnedWindows, StayAboveTheMainWindowAfterAnotherCloses) {
     fromExplorer(QStringLiteral("Make Complaints"), QStringLiteral("frmComplaints"));

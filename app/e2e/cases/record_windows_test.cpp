@@ -178,10 +178,10 @@ TEST_P(RecordUpdates, EditUpdateChangesTheChosenRowOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, RecordWindows, ::testing::ValuesIn(kRecordWindows),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         [](const auto& test) { return std::string(test.param.window); });
 INSTANTIATE_TEST_SUITE_P(Registers, RecordUpdates,
                          ::testing::ValuesIn(kRecordWindows, kRecordWindows + 5),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         [](const auto& test) { return std::string(test.param.window); });
 
 }  // namespace
 }  // namespace e2e

@@ -162,7 +162,7 @@ TEST_P(FullerAccount, IsNotTakenOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FullerAccount, ::testing::ValuesIn(kTakeOvers),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace e2e

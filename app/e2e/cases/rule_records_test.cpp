@@ -146,7 +146,7 @@ TEST_P(FrequencyTypeUpdate, ChangesTheNameOnlyAndKeepsTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, FrequencyTypeUpdate, ::testing::ValuesIn(kFrequencyEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -180,7 +180,7 @@ TEST_P(ChosenRow, EditUpdateWritesTheRowReachedWithTheKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, ChosenRow, ::testing::ValuesIn(kKeyedRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Down from the row clicked, then Delete: the record shown is the one deleted.
 TEST_F(ShownRecord, DeleteRemovesTheCategoryReachedWithTheKeyboard) {
@@ -285,7 +285,7 @@ TEST_P(GreyedControls, AGreyedButtonDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, GreyedControls, ::testing::ValuesIn(kGreyedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The inspection wizard: Return from its last page greys Next until a facility is chosen.
 TEST_F(ShownRecord, TheWizardsGreyedNextAfterReturnDoesNothing) {

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kWednesday, kWednesday, "", S::MonthNameUnreadable},
         Example{"YearlyPast16Bits", kDayFirst, "Every 40000 Year(s), First Monday Of March",
                 kWednesday, kWednesday, "", S::NumberOverflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Engine, ARefusedYearlyDateTellsTheUserAndSetsTheFlag) {
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};

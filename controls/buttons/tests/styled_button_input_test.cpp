@@ -323,4 +323,4 @@ INSTANTIATE_TEST_SUITE_P(
                       GreyedCase{"CommandOnGreyedFrame", sb_CommandButton, true},
                       GreyedCase{"CheckBox", sb_CheckBox, false},
                       GreyedCase{"CheckBoxOnGreyedFrame", sb_CheckBox, true}),
-    [](const ::testing::TestParamInfo<GreyedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GreyedCase>& test) { return std::string(test.param.name); });

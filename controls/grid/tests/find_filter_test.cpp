@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"start_skips_earlier", "ab|cd|ab", "ab", lgSMEqual, false, 1, 2},
         FindCase{"start_out_of_range_is_zero", "ab|cd", "ab", lgSMEqual, false, 9, 0},
         FindCase{"no_wrap_round", "ab|cd", "ab", lgSMEqual, false, 1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
     GridFixture f;

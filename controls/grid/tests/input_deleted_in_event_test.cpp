@@ -119,8 +119,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, DeletedInEach, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Case>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         FarRange{"FormatFromTheFirstRowIndex",
                  dispid::FormatCells,
                  {INT32_MIN, INT32_MAX, 1, 1, lgCFBackColor, QStringLiteral("255")}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(LedgerGridTest, KeptSettingsGoToThePropertyBag) {
     grid.setProperty(dispid::TotalsLineShow, true);

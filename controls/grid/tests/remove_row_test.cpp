@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"selected_last_single", -1, 3, 3, 0, "1 2 3", -1, "", 2, false, false},
         RemoveCase{"selected_multi", -1, 1, 1, 1, "1 3 4", -1, "", -1, true, false},
         RemoveCase{"other_selected", -1, 0, 2, 0, "2 3 4", -1, "", 1, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
     GridFixture f;

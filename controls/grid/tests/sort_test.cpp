@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"booleans_checked_first", lgBoolean, "False|True|False|True", lgSTDescending,
                  "True|True|False|False"},
         SortCase{"progress_as_text", lgProgressBar, "9|10|100", lgSTDescending, "10|100|9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     GridFixture f;

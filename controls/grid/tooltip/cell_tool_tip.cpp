@@ -51,7 +51,7 @@ CellToolTip::CellToolTip(LedgerGrid& grid) : grid_(grid) {
     tip->setAttribute(Qt::WA_ShowWithoutActivating);
     // The pointer resting on the cell stays the grid's: it passes through the tip.
     tip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    wnd::SetWindowLong(tip, wnd::GWL_EXSTYLE, int32_t(wnd::WS_EX_TOOLWINDOW));
+    wnd::SetWindowLong(tip, wnd::GWL_EXSTYLE, wnd::WS_EX_TOOLWINDOW);
     wnd::SetParent(tip, nullptr);
     tip->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     tip->setWindowFlag(Qt::WindowStaysOnTopHint);

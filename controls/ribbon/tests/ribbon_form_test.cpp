@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                             ? forms::vbNormal
                                                             : forms::vbMaximized);
                                 }}),
-    [](const testing::TestParamInfo<StateChange>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StateChange>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ribbon::test

@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisabledCase{
             "TextBoxInDisabledFrameClicked", Target::TextBox, true, Input::Click, false, {}},
         DisabledCase{"TextBoxInDisabledFrameTyped", Target::TextBox, true, Input::Keys, true, {}}),
-    [](const ::testing::TestParamInfo<DisabledCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<DisabledCase>& test) {
+        return std::string(test.param.name);
     });
 
 // A press the control never saw ends in no Click, even when the control is enabled before the

@@ -31,10 +31,10 @@ TEST_F(DispatchTest, PropertiesByNameWithoutCase) {
 }
 
 TEST_F(DispatchTest, PropertiesAndMethodsByDispatchId) {
-    control->setProperty(int32_t(0x68030019), QStringLiteral("Exit"));
-    EXPECT_EQ(control->getProperty(int32_t(0x68030019)).toString(), "Exit");
-    EXPECT_EQ(control->invoke(int32_t(0x60030001), {2, 40}).toInt(), 42);
-    EXPECT_EQ(errorOf([&] { control->getProperty(int32_t(0x12345)); }),
+    control->setProperty(0x68030019, QStringLiteral("Exit"));
+    EXPECT_EQ(control->getProperty(0x68030019).toString(), "Exit");
+    EXPECT_EQ(control->invoke(0x60030001, {2, 40}).toInt(), 42);
+    EXPECT_EQ(errorOf([&] { control->getProperty(0x12345); }),
               rt::err::ObjectDoesNotSupportProperty);
 }
 

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  {"<LButtonDown", "box MouseDown 1", ">LButtonDown", "<LButtonUp",
                                   "box MouseUp 1", "box Click", ">LButtonUp"}}),
-    [](const ::testing::TestParamInfo<HookedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HookedCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ax

@@ -32,8 +32,8 @@ class DragControl : public UserControl {
     std::function<void(DataObject&, int)> supply;
 
   protected:
-    void UserControl_OLEDragOver(DataObject& data, int32_t& effect, int button, int shift, float x,
-                                 float y, int state) override {
+    void UserControl_OLEDragOver(DataObject& dataObject, int32_t& effect, int button, int shift,
+                                 float x, float y, int state) override {
         events << QStringLiteral("DragOver %1 effect %2 button %3 shift %4 at %5,%6 text %7")
                       .arg(state)
                       .arg(effect)
@@ -41,27 +41,28 @@ class DragControl : public UserControl {
                       .arg(shift)
                       .arg(x)
                       .arg(y)
-                      .arg(data.GetFormat(vbCFText) ? data.GetData(vbCFText).toString() : "-");
+                      .arg(dataObject.GetFormat(vbCFText) ? dataObject.GetData(vbCFText).toString()
+                                                          : "-");
         if (answer) answer(effect);
     }
-    void UserControl_OLEDragDrop(DataObject& data, int32_t& effect, int button, int shift, float x,
-                                 float y) override {
+    void UserControl_OLEDragDrop(DataObject& dataObject, int32_t& effect, int button, int shift,
+                                 float x, float y) override {
         events << QStringLiteral("DragDrop effect %1 button %2 shift %3 at %4,%5")
                       .arg(effect)
                       .arg(button)
                       .arg(shift)
                       .arg(x)
                       .arg(y);
-        if (data.GetFormat(vbCFText)) droppedText = data.GetData(vbCFText).toString();
+        if (dataObject.GetFormat(vbCFText)) droppedText = dataObject.GetData(vbCFText).toString();
         if (answer) answer(effect);
     }
-    void UserControl_OLEStartDrag(DataObject& data, int32_t& allowedEffects) override {
+    void UserControl_OLEStartDrag(DataObject& dataObject, int32_t& allowedEffects) override {
         events << QStringLiteral("StartDrag %1").arg(allowedEffects);
-        if (startDrag) startDrag(data, allowedEffects);
+        if (startDrag) startDrag(dataObject, allowedEffects);
     }
-    void UserControl_OLESetData(DataObject& data, int dataFormat) override {
+    void UserControl_OLESetData(DataObject& dataObject, int dataFormat) override {
         events << QStringLiteral("SetData %1").arg(dataFormat);
-        if (supply) supply(data, dataFormat);
+        if (supply) supply(dataObject, dataFormat);
     }
     void UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) override {
         events << QStringLiteral("GiveFeedback %1 %2").arg(effect).arg(defaultCursors);
@@ -205,9 +206,9 @@ class DragBetweenControls : public OleDragTest {
 };
 
 TEST_F(DragBetweenControls, APromisedFormatIsSuppliedWhenTheTargetFirstAsks) {
-    source->startDrag = [](DataObject& data, int32_t&) { data.SetData({}, vbCFText); };
-    source->supply = [](DataObject& data, int format) {
-        data.SetData(QStringLiteral("asked for %1").arg(format), format);
+    source->startDrag = [](DataObject& dataObject, int32_t&) { dataObject.SetData({}, vbCFText); };
+    source->supply = [](DataObject& dataObject, int format) {
+        dataObject.SetData(QStringLiteral("asked for %1").arg(format), format);
     };
     target->answer = [](int32_t& effect) { effect = vbDropEffectCopy; };
     source->OLEDrag();
@@ -217,8 +218,8 @@ TEST_F(DragBetweenControls, APromisedFormatIsSuppliedWhenTheTargetFirstAsks) {
 }
 
 TEST_F(DragBetweenControls, ARefusedDropCompletesWithNoEffect) {
-    source->startDrag = [](DataObject& data, int32_t& allowed) {
-        data.SetData(QStringLiteral("filter"));
+    source->startDrag = [](DataObject& dataObject, int32_t& allowed) {
+        dataObject.SetData(QStringLiteral("filter"));
         allowed = vbDropEffectMove;
     };
     target->answer = [](int32_t& effect) { effect = vbDropEffectNone; };
@@ -229,8 +230,8 @@ TEST_F(DragBetweenControls, ARefusedDropCompletesWithNoEffect) {
 
 TEST_F(DragBetweenControls, ADragWithoutDataOrEffectsDoesNotRun) {
     source->OLEDrag();  // no data
-    source->startDrag = [](DataObject& data, int32_t& allowed) {
-        data.SetData(QStringLiteral("x"));
+    source->startDrag = [](DataObject& dataObject, int32_t& allowed) {
+        dataObject.SetData(QStringLiteral("x"));
         allowed = vbDropEffectNone;
     };
     source->OLEDrag();
@@ -241,7 +242,9 @@ TEST_F(DragBetweenControls, ADragWithoutDataOrEffectsDoesNotRun) {
 
 TEST_F(OleDragTest, QtsOwnDragRunsAndCompletes) {
     // The offscreen platform ends every drag at once with no drop.
-    target->startDrag = [](DataObject& data, int32_t&) { data.SetData(QStringLiteral("x")); };
+    target->startDrag = [](DataObject& dataObject, int32_t&) {
+        dataObject.SetData(QStringLiteral("x"));
+    };
     target->OLEDrag();
     EXPECT_EQ(target->events, (QStringList{"StartDrag 3", "CompleteDrag 0"}));
 }
@@ -251,15 +254,15 @@ TEST(DataObject, ReceivedDataIsReadOnlyAndAnswersOnlyItsFormats) {
     mime.setText(QStringLiteral("bearing"));
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
                   QUrl(QStringLiteral("https://example.invalid/b"))});
-    DataObject data(&mime);
-    EXPECT_TRUE(data.GetFormat(vbCFText));
-    EXPECT_FALSE(data.GetFormat(vbCFBitmap));
-    EXPECT_FALSE(data.GetFormat(99));
-    EXPECT_EQ(data.GetData(vbCFText).toString(), "bearing");
-    EXPECT_EQ(data.Files(), QStringList{"/tmp/a.txt"});  // local files only
-    EXPECT_EQ(testing::errorOf([&] { data.GetData(vbCFBitmap); }), 461);
-    EXPECT_EQ(testing::errorOf([&] { data.SetData(QStringLiteral("x"), vbCFText); }), 672);
-    EXPECT_EQ(testing::errorOf([&] { data.Clear(); }), 672);
+    DataObject dataObject(&mime);
+    EXPECT_TRUE(dataObject.GetFormat(vbCFText));
+    EXPECT_FALSE(dataObject.GetFormat(vbCFBitmap));
+    EXPECT_FALSE(dataObject.GetFormat(99));
+    EXPECT_EQ(dataObject.GetData(vbCFText).toString(), "bearing");
+    EXPECT_EQ(dataObject.Files(), QStringList{"/tmp/a.txt"});  // local files only
+    EXPECT_EQ(testing::errorOf([&] { dataObject.GetData(vbCFBitmap); }), 461);
+    EXPECT_EQ(testing::errorOf([&] { dataObject.SetData(QStringLiteral("x"), vbCFText); }), 672);
+    EXPECT_EQ(testing::errorOf([&] { dataObject.Clear(); }), 672);
 
     DataObject none(nullptr);
     EXPECT_FALSE(none.GetFormat(vbCFText));
@@ -267,29 +270,30 @@ TEST(DataObject, ReceivedDataIsReadOnlyAndAnswersOnlyItsFormats) {
 }
 
 TEST(DataObject, ASourceStoresValuesByKindAndFixesItsFormatsOnceTheDragRuns) {
-    DataObject data;
+    DataObject dataObject;
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
-    data.SetData(QVariant::fromValue(gdi::Picture::fromImage(image)));
-    data.SetData(QStringList{"/tmp/c.txt"});
-    data.SetData(42);
-    EXPECT_EQ(data.GetData(vbCFText).toString(), "42");
-    EXPECT_EQ(qvariant_cast<gdi::Picture>(data.GetData(vbCFBitmap)).pixelWidth(), 3);
-    EXPECT_EQ(data.GetData(vbCFFiles).toStringList(), QStringList{"/tmp/c.txt"});
-    EXPECT_EQ(testing::errorOf([&] { data.SetData(); }), 5);
-    EXPECT_EQ(testing::errorOf([&] { data.SetData(QStringLiteral("x"), 99); }), 461);
-    EXPECT_EQ(testing::errorOf([&] { data.SetData(QStringLiteral("not a picture"), vbCFBitmap); }),
-              13);
-    data.Clear();
-    EXPECT_FALSE(data.GetFormat(vbCFText));
+    dataObject.SetData(QVariant::fromValue(gdi::Picture::fromImage(image)));
+    dataObject.SetData(QStringList{"/tmp/c.txt"});
+    dataObject.SetData(42);
+    EXPECT_EQ(dataObject.GetData(vbCFText).toString(), "42");
+    EXPECT_EQ(qvariant_cast<gdi::Picture>(dataObject.GetData(vbCFBitmap)).pixelWidth(), 3);
+    EXPECT_EQ(dataObject.GetData(vbCFFiles).toStringList(), QStringList{"/tmp/c.txt"});
+    EXPECT_EQ(testing::errorOf([&] { dataObject.SetData(); }), 5);
+    EXPECT_EQ(testing::errorOf([&] { dataObject.SetData(QStringLiteral("x"), 99); }), 461);
+    EXPECT_EQ(
+        testing::errorOf([&] { dataObject.SetData(QStringLiteral("not a picture"), vbCFBitmap); }),
+        13);
+    dataObject.Clear();
+    EXPECT_FALSE(dataObject.GetFormat(vbCFText));
 
-    data.SetData({}, vbCFFiles);  // promised
-    const std::unique_ptr<QMimeData> carried(data.takeMimeData());
+    dataObject.SetData({}, vbCFFiles);  // promised
+    const std::unique_ptr<QMimeData> carried(dataObject.takeMimeData());
     EXPECT_TRUE(carried->hasUrls());
-    EXPECT_EQ(testing::errorOf([&] { data.SetData(QStringLiteral("late"), vbCFText); }), 672);
-    EXPECT_EQ(testing::errorOf([&] { data.Clear(); }), 672);
-    data.SetData(QStringList{"/tmp/d.txt"}, vbCFFiles);
-    EXPECT_EQ(data.Files(), QStringList{"/tmp/d.txt"});
+    EXPECT_EQ(testing::errorOf([&] { dataObject.SetData(QStringLiteral("late"), vbCFText); }), 672);
+    EXPECT_EQ(testing::errorOf([&] { dataObject.Clear(); }), 672);
+    dataObject.SetData(QStringList{"/tmp/d.txt"}, vbCFFiles);
+    EXPECT_EQ(dataObject.Files(), QStringList{"/tmp/d.txt"});
 }
 
 }  // namespace

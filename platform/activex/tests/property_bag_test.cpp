@@ -32,10 +32,10 @@ TEST(PropertyBag, ANumberNeverEqualsAText) {
 
 TEST(PropertyBag, KeysMatchWithoutCase) {
     PropertyBag bag;
-    bag.WriteProperty("cBhover", int32_t(0xFFFFFF));
+    bag.WriteProperty("cBhover", 0xFFFFFF);
     EXPECT_EQ(bag.readLong("cBHover", 0), 0xFFFFFF);
     EXPECT_EQ(bag.readLong("CBHOVER", 0), 0xFFFFFF);
-    bag.WriteProperty("CBHover", int32_t(5));
+    bag.WriteProperty("CBHover", 5);
     EXPECT_EQ(bag.count(), 1);
     EXPECT_EQ(bag.readLong("cbhover", 0), 5);
 }

@@ -34,8 +34,8 @@ TEST(DateTimeText, WritesWhatQLocaleWritesInEveryLocale) {
         const ado::detail::DateTimeTextFormat format(locale);
         for (int i = 0; i < 12; ++i) {
             const QDate date = QDate(1, 1, 1).addDays(random.bounded(3652058));
-            const QTime times[] = {QTime(0, 0), QTime(int(random.bounded(24)), 0),
-                                   QTime::fromMSecsSinceStartOfDay(int(random.bounded(86400000)))};
+            const QTime times[] = {QTime(0, 0), QTime(random.bounded(24), 0),
+                                   QTime::fromMSecsSinceStartOfDay(random.bounded(86400000))};
             const QTime time = times[i % 3];
             ASSERT_EQ(format.text(date, time), writtenByQLocale(locale, date, time))
                 << locale.name().toStdString() << ' ' << date.toString(Qt::ISODate).toStdString()

@@ -61,7 +61,7 @@ TEST(NumberText, RoundsExactHalvesAwayFromZero) {
     QRandomGenerator random(11);
     for (int i = 0; i < 20000; ++i) {
         // Sixteen digits ending in 5, times a power of ten the binary value holds exactly.
-        const int power = int(random.bounded(21));
+        const int power = random.bounded(21);
         const quint64 five = quint64(std::pow(5.0, power));
         const quint64 low = (1000000000000000ull + five - 1) / five,
                       high = 9999999999999999ull / five;

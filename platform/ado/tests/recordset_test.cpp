@@ -180,7 +180,7 @@ TEST_P(RecordsetBehaviour, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnATemporaryDatabase, RecordsetBehaviour, ::testing::ValuesIn(behaviours),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class FieldValues : public AdoFixture {};
 

@@ -40,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"InvalidUtf8ReadAsWindows1252", "\x80 5", "", QString::fromUtf8("\u20ac 5")},
         PageCase{"Utf8ByDefault", "\xc3\xa9", "text/plain", QString::fromUtf8("\u00e9")},
         PageCase{"UnfinishedTagShowsNothingAfterIt", "<body>ok<b", "text/html", "ok"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {FakeHttpServer::Response{200, "text/plain", "1801"}, FakeHttpServer::dropped(),
                   FakeHttpServer::Response{200, "text/plain", "1801"}},
                  {"1801", std::nullopt, "1801"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A server that answers each request target with bytes written as they stand, then closes.
 class RawServer {
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::nullopt, browser::NavigationFailure::Dropped},
         ReplyFormCase{"NotHttp", "1801\r\n\r\n", std::nullopt,
                       browser::NavigationFailure::Dropped}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WebBrowser, FollowsARedirectOnceToItsTarget) {
     RawServer server([](const QByteArray& target) -> QByteArray {
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return QUrl("http://" + server.host() + "/big");
                                   },
                                   browser::NavigationFailure::TooLarge}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WebBrowser, ANewNavigationStopsTheOneInProgress) {
     FakeHttpServer server;

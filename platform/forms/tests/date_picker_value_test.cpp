@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
               QDate(2011, 3, 9),
               [](auto& v) { v.setValue(QDateTime(QDate(1600, 12, 31), kTime)); },
               {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(DatePickerValue, ReadsItsDateParts) {
     const DatePickerValue value(at(2011, 3, 9));

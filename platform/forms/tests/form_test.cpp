@@ -411,7 +411,7 @@ TEST_P(OpeningPlaces, AWindowOpensWithItsTitleBarOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, OpeningPlaces, ::testing::ValuesIn(kOpeningPlaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -473,4 +473,4 @@ TEST_P(Oversized, AWindowLargerThanTheScreenOpensWithinItAndScrollsToEveryContro
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, Oversized, ::testing::ValuesIn(kOversizes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"ru_RU", "13 марта 2011", QDate(2011, 3, 13)},
         Reading{"ru_RU", "март 2011", QDate(2011, 3, 1)},
         Reading{"ja_JP", "13 3月 2011", QDate(2011, 3, 13)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(RegionalSettings, TheInstalledSettingsAreCurrentUntilRemoved) {
     const RegionalSettings german(QLocale(QLocale::German, QLocale::Germany));

@@ -104,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportCase{"RowTallerThanAPage", columnsLayout(),
                                withText(numberedRows(60), 1, QString("x ").repeated(20000))},
                     ReportCase{"NoRows", columnsLayout(), {}}),
-    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

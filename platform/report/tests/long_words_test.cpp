@@ -129,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  staffLayout(),
                                  {"12", "Mr Ade Okafor", "0803 555 0199", kEmail, "Staff"},
                                  3}),
-    [](const testing::TestParamInfo<LongWordCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LongWordCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

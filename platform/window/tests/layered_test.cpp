@@ -27,7 +27,7 @@ TEST(LayeredWindow, OpacityFollowsTheAttributesWhileLayered) {
     EXPECT_EQ(alpha, 51);
 
     // Removing the style makes the window opaque and forgets the attributes.
-    SetWindowLong(&top, GWL_EXSTYLE, GetWindowLong(&top, GWL_EXSTYLE) & ~int32_t(WS_EX_LAYERED));
+    SetWindowLong(&top, GWL_EXSTYLE, GetWindowLong(&top, GWL_EXSTYLE) & ~WS_EX_LAYERED);
     EXPECT_DOUBLE_EQ(top.windowHandle()->opacity(), 1.0);
     EXPECT_FALSE(GetLayeredWindowAttributes(&top, nullptr, &alpha, nullptr));
     EXPECT_FALSE(SetLayeredWindowAttributes(&top, 0, 0, LWA_ALPHA));
@@ -39,6 +39,6 @@ TEST(LayeredWindow, ToolWindowStyleKeepsAShownWindowShown) {
     SetWindowLong(&top, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
     EXPECT_TRUE(top.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(top.isVisible());
-    EXPECT_EQ(GetWindowLong(&top, GWL_EXSTYLE), int32_t(WS_EX_TOOLWINDOW));
+    EXPECT_EQ(GetWindowLong(&top, GWL_EXSTYLE), WS_EX_TOOLWINDOW);
     EXPECT_EQ(GetWindowLong(&top, -16), 0);  // only the extended style is kept
 }

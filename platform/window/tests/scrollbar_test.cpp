@@ -141,8 +141,8 @@ TEST_P(ScrollInfoRules, SetAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScrollInfoRules, ::testing::ValuesIn(kInfoCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

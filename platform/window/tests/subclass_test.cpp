@@ -150,7 +150,7 @@ TEST_F(HookChain, ADisabledWindowsHooksSeeNoInput) {
         SetWindowHook(w, [&](bool before, bool&, int64_t&, const Message& m) {
             if (before && m.msg != WM_SETFOCUS && m.msg != WM_KILLFOCUS) seen.push_back(m.msg);
         });
-        (byParent ? static_cast<QWidget*>(parent) : w)->setEnabled(false);
+        (byParent ? parent : w)->setEnabled(false);
         testsupport::mouseClick(w, {10, 10});
         testsupport::turnWheel(w, {10, 10}, 1);
         testsupport::keyClick(w, Qt::Key_Left);

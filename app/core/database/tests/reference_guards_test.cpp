@@ -120,7 +120,7 @@ TEST_P(ReferenceGuard, AWriteNamingAnExistingRecordOrNoneIsTaken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(References, ReferenceGuard, ::testing::ValuesIn(kReferences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReferenceGuardOnOldRows, ARowThatAlreadyNamesAMissingRecordTakesChangesToItsOtherFields) {
     testsupport::TempDatabase database;

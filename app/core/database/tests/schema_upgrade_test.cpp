@@ -66,7 +66,7 @@ TEST_P(SchemaUpgrade, AFileOfAnEarlierVersionKeepsEveryRowAndGainsTheGuards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SchemaUpgrade, ::testing::Values(0, 1),
-                         [](const auto& info) { return "Version" + std::to_string(info.param); });
+                         [](const auto& test) { return "Version" + std::to_string(test.param); });
 
 // A file another program is writing stays as it was, and the upgrade says why.
 TEST(SchemaUpgradeRefused, AFileAnotherProgramHoldsIsLeftAsItWas) {

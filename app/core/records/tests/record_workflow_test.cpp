@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 0},
         RowMove{"Sort", [](grid::LedgerGrid* g) { g->model().Sort(1, grid::lgSTDescending); }, -1}),
-    [](const ::testing::TestParamInfo<RowMove>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RowMove>& test) { return std::string(test.param.name); });
 
 // A refill that leaves no row current (a search) leaves the boxes empty and Edit and Delete
 // greyed: they have no record to act on.
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "The disk that holds the database is full.\n"
                                    "Nothing was changed; free some space and try again.",
                                    forms::vbExclamation}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RecordWorkflow, ExitUnloadsTheWindow) {
     QPointer<DepartmentWindow> w = open();

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 could not "
                    "be reached.\r\nPlease confirm that you have internet access.\r\nNot sent, "
                    "as the gateway could not be asked: 3."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DueWindows, WithoutAGatewayTheRunSaysSoOnceAndSendsNothing) {
     env.setSetting("SMS/GatewayHost", "");

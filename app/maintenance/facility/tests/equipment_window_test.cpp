@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "The facility of this maintenance activity"},
                       ChosenRecordGone{"delete from tblFrequency where Frequency_Id=7",
                                        "The frequency type of this maintenance activity"}),
-    [](const auto& info) { return info.index == 0 ? "Facility" : "FrequencyType"; });
+    [](const auto& test) { return test.index == 0 ? "Facility" : "FrequencyType"; });
 
 TEST_F(EquipmentWindow, EveryLogRowOfAnActivityOpensItsFirstEntry) {
     db.exec(

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "The maintenance activity of this log entry"},
                       DeletedMeanwhile{"delete from tblFacility where Facility_Id=10",
                                        "The facility of this log entry"}),
-    [](const auto& info) { return info.index == 0 ? "Activity" : "Facility"; });
+    [](const auto& test) { return test.index == 0 ? "Activity" : "Facility"; });
 
 TEST_F(InspectWindow, TheFacilityInTheHeadingsIsNoAccessKey) {
     db.exec("update tblFacility set Facility_Description='Pump & Co+1' where Facility_Id=10");

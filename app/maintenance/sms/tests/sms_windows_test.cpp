@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The Username and password has not been set.\r\nPlease set it through the "
                     "SMS Setting window.",
                     forms::vbCritical}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // How a peer (the gateway or the provider) is made to answer, and the line that says what
 // failed ("" when the answer is read).
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"GatewayTooSlow", 0, "", PeerCase::Slow,
                  "The SMS gateway at %1 did not answer within 1 seconds."},
         PeerCase{"NoGatewaySet", 0, "", PeerCase::NotSet, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SmsWindows, RecipientKeysAreFilteredAndTheMessageIsCounted) {
     auto* w = open<sms::frmSendSMS>("frmSendSMS");
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"NoSender", "u", "p", "", "true", "Please enter the sender."},
         ProfileCase{"LogInRefused", "u", "p", "s", "false", kNotValid},
         ProfileCase{"ErrorPage", "u", "p", "s", "<html><body>Error 500</body></html>", kNotValid}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class ProviderAnswer : public SettingsWindow, public ::testing::WithParamInterface<PeerCase> {};
 
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"ProviderTooSlow", 0, "", PeerCase::Slow,
                  "The SMS provider at %1 did not answer within 1 seconds."},
         PeerCase{"NoProviderSet", 0, "", PeerCase::NotSet, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsWindow, BalanceShowsTheCreditOrNotAvailable) {
     auto* w = openSettings();
