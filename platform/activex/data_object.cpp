@@ -77,6 +77,18 @@ class OfferedMimeData final : public QMimeData {
 
 DataObject::DataObject(const QMimeData* received) : read_(received) {}
 
+namespace {
+
+// The source's data for a change; error 672 once it is gone. Read once: each read of a
+// QPointer may find the object deleted.
+OfferedMimeData& present(const QPointer<OfferedMimeData>& offered) {
+    OfferedMimeData* const data = offered.data();
+    if (!data) err::raise(err::DataObjectFormatsFixed);
+    return *data;
+}
+
+}  // namespace
+
 DataObject::DataObject() : offered_(new OfferedMimeData), owned_(true) {
     read_ = offered_.data();
 }
@@ -84,8 +96,8 @@ DataObject::DataObject() : offered_(new OfferedMimeData), owned_(true) {
 DataObject::~DataObject() {
     if (owned_)
         delete offered_.data();
-    else if (offered_)
-        offered_->setDemandHandler({});  // the drag may keep the data a little longer
+    else if (OfferedMimeData* const offered = offered_.data())
+        offered->setDemandHandler({});  // the drag may keep the data a little longer
 }
 
 bool DataObject::GetFormat(int format) const {
@@ -117,7 +129,8 @@ QStringList DataObject::Files() const {
 }
 
 bool DataObject::promised(int format) const {
-    return offered_ && offered_->isPromised(format);
+    const OfferedMimeData* const offered = offered_.data();
+    return offered && offered->isPromised(format);
 }
 
 void DataObject::requireWritable(int format) const {
@@ -135,35 +148,36 @@ void DataObject::SetData(const QVariant& value, const QVariant& format) {
         kind = vbCFFiles;
     if (mimeOf(kind).isEmpty()) err::raise(err::FormatDoesNotMatch);
     requireWritable(kind);
+    OfferedMimeData& offered = present(offered_);
 
     if (!value.isValid()) {
-        offered_->promise(kind);
+        offered.promise(kind);
         return;
     }
     switch (kind) {
         case vbCFText:
-            offered_->setText(toText(value));
+            offered.setText(toText(value));
             break;
         case vbCFBitmap: {
             const gdi::Picture picture = toPicture(value);
             if (picture.isNull()) rt::raise(rt::err::InvalidPropertyValue);
-            offered_->setImageData(picture.image());
+            offered.setImageData(picture.image());
             break;
         }
         default: {
             QList<QUrl> urls;
             for (const QString& path : value.toStringList())
                 urls.append(QUrl::fromLocalFile(path));
-            offered_->setUrls(urls);
+            offered.setUrls(urls);
             break;
         }
     }
-    offered_->fulfil(kind);
+    offered.fulfil(kind);
 }
 
 void DataObject::Clear() {
-    if (!offered_ || !owned_) err::raise(err::DataObjectFormatsFixed);
-    offered_->clearAll();
+    if (!owned_) err::raise(err::DataObjectFormatsFixed);
+    present(offered_).clearAll();
 }
 
 QMimeData* DataObject::takeMimeData() {
@@ -172,7 +186,8 @@ QMimeData* DataObject::takeMimeData() {
 }
 
 void DataObject::setDemandHandler(std::function<void(int format)> handler) {
-    if (offered_) offered_->setDemandHandler(std::move(handler));
+    if (OfferedMimeData* const offered = offered_.data())
+        offered->setDemandHandler(std::move(handler));
 }
 
 }  // namespace ax

@@ -159,10 +159,12 @@ TEST_F(FormRuntime, UnloadingEveryWindowDeletesAnOwnedWindowOnce) {
                         [] { return new Form(QStringLiteral("frmOwned")); });
     CountingForm* owner = counting();
     owner->Show();
-    QPointer<Form> owned = Forms::get(QStringLiteral("frmOwned"));
-    owned->Show(forms::vbModeless, owner);
-    EXPECT_EQ(owned->parentWidget(), owner);
-    EXPECT_TRUE(owned->isWindow());
+    Form* const made = Forms::get(QStringLiteral("frmOwned"));
+    ASSERT_NE(made, nullptr);
+    const QPointer<Form> owned = made;
+    made->Show(forms::vbModeless, owner);
+    EXPECT_EQ(made->parentWidget(), owner);
+    EXPECT_TRUE(made->isWindow());
     Forms::unloadAll();
     EXPECT_TRUE(owned.isNull());
     EXPECT_TRUE(Forms::all().isEmpty());
