@@ -165,9 +165,9 @@ const Way kWays[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, HandlersCalledByQt, ::testing::ValuesIn(kWays),
-                         [](const ::testing::TestParamInfo<Way>& info) {
+                         [](const ::testing::TestParamInfo<Way>& test) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = test.param.name; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
