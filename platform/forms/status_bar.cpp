@@ -1,5 +1,7 @@
 #include "forms/status_bar.h"
 
+#include <numeric>
+
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,21 +79,42 @@ QString StatusBar::shownText(int number) const {
     }
 }
 
-int StatusBar::panelWidth(int number) const {
-    const Panel& p = panel(number);
-    const int width = rt::TwipsToPixelsX(p.Width);
-    if (p.AutoSize != sbrContents) return width;
-    return std::max(width,
-                    fontMetrics().horizontalAdvance(shownText(number)) + 2 * kTextMargin + 2);
+int StatusBar::textWidth(int number) const {
+    return fontMetrics().horizontalAdvance(shownText(number)) + 2 * kTextMargin + 2;
+}
+
+std::vector<int> StatusBar::panelWidths() const {
+    std::vector<int> widths;
+    std::vector<int> spare;  // what each panel can give up and still show its whole text
+    int needed = kGap;
+    for (int number = 1; number <= PanelCount(); ++number) {
+        const Panel& p = panel(number);
+        const int text = textWidth(number);
+        int width = rt::TwipsToPixelsX(p.Width);
+        if (p.AutoSize == sbrContents || number == PanelCount()) width = std::max(width, text);
+        widths.push_back(width);
+        spare.push_back(std::max(0, width - text));
+        needed += width + kGap;
+    }
+    // A bar narrower than its panels (a small screen, a large display scale) takes the room
+    // from the blank ends of the panels, in proportion, before any text is cut.
+    const int excess = needed - width();
+    const int allSpare = std::accumulate(spare.begin(), spare.end(), 0);
+    if (excess <= 0 || allSpare == 0) return widths;
+    const int64_t taken = std::min(excess, allSpare);
+    for (size_t i = 0; i < widths.size(); ++i)
+        widths[i] -= int((spare[i] * taken + allSpare - 1) / allSpare);
+    return widths;
 }
 
 QRect StatusBar::panelRect(int number) const {
     panel(number);
+    const std::vector<int> widths = panelWidths();
     int left = kGap;
     for (int i = 1; i < number; ++i)
-        left += panelWidth(i) + kGap;
-    const int width =
-        number == PanelCount() ? std::max(0, this->width() - left - kGap) : panelWidth(number);
+        left += widths[size_t(i - 1)] + kGap;
+    const int width = number == PanelCount() ? std::max(0, this->width() - left - kGap)
+                                             : widths[size_t(number - 1)];
     return QRect(left, kGap, width, height() - 2 * kGap);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A status bar along the bottom of a window: panels numbered from 1, each showing its text
 // or, by its style, the current date or time of day. Panel widths are twips; a panel sized
-// to its contents grows to show its whole text; the last panel takes the room that is left.
+// to its contents grows to show its whole text; the last panel takes the room that is left. A bar
+// too narrow for its panels narrows them to their texts first.
 
 #include <QString>
 #include <QTimer>
@@ -46,7 +47,10 @@ class StatusBar final : public QWidget {
   private:
     void repaintClockPanels();
     Panel& at(int number);
-    int panelWidth(int number) const;
+    // The width the panel's text needs, margins included.
+    int textWidth(int number) const;
+    // Every panel's width in pixels, in order.
+    std::vector<int> panelWidths() const;
 
     std::vector<Panel> panels_;
     QTimer clockTick_{this};  // one of the bar's children

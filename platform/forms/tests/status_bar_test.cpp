@@ -54,6 +54,37 @@ TEST(StatusBar, PanelsLieSideBySideAndTheLastTakesTheRest) {
     EXPECT_EQ(QColor(image.pixel(r.center().x(), r.bottom())), QColor(255, 255, 255));
 }
 
+// The main window's panels on a bar narrower than their widths (a small screen or a large
+// display scale): the panels give up their blank ends, and every text, the last one's too, is
+// still whole and inside the bar.
+TEST(StatusBar, ABarNarrowerThanItsPanelsNarrowsThemToTheirTexts) {
+    StatusBar bar;
+    bar.AddPanel(QStringLiteral("14 Dec 2026"), 1200, sbrText, sbrContents);
+    bar.AddPanel(QStringLiteral("06:15:29"), 900, sbrText, sbrContents);
+    bar.AddPanel(QStringLiteral("Machine:"), 900);
+    bar.AddPanel(QStringLiteral("Server"), 900);
+    bar.AddPanel(QStringLiteral("Current User:"), 1300);
+    bar.AddPanel(QStringLiteral("root"), 1500, sbrText, sbrContents);
+    bar.AddPanel(QStringLiteral("Date/Time Logged In:"), 2200);
+    bar.AddPanel(QStringLiteral("14 Dec 2026 06:15:24"), 2100, sbrText, sbrContents);
+    bar.AddPanel(QStringLiteral("Session Id"), 1000);
+    bar.AddPanel(QStringLiteral("26121406152400"), 1500, sbrText, sbrContents);
+    int texts = 2;
+    for (int panel = 1; panel <= bar.PanelCount(); ++panel)
+        texts += bar.fontMetrics().horizontalAdvance(bar.shownText(panel)) + 6 + 2 + 2;
+    ASSERT_LT(texts, rt::TwipsToPixelsX(13500));  // the designed widths hold blank room
+    bar.resize(texts, 24);
+    for (int panel = 1; panel <= bar.PanelCount(); ++panel) {
+        const QRect r = bar.panelRect(panel);
+        EXPECT_GE(r.width(), bar.fontMetrics().horizontalAdvance(bar.shownText(panel)) + 6)
+            << panel;
+        EXPECT_LE(r.right(), bar.width() - 1) << panel;
+        if (panel > 1) {
+            EXPECT_GT(r.left(), bar.panelRect(panel - 1).right()) << panel;
+        }
+    }
+}
+
 TEST(StatusBar, APanelSizedToItsContentsShowsItsWholeText) {
     StatusBar bar;
     bar.resize(600, 24);
