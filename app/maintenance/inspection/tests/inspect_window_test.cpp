@@ -33,6 +33,14 @@ class InspectWindow : public test::WindowTest {
 
     ax::TextBox* entry(int i) { return window->control<ax::TextBox>("txtObject", i); }
     int logRows() { return db.value("select count(*) from tblMaintainanceLog").toInt(); }
+    // The first facility's first check failed, its maintenance viewed and the log page opened.
+    void openFirstFacilitysLogPage() {
+        clickRow(window->LedgerGrid1, 0);
+        press(window->vbNext);
+        press(window->vbNo);
+        press(window->vbViewMaint);
+        press(window->vbMaint);
+    }
 
     frmInspect* window = nullptr;
 };
@@ -104,11 +112,7 @@ TEST_F(InspectWindow, AnActivityWithTwoStaffIsLoggedUnderTheirNames) {
     db.exec(
         "update tblMaintainance set Assigned_Staff='Mrs Adaeze Okonkwo | 08031234567' || "
         "char(13, 10) || 'Mr Emeka Nwankwo-Obi | 08039876543' where Maintainance_Id=101");
-    clickRow(window->LedgerGrid1, 0);
-    press(window->vbNext);
-    press(window->vbNo);
-    press(window->vbViewMaint);
-    press(window->vbMaint);
+    openFirstFacilitysLogPage();
     EXPECT_EQ(entry(0)->Text(), "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi");
     type(entry(1), "Valve reseated");
     window->Combo1->setText("NONE");
@@ -119,11 +123,7 @@ TEST_F(InspectWindow, AnActivityWithTwoStaffIsLoggedUnderTheirNames) {
 }
 
 TEST_F(InspectWindow, ANameTooLongIsNamedWithItsBoxAndTheEntryCanBeLeft) {
-    clickRow(window->LedgerGrid1, 0);
-    press(window->vbNext);
-    press(window->vbNo);
-    press(window->vbViewMaint);
-    press(window->vbMaint);
+    openFirstFacilitysLogPage();
     type(entry(0), QString(51, u'x'));
     type(entry(1), "Valve reseated");
     window->Combo1->setText("NONE");
@@ -147,11 +147,7 @@ class InspectWindowDeletedMeanwhile : public InspectWindow,
                                       public ::testing::WithParamInterface<DeletedMeanwhile> {};
 
 TEST_P(InspectWindowDeletedMeanwhile, TheEntryIsRefusedNamingTheRecordAndKeptOnItsPage) {
-    clickRow(window->LedgerGrid1, 0);
-    press(window->vbNext);
-    press(window->vbNo);
-    press(window->vbViewMaint);
-    press(window->vbMaint);
+    openFirstFacilitysLogPage();
     type(entry(1), "Valve reseated");
     window->Combo1->setText("REPAIR");
     db.exec(QLatin1String(GetParam().deletion));
