@@ -35,10 +35,11 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
 // width and move the panels after it, which are then drawn again too.
 void StatusBar::repaintClockPanels() {
     QRegion changed;
+    const std::vector<QRect> rects = panelRects();
     for (int number = 1; number <= PanelCount(); ++number) {
         const Panel& p = panel(number);
         if (p.Style != sbrDate && p.Style != sbrTime) continue;
-        QRect r = panelRect(number);
+        QRect r = rects[size_t(number - 1)];
         if (p.AutoSize == sbrContents) r.setRight(width() - 1);
         changed += r;
     }
@@ -107,15 +108,22 @@ std::vector<int> StatusBar::panelWidths() const {
     return widths;
 }
 
+std::vector<QRect> StatusBar::panelRects() const {
+    const std::vector<int> widths = panelWidths();
+    std::vector<QRect> rects;
+    int left = kGap;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const int width =
+            i + 1 == widths.size() ? std::max(0, this->width() - left - kGap) : widths[i];
+        rects.emplace_back(left, kGap, width, height() - 2 * kGap);
+        left += width + kGap;
+    }
+    return rects;
+}
+
 QRect StatusBar::panelRect(int number) const {
     panel(number);
-    const std::vector<int> widths = panelWidths();
-    int left = kGap;
-    for (int i = 1; i < number; ++i)
-        left += widths[size_t(i - 1)] + kGap;
-    const int width = number == PanelCount() ? std::max(0, this->width() - left - kGap)
-                                             : widths[size_t(number - 1)];
-    return QRect(left, kGap, width, height() - 2 * kGap);
+    return panelRects()[size_t(number - 1)];
 }
 
 QSize StatusBar::sizeHint() const {
@@ -127,8 +135,9 @@ void StatusBar::paintEvent(QPaintEvent* event) {
     const QColor shadow = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
     const QColor light = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
     painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
+    const std::vector<QRect> rects = panelRects();
     for (int number = 1; number <= PanelCount(); ++number) {
-        const QRect r = panelRect(number);
+        const QRect r = rects[size_t(number - 1)];
         if (!event->region().intersects(r)) continue;
         // A sunken panel: shadow above and left, highlight below and right.
         painter.setPen(shadow);

@@ -51,6 +51,8 @@ class StatusBar final : public QWidget {
     int textWidth(int number) const;
     // Every panel's width in pixels, in order.
     std::vector<int> panelWidths() const;
+    // Where every panel lies, in order; the last takes the room that is left.
+    std::vector<QRect> panelRects() const;
 
     std::vector<Panel> panels_;
     QTimer clockTick_{this};  // one of the bar's children
