@@ -51,14 +51,24 @@ ax::Label* caption(QWidget* owner, const char* name, double left, double top, do
     return element;
 }
 
-// An arrow at an end of the category strip: a framed button-face box with its glyph centred.
-ax::Label* scrollArrow(QWidget* owner, const char* name, const QString& glyph) {
+// An arrow box at an end of the category strip: a framed button-face box that takes the clicks.
+ax::Label* scrollArrow(QWidget* owner, const char* name) {
     auto* element = new ax::Label(owner, QString::fromLatin1(name));
     element->setMouseTracking(true);
-    element->setCaption(glyph);
-    element->setAlignment(2);
     element->setBorderStyle(1);
+    element->setVisible(false);
+    return element;
+}
+
+// The glyph on an arrow box, a caption of its own: a label draws its text at its top, and the
+// box is as tall as the strip. Clicks pass through it to the box.
+ax::Label* scrollGlyph(QWidget* owner, const char* name, const QString& glyph) {
+    auto* element = new ax::Label(owner, QString::fromLatin1(name));
+    element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    element->setBackStyle(ax::vbTransparent);
     element->setFont(ax::Font::create(QStringLiteral("Verdana"), 9.75, true));
+    element->setAutoSize(true);
+    element->setCaption(glyph);
     element->setVisible(false);
     return element;
 }
@@ -126,8 +136,10 @@ void RibbonBar::createElements() {
     f.Maxon = image(this, "Maxon", 0, 0, 600, 345);
     f.Endoff = image(this, "Endoff", 0, 0, 600, 345, false, true);
     f.Endon = image(this, "Endon", 0, 0, 600, 345);
-    f.CatScrollLeft = scrollArrow(this, "CatScrollLeft", QStringLiteral("<"));
-    f.CatScrollRight = scrollArrow(this, "CatScrollRight", QStringLiteral(">"));
+    f.CatScrollLeft = scrollArrow(this, "CatScrollLeft");
+    f.CatScrollRight = scrollArrow(this, "CatScrollRight");
+    f.CatScrollLeftGlyph = scrollGlyph(this, "CatScrollLeftGlyph", QStringLiteral("<"));
+    f.CatScrollRightGlyph = scrollGlyph(this, "CatScrollRightGlyph", QStringLiteral(">"));
 
     tabs_.reset(new TabPieces{
         ax::ControlArray<ax::Image>(image(this, "Tab_left", 0, 395, 150, 360)),

@@ -72,6 +72,7 @@ class RibbonBar final : public ax::UserControl {
         ax::Label *ButtonRibbon, *Barra, *Titulo, *Titulo2;
         // Arrows at the ends of the category strip, shown while categories lie beyond them.
         ax::Label *CatScrollLeft, *CatScrollRight;
+        ax::Label *CatScrollLeftGlyph, *CatScrollRightGlyph;  // centred on them
     };
     struct TopButtonPieces {
         ax::ControlArray<ax::Image> RibbonTopImage, RibbonTop_over;
@@ -136,6 +137,7 @@ class RibbonBar final : public ax::UserControl {
     int selectedTabSlot() const;
     // Shows the strip's arrows where categories lie beyond the ribbon's ends.
     void placeCategoryScroll();
+    void placeScrollArrow(ax::Label* box, ax::Label* glyph, double left, bool shown);
     double categoryStripEnd() const;
     // Moves the strip by half the ribbon's width towards its end (+1) or its start (-1).
     void scrollCategories(int direction);

@@ -166,15 +166,22 @@ double RibbonBar::categoryStripEnd() const {
 
 void RibbonBar::placeCategoryScroll() {
     const Frame& f = frame_;
-    const ax::Image* band = cats_->Cat_Left_off(0);
     const double room = f.Barra2->Width();
-    f.CatScrollLeft->Move(0, band->Top(), kScrollArrowWidth, band->Height());
-    f.CatScrollRight->Move(room - kScrollArrowWidth, band->Top(), kScrollArrowWidth,
-                           band->Height());
-    f.CatScrollLeft->setVisible(categoryShift_ > 0);
-    f.CatScrollRight->setVisible(categoryStripEnd() > room);
-    f.CatScrollLeft->ZOrder(0);
-    f.CatScrollRight->ZOrder(0);
+    placeScrollArrow(f.CatScrollLeft, f.CatScrollLeftGlyph, 0, categoryShift_ > 0);
+    placeScrollArrow(f.CatScrollRight, f.CatScrollRightGlyph, room - kScrollArrowWidth,
+                     categoryStripEnd() > room);
+}
+
+// An arrow box over the strip's band at `left`, its glyph centred on it.
+void RibbonBar::placeScrollArrow(ax::Label* box, ax::Label* glyph, double left, bool shown) {
+    const ax::Image* band = cats_->Cat_Left_off(0);
+    box->Move(left, band->Top(), kScrollArrowWidth, band->Height());
+    glyph->Move(left + (kScrollArrowWidth - glyph->Width()) / 2,
+                band->Top() + (band->Height() - glyph->Height()) / 2);
+    for (ax::Label* piece : {box, glyph}) {
+        piece->setVisible(shown);
+        piece->ZOrder(0);
+    }
 }
 
 void RibbonBar::scrollCategories(int direction) {

@@ -362,5 +362,27 @@ TEST_F(WideTabTest, EveryCategoryIsReachedByTheStripsArrows) {
     EXPECT_EQ(clicks[0][0].toString(), "Facilities / Equipments!");
 }
 
+// Each arrow's glyph is drawn in the middle of its box, which is as tall as the strip.
+TEST_F(WideTabTest, TheArrowGlyphsAreCentredOnTheirBoxes) {
+    const auto& f = ribbon_->frame();
+    clickOn(f.CatScrollRight);
+    ASSERT_TRUE(f.CatScrollLeft->isVisible() && f.CatScrollRight->isVisible());
+    const QImage shot = ribbon_->grab().toImage();
+    for (const ax::Label* box : {f.CatScrollLeft, f.CatScrollRight}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        // The glyph's dark pixels within the box's frame.
+        const QRect inside = box->geometry().adjusted(1, 1, -1, -1);
+        QRect glyph;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 96) glyph |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(glyph.isEmpty());
+        EXPECT_LE(std::abs(glyph.center().y() - inside.center().y()), 2)
+            << "glyph " << glyph.top() << ".." << glyph.bottom() << " in " << inside.top() << ".."
+            << inside.bottom();
+        EXPECT_LE(std::abs(glyph.center().x() - inside.center().x()), 2);
+    }
+}
+
 }  // namespace
 }  // namespace ribbon::test
