@@ -137,8 +137,9 @@ void checkItemViews(const forms::Form* window, Misfits& misfits) {
     }
 }
 
-// A grid's cells: each line of a text drawn on one line between the cell's margins; a cell that
-// wraps its words grows with its row.
+// A grid's cells as the grid draws them: a cell that does not wrap on one line (its line breaks
+// left out, so a text of lines does not fit), between the cell's margins; one that wraps broken
+// into lines between its 3-pixel margins, within its row's height.
 void checkCells(grid::LedgerGrid* grid, Misfits& misfits) {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
@@ -148,11 +149,23 @@ void checkCells(grid::LedgerGrid* grid, Misfits& misfits) {
         const grid::GridColumn& column = model.ColumnList[size_t(col)];
         if (!column.Visible) continue;
         for (int row = 0; row < grid->Rows(); ++row) {
-            if (model.CellWordWrap(row, col)) continue;
             const QString text = model.CellText(row, col);
-            for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+            if (model.CellWordWrap(row, col)) {
+                const int room = column.WidthPixels - 6;
+                gdi::RECT box{0, 0, room, 0};
+                gdi::DrawText(dc, text, box,
+                              gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
                 misfits.check(grid, text,
-                              gdi::GetTextExtentPoint32(dc, line).cx <= column.WidthPixels - 11);
+                              box.width() <= room && box.height() <= model.RowHeight(row));
+            } else {
+                gdi::RECT box{0, 0, 0, 0};
+                gdi::DrawText(dc, text, box,
+                              gdi::DT_CALCRECT | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+                // Lines drawn on one line run together.
+                misfits.check(
+                    grid, text,
+                    box.width() <= column.WidthPixels - 11 && !text.contains(QLatin1Char('\n')));
+            }
         }
     }
 }
@@ -333,7 +346,11 @@ const char* const kSite[] = {
     " 'Recharge and clean the filters', 1,"
     " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001', 0, 10),"
     " ('Inspect the pressure gauge', 'Discharge', 90, 3, 1, 'Refill the extinguisher', 3,"
-    " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001', 0, 10)",
+    " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001', 0, 10),"
+    // Past its share of life, assigned to two staff (a line each).
+    " ('Test the transfer switch', 'Worn contacts', 70, 2, 1, 'Replace the contacts', 2,"
+    " 'Engr Okonkwo-Adeyemi Chukwuemeka | 2348030000001' || char(13, 10) ||"
+    " 'Mrs Babatunde Oluwaseun | 2348030000002', 0, 85)",
     "insert into tblComplaints (department_responsible, complaint_by, complaint_date,"
     " complaint, Facility_Id) values (1, 'Mrs Oluwaseun Babatunde', '2026-03-01 10:30:00',"
     " 'The air conditioner in the conference hall drips water', 1)",

@@ -6,9 +6,14 @@
 #include "core/records/mod_functions.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
+#include "grid/ledger_grid_lets.h"
 #include "maintenance/due/due_queries.h"
 
 namespace due {
+
+namespace {
+constexpr float kRowHeight = 25;  // the least height of a row, in pixels: one line of the list
+}  // namespace
 
 frmLifeSpan::frmLifeSpan() : Form(QStringLiteral("frmLifeSpan")) {
     setCaption(QStringLiteral("Facility Manager"));
@@ -25,7 +30,11 @@ frmLifeSpan::frmLifeSpan() : Form(QStringLiteral("frmLifeSpan")) {
 
 void frmLifeSpan::Form_Load() {
     try {
-        modDB::FillLedgerGrid(lifeSpanSql(), LedgerGrid1);
+        modDB::LoadLedgerGrid(lifeSpanSql(), LedgerGrid1);
+        // An activity's staff stand a line each and long texts wrap: every column as wide as
+        // its widest text, narrowed to the grid's width with its rows grown, as the due list.
+        grid::letAllowWordWrap(*LedgerGrid1, true);
+        modDB::FitLedgerGrid(LedgerGrid1, kRowHeight);
     } catch (const rt::RuntimeError& error) {
         forms::MsgBox(error.description(), forms::vbCritical);
     }
