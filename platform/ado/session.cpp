@@ -57,6 +57,11 @@ void Session::open(const QString& path, const QString& password) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 5000);
         registerSqlFunctions(db);
+        // The program keeps this one connection for its whole run and its lists join tables
+        // at random (a month's due list reads ≈ 8 MB of pages): with SQLite's default 2 MB the
+        // same pages are read from the file again at every opening. The cache grows only as
+        // pages are read.
+        sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
         // The file is read here, so a damaged one is refused at once.
         Statement probe(db, QStringLiteral("select count(*) from sqlite_schema"));
         probe.step();
