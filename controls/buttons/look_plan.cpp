@@ -15,7 +15,7 @@ constexpr int32_t kBlack = 0x000000;
 
 // Sets the two left/top entries and the two right/bottom entries of a ring (1 inner,
 // 5 middle, 9 outer).
-void ring(LookPlan& p, int first, int32_t leftTop, int32_t rightBottom) {
+void ring(LookPlan& p, size_t first, int32_t leftTop, int32_t rightBottom) {
     p.edges[first] = p.edges[first + 1] = leftTop;
     p.edges[first + 2] = p.edges[first + 3] = rightBottom;
 }

@@ -423,7 +423,7 @@ const ax::PropertyTable& StyledButton::propertyTable() const {
     using B = StyledButton;
     static const ax::PropertyTable table =
         ax::PropertyTableBuilder<B>()
-            .property("myFontSize", int32_t(0x40030000), &B::myFontSize, &B::setMyFontSize)
+            .property("myFontSize", 0x40030000, &B::myFontSize, &B::setMyFontSize)
             .property("ButtonStyle", 0x6803001B, &B::ButtonStyle, &B::setButtonStyle)
             .property("Mode", 0x6803001A, &B::Mode, &B::setMode)
             .property("Caption", 0x68030019, &B::Caption, &B::setCaption)

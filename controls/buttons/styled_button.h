@@ -160,13 +160,13 @@ class StyledButton final : public ax::UserControl {
     void UserControl_KeyUp(int& keyCode, int& shift) override;
     void UserControl_KeyPress(int& keyAscii) override;
     void UserControl_OLECompleteDrag(int32_t& effect) override;
-    void UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button, int shift,
+    void UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& effect, int button, int shift,
                                  float x, float y) override;
-    void UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button, int shift,
+    void UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int button, int shift,
                                  float x, float y, int state) override;
     void UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) override;
-    void UserControl_OLESetData(ax::DataObject& data, int dataFormat) override;
-    void UserControl_OLEStartDrag(ax::DataObject& data, int32_t& allowedEffects) override;
+    void UserControl_OLESetData(ax::DataObject& dataObject, int dataFormat) override;
+    void UserControl_OLEStartDrag(ax::DataObject& dataObject, int32_t& allowedEffects) override;
 
   private:
     // ---- Property rules (styled_button.cpp)

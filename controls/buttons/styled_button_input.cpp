@@ -229,29 +229,29 @@ void StyledButton::UserControl_OLECompleteDrag(int32_t& effect) {
     emit OLECompleteDrag(effect);
 }
 
-void StyledButton::UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button,
+void StyledButton::UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& effect, int button,
                                            int shift, float x, float y) {
     int16_t b = int16_t(button), s = int16_t(shift);
-    emit OLEDragDrop(data, effect, b, s, x, y);
+    emit OLEDragDrop(dataObject, effect, b, s, x, y);
 }
 
-void StyledButton::UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button,
+void StyledButton::UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int button,
                                            int shift, float x, float y, int state) {
     int16_t b = int16_t(button), s = int16_t(shift), st = int16_t(state);
-    emit OLEDragOver(data, effect, b, s, x, y, st);
+    emit OLEDragOver(dataObject, effect, b, s, x, y, st);
 }
 
 void StyledButton::UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) {
     emit OLEGiveFeedback(effect, defaultCursors);
 }
 
-void StyledButton::UserControl_OLESetData(ax::DataObject& data, int dataFormat) {
+void StyledButton::UserControl_OLESetData(ax::DataObject& dataObject, int dataFormat) {
     int16_t format = int16_t(dataFormat);
-    emit OLESetData(data, format);
+    emit OLESetData(dataObject, format);
 }
 
-void StyledButton::UserControl_OLEStartDrag(ax::DataObject& data, int32_t& allowedEffects) {
-    emit OLEStartDrag(data, allowedEffects);
+void StyledButton::UserControl_OLEStartDrag(ax::DataObject& dataObject, int32_t& allowedEffects) {
+    emit OLEStartDrag(dataObject, allowedEffects);
 }
 
 // ---- Focus, ambient changes and paint

@@ -59,12 +59,12 @@ void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
 }
 
 // Raises a mouse event; false when its handler destroyed the control.
-bool ExplorerBar::raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&),
+bool ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
                              int Button, int Shift, float X, float Y) {
     QPointer<ExplorerBar> self(this);
     int16_t button = int16_t(Button);
     int16_t shift = int16_t(Shift);
-    emit(this->*event)(button, shift, X, Y);
+    emit(this->*mouseEvent)(button, shift, X, Y);
     return !self.isNull();
 }
 

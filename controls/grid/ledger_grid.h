@@ -178,9 +178,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void UserControl_DblClick() override;
     void UserControl_ReadProperties(const ax::PropertyBag& bag) override;
     void UserControl_WriteProperties(ax::PropertyBag& bag) const override;
-    void UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int button, int shift,
+    void UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int button, int shift,
                                  float x, float y, int state) override;
-    void UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int button, int shift,
+    void UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& effect, int button, int shift,
                                  float x, float y) override;
     void UserControl_Resize() override;
     void UserControl_Hide() override;

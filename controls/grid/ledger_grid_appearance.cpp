@@ -409,14 +409,14 @@ void addThemes(Builder& b) {
     };
     b.property(
         "ThemeCustomColorFrom", dispid::ThemeCustomColorFrom, ax::ValueType::Long,
-        [](const LedgerGrid& g) { return QVariant(int32_t(g.look().ThemeCustomColorFrom)); },
+        [](const LedgerGrid& g) { return QVariant(g.look().ThemeCustomColorFrom); },
         customColour(&GridLook::ThemeCustomColorFrom, "ThemeColorFrom"));
-    b.bag("ThemeColorFrom", QVariant(int32_t(0x00404080)));
+    b.bag("ThemeColorFrom", QVariant(0x00404080));
     b.property(
         "ThemeCustomColorTo", dispid::ThemeCustomColorTo, ax::ValueType::Long,
-        [](const LedgerGrid& g) { return QVariant(int32_t(g.look().ThemeCustomColorTo)); },
+        [](const LedgerGrid& g) { return QVariant(g.look().ThemeCustomColorTo); },
         customColour(&GridLook::ThemeCustomColorTo, "ThemeColorTo"));
-    b.bag("ThemeColorTo", QVariant(int32_t(0x00C0E0FF)));
+    b.bag("ThemeColorTo", QVariant(0x00C0E0FF));
     lookProperty<int32_t>(b, "ThemeStyle", dispid::ThemeStyle, &GridLook::ThemeStyle, "ThemeStyle",
                           "ThemeStyle", lgTSWindowsTheme, paint);
 }

@@ -133,7 +133,7 @@ void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) 
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
     const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().MouseDown(button, shift, float(p.x()), float(p.y()));
+    interaction_->mouse().MouseDown(button, shift, p.x(), p.y());
     if (alive) interaction_->publish();
 }
 
@@ -141,7 +141,7 @@ void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) 
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
     const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().MouseMove(button, shift, float(p.x()), float(p.y()));
+    interaction_->mouse().MouseMove(button, shift, p.x(), p.y());
     // The pointer off the rows ends a running tool-tip pause.
     if (alive && model_.MouseRow == -1) toolTip_->cancel();
 }
@@ -149,7 +149,7 @@ void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) 
 void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    interaction_->mouse().MouseUp(button, shift, float(p.x()), float(p.y()));
+    interaction_->mouse().MouseUp(button, shift, p.x(), p.y());
 }
 
 void LedgerGrid::UserControl_Click() {
@@ -166,27 +166,27 @@ void LedgerGrid::UserControl_DblClick() {
     if (alive) interaction_->publish();
 }
 
-void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& data, int32_t& effect, int, int, float x,
-                                         float y, int state) {
+void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int, int,
+                                         float x, float y, int state) {
     if (state == ax::vbLeave) return;
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    const bool takes = data.GetFormat(ax::vbCFText) &&
-                       interaction_->mouse().TakesDropAt(float(p.x()), float(p.y()));
+    const bool takes =
+        dataObject.GetFormat(ax::vbCFText) && interaction_->mouse().TakesDropAt(p.x(), p.y());
     effect = takes && (effect & ax::vbDropEffectCopy) ? ax::vbDropEffectCopy : ax::vbDropEffectNone;
 }
 
 // A refused drop answers no effect, so that a source moving its text keeps it.
-void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& data, int32_t& effect, int, int, float x,
-                                         float y) {
+void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& effect, int, int,
+                                         float x, float y) {
     const int32_t offered = effect;
     effect = ax::vbDropEffectNone;
-    if (!data.GetFormat(ax::vbCFText)) return;
+    if (!dataObject.GetFormat(ax::vbCFText)) return;
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    const QString text = data.GetData(ax::vbCFText).toString();
+    const QString text = dataObject.GetData(ax::vbCFText).toString();
     const QPointer<LedgerGrid> alive(this);
-    const bool taken = interaction_->mouse().DropText(text, float(p.x()), float(p.y()));
+    const bool taken = interaction_->mouse().DropText(text, p.x(), p.y());
     if (!alive) return;
     interaction_->publish();
     if (taken) effect = offered & ax::vbDropEffectCopy ? ax::vbDropEffectCopy : offered;

@@ -285,7 +285,7 @@ void addCells(Builder& b) {
              });
     b.property("CellProgressBarColor", dispid::CellProgressBarColor,
                &LedgerGrid::CellProgressBarColor, &LedgerGrid::setCellProgressBarColor)
-        .bag("ProgressBarColor", QVariant(int32_t(0x008080FF)));
+        .bag("ProgressBarColor", QVariant(0x008080FF));
 }
 
 void addSortFindExport(Builder& b) {
@@ -337,10 +337,10 @@ void addSettings(Builder& b) {
         .bag("Checkboxes", QVariant(false));
     b.property("CacheIncrement", dispid::CacheIncrement, &LedgerGrid::CacheIncrement,
                &LedgerGrid::setCacheIncrement)
-        .bag("CacheIncrement", QVariant(int32_t(10)));
+        .bag("CacheIncrement", QVariant(10));
     b.property("SearchColumn", dispid::SearchColumn, &LedgerGrid::SearchColumn,
                &LedgerGrid::setSearchColumn)
-        .bag("SearchColumn", QVariant(int32_t(0)));
+        .bag("SearchColumn", QVariant(0));
 }
 
 }  // namespace

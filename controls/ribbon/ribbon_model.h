@@ -53,7 +53,7 @@ class FixedList {
     const Entry& operator[](int index) const;
 
   private:
-    std::array<Entry, N> slots_{};
+    std::array<Entry, size_t(N)> slots_{};
     int16_t count_ = 0;
 };
 

@@ -307,7 +307,7 @@ void RibbonBar::Barra_MouseMove(float X, float Y) {
     if (dragging_) {
         double newLeft = 0, newTop = 0;
         ignoringErrors([&] { newLeft = HostForm(this).Left() - (dragStartX_ - X); });
-        ignoringErrors([&] { newTop = HostForm(this).Top() - float(float(dragStartY_) - Y); });
+        ignoringErrors([&] { newTop = HostForm(this).Top() - (float(dragStartY_) - Y); });
         ignoringErrors([&] { HostForm(this).Move(newLeft, newTop); });
     }
     ignoringErrors([&] { hideHover(HoverAll); });

@@ -26,7 +26,7 @@ void ControlList::remove(const QString& key) {
 int16_t accessKeyOf(const QString& caption) {
     QString marked = caption;
     marked.replace(QLatin1String("&&"), QString(QChar(1)));
-    const int p = marked.lastIndexOf(QLatin1Char('&'));
+    const qsizetype p = marked.lastIndexOf(QLatin1Char('&'));
     if (p < 0 || p + 1 >= marked.size()) return 0;
     return int16_t(marked.at(p + 1).toUpper().unicode());
 }

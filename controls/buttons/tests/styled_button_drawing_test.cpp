@@ -250,7 +250,7 @@ TEST(StyledButtonDrawing, ContactSheet) {
     constexpr int cellW = 96, cellH = 34;
     const QStringList states{"normal", "hot", "pressed", "focused", "disabled", "checked"};
     const int shapes[] = {sb_Rectangular, sb_FullDiagonal, sb_Round3D, sb_CustomFlat};
-    QImage sheet(cellW * states.size() + 8, cellH * 9 * 4 + 80, QImage::Format_RGB32);
+    QImage sheet(cellW * int(states.size()) + 8, cellH * 9 * 4 + 80, QImage::Format_RGB32);
     sheet.fill(QColor(0xF0, 0xF0, 0xF0));
     QPainter painter(&sheet);
     std::map<std::tuple<int, int, QString>, QImage> cells;

@@ -282,6 +282,8 @@ TEST(StyledButtonInput, CheckButtonTogglesBeforeItsClick) {
 
 // A greyed button, or one on a greyed frame, takes no mouse or key input: it raises no event
 // and a check box keeps its value.
+namespace {
+
 struct GreyedCase {
     const char* name;
     int mode;
@@ -291,6 +293,8 @@ struct GreyedCase {
 void PrintTo(const GreyedCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+}  // namespace
 
 class GreyedButton : public ::testing::TestWithParam<GreyedCase> {};
 

@@ -282,12 +282,12 @@ TEST(StyledButtonProperties, ReachableByNameAndDispatchId) {
     StyledButton* b = host.button();
     b->setProperty(QStringLiteral("buttonstyle"), 2);
     EXPECT_EQ(b->ButtonStyle(), sb_XP);
-    b->setProperty(int32_t(0x68030006), 4);
+    b->setProperty(0x68030006, 4);
     EXPECT_EQ(b->getProperty(QStringLiteral("GradientMode")).toInt(), 4);
-    EXPECT_EQ(b->getProperty(int32_t(0x68030019)).toString(), b->Caption());
+    EXPECT_EQ(b->getProperty(0x68030019).toString(), b->Caption());
     b->invoke(QStringLiteral("DelayDrawing"), {true});
     EXPECT_TRUE(b->drawingDelayed());
-    b->invoke(int32_t(0x6003001C));
+    b->invoke(0x6003001C);
     EXPECT_FALSE(b->drawingDelayed());
     try {
         b->getProperty(QStringLiteral("NoSuchMember"));

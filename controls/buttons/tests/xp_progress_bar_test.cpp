@@ -168,7 +168,7 @@ TEST(XPProgressBar, ReachableByName) {
     XP_ProgressBar* bar = host.progressBar({10, 10, 200, 24});
     bar->setProperty(QStringLiteral("Value"), 50);
     EXPECT_EQ(bar->getProperty(QStringLiteral("value")).toInt(), 50);
-    EXPECT_EQ(bar->getProperty(int32_t(0x68030005)).toInt(), 100);
+    EXPECT_EQ(bar->getProperty(0x68030005).toInt(), 100);
     bar->setProperty(QStringLiteral("Color"), int32_t(0x8000000F));
     EXPECT_EQ(bar->Color(), gdi::GetSysColor(gdi::COLOR_BTNFACE));
 }

@@ -20,7 +20,7 @@ QString firstLine(const QString& text) {
 
 }  // namespace
 
-bool MouseHandler::dropTarget(float x, float y, int32_t& row, int32_t& colPos) const {
+bool MouseHandler::dropTarget(double x, double y, int32_t& row, int32_t& colPos) const {
     if (!editor_.CanEdit()) return false;
     colPos = ColFromX(model_, geometry_, x);
     row = RowFromY(model_, geometry_, y);
@@ -29,13 +29,13 @@ bool MouseHandler::dropTarget(float x, float y, int32_t& row, int32_t& colPos) c
            !model_.column(indexAt(colPos)).Locked;
 }
 
-bool MouseHandler::TakesDropAt(float x, float y) const {
+bool MouseHandler::TakesDropAt(double x, double y) const {
     int32_t row = -1;
     int32_t colPos = -1;
     return dropTarget(x, y, row, colPos);
 }
 
-bool MouseHandler::DropText(const QString& dropped, float x, float y) {
+bool MouseHandler::DropText(const QString& dropped, double x, double y) {
     int32_t row = -1;
     int32_t colPos = -1;
     if (!dropTarget(x, y, row, colPos)) return false;

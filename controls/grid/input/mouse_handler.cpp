@@ -27,7 +27,7 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
 
 // A host's handler may delete the grid inside any event raised here: after each, go on only
 // while the model still lives.
-void MouseHandler::MouseDown(int button, int shift, float x, float y) {
+void MouseHandler::MouseDown(int button, int shift, double x, double y) {
     const QPointer<QObject> alive = model_.guard();
     if (env_.hideToolTip) env_.hideToolTip();
     model_.RowMoveBlocked = false;
@@ -83,12 +83,12 @@ void MouseHandler::MouseDown(int button, int shift, float x, float y) {
     if (!alive) return;
     if (selectionChanged) model_.events().SelectionChanged();
     if (!alive) return;
-    float fx = x;
-    float fy = y;
+    float fx = float(x);
+    float fy = float(y);
     events_.MouseDown(button, shift, fx, fy);
 }
 
-void MouseHandler::pressRow(int32_t r, int32_t c, int shift, float x, float y,
+void MouseHandler::pressRow(int32_t r, int32_t c, int shift, double x, double y,
                             bool& selectionChanged) {
     const QPointer<QObject> alive = model_.guard();
     if (!editor_.UpdateCell(false) || !alive) return;
@@ -110,7 +110,7 @@ void MouseHandler::pressRow(int32_t r, int32_t c, int shift, float x, float y,
     if (button || repaint || moved || selectionChanged) model_.DrawGrid();
 }
 
-bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, float x, float y) {
+bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y) {
     const int32_t col = indexAt(c);
     if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return false;
     gdi::RECT box;
@@ -162,7 +162,7 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     }
 }
 
-void MouseHandler::MouseUp(int button, int shift, float x, float y) {
+void MouseHandler::MouseUp(int button, int shift, double x, double y) {
     if (model_.Cols() == 0) return;
     const QPointer<QObject> alive = model_.guard();
     if (env_.paint) env_.paint->MouseDown = false;
@@ -198,13 +198,13 @@ void MouseHandler::MouseUp(int button, int shift, float x, float y) {
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
     stopAutoScroll();
     if (model_.PressedRow == -1) showHeaders();
-    float fx = x;
-    float fy = y;
+    float fx = float(x);
+    float fy = float(y);
     events_.MouseUp(button, shift, fx, fy);
     if (alive) input_.LastShift = shift;
 }
 
-void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y, bool& ended) {
+void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended) {
     const QPointer<QObject> alive = model_.guard();
     if (env_.capture) env_.capture(false);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
@@ -261,7 +261,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, float x, float y
 
 // A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
 // the row between one line and its whole text; every such release reports its column.
-void MouseHandler::releaseOnCell(float x, float y) {
+void MouseHandler::releaseOnCell(double x, double y) {
     const int32_t row = model_.MouseRow;
     const int32_t colPos = model_.MouseColPos;
     input_.SavedColPos = colPos;

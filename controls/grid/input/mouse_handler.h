@@ -73,18 +73,18 @@ class MouseHandler {
                  MouseEvents& mouseEvents, EditEvents& editEvents);
 
     // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; pixels.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
     void Click();
     void DblClick();
 
     // Text dropped at a point (mouse_drop.cpp): it enters the cell there as typing would,
     // through the same permissions, locks, input filter and BeforeEdit/AfterEdit veto.
     // True when the cell took it.
-    bool DropText(const QString& text, float x, float y);
+    bool DropText(const QString& text, double x, double y);
     // Whether a drop at the point could be taken (the drag's feedback).
-    bool TakesDropAt(float x, float y) const;
+    bool TakesDropAt(double x, double y) const;
 
     int32_t PressedHeaderCol = -1;
     int32_t SwapSourceCol = -1;
@@ -96,27 +96,27 @@ class MouseHandler {
     bool DragSelecting = false;
 
   private:
-    void pressRow(int32_t r, int32_t c, int shift, float x, float y, bool& selectionChanged);
-    bool toggleBooleanCell(int32_t r, int32_t c, float x, float y);
+    void pressRow(int32_t r, int32_t c, int shift, double x, double y, bool& selectionChanged);
+    bool toggleBooleanCell(int32_t r, int32_t c, double x, double y);
     void select(int32_t r, int shift, bool& selectionChanged);
     // mouse_move.cpp
-    void hoverHeaders(int button, float y);
-    void sizeColumn(float x);
-    void sizeRow(float y);
-    void dragSelect(int shift, float y);
-    void dragHeader(float x);
-    int choosePointer(float x, float y);
+    void hoverHeaders(int button, double y);
+    void sizeColumn(double x);
+    void sizeRow(double y);
+    void dragSelect(int shift, double y);
+    void dragHeader(double x);
+    int choosePointer(double x, double y);
     void showHandPointer(int sizingPointer);
     // Release.
-    void releaseLeft(int32_t r, int32_t c, int shift, float x, float y, bool& ended);
-    void releaseOnCell(float x, float y);
+    void releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended);
+    void releaseOnCell(double x, double y);
     void headerSort(int shift);
     void stopAutoScroll();
     void showHeaders();
     int32_t indexAt(int32_t colPos) const;
-    bool overHeaderBand(float y) const;
+    bool overHeaderBand(double y) const;
     // The cell a drop at the point goes into, or false when none may take text.
-    bool dropTarget(float x, float y, int32_t& row, int32_t& colPos) const;
+    bool dropTarget(double x, double y, int32_t& row, int32_t& colPos) const;
 
     GridModel& model_;
     CellEditor& editor_;

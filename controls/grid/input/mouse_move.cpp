@@ -8,7 +8,7 @@ namespace grid {
 
 using namespace mouse;
 
-void MouseHandler::MouseMove(int button, int shift, float x, float y) {
+void MouseHandler::MouseMove(int button, int shift, double x, double y) {
     model_.ColMoveBlocked = false;
     if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);
@@ -39,16 +39,16 @@ void MouseHandler::MouseMove(int button, int shift, float x, float y) {
         sizingPointer = choosePointer(x, y);
     }
     showHandPointer(sizingPointer);
-    float fx = x;
-    float fy = y;
+    float fx = float(x);
+    float fy = float(y);
     events_.MouseMove(button, shift, fx, fy);
 }
 
-bool MouseHandler::overHeaderBand(float y) const {
+bool MouseHandler::overHeaderBand(double y) const {
     return model_.MouseRow == -1 && y >= 0 && y <= geometry_.HeaderBottom;
 }
 
-void MouseHandler::hoverHeaders(int button, float y) {
+void MouseHandler::hoverHeaders(int button, double y) {
     if (PressedHeaderCol != -1) {
         // The pressed header looks pressed only while the pointer is over it.
         const bool over = overHeaderBand(y) && model_.MouseColPos == PressedHeaderCol;
@@ -68,7 +68,7 @@ void MouseHandler::hoverHeaders(int button, float y) {
     }
 }
 
-void MouseHandler::sizeColumn(float x) {
+void MouseHandler::sizeColumn(double x) {
     const int32_t w = nearest(x - ResizeOriginX);
     if (w <= kDividerSlack) return;
     const int32_t col = indexAt(ResizeCol);
@@ -81,7 +81,7 @@ void MouseHandler::sizeColumn(float x) {
     if (editor_.EditPending()) editor_.PositionEditor();
 }
 
-void MouseHandler::sizeRow(float y) {
+void MouseHandler::sizeRow(double y) {
     const int32_t h = nearest(y - ResizeOriginY);
     if (h <= model_.DefaultRowHeight || ResizeRow > model_.lastRow()) return;
     GridRow& row = model_.rowAt(ResizeRow);
@@ -92,7 +92,7 @@ void MouseHandler::sizeRow(float y) {
     if (editor_.EditPending()) editor_.PositionEditor();
 }
 
-void MouseHandler::dragSelect(int shift, float y) {
+void MouseHandler::dragSelect(int shift, double y) {
     // Held above or below the grid, the selection scrolls on by itself (a window timer).
     if (DragSelecting && (y < 0 || y > geometry_.InnerHeight)) {
         if (env_.autoScroll) env_.autoScroll(y < 0 ? 1 : 2);
@@ -117,7 +117,7 @@ void MouseHandler::dragSelect(int shift, float y) {
 }
 
 // The dragged header follows the pointer over the headers repainted in their places.
-void MouseHandler::dragHeader(float x) {
+void MouseHandler::dragHeader(double x) {
     if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return;
     int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
     if (PressedHeaderCol >= 0 && source == -1) {
@@ -136,12 +136,12 @@ void MouseHandler::dragHeader(float x) {
 
 // Over the header band a column divider gives the west-east pointer, over the rows a row
 // divider the north-south one; the divider found is the one a press then drags.
-int MouseHandler::choosePointer(float x, float y) {
+int MouseHandler::choosePointer(double x, double y) {
     ResizeCol = -1;
     ResizeRow = -1;
     int chosen = 0;
     if (model_.MouseRow == -1 && settings_.AllowColumnResizing) {
-        int64_t edge = geometry_.RowNumberWidth;
+        double edge = geometry_.RowNumberWidth;
         for (int32_t p = 0; p <= model_.lastCol() && chosen == 0; ++p) {
             if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
             const GridColumn& column = model_.column(indexAt(p));
@@ -154,7 +154,7 @@ int MouseHandler::choosePointer(float x, float y) {
             }
         }
     } else if (model_.MouseRow != -1 && settings_.AllowRowResizing) {
-        int64_t edge = geometry_.HeaderBottom;
+        double edge = geometry_.HeaderBottom;
         for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.lastRow(); ++r) {
             if (!model_.rowAt(r).Visible) continue;
             const int32_t height = model_.rowHeight(r);

@@ -22,7 +22,7 @@ int32_t rgb(int r, int g, int b) {
 
 int32_t GridTranslateColor(int64_t oleColor) {
     gdi::COLORREF out = 0;
-    if (!gdi::OleTranslateColor(gdi::OLE_COLOR(uint32_t(oleColor)), &out)) return -1;
+    if (!gdi::OleTranslateColor(gdi::OLE_COLOR(oleColor), &out)) return -1;
     return int32_t(out);
 }
 

@@ -34,7 +34,7 @@ TEST(GridColors, AdjustColorTranslatesAndClamps) {
     EXPECT_EQ(AdjustColor(RGB(16, 16, 16), -50), 0);
     EXPECT_EQ(AdjustColor(RGB(240, 240, 240), 50), int32_t(RGB(255, 255, 255)));
     // A system colour is translated first: button face (192, 192, 192) in the classic table.
-    const int32_t face = int32_t(gdi::GetSysColor(gdi::COLOR_BTNFACE));
+    const gdi::COLORREF face = gdi::GetSysColor(gdi::COLOR_BTNFACE);
     EXPECT_EQ(AdjustColor(0x8000000F, -10),
               int32_t(RGB(gdi::GetRValue(face) - 10, gdi::GetGValue(face) - 10,
                           gdi::GetBValue(face) - 10)));

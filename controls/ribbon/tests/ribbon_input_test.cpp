@@ -349,7 +349,7 @@ TEST_F(WideTabTest, EveryCategoryIsReachedByTheStripsArrows) {
         seen += wholeCaptions();
     }
     EXPECT_FALSE(f.CatScrollRight->isVisible()) << "the strip's end is reached";
-    EXPECT_EQ(seen.size(), 6) << QStringList(seen.values()).join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 6) << seen.values().join(", ").toStdString();
     EXPECT_TRUE(wholeCaptions().contains("Regression Model"));
 
     // Back to the start; the buttons there still answer.

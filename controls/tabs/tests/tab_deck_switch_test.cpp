@@ -267,6 +267,6 @@ TEST(TabDeckSwitch, MembersAreReachedByNameAndIndexedOnesByArguments) {
     EXPECT_EQ(d->getProperty(QStringLiteral("LastActiveTab")).toInt(), 0);
     d->setProperty(QStringLiteral("TabEnabled"), QVariantList{0, false});
     EXPECT_FALSE(d->invoke(QStringLiteral("TabEnabled"), {0}).toBool());
-    EXPECT_EQ(d->getProperty(int32_t(0x6803002C)).toInt(), 2);
+    EXPECT_EQ(d->getProperty(0x6803002C).toInt(), 2);
     EXPECT_EQ(errorOf([d] { d->setProperty(QStringLiteral("LastActiveTab"), 1); }), 383);
 }
