@@ -146,7 +146,7 @@ void checkCells(grid::LedgerGrid* grid, Misfits& misfits) {
     dc.SelectObject(grid->Font()->toGdiFont());
     const grid::GridModel& model = grid->model();
     for (int col = 0; col < grid->Cols(); ++col) {
-        const grid::GridColumn& column = model.ColumnList[size_t(col)];
+        const grid::GridColumn& column = model.column(col);
         if (!column.Visible) continue;
         for (int row = 0; row < grid->Rows(); ++row) {
             const QString text = model.CellText(row, col);
@@ -221,7 +221,7 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
         QImage scratch(1, 1, QImage::Format_ARGB32);
         gdi::DC dc(scratch);
         dc.SelectObject(grid->FontHeader()->toGdiFont());
-        for (const grid::GridColumn& column : grid->model().ColumnList)
+        for (const grid::GridColumn& column : grid->model().columns())
             if (column.Visible)
                 misfits.check(
                     grid, column.Heading,

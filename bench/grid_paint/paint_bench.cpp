@@ -112,15 +112,15 @@ void BM_LedgerGridRepaint(benchmark::State& state) {
 // "dd mmm yyyy": what formatted cells add.
 void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
-    std::vector<grid::GridColumn>& columns = s.grid.model().ColumnList;
-    columns[1].Format = QStringLiteral("#,##0.00");
-    columns[2].Format = QStringLiteral("dd mmm yyyy");
+    grid::GridModel& model = s.grid.model();
+    model.column(1).Format = QStringLiteral("#,##0.00");
+    model.column(2).Format = QStringLiteral("dd mmm yyyy");
     for (auto _ : state) {
         s.grid.DrawGrid(true, false);
         s.grid.repaint();
     }
-    columns[1].Format.clear();
-    columns[2].Format.clear();
+    model.column(1).Format.clear();
+    model.column(2).Format.clear();
 }
 
 void BM_QTableViewRepaint(benchmark::State& state) {

@@ -50,8 +50,8 @@ QWidget* LedgerGrid::openEditorWidget() {
     CellEditor& editor = interaction_->editor();
     if (!editor.EditPending()) return nullptr;
     const int32_t colPos = editor.EditCol();
-    if (colPos < 0 || size_t(colPos) >= model_.ColumnOrder.size()) return nullptr;
-    QObject* bound = model_.column(model_.ColumnOrder[size_t(colPos)]).EditControl;
+    if (!model_.hasColumnPosition(colPos)) return nullptr;
+    QObject* bound = model_.column(model_.columnAt(colPos)).EditControl;
     if (!bound) return &editor.txtEdit();
     // A bound editor without a window of its own leaves the focus with the grid.
     auto* widget = qobject_cast<QWidget*>(bound);
@@ -82,7 +82,7 @@ void LedgerGrid::BindControl(int32_t vCol, QObject* Ctrl, int16_t MoveControl) {
 int32_t LedgerGrid::col() const {
     if (model_.Cols() == 0) return 0;
     const int32_t p = model_.CurrentColPos;
-    return p < 0 ? -1 : model_.ColumnOrder.at(size_t(p));
+    return p < 0 ? -1 : model_.columnAt(p);
 }
 
 void LedgerGrid::setCol(int32_t value) {
@@ -93,7 +93,7 @@ void LedgerGrid::setCol(int32_t value) {
 int32_t LedgerGrid::MouseCol() const {
     if (model_.Cols() == 0) return 0;
     const int32_t p = model_.MouseColPos;
-    return p < 0 ? -1 : model_.ColumnOrder.at(size_t(p));
+    return p < 0 ? -1 : model_.columnAt(p);
 }
 
 void LedgerGrid::SelectedClearAll() {

@@ -158,7 +158,7 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
     int32_t tallest = 0;
     for (int32_t c = 0; c <= model_.lastCol() && size_t(c) < r.Cells.size(); ++c) {
         const GridCell& cell = r.Cells[size_t(c)];
-        const int32_t width = model_.ColumnList[size_t(c)].WidthPixels;
+        const int32_t width = model_.column(c).WidthPixels;
         const bool wraps = IsFlagSet(cellflag::WordWrap, cell.Flags);
         // Measured at the width the cell painter breaks the text in: 3 pixels in from each side.
         gdi::RECT rect = wraps ? gdi::RECT{0, 2, width - 6, 0} : gdi::RECT{0, 0, width, 0};

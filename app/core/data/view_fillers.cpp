@@ -142,8 +142,8 @@ void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     grid->FillGridFromQuery(SharedRecordset.get(), true);
     // A stored password is a hash no user reads or types; it is not listed.
     for (int c = 0; c < grid->Cols(); ++c)
-        if (grid->model().ColumnList[size_t(c)].Heading.compare(QLatin1String("Password"),
-                                                                Qt::CaseInsensitive) == 0)
+        if (grid->model().column(c).Heading.compare(QLatin1String("Password"),
+                                                    Qt::CaseInsensitive) == 0)
             grid->model().LetColVisible(c, false);
     CloseRecordset(SharedRecordset);
     CloseRecordset(recordset);
@@ -156,14 +156,13 @@ constexpr int kHeadingMargin = 18;  // the heading's margins and a sort arrow be
 
 // Widths are kept in the grid's scale units: set by the ratio of pixels.
 void setColumnPixels(grid::LedgerGrid* grid, int col, int pixels) {
-    const int now = grid->model().ColumnList[size_t(col)].WidthPixels;
+    const int now = grid->model().column(col).WidthPixels;
     if (now > 0 && pixels != now)
         grid->model().LetColWidth(col, grid->model().ColWidth(col) * float(pixels) / float(now));
 }
 
 void widenTo(grid::LedgerGrid* grid, int col, int needed) {
-    if (needed > grid->model().ColumnList[size_t(col)].WidthPixels)
-        setColumnPixels(grid, col, needed);
+    if (needed > grid->model().column(col).WidthPixels) setColumnPixels(grid, col, needed);
 }
 
 // Measures texts in one font as the grid draws them.
@@ -181,7 +180,7 @@ class TextMeasure {
 
 // The width a column needs for its heading in the header's font.
 int headingWidth(grid::LedgerGrid* grid, int col) {
-    const QString& heading = grid->model().ColumnList[size_t(col)].Heading;
+    const QString& heading = grid->model().column(col).Heading;
     return TextMeasure(grid->FontHeader()).width(heading) + kHeadingMargin;
 }
 
@@ -245,11 +244,10 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>&
     std::vector<int> widths(size_t(cols), 0), least(size_t(cols), 0);
     int total = 0;
     for (int c = 0; c < cols; ++c) {
-        if (!grid->model().ColumnList[size_t(c)].Visible) continue;
-        widths[size_t(c)] =
-            std::min(grid->model().ColumnList[size_t(c)].WidthPixels, needs[size_t(c)].oneLine);
+        if (!grid->model().column(c).Visible) continue;
+        widths[size_t(c)] = std::min(grid->model().column(c).WidthPixels, needs[size_t(c)].oneLine);
         least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
-        total += grid->model().ColumnList[size_t(c)].WidthPixels;
+        total += grid->model().column(c).WidthPixels;
     }
     // Room for a vertical scroll bar, which the taller rows may bring.
     const int room =

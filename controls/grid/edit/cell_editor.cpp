@@ -108,14 +108,14 @@ bool CellEditor::CanEdit() const {
 }
 
 int32_t CellEditor::editColumnIndex() const {
-    return model_.ColumnOrder.at(size_t(editCol_));
+    return model_.columnAt(editCol_);
 }
 
 void CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
     if (editPending_ && !UpdateCell(false)) return;
     if (!CanEdit()) return;
     try {
-        const int32_t colIndex = model_.ColumnOrder.at(size_t(colPos));
+        const int32_t colIndex = model_.columnAt(colPos);
         const GridColumn& column = model_.column(colIndex);
         if (column.DataType == lgBoolean) return;
         bool cancel = false;
@@ -274,9 +274,8 @@ bool CellEditor::UpdateCell(bool allowMove) {
             int32_t from = -1;
             int32_t to = -1;
             model_.SelectRange(false, from, to);
-            const int32_t col = model_.CurrentColPos >= 0
-                                    ? model_.ColumnOrder.at(size_t(model_.CurrentColPos))
-                                    : -1;
+            const int32_t col =
+                model_.CurrentColPos >= 0 ? model_.columnAt(model_.CurrentColPos) : -1;
             model_.RowColSet(model_.CurrentRow, col);
         }
     }
@@ -346,9 +345,8 @@ void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
 
 int32_t CellEditor::FilterKey(int32_t keyAscii) {
     const int32_t colPos = editPending_ ? editCol_ : model_.CurrentColPos;
-    if (colPos < 0 || size_t(colPos) >= model_.ColumnOrder.size() || model_.Cols() == 0)
-        return keyAscii;
-    return FilterKeyFor(model_.ColumnOrder[size_t(colPos)], keyAscii);
+    if (!model_.hasColumnPosition(colPos) || model_.Cols() == 0) return keyAscii;
+    return FilterKeyFor(model_.columnAt(colPos), keyAscii);
 }
 
 int32_t CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {

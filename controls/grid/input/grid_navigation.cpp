@@ -7,7 +7,7 @@ namespace grid {
 namespace {
 
 const GridColumn& columnAt(const GridModel& m, int32_t colPos) {
-    return m.column(m.ColumnOrder.at(size_t(colPos)));
+    return m.column(m.columnAt(colPos));
 }
 
 // Whether a row step passes over the row: hidden, or locked while the mask lacks the lock bit.
@@ -156,8 +156,7 @@ void ColumnLeft(const GridModel& m, const HitGeometry& g, int32_t colPos, gdi::R
 }
 
 int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int32_t viewWidth) {
-    if (colPos < 0 || colPos > m.lastCol() || size_t(colPos) >= m.ColumnOrder.size())
-        return g.HScroll;
+    if (colPos < 0 || colPos > m.lastCol()) return g.HScroll;
     if (m.FreezeAtCol >= 0 && colPos <= m.FreezeAtCol) return g.HScroll;
     if (colPos < g.HScroll) return colPos;
     for (; g.HScroll < colPos; ++g.HScroll) {

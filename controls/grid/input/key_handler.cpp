@@ -46,8 +46,7 @@ KeyHandler::KeyHandler(GridModel& model, CellEditor& editor, const KeySettings& 
       editEvents_(editEvents) {}
 
 int32_t KeyHandler::currentColumnIndex() const {
-    const int32_t p = model_.CurrentColPos;
-    return p >= 0 && size_t(p) < model_.ColumnOrder.size() ? model_.ColumnOrder[size_t(p)] : -1;
+    return model_.columnAtOrNone(model_.CurrentColPos);
 }
 
 void KeyHandler::KeyDown(int& keyCode, int shift) {

@@ -20,9 +20,7 @@ MouseHandler::MouseHandler(GridModel& model, CellEditor& editor, const MouseSett
       editEvents_(editEvents) {}
 
 int32_t MouseHandler::indexAt(int32_t colPos) const {
-    return colPos >= 0 && size_t(colPos) < model_.ColumnOrder.size()
-               ? model_.ColumnOrder[size_t(colPos)]
-               : -1;
+    return model_.columnAtOrNone(colPos);
 }
 
 // A host's handler may delete the grid inside any event raised here: after each, go on only
@@ -220,8 +218,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double
     }
     if (SwapSourceCol != -1) {
         if (c >= 0) {
-            std::swap(model_.ColumnOrder.at(size_t(SwapSourceCol)),
-                      model_.ColumnOrder.at(size_t(c)));
+            model_.swapColumnPositions(SwapSourceCol, c);
             model_.DrawGrid();
             if (alive) events_.ColumnOrderChanged(c, SwapSourceCol);
         }
@@ -229,10 +226,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double
         if (c != -1 && c != DragSourceCol) {
             // The last chosen column stays current wherever the move puts it.
             const int32_t savedCol = indexAt(input_.SavedColPos);
-            auto& order = model_.ColumnOrder;
-            const int32_t moved = order.at(size_t(DragSourceCol));
-            order.erase(order.begin() + DragSourceCol);
-            order.insert(order.begin() + c, moved);
+            model_.moveColumnPosition(DragSourceCol, c);
             model_.RowColSet(-1, savedCol);
             model_.DrawGrid();
             if (alive) events_.ColumnOrderChanged(c, DragSourceCol);

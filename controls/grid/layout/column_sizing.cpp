@@ -27,7 +27,7 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
         try {
             int32_t total = 0;
             for (int32_t i = 0; i <= m.lastCol(); ++i)
-                if (m.ColumnList[size_t(i)].Visible)
+                if (m.column(i).Visible)
                     total = rt::CLng(total + double(m.ColWidth(i)));  // error 6 past a Long
             if (showRowNumbers && rowNumberWidth == 0) rowNumberWidth = kRowNumberMinimum;
             if (total != 0) {
@@ -90,7 +90,7 @@ class WidestCells {
     void measure(const GridRow& row, int32_t col) {
         if (failed_[size_t(col - from_)]) return;
         const GridCell& cell = row.Cells[size_t(col)];
-        const GridColumn& column = m_.ColumnList[size_t(col)];
+        const GridColumn& column = m_.column(col);
         try {
             const CellFormat* format =
                 cell.FormatIndex >= 0 ? &m_.CellFormats.at(cell.FormatIndex) : nullptr;
@@ -147,7 +147,7 @@ void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeConte
     dc.SelectObject(context.font);
     auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
     for (int32_t col = from; col <= to; ++col) {
-        const GridColumn& column = m.ColumnList[size_t(col)];
+        const GridColumn& column = m.column(col);
         try {
             std::optional<int32_t> widest = cells.widest(col);
             if (!widest) continue;  // the column keeps its width

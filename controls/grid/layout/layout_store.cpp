@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <numeric>
 #include <vector>
 
 #include "grid/model/grid_model.h"
@@ -91,7 +92,7 @@ void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
     store.beginGroup(layoutSectionName(uniqueGridName));
     store.setValue(QStringLiteral("Count"), QString::number(m.lastCol()));
     for (int32_t i = 0; i <= m.lastCol(); ++i)
-        store.setValue(QString::number(i), QString::number(m.ColumnOrder[size_t(i)]));
+        store.setValue(QString::number(i), QString::number(m.columnAt(i)));
     store.endGroup();
     store.sync();
 }
@@ -107,15 +108,13 @@ void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
     // exactly once.
     const size_t n = size_t(m.lastCol()) + 1;
     std::vector<int32_t> order(n);
-    std::vector<bool> seen(n, false);
     for (size_t i = 0; i < n; ++i) {
         const QString key = QString::number(i);
         const double v = rt::roundHalfEven(rVal(store.value(key, QString::number(i)).toString()));
-        if (v < 0 || v >= double(n) || seen[size_t(v)]) return;
-        seen[size_t(v)] = true;
+        if (v < 0 || v >= double(n)) return;
         order[i] = int32_t(v);
     }
-    std::copy(order.begin(), order.end(), m.ColumnOrder.begin());
+    if (!m.setColumnOrder(order)) return;
     m.DisplayChange();
     if (orderChanged) orderChanged();
 }
@@ -123,8 +122,9 @@ void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
 void ColOrderRestore(GridModel& m, int32_t column, const std::function<void()>& orderChanged) {
     requireColumns(m);
     if (m.Cols() < 2) return;
-    for (int32_t i = 0; i <= m.lastCol(); ++i)
-        m.ColumnOrder[size_t(i)] = i;
+    std::vector<int32_t> order(size_t(m.Cols()));
+    std::iota(order.begin(), order.end(), 0);
+    m.setColumnOrder(order);
     m.RowColSet(-1, column);
     m.DisplayChange();
     if (orderChanged) orderChanged();

@@ -163,10 +163,8 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
     if (!window_) return;
     const int32_t lastCol = m.lastCol();
     int32_t totalWidth = 0;
-    for (int32_t pos = 0; pos <= lastCol && pos < int32_t(m.ColumnOrder.size()); ++pos) {
-        const int32_t index = m.ColumnOrder[size_t(pos)];
-        if (index < 0 || index > lastCol) continue;
-        const GridColumn& c = m.ColumnList[size_t(index)];
+    for (int32_t pos = 0; pos <= lastCol; ++pos) {
+        const GridColumn& c = m.column(m.columnAt(pos));
         if (c.Visible) totalWidth += c.WidthPixels;
     }
     bool wantH = false;

@@ -36,7 +36,7 @@ QString numberText(double value) {
 }
 
 QString totalsField(const GridModel& model, int32_t col) {
-    const GridColumn& column = model.ColumnList[size_t(col)];
+    const GridColumn& column = model.column(col);
     const QString caption = size_t(col) < model.TotalsSettings.size()
                                 ? model.TotalsSettings[size_t(col)].Caption
                                 : QString();
@@ -81,22 +81,22 @@ QString exportText(const GridModel& model, bool visibleColsOnly, bool visibleRow
                    bool booleanAsText) {
     std::vector<int32_t> columns;
     for (int32_t pos = 0; pos <= model.lastCol(); ++pos) {
-        const int32_t col = model.ColumnOrder[size_t(pos)];
-        if (!visibleColsOnly || model.ColumnList[size_t(col)].Visible) columns.push_back(col);
+        const int32_t col = model.columnAt(pos);
+        if (!visibleColsOnly || model.column(col).Visible) columns.push_back(col);
     }
     const bool booleansAsNumbers = visibleColsOnly && !booleanAsText;
 
     QString text;
     if (!model.Caption.isEmpty()) text += field(model.Caption) + kLineEnd;
     for (int32_t col : columns)
-        text += field(model.ColumnList[size_t(col)].Heading) + u',';
+        text += field(model.column(col).Heading) + u',';
     text += kLineEnd;
     for (int32_t pos = 0; pos <= model.lastRow(); ++pos) {
         const GridRow& row = model.rowAt(pos);
         if (!visibleRowsOnly || row.Visible) {
             for (int32_t col : columns) {
                 const QString& cell = row.Cells[size_t(col)].Text;
-                if (booleansAsNumbers && model.ColumnList[size_t(col)].DataType == lgBoolean)
+                if (booleansAsNumbers && model.column(col).DataType == lgBoolean)
                     text += QLatin1String(rt::CBool(cell) ? "-1" : "0");
                 else
                     text += field(cell);

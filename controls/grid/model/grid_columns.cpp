@@ -1,5 +1,7 @@
 // Adding columns and the column properties.
 
+#include <utility>
+
 #include "grid/model/grid_model.h"
 #include "grid/model/scale_units.h"
 #include "runtime/convert.h"
@@ -69,13 +71,28 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     return position;
 }
 
-GridColumn& GridModel::column(int32_t col) {
-    if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
-    return ColumnList[size_t(col)];
+void GridModel::swapColumnPositions(int32_t colPos1, int32_t colPos2) {
+    columnAt(colPos1);
+    columnAt(colPos2);
+    std::swap(ColumnOrder[size_t(colPos1)], ColumnOrder[size_t(colPos2)]);
 }
 
-const GridColumn& GridModel::column(int32_t col) const {
-    return const_cast<GridModel*>(this)->column(col);
+void GridModel::moveColumnPosition(int32_t fromPos, int32_t toPos) {
+    const int32_t moved = columnAt(fromPos);
+    columnAt(toPos);
+    ColumnOrder.erase(ColumnOrder.begin() + fromPos);
+    ColumnOrder.insert(ColumnOrder.begin() + toPos, moved);
+}
+
+bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
+    if (order.empty() || order.size() != ColumnList.size()) return false;
+    std::vector<bool> seen(order.size(), false);
+    for (const int32_t col : order) {
+        if (col < 0 || col > lastCol() || seen[size_t(col)]) return false;
+        seen[size_t(col)] = true;
+    }
+    ColumnOrder = order;
+    return true;
 }
 
 void GridModel::LetColAlignment(int32_t col, int32_t value) {

@@ -14,11 +14,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "grid/model/format_pool.h"
 #include "grid/model/grid_types.h"
 #include "grid/model/grid_view.h"
+#include "runtime/error.h"
 
 namespace grid {
 
@@ -63,8 +65,6 @@ class GridModel {
     GridModel& operator=(const GridModel&) = delete;
 
     // ---- State (read by the painter and the input handling) ----
-    std::vector<GridColumn> ColumnList;
-    std::vector<int32_t> ColumnOrder{0};  // one entry even without columns
     std::vector<TotalsSetting> TotalsSettings;
     FormatPool CellFormats;
     int32_t CurrentRow = -1;     // row position; the Row property
@@ -145,6 +145,31 @@ class GridModel {
     void reserveRows(size_t rows);
     int32_t lastCol() const { return int32_t(ColumnList.size()) - 1; }
 
+    // ---- Which column each position shows ----
+    // The column index shown at a position (error 9 outside the positions).
+    int32_t columnAt(int32_t colPos) const {
+        if (!hasColumnPosition(colPos)) rt::raise(rt::err::SubscriptOutOfRange);
+        return ColumnOrder[size_t(colPos)];
+    }
+    // The same, -1 outside the positions.
+    int32_t columnAtOrNone(int32_t colPos) const {
+        return hasColumnPosition(colPos) ? ColumnOrder[size_t(colPos)] : -1;
+    }
+    // Positions run from 0 to lastCol(); a grid without columns still has position 0.
+    bool hasColumnPosition(int32_t colPos) const {
+        return colPos >= 0 && size_t(colPos) < ColumnOrder.size();
+    }
+    const std::vector<int32_t>& columnOrder() const { return ColumnOrder; }
+    // Every column record by index; their number changes only through AddColumn and ClearAll.
+    std::span<GridColumn> columns() { return ColumnList; }
+    std::span<const GridColumn> columns() const { return ColumnList; }
+    // The columns at the two positions change places (error 9 outside the positions).
+    void swapColumnPositions(int32_t colPos1, int32_t colPos2);
+    // The column at one position moves to another; those between shift by one.
+    void moveColumnPosition(int32_t fromPos, int32_t toPos);
+    // Takes an order only when it names every column exactly once; false otherwise.
+    bool setColumnOrder(const std::vector<int32_t>& order);
+
     // ---- Redraw ----
     void LetRedraw(bool value);
     void Refresh();
@@ -166,8 +191,14 @@ class GridModel {
     QString Text() const;
 
     // Column properties by column index; error 9 outside the columns unless noted.
-    GridColumn& column(int32_t col);
-    const GridColumn& column(int32_t col) const;
+    GridColumn& column(int32_t col) {
+        if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
+        return ColumnList[size_t(col)];
+    }
+    const GridColumn& column(int32_t col) const {
+        if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
+        return ColumnList[size_t(col)];
+    }
     void LetColAlignment(int32_t col, int32_t value);
     void LetColFormat(int32_t col, const QString& value);
     void LetColHeading(int32_t col, const QString& value);
@@ -322,6 +353,11 @@ class GridModel {
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void measureRowHeight(int32_t row);
     void sortSecondary();
+
+    // Column records in the order they were added, and which record each position shows:
+    // ColumnOrder names every column exactly once (and holds one entry, 0, without columns).
+    std::vector<GridColumn> ColumnList;
+    std::vector<int32_t> ColumnOrder{0};
 
     // Row records in the order they were added, and which record each position shows. Both
     // have the same capacity, which may exceed LastRow + 1; only the model's members grow,

@@ -69,7 +69,7 @@ void GridPainter::paintCell(const CellJob& job) {
     const int32_t W = st_.RowNumberWidth;
     GridRow& row = *job.row;
     const GridCell& cell = row.Cells.at(size_t(job.k));
-    const GridColumn& col = m_.ColumnList[size_t(job.k)];
+    const GridColumn& col = m_.column(job.k);
     const CellFormat fmt = workingFormat(cell);
     const int32_t x = job.x, y = job.y, w = job.w, h = job.h;
 

@@ -150,10 +150,10 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
 
         int32_t x = W;
         for (int32_t c = 0; c <= m_.lastCol(); ++c) {
-            const int32_t k = m_.ColumnOrder[size_t(c)];
-            if (!scrolledOut(c) && k >= 0 && k <= m_.lastCol() &&
-                m_.ColumnList[size_t(k)].Visible) {
-                const int32_t w = m_.ColumnList[size_t(k)].WidthPixels;
+            const int32_t k = m_.columnAt(c);
+            const GridColumn& column = m_.column(k);
+            if (!scrolledOut(c) && column.Visible) {
+                const int32_t w = column.WidthPixels;
                 try {
                     paintCell({p, &r, c, k, x, y, w, h, selected});
                 } catch (const rt::RuntimeError&) {
@@ -224,7 +224,7 @@ void GridPainter::paintRowBackground(const GridRow& row, int32_t y, int32_t righ
     }
     int32_t left = W;
     if (h_ == 0 && m_.Cols() > 0) {
-        const int32_t keep = std::min(st_.Metrics.TextLeft, m_.ColumnList[0].WidthPixels);
+        const int32_t keep = std::min(st_.Metrics.TextLeft, m_.column(0).WidthPixels);
         DrawRect(dc_, {W, y + 1, W + keep, y + h + 1}, plain, true);
         left = W + keep;
     }
@@ -269,10 +269,9 @@ void GridPainter::paintTotals(int32_t y, int32_t right) {
     GridDrawLine(dc_, 0, y, right, y, rgb(look_.ForeColorHdr), look_.GridLineWidth);
     int32_t x = st_.RowNumberWidth;
     for (int32_t c = 0; c <= m_.lastCol(); ++c) {
-        const int32_t k = m_.ColumnOrder[size_t(c)];
-        if (scrolledOut(c) || k < 0 || k > m_.lastCol()) continue;
-        const GridColumn& col = m_.ColumnList[size_t(k)];
-        if (!col.Visible) continue;
+        const int32_t k = m_.columnAt(c);
+        const GridColumn& col = m_.column(k);
+        if (scrolledOut(c) || !col.Visible) continue;
         gdi::RECT text{x + 3, y + 3, x + col.WidthPixels - 3, y + rowHeight};
         const QString shown = TotalsLineText(m_, k);
         if (!shown.isEmpty())
@@ -289,13 +288,11 @@ void GridPainter::paintVerticalLines(int32_t bottom) {
     int32_t x = st_.RowNumberWidth;
     bool doubleNext = false;
     for (int32_t c = 0; c <= m_.lastCol(); ++c) {
-        const int32_t k = m_.ColumnOrder[size_t(c)];
-        const bool shown =
-            !scrolledOut(c) && k >= 0 && k <= m_.lastCol() && m_.ColumnList[size_t(k)].Visible;
-        if (shown) {
+        const GridColumn& column = m_.column(m_.columnAt(c));
+        if (!scrolledOut(c) && column.Visible) {
             GridDrawLine(dc_, x, top, x, bottom, gridColor_, doubleNext ? 2 * width : width);
             doubleNext = false;
-            x += m_.ColumnList[size_t(k)].WidthPixels;
+            x += column.WidthPixels;
         }
         if (c == m_.FreezeAtCol) doubleNext = true;
     }

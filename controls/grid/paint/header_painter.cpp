@@ -37,9 +37,7 @@ int32_t GridPainter::DrawHeaders(bool singleLine) {
     int32_t x = 0;
     for (int32_t i = 0; i <= m_.lastCol(); ++i) {
         if (scrolledOut(i)) continue;
-        const int32_t k = m_.ColumnOrder[size_t(i)];
-        if (k < 0 || k > m_.lastCol()) continue;
-        GridColumn& c = m_.ColumnList[size_t(k)];
+        GridColumn& c = m_.column(m_.columnAt(i));
         if (!c.Visible) continue;
         c.Left = x;
         DrawHeader(i, 1, singleLine, false);
@@ -67,8 +65,8 @@ void GridPainter::DrawHeader(int32_t position, int state, bool singleLine, bool 
         dc_.SelectObject(old);
         return;
     }
-    const int32_t k = m_.ColumnOrder[size_t(position)];
-    const GridColumn& c = m_.ColumnList[size_t(k)];
+    const int32_t k = m_.columnAt(position);
+    const GridColumn& c = m_.column(k);
     const gdi::RECT cell{c.Left + W - 1, mt.CaptionHeight, c.Left + c.WidthPixels + W,
                          mt.HeaderBottom};
     DrawLook(dc_, cell, look_.ThemeStyle, state, LookForm::Header, colors_);

@@ -105,8 +105,8 @@ TEST(CellFormatTest, DirectGetsAfterAColumnReorder) {
     f.model.LetCellFontBold(0, 1, true);  // column index 1
     f.model.LetCellWordWrap(0, 1, true);
     f.model.LetCellBackColor(0, 1, 0x00FF00);
-    f.model.ColumnOrder = {1, 0};             // column 1 now shown first
-    EXPECT_TRUE(f.model.CellFontBold(0, 1));  // the bold get takes a column index
+    ASSERT_TRUE(f.model.setColumnOrder({1, 0}));  // column 1 now shown first
+    EXPECT_TRUE(f.model.CellFontBold(0, 1));      // the bold get takes a column index
     EXPECT_FALSE(f.model.CellFontBold(0, 0));
     EXPECT_TRUE(f.model.CellWordWrap(0, 0));  // the others take a column position
     EXPECT_FALSE(f.model.CellWordWrap(0, 1));

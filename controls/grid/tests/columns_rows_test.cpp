@@ -24,7 +24,7 @@ class FixRefTest : public ::testing::TestWithParam<FixRefCase> {};
 TEST_P(FixRefTest, NormalisesRowAndColumn) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"1", "2", "3", "4"});
-    f.model.ColumnOrder = {2, 0, 1};  // position 0 shows column 2
+    ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));  // position 0 shows column 2
     const FixRefCase& c = GetParam();
     f.model.CurrentRow = c.current;
     f.model.CurrentColPos = c.currentColPos;
@@ -65,12 +65,39 @@ TEST(AddColumnTest, PlacesAtIndexOrAppends) {
     second.Caption = QStringLiteral("second");
     second.Index = 1;
     EXPECT_EQ(f.model.AddColumn(second), 1);
-    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{0, 3, 1, 2}));
-    EXPECT_EQ(f.model.ColumnList[3].Heading, QStringLiteral("second"));
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 3, 1, 2}));
+    EXPECT_EQ(f.model.column(3).Heading, QStringLiteral("second"));
     ColumnSpec beyond;
     beyond.Index = 9;
     EXPECT_EQ(f.model.AddColumn(beyond), 4);
     EXPECT_EQ(f.model.Cols(), 5);
+}
+
+// Whatever asks, each column stays shown at exactly one position.
+TEST(ColumnOrderTest, OnlyAnOrderNamingEveryColumnOnceIsTaken) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {});
+    const std::vector<int32_t> refused[] = {{},        {0, 1},    {0, 1, 2, 3},
+                                            {0, 0, 1}, {0, 1, 3}, {-1, 0, 1}};
+    for (const std::vector<int32_t>& order : refused) {
+        EXPECT_FALSE(f.model.setColumnOrder(order)) << ::testing::PrintToString(order);
+        EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
+    }
+    EXPECT_TRUE(f.model.setColumnOrder({2, 0, 1}));
+    EXPECT_EQ(f.model.columnAt(0), 2);
+
+    f.model.swapColumnPositions(0, 2);
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 0, 2}));
+    f.model.moveColumnPosition(0, 2);
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(testsupport::errorOf([&] { f.model.swapColumnPositions(0, 3); }),
+              rt::err::SubscriptOutOfRange);
+    EXPECT_EQ(testsupport::errorOf([&] { f.model.moveColumnPosition(-1, 1); }),
+              rt::err::SubscriptOutOfRange);
+    EXPECT_EQ(testsupport::errorOf([&] { f.model.moveColumnPosition(1, 3); }),
+              rt::err::SubscriptOutOfRange);
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(f.model.columnAtOrNone(3), -1);
 }
 
 TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
@@ -80,16 +107,16 @@ TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
     wanted.DataType = lgNumeric;
     f.model.AddColumn(wanted);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1001);
-    EXPECT_EQ(f.model.ColumnList[0].WidthPixels, 67);  // 1001 twips at 15 per pixel
+    EXPECT_EQ(f.model.column(0).WidthPixels, 67);  // 1001 twips at 15 per pixel
     f.model.LetColWidth(0, 1000);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
-    EXPECT_EQ(f.model.ColumnList[0].InputFilter, QStringLiteral("1234567890.-,"));
+    EXPECT_EQ(f.model.column(0).InputFilter, QStringLiteral("1234567890.-,"));
     wanted.DataType = lgDate;
     f.model.AddColumn(wanted);
-    EXPECT_EQ(f.model.ColumnList[1].InputFilter, QStringLiteral("1234567890./-"));
+    EXPECT_EQ(f.model.column(1).InputFilter, QStringLiteral("1234567890./-"));
     wanted.InputFilter = QStringLiteral("xy");
     f.model.AddColumn(wanted);
-    EXPECT_EQ(f.model.ColumnList[2].InputFilter, QStringLiteral("xy"));
+    EXPECT_EQ(f.model.column(2).InputFilter, QStringLiteral("xy"));
     EXPECT_FLOAT_EQ(f.model.ColWidth(99), 0);
     EXPECT_THROW(f.model.LetColHeading(99, {}), rt::RuntimeError);
 }
@@ -104,7 +131,7 @@ TEST_P(ColWidthOutOfRange, IsRefusedAndTheShownWidthStays) {
     f.model.LetColWidth(0, 1500);
     EXPECT_EQ(testsupport::errorOf([&] { f.model.LetColWidth(0, GetParam()); }), rt::err::Overflow);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
-    EXPECT_EQ(f.model.ColumnList[0].WidthPixels, 100);
+    EXPECT_EQ(f.model.column(0).WidthPixels, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ColWidthOutOfRange,
@@ -233,7 +260,7 @@ TEST(TextTest, ReadsColumnZeroWhereverItIsShown) {
     f.fill({{"Key", lgString}, {"Name", lgString}}, {"k1\tn1", "k2\tn2"});
     EXPECT_EQ(f.model.Text(), QString());
     f.model.CurrentRow = 1;
-    f.model.ColumnOrder = {1, 0};
+    ASSERT_TRUE(f.model.setColumnOrder({1, 0}));
     EXPECT_EQ(f.model.Text(), QStringLiteral("k2"));
 }
 

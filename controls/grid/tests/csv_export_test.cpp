@@ -78,7 +78,7 @@ TEST_F(CsvExportTest, CaptionHiddenColumnsAndHiddenRows) {
 TEST_F(CsvExportTest, ColumnAndRowOrderFollowTheScreen) {
     f.fill({{"A", lgNumeric}, {"B", lgString}}, {"2\tx", "1\ty"});
     f.model.Sort(0, lgSTDescending);
-    f.model.ColumnOrder = {1, 0};
+    ASSERT_TRUE(f.model.setColumnOrder({1, 0}));
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("B,A,\r\ny,1,\r\nx,2,\r\n"));
 }
 

@@ -41,7 +41,7 @@ TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
         SCOPED_TRACE(c.name);
         GridFixture f;
         f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\t1", "b\t2", "c\t3"});
-        f.model.ColumnOrder = {2, 0, 1};
+        ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
         f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
         ASSERT_EQ(f.model.CurrentColPos, 2);
         c.move(f.model);
@@ -53,7 +53,7 @@ TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
 TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\tb\tc"});
-    f.model.ColumnOrder = {2, 0, 1};
+    ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
     f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
     EXPECT_EQ(f.model.CurrentColPos, 2);
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));

@@ -63,7 +63,7 @@ struct DropOnGrid : ::testing::Test, testing::RunningGridHost {
         return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
     }
     QString cell(int32_t row, int32_t colPos) {
-        return grid->model().CellText(row, grid->model().ColumnOrder[size_t(colPos)]);
+        return grid->model().CellText(row, grid->model().columnAt(colPos));
     }
 };
 

@@ -50,7 +50,7 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
               {"Done", lgBoolean},
               {"Progress", lgProgressBar}},
              {"alpha\t10\tTrue\t50", "beta\t20\tFalse\t0", "gamma\t30\tTrue\t0"});
-        for (GridColumn& c : model.ColumnList)
+        for (GridColumn& c : model.columns())
             c.WidthPixels = 80;
         for (int r = 0; r <= model.lastRow(); ++r)
             model.rowAt(r).Height = 18;
@@ -61,7 +61,7 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
         events.raised.clear();
     }
     void openAt(int32_t row, int32_t colPos) {
-        model.RowColSet(row, model.ColumnOrder[size_t(colPos)]);
+        model.RowColSet(row, model.columnAt(colPos));
         editor.StartEdit(false);
     }
     QString text() { return editor.txtEdit().Text(); }
@@ -212,8 +212,8 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     editor.txtEdit().setText(QStringLiteral("21"));
     events.raised.clear();
     // Positions 2 and 3 follow: 2 is Boolean but editable by move; lock both to force the wrap.
-    model.ColumnList[2].Locked = true;
-    model.ColumnList[3].Locked = true;
+    model.column(2).Locked = true;
+    model.column(3).Locked = true;
     EXPECT_TRUE(editor.UpdateCell(true));
     EXPECT_EQ(model.CurrentColPos, 0);
     EXPECT_EQ(model.CurrentRow, 1);

@@ -73,12 +73,12 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
         for (int r = 0; r < 6; ++r)
             rows << QStringLiteral("n%1\tFalse\tgo").arg(r);
         fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
-        for (GridColumn& c : model.ColumnList)
+        for (GridColumn& c : model.columns())
             c.WidthPixels = 100;
         for (int r = 0; r < 6; ++r)
             model.rowAt(r).Height = 20;
-        model.ColumnList[1].Left = 100;
-        model.ColumnList[1].Alignment = lgAlignLeftCenter;
+        model.column(1).Left = 100;
+        model.column(1).Alignment = lgAlignLeftCenter;
         geometry.HeaderBottom = 20;
         geometry.CheckBoxSize = 12;
         geometry.InnerHeight = 200;
@@ -189,7 +189,7 @@ TEST_F(MouseFixture, HeaderSwapExchangesExactlyTwoColumns) {
     mouse.MouseDown(1, 0, 50, 10);
     mouse.MouseMove(1, 0, 250, 10);
     mouse.MouseUp(1, 0, 250, 10);
-    EXPECT_EQ(model.ColumnOrder, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(model.columnOrder(), (std::vector<int32_t>{2, 1, 0}));
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnOrderChanged 2 0")));
 }
 

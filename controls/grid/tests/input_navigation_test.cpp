@@ -21,7 +21,7 @@ struct NavFixture : GridFixture {
         for (int r = 0; r < rows; ++r)
             texts << QString::number(r);
         fill(columns, texts);
-        for (GridColumn& c : model.ColumnList)
+        for (GridColumn& c : model.columns())
             c.WidthPixels = 100;
         for (int r = 0; r < rows; ++r)
             model.rowAt(r).Height = 20;
@@ -85,7 +85,7 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
 
 TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     NavFixture f;
-    f.model.ColumnList[1].Visible = false;
+    f.model.column(1).Visible = false;
     f.model.CurrentColPos = 0;
     EXPECT_EQ(NextCol(f.model, false), 2);
     f.model.CurrentColPos = 2;
@@ -96,8 +96,8 @@ TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     EXPECT_EQ(NextCol(f.model, true), 0);
     EXPECT_EQ(PrevCol(f.model, true), 2);
     // Nothing good: the start position itself.
-    f.model.ColumnList[0].Locked = true;
-    f.model.ColumnList[2].Locked = true;
+    f.model.column(0).Locked = true;
+    f.model.column(2).Locked = true;
     f.model.CurrentColPos = 0;
     EXPECT_EQ(NextCol(f.model, false), 1);
 }
@@ -109,10 +109,10 @@ TEST(InputNavigationTest, ColFromXAllowsFourPixelsOfSlack) {
     EXPECT_EQ(ColFromX(f.model, f.geo, 105), 1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 0), -1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 305), -1);
-    f.model.ColumnList[1].Visible = false;
+    f.model.column(1).Visible = false;
     EXPECT_EQ(ColFromX(f.model, f.geo, 150), 2);
     f.geo.HScroll = 1;  // position 1 scrolled away (no frozen columns)
-    f.model.ColumnList[1].Visible = true;
+    f.model.column(1).Visible = true;
     EXPECT_EQ(ColFromX(f.model, f.geo, 50), 1);  // position 0 is scrolled away
     NavFixture empty(0, 0);
     EXPECT_EQ(ColFromX(empty.model, empty.geo, 50), 0);
@@ -202,8 +202,8 @@ TEST(InputNavigationTest, CellPartRectPlacesThePartByAlignment) {
         NavFixture f;
         f.geo.RowNumberWidth = 10;
         f.geo.CheckBoxSize = 12;
-        f.model.ColumnList[1].Left = 100;
-        f.model.ColumnList[1].Alignment = c.alignment;
+        f.model.column(1).Left = 100;
+        f.model.column(1).Alignment = c.alignment;
         gdi::RECT r;
         CellPartRect(f.model, f.geo, 0, 1, 50, r, cpCheckBox);
         EXPECT_EQ(r.left, c.expected.left) << c.alignment;

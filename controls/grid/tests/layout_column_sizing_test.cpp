@@ -62,7 +62,7 @@ TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 3e9f);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
-    for (const GridColumn& c : f.model.ColumnList)
+    for (const GridColumn& c : f.model.columns())
         EXPECT_GE(c.WidthPixels, 0);
     EXPECT_TRUE(f.model.DrawEnabled);
 }
@@ -229,16 +229,16 @@ class LayoutStoreTest : public ::testing::Test {
 
 TEST_F(LayoutStoreTest, WidthsAndOrderRoundTrip) {
     widths(f.model, {1000, 2000.5f, 3000});
-    f.model.ColumnOrder = {2, 0, 1};
+    ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
     ColWidthsSave(f.model, "Assets");
     ColOrderSave(f.model, "Assets");
 
     widths(f.model, {1, 1, 1});
-    f.model.ColumnOrder = {0, 1, 2};
+    ASSERT_TRUE(f.model.setColumnOrder({0, 1, 2}));
     ColWidthsLoad(f.model, "Assets");
     ColOrderLoad(f.model, "Assets", changed);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 2000.5f);
-    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{2, 0, 1}));
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(orderChanges, 1);
 }
 
@@ -265,7 +265,7 @@ TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
         ColWidthsLoad(f.model, "Assets");
         EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
         EXPECT_FLOAT_EQ(f.model.ColWidth(1), c.width);
-        EXPECT_EQ(f.model.ColumnList[1].WidthPixels, int32_t(c.width / 15 + 0.5f));
+        EXPECT_EQ(f.model.column(1).WidthPixels, int32_t(c.width / 15 + 0.5f));
     }
 }
 
@@ -274,13 +274,13 @@ TEST_F(LayoutStoreTest, ACorruptedOrIncompleteOrderIsIgnored) {
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("0"));  // column 0 twice
     store.sync();
-    f.model.ColumnOrder = {1, 2, 0};
+    ASSERT_TRUE(f.model.setColumnOrder({1, 2, 0}));
     ColOrderLoad(f.model, "Assets", changed);
-    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("7"));
     store.sync();
     ColOrderLoad(f.model, "Assets", changed);
-    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(orderChanges, 0);
 
     f.model.AddColumn({});  // saved for three columns, now four
@@ -304,9 +304,9 @@ TEST_F(LayoutStoreTest, OrderMembersNeedColumns) {
 }
 
 TEST_F(LayoutStoreTest, RestoreGoesBackToCreationOrder) {
-    f.model.ColumnOrder = {2, 1, 0};
+    ASSERT_TRUE(f.model.setColumnOrder({2, 1, 0}));
     ColOrderRestore(f.model, 0, changed);
-    EXPECT_EQ(f.model.ColumnOrder, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(orderChanges, 1);
 }
 

@@ -142,7 +142,7 @@ TEST_F(GridMembers, HwndIsTheGridsOwnWindowAndReadOnly) {
 }
 
 TEST_F(GridMembers, RestoringTheOrderReturnsToTheColumnPositionLastChosen) {
-    m.ColumnOrder = {2, 0, 1};  // shown: C2, C0, C1
+    ASSERT_TRUE(m.setColumnOrder({2, 0, 1}));  // shown: C2, C0, C1
     paint();
     // The mouse chooses display position 2 (column C1); the host then makes C2 current.
     testsupport::mouseClick(grid, cell(1, 2).center());
@@ -152,7 +152,7 @@ TEST_F(GridMembers, RestoringTheOrderReturnsToTheColumnPositionLastChosen) {
 
     QSignalSpy changed(grid, &LedgerGrid::ColumnOrderChanged);
     grid->invoke(QStringLiteral("ColOrderRestore"), {QStringLiteral("Orders")});
-    EXPECT_EQ(m.ColumnOrder, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(m.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(m.CurrentColPos, 2);
     EXPECT_EQ(grid->getProperty(QStringLiteral("col")).toInt(), 2);
     EXPECT_EQ(m.CurrentRow, 1);

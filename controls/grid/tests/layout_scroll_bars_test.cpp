@@ -31,7 +31,7 @@ class ScrollBarsTest : public ::testing::Test {
             f.model.AddRow(RowSpec{QStringLiteral("x\ty")});
         for (int i = 0; i < n; ++i)
             f.model.rowAt(i).Height = 20;
-        for (GridColumn& c : f.model.ColumnList)
+        for (GridColumn& c : f.model.columns())
             c.WidthPixels = 100;
     }
 };
@@ -79,7 +79,7 @@ TEST_F(ScrollBarsTest, TotalsLineRaisesTheMaximumByTwo) {
 
 TEST_F(ScrollBarsTest, WideColumnsShowTheHorizontalBarUnlessNoBarsAreWanted) {
     rows(2);
-    for (GridColumn& c : f.model.ColumnList)
+    for (GridColumn& c : f.model.columns())
         c.WidthPixels = 200;
     bars.SetScrollBars(layout());
     EXPECT_TRUE(bars.SBGetVisible(0));
@@ -95,7 +95,7 @@ TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
     rows(2);
     for (int i = 0; i < 4; ++i)
         f.model.AddColumn({});
-    for (GridColumn& c : f.model.ColumnList)
+    for (GridColumn& c : f.model.columns())
         c.WidthPixels = 200;
     bars.SetScrollBars(layout());
     ASSERT_TRUE(bars.SBGetVisible(0));

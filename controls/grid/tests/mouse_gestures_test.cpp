@@ -190,7 +190,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
 
 TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     GridModel& m = grid->model();
-    m.ColumnOrder = {2, 0, 1};  // Code, Name, Amount
+    ASSERT_TRUE(m.setColumnOrder({2, 0, 1}));  // Code, Name, Amount
     grid->DrawGrid(true, false);
     grid->setCol(0);
     EXPECT_EQ(m.CurrentColPos, 1);
@@ -204,14 +204,14 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     testsupport::mouseMove(grid, headerPoint(1));
     testsupport::mouseMove(grid, headerPoint(2));
     testsupport::mouseRelease(grid, headerPoint(2));
-    EXPECT_EQ(m.ColumnOrder, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(m.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(grid->col(), 1);
     EXPECT_EQ(m.CurrentColPos, 1);
 
     // A header click sorts the column it shows and makes that column current.
     grid->setProperty(QStringLiteral("AllowColumnDrag"), false);
     grid->setProperty(QStringLiteral("AllowColumnSort"), true);
-    m.ColumnOrder = {1, 2, 0};  // Amount, Code, Name
+    ASSERT_TRUE(m.setColumnOrder({1, 2, 0}));  // Amount, Code, Name
     grid->DrawGrid(true, false);
     testsupport::mouseClick(grid, headerPoint(0));
     EXPECT_EQ(m.SortPrimaryPos, 1);

@@ -59,16 +59,16 @@ TEST_F(RecordsetLoaderTest, BuildsTypedColumnsAndSkipsMemoAndOle) {
     auto rs = open(QStringLiteral("select * from stock order by id"));
     FillGridFromQuery(f.model, rs.get(), true);
     QStringList headings;
-    for (const GridColumn& c : f.model.ColumnList)
+    for (const GridColumn& c : f.model.columns())
         headings << c.Heading;
     EXPECT_EQ(headings, (QStringList{"id", "name", "price", "due", "active", "Percentage", "qty"}));
     std::vector<int> types;
-    for (const GridColumn& c : f.model.ColumnList)
+    for (const GridColumn& c : f.model.columns())
         types.push_back(c.DataType);
     EXPECT_EQ(types, (std::vector<int>{lgNumeric, lgString, lgNumeric, lgDate, lgBoolean,
                                        lgProgressBar, lgString}));
-    EXPECT_EQ(f.model.ColumnList[4].Alignment, lgAlignCenterCenter);
-    EXPECT_EQ(f.model.ColumnList[5].Alignment, lgAlignLeftCenter);
+    EXPECT_EQ(f.model.column(4).Alignment, lgAlignCenterCenter);
+    EXPECT_EQ(f.model.column(5).Alignment, lgAlignLeftCenter);
     EXPECT_EQ(f.model.Rows(), 3);
     EXPECT_EQ(f.events.count("RowCountChanged"), 3);
     EXPECT_FALSE(f.model.RedrawSetting);
@@ -106,8 +106,8 @@ TEST_F(RecordsetLoaderTest, ProgressNamesMatchInAnyCaseButOnlyWhole) {
     auto rs = open(QStringLiteral("select * from empty"));
     FillGridFromQuery(f.model, rs.get(), true);
     ASSERT_EQ(f.model.Cols(), 3);
-    EXPECT_EQ(f.model.ColumnList[1].DataType, lgProgressBar);
-    EXPECT_EQ(f.model.ColumnList[2].DataType, lgNumeric);
+    EXPECT_EQ(f.model.column(1).DataType, lgProgressBar);
+    EXPECT_EQ(f.model.column(2).DataType, lgNumeric);
     EXPECT_EQ(f.model.Rows(), 0);
 }
 

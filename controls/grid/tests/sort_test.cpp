@@ -73,8 +73,8 @@ TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
     f.fill({{"Name", lgString}, {"Qty", lgNumeric}}, {"b\t1", "a\t3", "c\t2"});
     f.model.Sort(1);  // smallest quantity first
     EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
-    f.model.ColumnOrder = {1, 0};  // the columns are swapped on screen
-    f.model.Sort();                // the next step of the same column: greatest first
+    ASSERT_TRUE(f.model.setColumnOrder({1, 0}));  // the columns are swapped on screen
+    f.model.Sort();  // the next step of the same column: greatest first
     EXPECT_EQ(f.column(1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(f.column(0), (QStringList{"a", "c", "b"}));
 }

@@ -71,8 +71,8 @@ ax::PictureBox* CellToolTip::picToolTip() const {
 bool CellToolTip::mayShow(int32_t row, int32_t colPos) const {
     const GridModel& model = grid_.model();
     if (!IsValidCell(row, colPos) || grid_.EditPending()) return false;
-    if (row > model.lastRow() || size_t(colPos) >= model.ColumnOrder.size()) return false;
-    const int32_t col = model.ColumnOrder[size_t(colPos)];
+    if (row > model.lastRow() || !model.hasColumnPosition(colPos)) return false;
+    const int32_t col = model.columnAt(colPos);
     if (model.column(col).DataType == lgBoolean) return false;
     return !model.rowAt(row).Cells.at(size_t(col)).Text.isEmpty();
 }
@@ -120,7 +120,7 @@ void CellToolTip::ShowToolTip(int32_t row, int32_t colPos) {
     GridModel& model = grid_.model();
     grid_.interaction().sync();
     const HitGeometry& geometry = grid_.interaction().geometry();
-    const int32_t col = model.ColumnOrder[size_t(colPos)];
+    const int32_t col = model.columnAt(colPos);
     const GridColumn& column = model.column(col);
     const GridCell& cell = model.rowAt(row).Cells.at(size_t(col));
 

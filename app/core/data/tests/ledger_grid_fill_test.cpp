@@ -94,7 +94,7 @@ TEST_F(LedgerGridFill, EveryHeadingShowsWholeWithOrWithoutRows) {
         QImage scratch(1, 1, QImage::Format_ARGB32);
         gdi::DC dc(scratch);
         dc.SelectObject(grid->FontHeader()->toGdiFont());
-        for (const grid::GridColumn& column : grid->model().ColumnList)
+        for (const grid::GridColumn& column : grid->model().columns())
             EXPECT_LE(gdi::GetTextExtentPoint32(dc, column.Heading).cx + 18, column.WidthPixels)
                 << column.Heading.toStdString();
     }

@@ -368,7 +368,7 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
 
     // Every column within the grid's width: nothing lies out of view to the right.
     int columns = 0;
-    for (const grid::GridColumn& column : grid->model().ColumnList)
+    for (const grid::GridColumn& column : grid->model().columns())
         columns += column.WidthPixels;
     EXPECT_LE(columns, rt::TwipsToPixelsX(grid->VisibleWidth()));
     // Each text whole in its cell as the grid breaks it into lines (15 pixels of margin).
@@ -378,9 +378,9 @@ TEST_F(DueWindows, AtItsLargeFontEveryDateAndDescriptionShowsWholeWithoutScrolli
     for (int row = 0; row < grid->Rows(); ++row) {
         for (int col = 2; col <= 4; ++col) {
             const QString text = grid->model().CellText(row, col);
-            gdi::RECT box{0, 0, grid->model().ColumnList[size_t(col)].WidthPixels - 15, 0};
+            gdi::RECT box{0, 0, grid->model().column(col).WidthPixels - 15, 0};
             gdi::DrawText(dc, text, box, gdi::DT_WORDBREAK | gdi::DT_CALCRECT);
-            EXPECT_LE(box.width(), grid->model().ColumnList[size_t(col)].WidthPixels - 15)
+            EXPECT_LE(box.width(), grid->model().column(col).WidthPixels - 15)
                 << text.toStdString();
             EXPECT_LE(box.height(), int(grid->model().RowHeight(row))) << text.toStdString();
         }
@@ -408,7 +408,7 @@ TEST_P(DueListWords, ANarrowedColumnKeepsItsLongestWordWhole) {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
     dc.SelectObject(grid->Font()->toGdiFont());
-    const int width = grid->model().ColumnList[4].WidthPixels;
+    const int width = grid->model().column(4).WidthPixels;
     // Narrowed: the text does not fit on one line, and its longest word does.
     EXPECT_LT(width, gdi::GetTextExtentPoint32(dc, staff.simplified()).cx);
     EXPECT_LE(gdi::GetTextExtentPoint32(dc, word).cx + 15, width);
@@ -427,7 +427,7 @@ TEST_F(DueWindows, OneFitGivesTheWidthsAndHeightsOfAFillAndARefit) {
     grid::LedgerGrid* grid = w->LedgerGrid1;
     auto sizes = [grid] {
         QList<int> all;
-        for (const grid::GridColumn& column : grid->model().ColumnList)
+        for (const grid::GridColumn& column : grid->model().columns())
             all << column.WidthPixels;
         for (int row = 0; row < grid->Rows(); ++row)
             all << int(grid->model().RowHeight(row));

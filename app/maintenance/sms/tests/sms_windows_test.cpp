@@ -264,8 +264,7 @@ TEST_F(StaffPicker, ListsEveryStaffMemberButTheBuiltInOneWithCheckBoxes) {
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
     dc.SelectObject(grid->Font()->toGdiFont());
-    const int room =
-        grid->model().ColumnList[0].WidthPixels - grid->paintState().Metrics.TextLeft - 6;
+    const int room = grid->model().column(0).WidthPixels - grid->paintState().Metrics.TextLeft - 6;
     for (int row = 0; row < grid->Rows(); ++row)
         EXPECT_LE(gdi::GetTextExtentPoint32(dc, grid->model().CellText(row, 0)).cx, room)
             << grid->model().CellText(row, 0).toStdString();
