@@ -100,6 +100,9 @@ QString TextBox::Text() const {
 void TextBox::setText(const QString& text) {
     if (!area_) {
         edit_->setText(text);
+        // As the window system's edit box: the caret goes before the first character, so a
+        // text longer than the box shows its start (a line edit would show its end).
+        edit_->setCursorPosition(0);
         return;
     }
     const QString shown = toEditorText(text);

@@ -64,6 +64,27 @@ TEST_F(TextBoxTest, EnterBreaksTheLineOfAMultiLineBoxOnly) {
     }
 }
 
+// A text longer than the box, put there by code (a record shown), is shown from its start with
+// the caret before its first character, as a short text that fits is.
+TEST_F(TextBoxTest, ATextSetByCodeShowsItsStart) {
+    const QString start = QStringLiteral("Wheel bearing");
+    TextBox* fits = makeBox(false, {10, 10, 160, 24});
+    fits->setText(start);
+    TextBox* longer = makeBox(false, {10, 50, 160, 24});
+    longer->setText(start + QStringLiteral(" worn, replaced with a spare from the store; belt "
+                                           "tension adjusted and the guard refitted."));
+    EXPECT_EQ(longer->SelStart(), 0);
+    // Neither box has the focus now (a third has): no caret in either picture.
+    makeBox(false, {10, 90, 160, 24});
+    const QImage expected = fits->editWidget()->grab().toImage();
+    const QImage shown = longer->editWidget()->grab().toImage();
+    ASSERT_EQ(expected.size(), shown.size());
+    // The first word, drawn where the short text draws it.
+    const QRect firstWord(0, 0, 40, expected.height());
+    EXPECT_EQ(shown.copy(firstWord), expected.copy(firstWord))
+        << "the box shows the end of its text, not its start";
+}
+
 TEST_F(TextBoxTest, AMultiLineBoxKeepsCrLfAndCountsItInTheSelection) {
     TextBox* box = makeBox(true);
     int changes = 0;
