@@ -71,7 +71,7 @@ struct Scene {
         }
         grid::SetFlag(m.rowAt(3).Flags, grid::rowflag::Selected, true);
         m.CurrentRow = 3;
-        m.RedrawSetting = m.DrawEnabled = true;
+        grid.setRedraw(true);
         grid.show();
         grid.scrollBars().Setup(&grid);
         grid.SetScrollBars();

@@ -41,7 +41,7 @@ struct DueLikeList {
         m.AllowWordWrap = true;
         for (int c = 0; c < 4; ++c)
             m.LetColWordWrap(c, true);
-        m.RedrawSetting = m.DrawEnabled = true;
+        grid.setRedraw(true);
         grid.show();
         grid.scrollBars().Setup(&grid);
         QApplication::processEvents();

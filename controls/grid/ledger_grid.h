@@ -58,7 +58,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void setRow(int32_t row) { model_.LetRow(row); }
     int32_t RowFirstVisible() const { return model_.painted().first; }
     int32_t RowLastVisible() const { return model_.painted().lastWhole; }
-    bool Redraw() const { return model_.RedrawSetting; }
+    bool Redraw() const { return model_.redrawSetting(); }
     void setRedraw(bool value);
     void Refresh() { model_.Refresh(); }
     bool TotalsLineShow() const { return model_.TotalsLineShow; }
@@ -125,7 +125,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t col() const;
     void setCol(int32_t value);
     int32_t MouseCol() const;
-    int32_t MouseRow() const { return model_.MouseRow; }
+    int32_t MouseRow() const { return model_.mouseRow(); }
     void SelectedClearAll();
     int32_t SelectedCount() const;
 

@@ -92,7 +92,7 @@ void LedgerGrid::setCol(int32_t value) {
 
 int32_t LedgerGrid::MouseCol() const {
     if (model_.Cols() == 0) return 0;
-    const int32_t p = model_.MouseColPos;
+    const int32_t p = model_.mouseColPos();
     return p < 0 ? -1 : model_.columnAt(p);
 }
 
@@ -143,7 +143,7 @@ void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) 
     const QPointer<LedgerGrid> alive(this);
     interaction_->mouse().MouseMove(button, shift, p.x(), p.y());
     // The pointer off the rows ends a running tool-tip pause.
-    if (alive && model_.MouseRow == -1) toolTip_->cancel();
+    if (alive && model_.mouseRow() == -1) toolTip_->cancel();
 }
 
 void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {

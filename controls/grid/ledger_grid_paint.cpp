@@ -42,7 +42,7 @@ void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
     QPointer<LedgerGrid> alive(this);
     rt::DoEvents();
     if (!alive) return;
-    model_.RepaintPending = !redraw;
+    model_.paintAsked(redraw);
     std::optional<int32_t> request;
     if (redraw) request = PaintGrid(hideFocus);
     paintState_.PaintBusy = false;
@@ -134,12 +134,12 @@ void LedgerGrid::SBSetValue(int32_t bar, int32_t value) {
 }
 
 int32_t LedgerGrid::VisibleWidth() {
-    if (!model_.DrawEnabled) SetScrollBars();
+    if (!model_.drawEnabled()) SetScrollBars();
     return scrollBars_.VisibleWidth(width(), BorderStyle() == 1, paintState_.RowNumberWidth);
 }
 
 int32_t LedgerGrid::VisibleHeight() {
-    if (!model_.DrawEnabled) SetScrollBars();
+    if (!model_.drawEnabled()) SetScrollBars();
     return scrollBars_.VisibleHeight(height(), BorderStyle() == 1);
 }
 

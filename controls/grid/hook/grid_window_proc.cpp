@@ -21,12 +21,12 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
     switch (m.msg) {
         case wnd::WM_SETFOCUS:
             if (hideFocus && (input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.DrawEnabled, false);
+                grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_KILLFOCUS:
             // The open edit is committed by the focus watch, wherever the pointer is.
             if (hideFocus && (!input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.DrawEnabled, true);
+                grid_.DrawGrid(model.drawEnabled(), true);
             break;
         case wnd::WM_MOUSEMOVE:
             if (input_.MouseInside) break;
@@ -47,7 +47,7 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
             emit grid_.ThemeChanged();
             if (!alive) return;
             grid_.ApplyTheme();
-            grid_.DrawGrid(model.DrawEnabled, false);
+            grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_HSCROLL:
         case wnd::WM_VSCROLL:
@@ -127,7 +127,7 @@ void GridInteraction::scroll(const wnd::Message& m) {
             break;
         case wnd::SB_ENDSCROLL:
             if (!bars.ScrollTrack) {
-                grid_.DrawGrid(model.DrawEnabled, false);
+                grid_.DrawGrid(model.drawEnabled(), false);
                 redraw = false;
             }
             break;
@@ -138,7 +138,7 @@ void GridInteraction::scroll(const wnd::Message& m) {
     const QPointer<LedgerGrid> alive(&grid_);
     editor_.UpdateCell(false);
     if (!alive) return;
-    if (redraw) grid_.DrawGrid(model.DrawEnabled, false);
+    if (redraw) grid_.DrawGrid(model.drawEnabled(), false);
     emit grid_.Scroll();
 }
 

@@ -294,7 +294,7 @@ void KeyHandler::space(Move& move) {
     } else if (env_.handPointerShown && env_.handPointerShown()) {
         move.replaceSelection = false;
         int shift = input_.LastShift;
-        keyEvents_.CellHandClick(model_.MouseRow, col, shift);
+        keyEvents_.CellHandClick(model_.mouseRow(), col, shift);
     } else if (col >= 0 && model_.column(col).DataType == lgButton) {
         move.replaceSelection = false;
         keyEvents_.CellButtonClick(model_.CurrentRow, col);

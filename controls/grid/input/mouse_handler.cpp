@@ -40,7 +40,7 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
         const int32_t r = ResizeRow != -1 ? ResizeRow : RowFromY(model_, geometry_, y);
         mouseDownX_ = nearest(x);
         if (button != kLeft) {
-            model_.PressedRow = r;
+            model_.mousePressedOn(r);
             const bool keepSelection =
                 r != -1 && model_.RowSelected(r) && model_.MultiSelect != lgSingleSelect;
             if (r != -1 && !keepSelection && editor_.UpdateCell(false)) {
@@ -61,7 +61,7 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
             model_.ColMoveBlocked = true;
             return;
         } else {
-            model_.PressedRow = r;
+            model_.mousePressedOn(r);
             if (env_.capture) env_.capture(true);
             DragSelecting = true;
             const bool headerGestures =
@@ -171,8 +171,8 @@ void MouseHandler::MouseUp(int button, int shift, double x, double y) {
         if (ended || !alive) return;
     }
     DragSelecting = false;
-    const int32_t row = model_.MouseRow;
-    const int32_t colPos = model_.MouseColPos;
+    const int32_t row = model_.mouseRow();
+    const int32_t colPos = model_.mouseColPos();
     if (row != -1 && colPos != -1) {
         const int32_t col = indexAt(colPos);
         if (model_.column(col).DataType == lgButton) {
@@ -185,7 +185,7 @@ void MouseHandler::MouseUp(int button, int shift, double x, double y) {
             events_.CellHandClick(row, indexAt(model_.CurrentColPos), lastShift);
             if (!alive) return;
         }
-    } else if (model_.PressedRow == -1) {
+    } else if (model_.pressedRow() == -1) {
         model_.DrawGrid();
         if (!alive) return;
     }
@@ -195,7 +195,7 @@ void MouseHandler::MouseUp(int button, int shift, double x, double y) {
     ResizeCol = -1;
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
     stopAutoScroll();
-    if (model_.PressedRow == -1) showHeaders();
+    if (model_.pressedRow() == -1) showHeaders();
     float fx = float(x);
     float fy = float(y);
     events_.MouseUp(button, shift, fx, fy);
@@ -246,9 +246,9 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double
             if (!alive) return;
         }
         if (c != -1) events_.ColumnClick(indexAt(c));
-    } else if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
+    } else if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
         releaseOnCell(x, y);
-    } else if (model_.PressedRow == -1) {
+    } else if (model_.pressedRow() == -1) {
         showHeaders();
     }
 }
@@ -256,8 +256,8 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double
 // A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
 // the row between one line and its whole text; every such release reports its column.
 void MouseHandler::releaseOnCell(double x, double y) {
-    const int32_t row = model_.MouseRow;
-    const int32_t colPos = model_.MouseColPos;
+    const int32_t row = model_.mouseRow();
+    const int32_t colPos = model_.mouseColPos();
     input_.SavedColPos = colPos;
     const int32_t col = indexAt(colPos);
     const GridCell& cell = model_.rowAt(row).Cells.at(size_t(col));
@@ -306,20 +306,20 @@ void MouseHandler::showHeaders() {
 }
 
 void MouseHandler::Click() {
-    const int32_t r = model_.MouseRow;
+    const int32_t r = model_.mouseRow();
     const QPointer<QWidget> grid = editor_.grid();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 8))
         editor_.StartEdit(false);
-    if (!grid || model_.PressedRow == -1) return;
+    if (!grid || model_.pressedRow() == -1) return;
     events_.Click();
     if (!grid) return;
     int shift = input_.LastShift;
-    events_.CellClick(model_.MouseRow, model_.MouseColPos, shift);
+    events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
 }
 
 void MouseHandler::DblClick() {
-    const int32_t r = model_.MouseRow;
+    const int32_t r = model_.mouseRow();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 16)) {
         input_.LastKeyCode = 113;
@@ -327,11 +327,11 @@ void MouseHandler::DblClick() {
         editor_.StartEdit(false);
         if (!grid) return;
     }
-    if (model_.PressedRow != -1) {
+    if (model_.pressedRow() != -1) {
         events_.DblClick();
     } else if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
-               env_.autoSizeColumn && model_.MouseColPos >= 0) {
-        env_.autoSizeColumn(indexAt(model_.MouseColPos));
+               env_.autoSizeColumn && model_.mouseColPos() >= 0) {
+        env_.autoSizeColumn(indexAt(model_.mouseColPos()));
     }
 }
 

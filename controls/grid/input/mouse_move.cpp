@@ -13,10 +13,9 @@ void MouseHandler::MouseMove(int button, int shift, double x, double y) {
     if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);
         const int32_t r = RowFromY(model_, geometry_, y);
-        if (c != model_.MouseColPos || r != model_.MouseRow) {
+        if (c != model_.mouseColPos() || r != model_.mouseRow()) {
             if (env_.hideToolTip) env_.hideToolTip();
-            model_.MouseColPos = c;
-            model_.MouseRow = r;
+            model_.mouseOver(r, c);
             if (r != -1 && env_.hover) env_.hover(r, c);
         }
     }
@@ -30,7 +29,7 @@ void MouseHandler::MouseMove(int button, int shift, double x, double y) {
         } else if (ResizeRow != -1) {
             sizingPointer = kPointerSizeNS;
             sizeRow(y);
-        } else if (model_.PressedRow != -1) {
+        } else if (model_.pressedRow() != -1) {
             dragSelect(shift, y);
         } else if (!editor_.EditPending()) {
             dragHeader(x);
@@ -45,13 +44,13 @@ void MouseHandler::MouseMove(int button, int shift, double x, double y) {
 }
 
 bool MouseHandler::overHeaderBand(double y) const {
-    return model_.MouseRow == -1 && y >= 0 && y <= geometry_.HeaderBottom;
+    return model_.mouseRow() == -1 && y >= 0 && y <= geometry_.HeaderBottom;
 }
 
 void MouseHandler::hoverHeaders(int button, double y) {
     if (PressedHeaderCol != -1) {
         // The pressed header looks pressed only while the pointer is over it.
-        const bool over = overHeaderBand(y) && model_.MouseColPos == PressedHeaderCol;
+        const bool over = overHeaderBand(y) && model_.mouseColPos() == PressedHeaderCol;
         if (env_.drawHeader) env_.drawHeader(PressedHeaderCol, over ? 3 : 1);
         return;
     }
@@ -59,10 +58,10 @@ void MouseHandler::hoverHeaders(int button, double y) {
     // Every full header repaint clears the hot header.
     int32_t& hot = env_.paint->HotHeader;
     if (overHeaderBand(y)) {
-        if (model_.MouseColPos == hot) return;
+        if (model_.mouseColPos() == hot) return;
         showHeaders();
-        if (model_.MouseColPos != -1 && env_.drawHeader) env_.drawHeader(model_.MouseColPos, 2);
-        hot = model_.MouseColPos;
+        if (model_.mouseColPos() != -1 && env_.drawHeader) env_.drawHeader(model_.mouseColPos(), 2);
+        hot = model_.mouseColPos();
     } else if (hot != -1) {
         showHeaders();
     }
@@ -98,7 +97,7 @@ void MouseHandler::dragSelect(int shift, double y) {
         if (env_.autoScroll) env_.autoScroll(y < 0 ? 1 : 2);
         return;
     }
-    if (shift != 0 || !DragSelecting || model_.MouseRow < 0) return;
+    if (shift != 0 || !DragSelecting || model_.mouseRow() < 0) return;
     // The first move back over the rows only ends the auto-scroll.
     if (env_.autoScrolled && env_.autoScrolled() != 0) {
         stopAutoScroll();
@@ -107,10 +106,10 @@ void MouseHandler::dragSelect(int shift, double y) {
     int32_t from = -1;
     int32_t to = -1;
     model_.SelectRange(false, from, to);
-    from = model_.MultiSelect == lgSingleSelect ? model_.MouseRow : model_.PressedRow;
-    to = model_.MouseRow;
+    from = model_.MultiSelect == lgSingleSelect ? model_.mouseRow() : model_.pressedRow();
+    to = model_.mouseRow();
     model_.SelectRange(true, from, to);
-    if (model_.SetRowCol(model_.MouseRow, model_.MouseColPos, false, true)) {
+    if (model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true)) {
         model_.events().SelectionChanged();
         model_.DrawGrid();
     }
@@ -140,7 +139,7 @@ int MouseHandler::choosePointer(double x, double y) {
     ResizeCol = -1;
     ResizeRow = -1;
     int chosen = 0;
-    if (model_.MouseRow == -1 && settings_.AllowColumnResizing) {
+    if (model_.mouseRow() == -1 && settings_.AllowColumnResizing) {
         double edge = geometry_.RowNumberWidth;
         for (int32_t p = 0; p <= model_.lastCol() && chosen == 0; ++p) {
             if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
@@ -153,7 +152,7 @@ int MouseHandler::choosePointer(double x, double y) {
                 chosen = kPointerSizeWE;
             }
         }
-    } else if (model_.MouseRow != -1 && settings_.AllowRowResizing) {
+    } else if (model_.mouseRow() != -1 && settings_.AllowRowResizing) {
         double edge = geometry_.HeaderBottom;
         for (int32_t r = std::max(0, geometry_.VScroll); r <= model_.lastRow(); ++r) {
             if (!model_.rowAt(r).Visible) continue;
@@ -178,9 +177,9 @@ int MouseHandler::choosePointer(double x, double y) {
 void MouseHandler::showHandPointer(int sizingPointer) {
     if (sizingPointer != 0 || !env_.pointer || !env_.setPointer) return;
     bool hand = false;
-    if (model_.MouseRow >= 0 && model_.MouseColPos >= 0) {
+    if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
         const GridCell& cell =
-            model_.rowAt(model_.MouseRow).Cells.at(size_t(indexAt(model_.MouseColPos)));
+            model_.rowAt(model_.mouseRow()).Cells.at(size_t(indexAt(model_.mouseColPos())));
         hand = cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).HandPointer;
     }
     if (hand && env_.hasMouseIcon && env_.hasMouseIcon()) {

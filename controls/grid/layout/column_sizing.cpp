@@ -42,12 +42,12 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                 for (int32_t i = 0; i <= m.lastCol(); ++i)
                     m.LetColWidth(i, fitted[size_t(i)]);
             }
-            m.RepaintPending = true;
+            m.markRepaintPending();
         } catch (const rt::RuntimeError&) {
             return;
         }
     }
-    if (m.RedrawSetting) m.Refresh();
+    if (m.redrawSetting()) m.Refresh();
 }
 
 namespace {

@@ -62,8 +62,7 @@ void LedgerGrid::UserControl_Hide() {
 // window goes with its owner right after.
 void LedgerGrid::terminate() {
     paintState_.PaintBusy = true;
-    model_.DrawEnabled = false;
-    model_.RedrawSetting = false;
+    model_.stopDrawing();
     toolTip_->cancel();
     toolTip_->hide();
     focusCommit_.reset();

@@ -74,17 +74,10 @@ class GridModel {
     int32_t SortPrimaryPos = -1;
     int32_t SortSecondaryPos = -1;
 
-    bool RedrawSetting = false;      // the Redraw property
-    bool DrawEnabled = false;        // RedrawSetting unless suspended by SetRedraw
-    bool RepaintPending = false;     // a paint was asked for while drawing was off
-    bool ScrollBarsPending = false;  // scroll ranges changed while drawing was off
-    bool RowMoveBlocked = false;     // a move onto a hidden row was refused
-    bool ColMoveBlocked = false;     // a move into a hidden or locked column was refused
+    bool RowMoveBlocked = false;  // a move onto a hidden row was refused
+    bool ColMoveBlocked = false;  // a move into a hidden or locked column was refused
 
     int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
-    int32_t MouseRow = -1;         // row position under the mouse
-    int32_t MouseColPos = -1;
-    int32_t PressedRow = -1;  // row position of the last mouse press
 
     // Settings that the model's members read (the control's properties store them here).
     int32_t BackColor = int32_t(0x80000005);
@@ -170,9 +163,29 @@ class GridModel {
     // Takes an order only when it names every column exactly once; false otherwise.
     bool setColumnOrder(const std::vector<int32_t>& order);
 
+    // ---- The mouse (kept by the mouse handling; read by the painter and the tool tip) ----
+    int32_t mouseRow() const { return MouseRow; }  // row position under the mouse, -1 none
+    int32_t mouseColPos() const { return MouseColPos; }
+    int32_t pressedRow() const { return PressedRow; }  // row position of the last press
+    void mouseOver(int32_t row, int32_t colPos) {
+        MouseRow = row;
+        MouseColPos = colPos;
+    }
+    void mousePressedOn(int32_t row) { PressedRow = row; }
+
     // ---- Redraw ----
     void LetRedraw(bool value);
     void Refresh();
+    bool redrawSetting() const { return RedrawSetting; }  // the Redraw property
+    bool drawEnabled() const { return DrawEnabled; }
+    bool repaintPending() const { return RepaintPending; }
+    bool scrollBarsPending() const { return ScrollBarsPending; }
+    // The view tells whether a paint it was asked for was drawn or is left pending.
+    void paintAsked(bool drawn) { RepaintPending = !drawn; }
+    // A change the next paint must show, even while drawing is on.
+    void markRepaintPending() { RepaintPending = true; }
+    // Drawing off for good, with no repaint (the grid is going).
+    void stopDrawing() { RedrawSetting = DrawEnabled = false; }
 
     // ---- Columns and rows ----
     int32_t AddColumn(const ColumnSpec& wanted);
@@ -353,6 +366,14 @@ class GridModel {
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void measureRowHeight(int32_t row);
     void sortSecondary();
+
+    int32_t MouseRow = -1;
+    int32_t MouseColPos = -1;
+    int32_t PressedRow = -1;
+    bool RedrawSetting = false;      // the Redraw property
+    bool DrawEnabled = false;        // RedrawSetting unless suspended by SetRedraw
+    bool RepaintPending = false;     // a paint was asked for while drawing was off
+    bool ScrollBarsPending = false;  // scroll ranges changed while drawing was off
 
     // Column records in the order they were added, and which record each position shows:
     // ColumnOrder names every column exactly once (and holds one entry, 0, without columns).

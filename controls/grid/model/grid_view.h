@@ -13,7 +13,7 @@ class GridView {
     virtual ~GridView() = default;
 
     // The painter entry: repaints the whole surface when redraw is True, otherwise only marks
-    // a repaint as pending (RepaintPending).
+    // a repaint as pending (GridModel::paintAsked).
     virtual void DrawGrid(bool redraw, bool hideFocus) = 0;
     // Recomputes the row height, header band and other layout figures from the fonts.
     virtual void CalcMetrics() = 0;

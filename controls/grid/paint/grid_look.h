@@ -104,7 +104,7 @@ struct GridPaintState {
     int32_t HotHeader = -1;  // column position drawn hot
     int32_t SwapCol = -1;    // column positions of a header dragged to swap or move
     int32_t DragCol = -1;
-    bool MouseDown = false;  // a button went down in PressedRow and is held
+    bool MouseDown = false;  // a button went down in the pressed row and is held
     int32_t LastKeyCode = 0;
     bool PaintBusy = false;
 };

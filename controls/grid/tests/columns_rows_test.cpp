@@ -247,7 +247,7 @@ TEST(ClearTest, RowsGoColumnsStayRedrawTurnsOff) {
     f.model.Clear();
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_EQ(f.model.Cols(), 1);
-    EXPECT_FALSE(f.model.RedrawSetting);
+    EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_EQ(f.model.CurrentRow, -1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
     f.model.ClearAll();

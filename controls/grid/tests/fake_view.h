@@ -21,10 +21,10 @@ class FakeView : public GridView {
     int updateCells = 0;
     int32_t visibleWidth = 4000;
     std::map<QString, int32_t> images;  // image keys and their indexes
-    GridModel* model = nullptr;         // set by the fixture, for RepaintPending
+    GridModel* model = nullptr;         // set by the fixture, told of each paint asked for
 
     void DrawGrid(bool redraw, bool) override {
-        if (model) model->RepaintPending = !redraw;
+        if (model) model->paintAsked(redraw);
         if (redraw) ++paints;
     }
     void CalcMetrics() override { ++metrics; }

@@ -101,7 +101,7 @@ TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
     }
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
     EXPECT_TRUE(f.model.RowVisible(0));
 }
 

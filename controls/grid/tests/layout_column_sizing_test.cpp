@@ -36,7 +36,7 @@ TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 4500);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 750);
     EXPECT_EQ(rowNumbers, 19);
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
 }
 
 TEST(ColForceFit, RestoresDrawingOnEveryPath) {
@@ -44,10 +44,10 @@ TEST(ColForceFit, RestoresDrawingOnEveryPath) {
     f.model.LetRedraw(true);
     int32_t rowNumbers = 0;
     ColForceFit(f.model, false, rowNumbers, [] { return 6000; });  // no columns
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
     f.fill({{"a", lgString}}, {});
     ColForceFit(f.model, false, rowNumbers, []() -> int32_t { rt::raise(rt::err::Overflow); });
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
 }
 
 // Widths whose sum passes a Long end the fit with overflow (error 6, kept inside): no width
@@ -64,7 +64,7 @@ TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
     for (const GridColumn& c : f.model.columns())
         EXPECT_GE(c.WidthPixels, 0);
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
 }
 
 // A hidden column scaled along to more pixels than a Long holds: the fit stores no width.

@@ -57,7 +57,7 @@ class PaintTest : public ::testing::Test {
             m.AddRow(RowSpec{item});
     }
     const QImage& paint(bool hideFocus = false) {
-        m.RedrawSetting = m.DrawEnabled = true;
+        m.LetRedraw(true);
         grid->CalcMetrics();
         grid->DrawGrid(true, hideFocus);
         return grid->Image();

@@ -117,8 +117,8 @@ TEST_F(PropertiesTest, GetInfoAnswersFromThePinnedLocale) {
 TEST_F(PropertiesTest, RedrawOffOnlyMarksTheGridOutOfDate) {
     grid->model().SetRedraw(false);
     grid->setProperty("BackColorSel", 0x0000FF);
-    EXPECT_TRUE(grid->model().RepaintPending);
-    EXPECT_TRUE(grid->model().ScrollBarsPending);
+    EXPECT_TRUE(grid->model().repaintPending());
+    EXPECT_TRUE(grid->model().scrollBarsPending());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(RecordsetLoaderTest, BuildsTypedColumnsAndSkipsMemoAndOle) {
     EXPECT_EQ(f.model.column(5).Alignment, lgAlignLeftCenter);
     EXPECT_EQ(f.model.Rows(), 3);
     EXPECT_EQ(f.events.count("RowCountChanged"), 3);
-    EXPECT_FALSE(f.model.RedrawSetting);
+    EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_TRUE(boxes.shown().empty());
 }
 

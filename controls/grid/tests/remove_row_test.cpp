@@ -102,7 +102,7 @@ TEST(RemoveRowErrorsTest, RemovingTheOnlyRowClearsAndTurnsRedrawOff) {
     f.model.LetRedraw(true);
     f.model.RemoveRow(0);
     EXPECT_EQ(f.model.Rows(), 0);
-    EXPECT_FALSE(f.model.RedrawSetting);
+    EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_EQ(f.events.count("RowCountChanged"), 1);
 }
 
@@ -135,7 +135,7 @@ TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
     f.model.DeleteSelected();
     EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
     EXPECT_EQ(f.model.CurrentRow, 0);
-    EXPECT_TRUE(f.model.DrawEnabled);
+    EXPECT_TRUE(f.model.drawEnabled());
     EXPECT_EQ(f.events.count("RowCountChanged"), 2);
 }
 

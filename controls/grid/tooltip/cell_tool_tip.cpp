@@ -106,7 +106,7 @@ void CellToolTip::pauseEnded() {
     wnd::KillTimer(&grid_, kToolTipTimer);
     tipWaiting_ = false;
     // The tip is for the cell under the pointer now, not the one that started the pause.
-    ShowToolTip(grid_.model().MouseRow, grid_.model().MouseColPos);
+    ShowToolTip(grid_.model().mouseRow(), grid_.model().mouseColPos());
 }
 
 void CellToolTip::hide() {
