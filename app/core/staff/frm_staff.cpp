@@ -200,6 +200,8 @@ void frmStaff::buildSystemPage(forms::Frame* page) {
     addField(page, kUserName, QStringLiteral("User Name"), QStringLiteral("Required"), 240);
     box(kUserName)->setMaxLength(50);
     addField(page, kPassword, QStringLiteral("Password"), QStringLiteral("Required"), 240 + kRow);
+    // The stored hash is what an offline guesser needs: shown masked, never as text.
+    box(kPassword)->setPasswordChar(QStringLiteral("*"));
     const QString typed[] = {QStringLiteral("Enter Password"), QStringLiteral("Confirm Password")};
     for (int i = 0; i < 2; ++i) {
         const double top = 240 + (2 + i) * kRow;

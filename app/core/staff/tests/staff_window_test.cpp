@@ -257,6 +257,22 @@ TEST_F(StaffWindow, BoxesTheWindowFillsAreNeitherTypedIntoNorReachedByTab) {
     EXPECT_EQ(window->box(11)->Text(), stored);
 }
 
+TEST_F(StaffWindow, TheStoredPasswordHashIsShownMaskedOnly) {
+    addUser(QStringLiteral("SITE/1"), QStringLiteral("kim"), QStringLiteral("File"));
+    forms::Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = static_cast<frmStaff*>(forms::Forms::get(QStringLiteral("frmStaff")));
+    window->Show();
+    clickRow(QStringLiteral("SITE/1"));
+    window->vbTab_Click(1);
+    const QString hash = field(QStringLiteral("kim"), QStringLiteral("Password")).toString();
+    ASSERT_EQ(window->box(9)->Text(), hash);
+    const auto* edit = qobject_cast<QLineEdit*>(window->box(9)->editWidget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(edit->displayText().contains(hash.left(8)));
+}
+
 // The rights are judged at the save against the rows as stored: the editor's privileges as
 // they are now (here narrower than at his log-in, whose menu still offers SMS) and the account
 // written over.
