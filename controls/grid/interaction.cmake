@@ -34,6 +34,7 @@ brantisol_test(grid_interaction_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_navigation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/input_scroll_into_view_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/layout_lazy_row_heights_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/layout_refilled_scroll_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/lifecycle_property_bag_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/mouse_gestures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/lifecycle_grid_test.cpp

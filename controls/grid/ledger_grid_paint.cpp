@@ -34,14 +34,19 @@ PaintServices LedgerGrid::paintServices() {
             [this] { return VisibleRowCount(); }};
 }
 
-// Pending events run before a paint (so a paint that one of them asks for is dropped by the
-// guard); the runtime never runs them inside a window's own paint event.
+// Pending events run before a paint the user can see (so a paint that one of them asks for is
+// dropped by the guard): a long run of repaints keeps the program answering. Not while drawing
+// is off or the grid is not shown: nothing is drawn then, and input and timers run in the
+// middle of a window being built or a list being filled would only slow them down. The
+// runtime never runs them inside a window's own paint event.
 void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
     if (paintState_.PaintBusy) return;
     paintState_.PaintBusy = true;
-    QPointer<LedgerGrid> alive(this);
-    rt::DoEvents();
-    if (!alive) return;
+    if (redraw && isVisible()) {
+        QPointer<LedgerGrid> alive(this);
+        rt::DoEvents();
+        if (!alive) return;
+    }
     model_.paintAsked(redraw);
     std::optional<int32_t> request;
     if (redraw) request = PaintGrid(hideFocus);

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 
 #include "runtime/unhandled_error.h"
 #include "window/app_object.h"
@@ -44,6 +45,7 @@ struct WindowBars {
     bool flat = false;
     QPointer<WindowScrollBar> views[2];
     QPointer<QWidget> corner;
+    bool showingLater = false;  // the parts' visibility is queued to follow the bars' state
 };
 
 PerWindow<WindowBars>& registry() {
@@ -76,6 +78,7 @@ class WindowScrollBar final : public QScrollBar {
         : QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, window),
           window_(window),
           bar_(bar) {
+        hide();  // until the layout shows it, also when its window is shown
         setTracking(false);
         setSingleStep(1);
         connect(this, &QAbstractSlider::actionTriggered, this,
@@ -178,6 +181,14 @@ class WindowScrollBar final : public QScrollBar {
 };
 
 // Keeps the bars along the window's edges as it changes size.
+//
+// The bars (and the corner between them) take their places at once, so a bar's geometry and
+// the client area are right at every moment, but on a window on screen they are shown or hidden
+// only once the events pending now have run: a window refilling its contents (a list reloaded)
+// sets a range, which shows the bar, and hides it again, or empties and shows it again, many
+// times before the user could see any of it, and each show of a child of a window on screen
+// costs a round trip to the display server (Qt asks where the pointer is). A part not shown
+// has an empty place meanwhile: it takes no room and nothing of it is drawn.
 class BarLayout final : public QObject {
   public:
     static void place(HWND hwnd);
@@ -188,34 +199,61 @@ class BarLayout final : public QObject {
             place(static_cast<QWidget*>(watched));
         return false;
     }
+
+  private:
+    struct Part {
+        QWidget* widget;
+        QRect place;
+        bool shown;
+    };
+    static std::array<Part, 3> partsOf(HWND hwnd, WindowBars& bars);
+    static void showParts(HWND hwnd);
 };
+
+std::array<BarLayout::Part, 3> BarLayout::partsOf(HWND hwnd, WindowBars& bars) {
+    const bool h = bars.bars[SB_HORZ].shown, v = bars.bars[SB_VERT].shown;
+    const int cx = v ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int cy = h ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const int w = hwnd->width(), ht = hwnd->height();
+    return {Part{bars.views[SB_HORZ], QRect(0, ht - cy, w - cx, cy), h},
+            Part{bars.views[SB_VERT], QRect(w - cx, 0, cx, ht - cy), v},
+            Part{bars.corner, QRect(w - cx, ht - cy, cx, cy), h && v}};
+}
 
 void BarLayout::place(HWND hwnd) {
     WindowBars* bars = registry().find(hwnd);
     if (!bars) return;
-    const bool h = bars->bars[SB_HORZ].shown, v = bars->bars[SB_VERT].shown;
-    const int cx = v ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    const int cy = h ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    const int w = hwnd->width(), ht = hwnd->height();
-    if (auto* view = bars->views[SB_HORZ].data()) {
-        view->setGeometry(0, ht - cy, w - cx, cy);
-        view->setVisible(h);
-        if (h) view->raise();
-    }
-    if (auto* view = bars->views[SB_VERT].data()) {
-        view->setGeometry(w - cx, 0, cx, ht - cy);
-        view->setVisible(v);
-        if (v) view->raise();
-    }
-    if (h && v && !bars->corner) {
+    if (bars->bars[SB_HORZ].shown && bars->bars[SB_VERT].shown && !bars->corner) {
         bars->corner = new QWidget(hwnd);
         bars->corner->setAutoFillBackground(true);
         bars->corner->setBackgroundRole(QPalette::Button);
+        bars->corner->hide();
     }
-    if (QWidget* corner = bars->corner.data()) {
-        corner->setGeometry(w - cx, ht - cy, cx, cy);
-        corner->setVisible(h && v);
-        if (h && v) corner->raise();
+    bool changed = false;
+    for (const Part& part : partsOf(hwnd, *bars)) {
+        if (!part.widget) continue;
+        part.widget->setGeometry(part.place);
+        if (part.shown) part.widget->raise();
+        changed = changed || part.widget->isHidden() == part.shown;
+    }
+    if (!changed) return;
+    if (!hwnd->isVisible()) {
+        showParts(hwnd);  // off screen nothing is seen and showing costs nothing
+    } else if (!bars->showingLater) {
+        bars->showingLater = true;
+        QMetaObject::invokeMethod(hwnd, rt::handlerForQt([hwnd] { showParts(hwnd); }),
+                                  Qt::QueuedConnection);
+    }
+}
+
+void BarLayout::showParts(HWND hwnd) {
+    WindowBars* bars = registry().find(hwnd);
+    if (!bars) return;
+    bars->showingLater = false;
+    for (const Part& part : partsOf(hwnd, *bars)) {
+        if (!part.widget || part.widget->isHidden() != part.shown) continue;
+        part.widget->setVisible(part.shown);
+        if (part.shown) part.widget->raise();
     }
 }
 

@@ -28,6 +28,8 @@ class ScrollingTest : public ::testing::Test, public BarFixture {
             for (int i = 0; i < 4; ++i)
                 bar->AddItem(int16_t(g), QStringLiteral("Item %1").arg(i));
         }
+        // The strip's bar is shown once pending events have run, as on screen.
+        testsupport::processPending();
     }
 
     QScrollBar* stripBar() const { return bar->tsbVertical()->findChild<QScrollBar*>(); }
