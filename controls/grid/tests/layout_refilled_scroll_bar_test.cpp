@@ -5,27 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QScrollBar>
 
 #include "hook_running_grid.h"
 #include "testsupport/events.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/visibility_changes.h"
 
 namespace grid {
 namespace {
-
-// Counts a widget's shows and hides.
-class VisibilityChanges : public QObject {
-  public:
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ++count;
-        return false;
-    }
-};
 
 struct Reload {
     const char* name;
@@ -50,7 +38,7 @@ class RefilledGrid : public ::testing::TestWithParam<Reload>, public testing::Ru
     QScrollBar* bar = nullptr;
     QPoint arrow;  // the middle of the bar's up arrow, in the grid
     testsupport::Colour arrowColour = 0;
-    VisibilityChanges changes;
+    testsupport::VisibilityChanges changes;
 
     void SetUp() override {
         load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});

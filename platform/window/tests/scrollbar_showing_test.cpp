@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QScrollBar>
 
 #include "testsupport/events.h"
 #include "testsupport/host_window.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/visibility_changes.h"
 #include "window/metrics.h"
 #include "window/placement.h"
 #include "window/scrollbar.h"
@@ -19,18 +19,6 @@ using namespace wnd;
 namespace {
 
 constexpr testsupport::Colour kBackground = 0x00C800;  // pure green, 0x00BBGGRR
-
-// Counts the bar widget's shows and hides.
-class VisibilityChanges : public QObject {
-  public:
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ++count;
-        return false;
-    }
-};
 
 // What the window does to its vertical bar before events run again: 'S' sets a range with
 // something to scroll (which shows the bar), 'N' one with nothing to scroll (which hides it),
@@ -60,7 +48,7 @@ class BarsOnScreen : public ::testing::TestWithParam<Steps> {
     testsupport::HostWindow host{QSize(300, 200)};
     QWidget* window = host.add<QWidget>(QRect(0, 0, 200, 150));
     QScrollBar* bar = nullptr;
-    VisibilityChanges changes;
+    testsupport::VisibilityChanges changes;
 
     void SetUp() override {
         window->setAutoFillBackground(true);
