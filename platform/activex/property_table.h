@@ -89,8 +89,6 @@ std::decay_t<T> fromVariant(const QVariant& value) {
         return toDouble(value);
     else if constexpr (std::is_same_v<V, FontRef>)
         return toFont(value);
-    else if constexpr (std::is_same_v<V, uint32_t>)
-        return uint32_t(toLong(value));
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
         return V(toLong(value));
     else if constexpr (std::is_same_v<V, gdi::Picture>)
@@ -103,9 +101,7 @@ template <class T>
 QVariant toVariant(const T& value) {
     if constexpr (std::is_same_v<T, QVariant>)
         return value;
-    else if constexpr (std::is_same_v<T, uint32_t>)
-        return QVariant::fromValue(int32_t(value));
-    else if constexpr (std::is_enum_v<T>)
+    else if constexpr (std::is_same_v<T, uint32_t> || std::is_enum_v<T>)
         return QVariant::fromValue(int32_t(value));
     else
         return QVariant::fromValue(value);
@@ -114,9 +110,7 @@ QVariant toVariant(const T& value) {
 template <class T>
 constexpr ValueType valueTypeFor() {
     using V = std::decay_t<T>;
-    if constexpr (std::is_same_v<V, QVariant>)
-        return ValueType::Variant;
-    else if constexpr (std::is_same_v<V, bool>)
+    if constexpr (std::is_same_v<V, bool>)
         return ValueType::Boolean;
     else if constexpr (std::is_same_v<V, int16_t>)
         return ValueType::Integer;
@@ -132,7 +126,7 @@ constexpr ValueType valueTypeFor() {
         return ValueType::Picture;
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
         return ValueType::Long;
-    else
+    else  // a QVariant member, and any other type, crosses as it is
         return ValueType::Variant;
 }
 
