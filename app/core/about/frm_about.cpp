@@ -32,7 +32,7 @@ QString systemInformationProgram() {
     if (GetKeyValue(HKEY_LOCAL_MACHINE,
                     QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                     QStringLiteral("MSINFO"), folder)) {
-        const QString program = folder + QStringLiteral("/MSINFO32.EXE");
+        QString program = folder + QStringLiteral("/MSINFO32.EXE");
         if (QFileInfo::exists(program)) return program;
     }
     return {};

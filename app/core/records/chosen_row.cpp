@@ -21,7 +21,8 @@ bool idle(forms::Form* window) {
 
 }  // namespace
 
-void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list, std::function<void()> load) {
+void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list,
+                     const std::function<void()>& load) {
     // The row the boxes were last loaded from (-1: none).
     const auto shown = std::make_shared<int32_t>(-1);
     QObject::connect(list, &grid::LedgerGrid::Click, window, [=] {

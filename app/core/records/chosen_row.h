@@ -18,6 +18,7 @@ namespace core {
 // Runs `load` (the window's handler that loads the current row into its boxes) on a click on
 // the list, on every move of its current row, and after a refill that left no row current
 // while the window is neither adding nor editing a record.
-void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list, std::function<void()> load);
+void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list,
+                     const std::function<void()>& load);
 
 }  // namespace core

@@ -38,7 +38,7 @@ class About : public ::testing::Test {
     }
     // An executable file that does nothing.
     QString program(const QString& name) {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\nexit 0\n");
