@@ -155,8 +155,9 @@ void checkCells(grid::LedgerGrid* grid, Misfits& misfits) {
                 gdi::RECT box{0, 0, room, 0};
                 gdi::DrawText(dc, text, box,
                               gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
-                misfits.check(grid, text,
-                              box.width() <= room && box.height() <= model.RowHeight(row));
+                // In double, which holds both the pixel count and the float height exactly.
+                const double rowHeight = model.RowHeight(row);
+                misfits.check(grid, text, box.width() <= room && box.height() <= rowHeight);
             } else {
                 gdi::RECT box{0, 0, 0, 0};
                 gdi::DrawText(dc, text, box,

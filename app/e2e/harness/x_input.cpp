@@ -12,13 +12,13 @@
 namespace e2e {
 namespace {
 
-constexpr int kHoldMs = 120;      // a hand's click
-constexpr int kStepMs = 15;       // between the moves of a drag
-constexpr int kDoubleGapMs = 60;  // well inside the double-click time
+constexpr unsigned long kHoldMs = 120;      // a hand's click
+constexpr unsigned long kStepMs = 15;       // between the moves of a drag
+constexpr unsigned long kDoubleGapMs = 60;  // well inside the double-click time
 
 }  // namespace
 
-void XInput::hold(int ms) {
+void XInput::hold(unsigned long ms) {
     XFlush(display_);
     QThread::msleep(ms);
 }

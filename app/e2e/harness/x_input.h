@@ -57,7 +57,7 @@ class XInput {
     // shows, else to what lies under the pointer.
     void deliver(Sent what, int count, const std::function<void()>& send);
     unsigned keycodeOf(const QString& name, bool& needsShift) const;
-    void hold(int ms);
+    void hold(unsigned long ms);  // as QThread::msleep takes it
     Display* display_;
     InputWitness* witness_ = nullptr;
     QPoint pointer_;

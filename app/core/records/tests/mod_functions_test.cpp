@@ -139,17 +139,17 @@ TEST_F(ModFunctions, FocusColoursAndClearingFollowTheIndexes) {
     for (int i = 0; i < 3; ++i)
         window.add<ax::TextBox>(QStringLiteral("txtObject"), {0, 400.0 * i, 900, 300}, i)
             ->setText(QStringLiteral("x"));
-    const TextBoxes boxes = textBoxesOf(&window);
+    const TextBoxes textBoxes = textBoxesOf(&window);
     HighlightTextBox(&window, 1, 1);
-    EXPECT_EQ(boxes[1]->BackColor(), kFocusColor);
-    EXPECT_EQ(boxes[0]->BackColor(), 0x80000005u);
+    EXPECT_EQ(textBoxes[1]->BackColor(), kFocusColor);
+    EXPECT_EQ(textBoxes[0]->BackColor(), 0x80000005u);
     UnhighlightTextBox(&window, 1, 1);
-    EXPECT_EQ(boxes[1]->BackColor(), kBoxColor);
+    EXPECT_EQ(textBoxes[1]->BackColor(), kBoxColor);
     ClearControls(&window, 1, 2);
-    EXPECT_EQ(boxes[0]->Text(), QStringLiteral("x"));
-    EXPECT_EQ(boxes[2]->Text(), QString());
+    EXPECT_EQ(textBoxes[0]->Text(), QStringLiteral("x"));
+    EXPECT_EQ(textBoxes[2]->Text(), QString());
     ClearControls(&window, 0, 0);
-    EXPECT_EQ(boxes[0]->Text(), QString());
+    EXPECT_EQ(textBoxes[0]->Text(), QString());
 }
 
 // The open-file dialog answered by the test.
@@ -188,7 +188,7 @@ class Photographs : public ModFunctions {
     QString pictureOf(int bytes) {
         QImage image(20, 10, QImage::Format_RGB32);
         image.fill(Qt::green);
-        const QString path = folder.filePath(QStringLiteral("photo%1.png").arg(bytes));
+        QString path = folder.filePath(QStringLiteral("photo%1.png").arg(bytes));
         image.save(path, "PNG");
         QFile file(path);
         file.open(QIODevice::Append);

@@ -11,7 +11,7 @@ namespace maintenance::test {
 inline bool drawsCaptionAsText(const ax::Label* label) {
     std::unique_ptr<ax::Label> plain(label->clone());
     plain->setUseMnemonic(true);
-    plain->setCaption(QString(label->Caption()).replace(u'&', QStringLiteral("&&")));
+    plain->setCaption(label->Caption().replace(u'&', QStringLiteral("&&")));
     return plain->render() == label->render();
 }
 
