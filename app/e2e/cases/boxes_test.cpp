@@ -39,7 +39,7 @@ Step fromRibbon(const char* tab, const char* caption, const char* window) {
     };
 }
 
-Step then(Step first, Step second) {
+Step then(const Step& first, const Step& second) {
     return [=](Session& s) {
         first(s);
         second(s);
@@ -231,12 +231,12 @@ TEST_P(Boxes, ButtonOpensOneBoxThatAClickClosesAndAClickElsewhereDoesNothingMore
 class Preview : public GroupFixture<BoxGroup> {
   protected:
     QJsonObject preview() {
-        for (const QJsonValue& b : s().boxes())
+        for (const QJsonValue b : s().boxes())
             if (b["class"].toString().contains(QLatin1String("Preview"))) return b.toObject();
         return {};
     }
     QPoint button(const QString& text) {
-        for (const QJsonValue& b : preview()["buttons"].toArray())
+        for (const QJsonValue b : preview()["buttons"].toArray())
             if (b["text"].toString() == text) return centreOf(b.toObject());
         throw StepFailure("the preview has no button " + text.toStdString());
     }

@@ -94,7 +94,7 @@ TEST_F(DeleteKey, DeletesInAGridCellBeingEditedAndTypesNone) {
     s().clickWidget(window, QStringLiteral("vbLink"), 12);  // the titles, edited in a grid
     s().waitForWindow(quickEdit);
     QRect cell;
-    for (const QJsonValue& row : s().dataGrid(quickEdit, grid)["rows"].toArray())
+    for (const QJsonValue row : s().dataGrid(quickEdit, grid)["rows"].toArray())
         if (row[0]["text"].toString() == QLatin1String("Mrs")) cell = rectOf(row[0].toObject());
     ASSERT_FALSE(cell.isEmpty()) << "no cell shows Mrs";
     s().input().doubleClick(cell.center());

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRect>
 
-typedef struct _XDisplay Display;
+typedef struct _XDisplay Display;  // NOLINT(bugprone-reserved-identifier): Xlib names it so
 
 namespace e2e {
 

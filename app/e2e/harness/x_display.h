@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-typedef struct _XDisplay Display;
+typedef struct _XDisplay Display;  // NOLINT(bugprone-reserved-identifier): Xlib names it so
 
 namespace e2e {
 

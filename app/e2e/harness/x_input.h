@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-typedef struct _XDisplay Display;
+typedef struct _XDisplay Display;  // NOLINT(bugprone-reserved-identifier): Xlib names it so
 
 namespace e2e {
 

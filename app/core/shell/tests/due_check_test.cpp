@@ -48,7 +48,7 @@ class DueCheck : public ::testing::Test {
         modDB::OpenRecordset(
             QStringLiteral("select nextdue_date from tblFreqDetail where freqdetail_id=%1").arg(id),
             rs);
-        const QVariant value = rs->Fields()[0].Value();
+        QVariant value = rs->Fields()[0].Value();
         modDB::CloseRecordset(rs);
         return value;
     }

@@ -29,7 +29,8 @@ QStringList explorerMenu(explorerbar::ExplorerBar* bar) {
     QStringList groups;
     for (int16_t g = 0; g < bar->GetGroupCount(); ++g) {
         QStringList items;
-        for (int16_t i = 0; i < bar->GetItemCount(g); ++i)
+        // Items are indexed by Integer, so no group holds more than an int16_t counts.
+        for (int16_t i = 0, n = int16_t(bar->GetItemCount(g)); i < n; ++i)
             items << bar->GetItemCaption(g, i);
         groups << bar->GetGroupTitle(g) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
     }
@@ -46,7 +47,7 @@ QStringList ribbonTabs(ribbon::RibbonBar* ribbon) {
 // Clicks the explorer bar's item of that caption.
 void clickExplorerItem(explorerbar::ExplorerBar* bar, const QString& caption) {
     for (int16_t g = 0; g < bar->GetGroupCount(); ++g)
-        for (int16_t i = 0; i < bar->GetItemCount(g); ++i)
+        for (int16_t i = 0, n = int16_t(bar->GetItemCount(g)); i < n; ++i)
             if (bar->GetItemCaption(g, i) == caption) {
                 const gdi::RECT r = bar->group(g).Items[size_t(i)].HitRect;
                 testsupport::mouseClick(bar->picItems(g), {r.left + 2, (r.top + r.bottom) / 2});

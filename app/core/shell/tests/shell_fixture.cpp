@@ -58,7 +58,7 @@ QString ShellFixture::storedPassword(const QString& userName) {
     modDB::RecordsetPtr rs;
     modDB::OpenRecordset(
         QStringLiteral("select Password from tblStaff where User_Name='%1'").arg(userName), rs);
-    const QString stored = rs->Fields()[0].Value().toString();
+    QString stored = rs->Fields()[0].Value().toString();
     modDB::CloseRecordset(rs);
     return stored;
 }

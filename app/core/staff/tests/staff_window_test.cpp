@@ -63,7 +63,7 @@ class StaffWindow : public ::testing::Test {
         modDB::RecordsetPtr rs;
         modDB::OpenRecordset(
             QStringLiteral("select * from tblStaff where User_Name='%1'").arg(userName), rs);
-        const QVariant value = rs->EOF_() ? QVariant() : rs->Fields()[name].Value();
+        QVariant value = rs->EOF_() ? QVariant() : rs->Fields()[name].Value();
         modDB::CloseRecordset(rs);
         return value;
     }
@@ -351,7 +351,7 @@ QStringList dropDown(forms::DataCombo* list) {
     const QPoint arrow{list->width() - 6, list->height() / 2};
     testsupport::mousePress(list, arrow);
     testsupport::mouseRelease(list, arrow);
-    const QStringList texts = list->listTexts();
+    QStringList texts = list->listTexts();
     list->hidePopup();
     return texts;
 }
