@@ -12,6 +12,7 @@
 
 #include "activex/user_control.h"
 #include "grid/input/grid_interaction.h"
+#include "grid/layout/column_sizing.h"
 #include "grid/layout/scroll_bars.h"
 #include "grid/model/csv_export.h"
 #include "grid/model/grid_model.h"
@@ -106,7 +107,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     QString GetInfo(int32_t lInfo) const;
     int32_t VisibleHeight();
     int32_t VisibleRowCount() const;
-    void ColWidthAutoSize(int32_t vCol = -1);
+    // With `measured`, also reports the sized columns' text widths (see AutoSizeColumns).
+    void ColWidthAutoSize(int32_t vCol = -1, std::vector<ColumnTextWidths>* measured = nullptr);
     void ColWidthsSave(const QString& uniqueGridName);
     void ColWidthsLoad(const QString& uniqueGridName);
     void ColOrderSave(const QString& uniqueGridName);

@@ -14,7 +14,7 @@ void LedgerGrid::ColForceFit() {
                       [this] { return VisibleWidth(); });
 }
 
-void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
+void LedgerGrid::ColWidthAutoSize(int32_t vCol, std::vector<ColumnTextWidths>* measured) {
     if (vCol == -1 && model_.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
     takeFonts();
     // With row check boxes the first column's texts start that much further in than the
@@ -23,9 +23,9 @@ void LedgerGrid::ColWidthAutoSize(int32_t vCol) {
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
                                   model_.TotalsLineShow, checkBoxes};
     if (vCol == -1)
-        AutoSizeColumns(model_, 0, model_.lastCol(), context);
+        AutoSizeColumns(model_, 0, model_.lastCol(), context, measured);
     else
-        AutoSizeColumns(model_, vCol, vCol, context);
+        AutoSizeColumns(model_, vCol, vCol, context, measured);
     SetScrollBars();
 }
 

@@ -24,7 +24,13 @@ struct Font {
     bool strikeOut = false;
 
     bool bold() const { return weight >= 600; }
-    friend bool operator==(const Font&, const Font&) = default;
+    // The numbers first, and the face name by its shared text before its characters: a
+    // painter asks whether its font is the one selected at every text it measures.
+    friend bool operator==(const Font& a, const Font& b) {
+        return a.height == b.height && a.weight == b.weight && a.italic == b.italic &&
+               a.underline == b.underline && a.strikeOut == b.strikeOut &&
+               (a.faceName.isSharedWith(b.faceName) || a.faceName == b.faceName);
+    }
 };
 
 // The pixel height of a point size at 96 dpi, as a (negative) font height: -MulDiv(pt, 96, 72)

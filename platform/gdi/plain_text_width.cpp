@@ -1,6 +1,7 @@
 #include "gdi/plain_text_width.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace gdi {
 
@@ -17,21 +18,17 @@ bool mayJoin(char16_t first, char16_t next) {
 
 }  // namespace
 
-int PlainTextWidth::advance(char16_t c) const {
-    int& known = advances_[size_t(c - kFirst)];
-    if (known < 0) known = metrics_.horizontalAdvance(QString(QChar(c)));
-    return known;
+int PlainTextWidth::measure(char16_t c) const {
+    return advances_[size_t(c - kFirst)] = metrics_.horizontalAdvance(QString(QChar(c)));
 }
 
-std::optional<int> PlainTextWidth::width(QStringView text,
-                                         const std::function<int(QStringView)>& shaped) const {
-    for (const QChar c : text)
-        if (c.unicode() < kFirst || c.unicode() > kLast) return std::nullopt;
-    int total = 0;
+std::optional<PlainWidths> PlainTextWidth::widths(
+    QStringView text, const std::function<int(QStringView)>& shaped) const {
+    PlainWidths result;
     qsizetype i = 0;
     while (i < text.size()) {
         if (text[i] == u' ') {
-            total += advance(u' ');
+            result.whole += advance(u' ');
             ++i;
             continue;
         }
@@ -40,12 +37,15 @@ std::optional<int> PlainTextWidth::width(QStringView text,
         bool joins = false;
         for (; i < text.size() && text[i] != u' '; ++i) {
             const char16_t c = text[i].unicode();
+            if (c < kFirst || c > kLast) return std::nullopt;
             joins = joins || (i > start && mayJoin(text[i - 1].unicode(), c));
             summed += advance(c);
         }
-        total += joins ? shaped(text.mid(start, i - start)) : summed;
+        const int word = joins ? shaped(text.mid(start, i - start)) : summed;
+        result.whole += word;
+        result.longestWord = std::max(result.longestWord, word);
     }
-    return total;
+    return result;
 }
 
 }  // namespace gdi

@@ -14,18 +14,29 @@
 
 namespace gdi {
 
+// A plain text's width and the width of its longest word (0 when it has none).
+struct PlainWidths {
+    int whole = 0;
+    int longestWord = 0;
+};
+
 class PlainTextWidth {
   public:
     explicit PlainTextWidth(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
 
-    // The width, or nothing for a text of other characters (which needs shaping whole);
-    // `shaped` measures each word whose letters may join.
-    std::optional<int> width(QStringView text, const std::function<int(QStringView)>& shaped) const;
+    // The widths, or nothing for a text of other characters (which needs shaping whole);
+    // `shaped` measures each word whose letters may join. Each character is read once.
+    std::optional<PlainWidths> widths(QStringView text,
+                                      const std::function<int(QStringView)>& shaped) const;
 
   private:
     static constexpr char16_t kFirst = u' ', kLast = u'~';
 
-    int advance(char16_t c) const;
+    int advance(char16_t c) const {
+        const int known = advances_[size_t(c - kFirst)];
+        return known >= 0 ? known : measure(c);
+    }
+    int measure(char16_t c) const;
 
     const QFontMetrics& metrics_;
     mutable std::array<int, kLast - kFirst + 1> advances_;  // -1: not measured yet

@@ -62,13 +62,33 @@ class MeasuredFont {
     }
 
     int width(QStringView text) const {
-        if (const std::optional<int> plain =
-                plain_.width(text, [this](QStringView word) { return shapedWidth(word); }))
-            return *plain;
+        if (const std::optional<PlainWidths> plain = plainWidths(text)) return plain->whole;
         return shapedWidth(text);
     }
 
+    TextWordsExtent words(QStringView text) const {
+        if (const std::optional<PlainWidths> plain = plainWidths(text))
+            return {plain->whole, plain->longestWord};
+        // Blanks other than spaces, or characters that need shaping: the text is shaped whole
+        // and each word on its own.
+        TextWordsExtent extent{shapedWidth(text), 0};
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !text[i].isSpace()) continue;
+            if (start == 0 && i == text.size()) return {extent.whole, extent.whole};
+            if (i > start)
+                extent.longestWord =
+                    std::max(extent.longestWord, width(text.mid(start, i - start)));
+            start = i + 1;
+        }
+        return extent;
+    }
+
   private:
+    std::optional<PlainWidths> plainWidths(QStringView text) const {
+        return plain_.widths(text, [this](QStringView word) { return shapedWidth(word); });
+    }
+
     int shapedWidth(QStringView text) const {
         const QString shaped = text.toString();
         if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped);
@@ -388,6 +408,10 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text) {
     const MeasuredFont& font = fontOf(dc);
     return {font.width(text), font.height()};
+}
+
+TextWordsExtent GetTextAndLongestWordExtent(const DC& dc, QStringView text) {
+    return fontOf(dc).words(text);
 }
 
 TEXTMETRIC GetTextMetrics(const DC& dc) {

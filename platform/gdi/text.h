@@ -47,6 +47,16 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
 // Width and height of the text in the selected font, without prefix processing.
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text);
 
+// A text's width on one line and the width of its longest word (its longest run between
+// blanks: spaces, tabs, line breaks; 0 when it has none, the whole width when it is one
+// word) in the selected font: what a column needs to show the text on one line, and the least
+// it needs with the text wrapped at its blanks. A plain text's characters are read once.
+struct TextWordsExtent {
+    int whole = 0;
+    int longestWord = 0;
+};
+TextWordsExtent GetTextAndLongestWordExtent(const DC& dc, QStringView text);
+
 struct TEXTMETRIC {
     int tmHeight = 0;  // ascent + descent: the height of one line
     int tmAscent = 0;

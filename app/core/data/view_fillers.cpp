@@ -191,48 +191,24 @@ void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
 }
 
 // What a column's texts need: their widest on one line, and the least they need wrapped (their
-// longest word); the last two keep the heading whole. Each text is measured once.
+// longest word); the last two keep the heading whole.
 struct TextWidths {
     int widest = 0;
     int oneLine = 0;
     int wrapped = 0;
 };
 
-// The width of a text's longest word (the runs between blanks), 0 when it has none; a text of
-// one word is as wide as it is whole. The words are read in place, not copied: a month's due
-// list has tens of thousands of texts.
-int longestWord(TextMeasure& body, QStringView text, int whole) {
-    int longest = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !text[i].isSpace()) continue;
-        if (start == 0 && i == text.size()) return whole;
-        if (i > start) longest = std::max(longest, body.width(text.mid(start, i - start)));
-        start = i + 1;
-    }
-    return longest;
-}
-
-// Every column's, in one pass over the rows (a row's cells lie together).
-std::vector<TextWidths> textWidths(grid::LedgerGrid* grid) {
-    TextMeasure body(grid->Font());
+// Every column's, from what the grid's sizing read in its cells (each text measured once).
+std::vector<TextWidths> textWidths(grid::LedgerGrid* grid,
+                                   const std::vector<grid::ColumnTextWidths>& measured) {
     std::vector<TextWidths> needs;
     for (int c = 0; c < grid->Cols(); ++c) {
         const int heading = headingWidth(grid, c);
-        needs.push_back({0, heading, heading});
+        const grid::ColumnTextWidths& cells = measured[size_t(c)];
+        const int wrapped = cells.longestWord > 0 ? cells.longestWord + kCellMargin : 0;
+        needs.push_back({cells.widest, std::max(heading, cells.widest + kCellMargin),
+                         std::max(heading, wrapped)});
     }
-    for (int32_t row = 0; row < grid->Rows(); ++row) {
-        for (int c = 0; c < grid->Cols(); ++c) {
-            TextWidths& w = needs[size_t(c)];
-            const QString text = grid->model().CellText(row, c);
-            const int whole = body.width(text);
-            w.widest = std::max(w.widest, whole);
-            if (const int word = longestWord(body, text, whole); word > 0)
-                w.wrapped = std::max(w.wrapped, word + kCellMargin);
-        }
-    }
-    for (TextWidths& w : needs)
-        w.oneLine = std::max(w.oneLine, w.widest + kCellMargin);
     return needs;
 }
 
@@ -291,10 +267,12 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
     grid->setRedraw(false);
     try {
         double total = 0;
-        // Every column at once: the grid then reads its rows once, not once per column.
-        if (grid->Cols() > 0) grid->ColWidthAutoSize(-1);
+        // Every column at once: the grid then reads its rows once, not once per column, and
+        // measures the words of each text as it measures the text.
+        std::vector<grid::ColumnTextWidths> measured;
+        if (grid->Cols() > 0) grid->ColWidthAutoSize(-1, leastRowHeight > 0 ? &measured : nullptr);
         const std::vector<TextWidths> needs =
-            leastRowHeight > 0 ? textWidths(grid) : std::vector<TextWidths>{};
+            leastRowHeight > 0 ? textWidths(grid, measured) : std::vector<TextWidths>{};
         for (int c = 0; c < grid->Cols(); ++c) {
             // The grid's own sizing caps wide columns: each is widened to its widest text.
             if (leastRowHeight > 0) widenTo(grid, c, needs[size_t(c)].widest + kCellMargin);

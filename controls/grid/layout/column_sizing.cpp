@@ -58,11 +58,13 @@ namespace {
 // mostly waited for.
 class WidestCells {
   public:
-    WidestCells(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context)
+    WidestCells(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
+                bool withWords)
         : m_(m),
           from_(from),
           context_(context),
-          widest_(size_t(to - from + 1), 0),
+          withWords_(withWords),
+          widths_(size_t(to - from + 1)),
           failed_(size_t(to - from + 1), false) {
         // Cells are measured in the cell font without bold, italic or underline unless their
         // style or format asks for these or for another face; most cells share that plain
@@ -83,8 +85,10 @@ class WidestCells {
     // Nothing when measuring one of the column's cells failed (its format could not show it).
     std::optional<int32_t> widest(int32_t col) const {
         if (failed_[size_t(col - from_)]) return std::nullopt;
-        return widest_[size_t(col - from_)];
+        return widths_[size_t(col - from_)].widest;
     }
+
+    const std::vector<ColumnTextWidths>& widths() const { return widths_; }
 
   private:
     void measure(const GridRow& row, int32_t col) {
@@ -95,16 +99,23 @@ class WidestCells {
             const CellFormat* format =
                 cell.FormatIndex >= 0 ? &m_.CellFormats.at(cell.FormatIndex) : nullptr;
             selectFontOf(cell, format);
-            int32_t width = column.Format.isEmpty()
-                                ? gdi::GetTextExtentPoint32(context_.dc, cell.Text).cx
-                                : gdi::GetTextExtentPoint32(
-                                      context_.dc, FormatCellText(cell.Text, column.Format))
-                                      .cx;
+            QString formatted;
+            if (!column.Format.isEmpty()) formatted = FormatCellText(cell.Text, column.Format);
+            const QString& text = column.Format.isEmpty() ? cell.Text : formatted;
+            ColumnTextWidths& widths = widths_[size_t(col - from_)];
+            int32_t width = 0;
+            if (withWords_) {
+                const gdi::TextWordsExtent extent =
+                    gdi::GetTextAndLongestWordExtent(context_.dc, text);
+                width = extent.whole;
+                widths.longestWord = std::max(widths.longestWord, extent.longestWord);
+            } else {
+                width = gdi::GetTextExtentPoint32(context_.dc, text).cx;
+            }
             const int16_t image = format ? format->Image : 0;
             if (col == 0 ? row.Image != 0 : image != 0) width += context_.imageWidth;
             if (col == 0) width += context_.firstColumnLead;
-            int32_t& widest = widest_[size_t(col - from_)];
-            widest = std::max(widest, width);
+            widths.widest = std::max(widths.widest, width);
         } catch (const rt::RuntimeError&) {
             failed_[size_t(col - from_)] = true;
         }
@@ -129,21 +140,25 @@ class WidestCells {
     GridModel& m_;
     int32_t from_;
     const AutoSizeContext& context_;
+    bool withWords_;
     gdi::Font plain_;
     bool plainSelected_ = true;
-    std::vector<int32_t> widest_;
+    std::vector<ColumnTextWidths> widths_;
     std::vector<bool> failed_;
 };
 
 }  // namespace
 
-void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context) {
+void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
+                     std::vector<ColumnTextWidths>* measured) {
     from = std::max(from, 0);
     to = std::min(to, m.lastCol());
+    if (measured) measured->assign(size_t(std::max(to - from + 1, 0)), {});
     if (m.lastRow() < 0 || from > to) return;
     gdi::DC& dc = context.dc;
     const gdi::Font saved = dc.SelectObject(context.font);
-    const WidestCells cells(m, from, to, context);
+    const WidestCells cells(m, from, to, context, measured != nullptr);
+    if (measured) *measured = cells.widths();
     dc.SelectObject(context.font);
     auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
     for (int32_t col = from; col <= to; ++col) {

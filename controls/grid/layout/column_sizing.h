@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/font.h"
@@ -29,11 +30,22 @@ struct AutoSizeContext {
     int32_t firstColumnLead = 0;  // what sits before the first column's texts: its check boxes
 };
 
+// What sizing read in a column's cells, in pixels: the widest (before any cap) and the widest
+// of their longest words (see gdi::GetTextAndLongestWordExtent), for a caller that narrows
+// columns and wraps their texts.
+struct ColumnTextWidths {
+    int32_t widest = 0;
+    int32_t longestWord = 0;
+};
+
 // Gives each column from..to (column indexes; outside the columns nothing) the width of its
 // widest formatted cell text (or of its heading in the cell font when that is wider; 300
 // pixels when the widest passes 500), plus one twip-per-pixel of space, in twips. A grid
 // without rows keeps its widths; so does a column whose sizing fails (a cell its format
-// cannot show, a total past a number's range), while the others are sized.
-void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context);
+// cannot show, a total past a number's range), while the others are sized. With `measured`,
+// each column's text widths are also reported (one entry per column from..to, zeros without
+// rows), each text still read once.
+void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
+                     std::vector<ColumnTextWidths>* measured = nullptr);
 
 }  // namespace grid

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "fake_view.h"
 #include "gdi/text.h"
@@ -191,26 +192,43 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
         if (columns[i].boldRow >= 0) f.model.LetCellFontBold(columns[i].boldRow, i, true);
 
     AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false});
+    std::vector<float> sized;
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        sized.push_back(f.model.ColWidth(i));
+    // Asked for what it read, it sizes the same and reports each column's texts.
+    std::vector<ColumnTextWidths> measured;
+    AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}, &measured);
+    ASSERT_EQ(measured.size(), std::size(columns));
 
     gdi::Font bold = font;
     bold.weight = gdi::FW_BOLD;
     for (int i = 0; i < int(std::size(columns)); ++i) {
         const Column& c = columns[i];
-        int32_t widest = textWidth(QStringLiteral("H"));
+        ColumnTextWidths cells;
         for (int r = 0; r < rows; ++r) {
             const QString shown = FormatCellText(c.texts.value(r), c.format);
             dc.SelectObject(r == c.boldRow ? bold : font);
-            widest = std::max(widest, gdi::GetTextExtentPoint32(dc, shown).cx);
+            cells.widest = std::max(cells.widest, gdi::GetTextExtentPoint32(dc, shown).cx);
+            cells.longestWord = std::max(cells.longestWord,
+                                         gdi::GetTextAndLongestWordExtent(dc, shown).longestWord);
         }
-        EXPECT_FLOAT_EQ(f.model.ColWidth(i), float((widest + 15) * 15)) << c.name;
+        const int32_t widest = std::max(cells.widest, textWidth(QStringLiteral("H")));
+        EXPECT_FLOAT_EQ(sized[size_t(i)], float((widest + 15) * 15)) << c.name;
+        EXPECT_FLOAT_EQ(f.model.ColWidth(i), sized[size_t(i)]) << c.name;
+        EXPECT_EQ(measured[size_t(i)].widest, cells.widest) << c.name;
+        EXPECT_EQ(measured[size_t(i)].longestWord, cells.longestWord) << c.name;
     }
 }
 
 TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
     f.fill({{"Id", lgString}}, {});
     widths(f.model, {1234});
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
+    std::vector<ColumnTextWidths> measured(3, {7, 7});
+    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}, &measured);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1234);
+    ASSERT_EQ(measured.size(), 1u);  // nothing read
+    EXPECT_EQ(measured[0].widest, 0);
+    EXPECT_EQ(measured[0].longestWord, 0);
 }
 
 class LayoutStoreTest : public ::testing::Test {

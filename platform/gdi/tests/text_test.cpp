@@ -4,6 +4,9 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "gdi/text.h"
 #include "testsupport/image_probe.h"
@@ -53,7 +56,9 @@ TEST(Fonts, PointSizesBecomeNinetySixDpiCharacterHeights) {
 
 // Measured widths are the shaped widths Qt draws with, in every face, size and style in use:
 // every pair of printable characters, words the faces join letters in, and sentences of them.
-TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
+// Texts that summing characters' widths must measure as shaping does: every pair of printable
+// characters, letters that join, blanks of every kind, characters that need shaping.
+QStringList measuredTexts() {
     QStringList texts;
     for (char16_t a = u' '; a <= u'~'; ++a)
         for (char16_t b = u' '; b <= u'~'; ++b)
@@ -63,7 +68,18 @@ TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
           << QStringLiteral("tab\there") << QStringLiteral("x\u0301")
           << QStringLiteral("Inspect the lift's fire fittings after the staff left")
           << QStringLiteral("  two  blanks,   three   ") << QStringLiteral("ff fi fl ft tt ti")
-          << QStringLiteral("13/12/2026 08:00:00 Office (Staff) #42");
+          << QStringLiteral("13/12/2026 08:00:00 Office (Staff) #42")
+          << QStringLiteral("Mr Okafor Chen | +254716600042\r\nMrs Quist Moses | +254750200126")
+          << QStringLiteral("  ") << QString() << QStringLiteral("\tlead and trail\n")
+          << QStringLiteral("na\u00efve fitting staff");
+    return texts;
+}
+
+// Each text measured in every face, size and style the program uses; at most three failures
+// of a font are told.
+void forEachFont(const std::function<std::optional<std::string>(const DC&, const QFontMetrics&,
+                                                                const QString&)>& wrongIn) {
+    const QStringList texts = measuredTexts();
     QImage scratch(1, 1, QImage::Format_ARGB32);
     DC dc(scratch);
     for (const char* face : {"MS Sans Serif", "Calibri", "Courier New"})
@@ -75,12 +91,50 @@ TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
                     const QFontMetrics shaped(toQFont(font));
                     int wrong = 0;
                     for (const QString& text : texts)
-                        if (GetTextExtentPoint32(dc, text).cx != shaped.horizontalAdvance(text) &&
-                            ++wrong <= 3)
+                        if (const std::optional<std::string> why = wrongIn(dc, shaped, text);
+                            why && ++wrong <= 3)
                             ADD_FAILURE() << face << " " << points << (bold ? " bold" : "")
                                           << (italic ? " italic" : "") << ": \""
-                                          << text.toStdString() << "\"";
+                                          << text.toStdString() << "\": " << *why;
                 }
+}
+
+std::optional<std::string> unless(bool right, int measured, int shaped) {
+    if (right) return std::nullopt;
+    return std::to_string(measured) + " instead of " + std::to_string(shaped);
+}
+
+TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
+    forEachFont([](const DC& dc, const QFontMetrics& shaped, const QString& text) {
+        const int measured = GetTextExtentPoint32(dc, text).cx;
+        return unless(measured == shaped.horizontalAdvance(text), measured,
+                      shaped.horizontalAdvance(text));
+    });
+}
+
+// The widest of a text's runs between blanks (spaces, tabs, line breaks), each shaped alone.
+int longestShapedWord(const QFontMetrics& shaped, const QString& text) {
+    int longest = 0;
+    QString word;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (!c.isSpace()) {
+            word += c;
+            continue;
+        }
+        if (!word.isEmpty()) longest = std::max(longest, shaped.horizontalAdvance(word));
+        word.clear();
+    }
+    return longest;
+}
+
+TEST(Fonts, ATextAndItsLongestWordAreMeasuredAsShapedAlone) {
+    forEachFont([](const DC& dc, const QFontMetrics& shaped, const QString& text) {
+        const TextWordsExtent extent = GetTextAndLongestWordExtent(dc, text);
+        if (extent.whole != shaped.horizontalAdvance(text))
+            return unless(false, extent.whole, shaped.horizontalAdvance(text));
+        return unless(extent.longestWord == longestShapedWord(shaped, text), extent.longestWord,
+                      longestShapedWord(shaped, text));
+    });
 }
 
 TEST_F(TextTest, DrawnTextStaysInsideItsMeasuredExtent) {
