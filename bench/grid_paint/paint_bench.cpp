@@ -70,7 +70,7 @@ struct Scene {
                                        .arg(r % 100)});
         }
         grid::SetFlag(m.rowAt(3).Flags, grid::rowflag::Selected, true);
-        m.CurrentRow = 3;
+        m.SetRowCol(3, m.currentColPos(), false, true);
         grid.setRedraw(true);
         grid.show();
         grid.scrollBars().Setup(&grid);
@@ -139,7 +139,7 @@ void BM_LedgerGridDownToAFarRow(benchmark::State& state) {
         state.PauseTiming();
         s.grid.scrollBars().SBSetValue(1, 0);
         s.grid.DrawGrid(true, false);
-        m.CurrentRow = below - 1;
+        m.SetRowCol(below - 1, m.currentColPos(), false, true);
         s.grid.interaction().sync();
         state.ResumeTiming();
         int key = 40;

@@ -55,7 +55,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t Cols() const { return model_.Cols(); }
     int32_t Rows() const { return model_.Rows(); }
     QString Text() const { return model_.Text(); }
-    int32_t Row() const { return model_.CurrentRow; }
+    int32_t Row() const { return model_.Row(); }
     void setRow(int32_t row) { model_.LetRow(row); }
     int32_t RowFirstVisible() const { return model_.painted().first; }
     int32_t RowLastVisible() const { return model_.painted().lastWhole; }

@@ -81,7 +81,7 @@ void LedgerGrid::BindControl(int32_t vCol, QObject* Ctrl, int16_t MoveControl) {
 
 int32_t LedgerGrid::col() const {
     if (model_.Cols() == 0) return 0;
-    const int32_t p = model_.CurrentColPos;
+    const int32_t p = model_.currentColPos();
     return p < 0 ? -1 : model_.columnAt(p);
 }
 

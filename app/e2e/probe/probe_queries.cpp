@@ -218,7 +218,7 @@ QJsonObject gridState(const QJsonObject& request) {
     d["col"] = grid->col();
     d["rows"] = grid->Rows();
     d["cols"] = grid->Cols();
-    d["current"] = m.CurrentRow >= 0 ? grid->Text() : QString();
+    d["current"] = m.currentRow() >= 0 ? grid->Text() : QString();
     // Where each row from the first one shown lies, as the grid's hit testing counts it.
     const QPoint origin = grid->mapToGlobal(QPoint(0, 0));
     int top = grid->paintState().Metrics.HeaderBottom;

@@ -265,18 +265,15 @@ bool CellEditor::UpdateCell(bool allowMove) {
             model_.DisplayChange();
         }
         if (allowMove) {
+            int32_t row = model_.currentRow();
+            int32_t colPos = model_.currentColPos();
             if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
-                model_.CurrentColPos = NextCol(model_, false);
-                input_.SavedColPos = model_.CurrentColPos;
+                colPos = NextCol(model_, colPos, false);
+                input_.SavedColPos = colPos;
             } else if (settings_.EditMove == lgMoveDown) {
-                model_.CurrentRow = NextRow(model_, 1, 0);
+                row = NextRow(model_, row, 1, 0);
             }
-            int32_t from = -1;
-            int32_t to = -1;
-            model_.SelectRange(false, from, to);
-            const int32_t col =
-                model_.CurrentColPos >= 0 ? model_.columnAt(model_.CurrentColPos) : -1;
-            model_.RowColSet(model_.CurrentRow, col);
+            model_.moveCurrentAfterEdit(row, colPos);
         }
     }
     model_.DrawGrid();
@@ -321,8 +318,8 @@ bool CellEditor::StartEdit(bool allowMove) {
     if (!CanEdit()) return false;
     if (editPending_)
         UpdateCell(allowMove);
-    else if (model_.CurrentRow != -1 && model_.CurrentColPos != -1)
-        EditCell(model_.CurrentRow, model_.CurrentColPos);
+    else if (model_.currentRow() != -1 && model_.currentColPos() != -1)
+        EditCell(model_.currentRow(), model_.currentColPos());
     return true;
 }
 
@@ -332,7 +329,7 @@ void CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
     input_.LastKeyCode = 113;
     // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
     forcing_ = true;
-    EditCell(model_.CurrentRow, model_.CurrentColPos);
+    EditCell(model_.currentRow(), model_.currentColPos());
     forcing_ = false;
     if (blankCell) txtEdit_->setText(QString());
 }
@@ -344,7 +341,7 @@ void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
 }
 
 int32_t CellEditor::FilterKey(int32_t keyAscii) {
-    const int32_t colPos = editPending_ ? editCol_ : model_.CurrentColPos;
+    const int32_t colPos = editPending_ ? editCol_ : model_.currentColPos();
     if (!model_.hasColumnPosition(colPos) || model_.Cols() == 0) return keyAscii;
     return FilterKeyFor(model_.columnAt(colPos), keyAscii);
 }

@@ -77,19 +77,13 @@ void GridInteraction::scroll(const wnd::Message& m) {
     }
     const int32_t start = bar == 0 ? startH : startV;
     const int32_t step = wheel ? 3 : 1;
-    // One step from the bar's position, with the current cell standing in for it meanwhile.
+    // One step from the bar's position.
     const auto stepFrom = [&](bool down) {
         const int32_t p = bars.SBGetValue(bar);
-        int32_t& current = bar == 0 ? model.CurrentColPos : model.CurrentRow;
-        const int32_t saved = current;
-        current = p;
-        int32_t result = 0;
         if (bar == 0)
-            result = model.Cols() > 0 ? (down ? NextCol(model, false) : PrevCol(model, false)) : p;
-        else
-            result = down ? NextRow(model, step, -1) : PrevRow(model, step, -1);
-        current = saved;
-        return result;
+            return model.Cols() > 0 ? (down ? NextCol(model, p, false) : PrevCol(model, p, false))
+                                    : p;
+        return down ? NextRow(model, p, step, -1) : PrevRow(model, p, step, -1);
     };
     switch (request) {
         case wnd::SB_LINEUP:

@@ -76,9 +76,8 @@ int32_t PageUpTopRow(const GridModel& m, const HitGeometry& g, int32_t rowPos) {
     return -1;
 }
 
-int32_t NextRow(const GridModel& m, int32_t n, int32_t mask) {
-    const int32_t c = m.CurrentRow;
-    int32_t d = c < m.lastRow() ? std::min(c + n, m.lastRow()) : c;
+int32_t NextRow(const GridModel& m, int32_t from, int32_t n, int32_t mask) {
+    int32_t d = from < m.lastRow() ? std::min(from + n, m.lastRow()) : from;
     while (skipRow(m, d, mask)) {
         d += n;
         if (d > m.lastRow()) return m.lastRow();
@@ -86,9 +85,8 @@ int32_t NextRow(const GridModel& m, int32_t n, int32_t mask) {
     return d;
 }
 
-int32_t PrevRow(const GridModel& m, int32_t n, int32_t mask) {
-    const int32_t c = m.CurrentRow;
-    int32_t d = c > 0 ? std::max(c - n, 0) : c;
+int32_t PrevRow(const GridModel& m, int32_t from, int32_t n, int32_t mask) {
+    int32_t d = from > 0 ? std::max(from - n, 0) : from;
     while (skipRow(m, d, mask)) {
         d -= n;
         if (d < 0) return 0;
@@ -96,20 +94,20 @@ int32_t PrevRow(const GridModel& m, int32_t n, int32_t mask) {
     return d;
 }
 
-int32_t NextCol(const GridModel& m, bool fromStart) {
+int32_t NextCol(const GridModel& m, int32_t from, bool fromStart) {
     const int32_t last = m.lastCol();
-    const int32_t s = fromStart || m.CurrentColPos >= last ? 0 : m.CurrentColPos + 1;
+    const int32_t s = fromStart || from >= last ? 0 : from + 1;
     return walkColumns(m, s, 1);
 }
 
-int32_t PrevCol(const GridModel& m, bool fromEnd) {
+int32_t PrevCol(const GridModel& m, int32_t from, bool fromEnd) {
     const int32_t last = m.lastCol();
-    const int32_t s = fromEnd || m.CurrentColPos < 1 ? last : m.CurrentColPos - 1;
+    const int32_t s = fromEnd || from < 1 ? last : from - 1;
     return walkColumns(m, s, -1);
 }
 
 int32_t FindUnlockedRow(const GridModel& m, bool up) {
-    int32_t n = up ? PrevRow(m, 1, 0) : NextRow(m, 1, 0);
+    int32_t n = up ? PrevRow(m, m.currentRow(), 1, 0) : NextRow(m, m.currentRow(), 1, 0);
     while (m.RowLocked(n)) {
         n += up ? -1 : 1;
         if (n < 0) return 0;

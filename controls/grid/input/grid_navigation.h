@@ -39,14 +39,15 @@ int32_t RowFromY(const GridModel& m, const HitGeometry& g, double y);
 // to the first fits.
 int32_t PageUpTopRow(const GridModel& m, const HitGeometry& g, int32_t rowPos);
 
-// The row n rows below (above) the current one, passing over hidden rows and, unless mask has
-// bit 512, locked ones; ends at the last row (row 0).
-int32_t NextRow(const GridModel& m, int32_t n, int32_t mask);
-int32_t PrevRow(const GridModel& m, int32_t n, int32_t mask);
-// The next (previous) visible, unlocked column position after the current one, wrapping;
-// fromEdge starts at the first (last) position. Needs at least one column.
-int32_t NextCol(const GridModel& m, bool fromStart);
-int32_t PrevCol(const GridModel& m, bool fromEnd);
+// The row n rows below (above) the row position `from`, passing over hidden rows and, unless
+// mask has bit 512, locked ones; ends at the last row (row 0). The keys step from the current
+// row, scrolling from the first row shown.
+int32_t NextRow(const GridModel& m, int32_t from, int32_t n, int32_t mask);
+int32_t PrevRow(const GridModel& m, int32_t from, int32_t n, int32_t mask);
+// The next (previous) visible, unlocked column position after the position `from`, wrapping;
+// fromStart (fromEnd) starts at the first (last) position. Needs at least one column.
+int32_t NextCol(const GridModel& m, int32_t from, bool fromStart);
+int32_t PrevCol(const GridModel& m, int32_t from, bool fromEnd);
 // One row up or down from the current one, then on while the row reads locked; stops at
 // row 0 and at the last row.
 int32_t FindUnlockedRow(const GridModel& m, bool up);

@@ -46,7 +46,7 @@ KeyHandler::KeyHandler(GridModel& model, CellEditor& editor, const KeySettings& 
       editEvents_(editEvents) {}
 
 int32_t KeyHandler::currentColumnIndex() const {
-    return model_.columnAtOrNone(model_.CurrentColPos);
+    return model_.columnAtOrNone(model_.currentColPos());
 }
 
 void KeyHandler::KeyDown(int& keyCode, int shift) {
@@ -56,7 +56,7 @@ void KeyHandler::KeyDown(int& keyCode, int shift) {
     input_.LastShift = shift;
     if (model_.lastRow() < 0) return;
     const int pressed = keyCode;
-    Move move{model_.CurrentRow, model_.CurrentColPos};
+    Move move{model_.currentRow(), model_.currentColPos()};
     // A commit's AfterEdit handler may unload the grid, and this handler with it.
     const QPointer<QWidget> grid = editor_.grid();
     {
@@ -155,12 +155,13 @@ void KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     // A row out of view is brought in by the cell move, which scrolls no further than that.
     if ((move.row < model_.painted().first || move.row > model_.painted().lastWhole) &&
         !(env_.scrollShown && env_.scrollShown(1)))
-        move.row = model_.CurrentRow;
+        move.row = model_.currentRow();
 }
 
 void KeyHandler::arrowLeftRight(int key, Move& move) {
     if (!editor_.EditPending()) {
-        move.col = key == kLeft ? PrevCol(model_, false) : NextCol(model_, false);
+        move.col = key == kLeft ? PrevCol(model_, model_.currentColPos(), false)
+                                : NextCol(model_, model_.currentColPos(), false);
         input_.SavedColPos = move.col;
         input_.LastKeyCode = 0;
         move.consumed = true;
@@ -180,13 +181,13 @@ void KeyHandler::page(int key, Move& move) {
     move.consumed = true;
     if (editor_.EditPending()) return;
     if (key == kPageUp) {
-        if (model_.CurrentRow < 0 || !commit()) return;
+        if (model_.currentRow() < 0 || !commit()) return;
         // The old top row ends near the bottom of the new page.
         model_.view().SBSetValue(
             1, std::max(0, PageUpTopRow(model_, geometry_, model_.painted().first)));
     } else {
         if (!commit()) return;
-        if (model_.CurrentRow >= model_.lastRow()) return;
+        if (model_.currentRow() >= model_.lastRow()) return;
         // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
         model_.view().SBSetValue(1, std::min(model_.painted().lastWhole + 1, model_.lastRow()));
     }
@@ -204,8 +205,8 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
             int32_t all = -1;
             int32_t last = -1;
             model_.SelectRange(false, all, last);
-            int32_t from = home ? 0 : model_.CurrentRow;
-            int32_t to = home ? model_.CurrentRow : model_.lastRow();
+            int32_t from = home ? 0 : model_.currentRow();
+            int32_t to = home ? model_.currentRow() : model_.lastRow();
             model_.SelectRange(true, from, to);
             model_.events().SelectionChanged();
         }
@@ -216,7 +217,8 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
     }
     if (editor_.EditPending()) return;
     input_.LastKeyCode = key;
-    move.col = home ? NextCol(model_, true) : PrevCol(model_, true);
+    move.col = home ? NextCol(model_, model_.currentColPos(), true)
+                    : PrevCol(model_, model_.currentColPos(), true);
     input_.SavedColPos = move.col;
     const auto edge = home ? env_.scrollMin : env_.scrollMax;
     if (edge) model_.view().SBSetValue(0, edge(0));
@@ -227,18 +229,18 @@ void KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
     const QPointer<QObject> alive = model_.guard();
     bool cancel = false;
-    keyEvents_.BeforeInsert(model_.CurrentRow, cancel);
+    keyEvents_.BeforeInsert(model_.currentRow(), cancel);
     if (!alive || cancel) return;
-    const int32_t pos = model_.CurrentRow < 0 ? 0 : model_.CurrentRow;
+    const int32_t pos = model_.currentRow() < 0 ? 0 : model_.currentRow();
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
     model_.AddRow(blank);
     if (!alive) return;
-    if (model_.CurrentRow >= pos) ++model_.CurrentRow;  // the old current row moved down
+    model_.rowInsertedAt(pos);
     model_.RowColSet(pos, -1);
     if (!alive) return;
-    keyEvents_.AfterInsert(model_.CurrentRow);
+    keyEvents_.AfterInsert(model_.currentRow());
     if (!alive) return;
     move.row = pos;
     move.repaint = true;
@@ -249,11 +251,11 @@ void KeyHandler::deleteKey(Move& move) {
     move.consumed = true;
     if (!settings_.ColumnFocus) {
         // Without a current row there is nothing to remove.
-        if (model_.CurrentRow < 0) return;
+        if (model_.currentRow() < 0) return;
         bool cancel = false;
-        keyEvents_.BeforeDelete(model_.CurrentRow, cancel);
-        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.lastRow()) return;
-        const int32_t old = model_.CurrentRow;
+        keyEvents_.BeforeDelete(model_.currentRow(), cancel);
+        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return;
+        const int32_t old = model_.currentRow();
         model_.RemoveRow(-1);
         keyEvents_.AfterDelete();
         move.repaint = true;
@@ -262,19 +264,19 @@ void KeyHandler::deleteKey(Move& move) {
         return;
     }
     const int32_t col = currentColumnIndex();
-    if (col < 0 || model_.CurrentRow < 0) return;
+    if (col < 0 || model_.currentRow() < 0) return;
     const GridColumn& column = model_.column(col);
     if (column.DataType == lgBoolean || column.Locked) return;
     bool cancel = false;
-    editEvents_.BeforeEdit(model_.CurrentRow, col, cancel);
-    keyEvents_.BeforeDelete(model_.CurrentRow, cancel);
+    editEvents_.BeforeEdit(model_.currentRow(), col, cancel);
+    keyEvents_.BeforeDelete(model_.currentRow(), cancel);
     if (cancel) return;
-    GridCell& cell = model_.rowAt(model_.CurrentRow).Cells.at(size_t(col));
+    GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
     model_.AddToTotal(col, -rVal(cell.Text));
     cell.Text.clear();
     QString value;
     bool ignored = false;
-    editEvents_.AfterEdit(model_.CurrentRow, col, value, ignored);
+    editEvents_.AfterEdit(model_.currentRow(), col, value, ignored);
     keyEvents_.AfterDelete();
     move.repaint = true;
 }
@@ -284,10 +286,10 @@ void KeyHandler::space(Move& move) {
     if (settings_.RowCheckBoxes) {
         move.replaceSelection = false;
         input_.SuppressTypeAhead = true;
-        if (model_.CurrentRow >= 0) {
-            GridRow& row = model_.rowAt(model_.CurrentRow);
+        if (model_.currentRow() >= 0) {
+            GridRow& row = model_.rowAt(model_.currentRow());
             SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
-            keyEvents_.RowChecked(model_.CurrentRow);
+            keyEvents_.RowChecked(model_.currentRow());
         }
         move.repaint = true;
         move.consumed = true;
@@ -297,24 +299,24 @@ void KeyHandler::space(Move& move) {
         keyEvents_.CellHandClick(model_.mouseRow(), col, shift);
     } else if (col >= 0 && model_.column(col).DataType == lgButton) {
         move.replaceSelection = false;
-        keyEvents_.CellButtonClick(model_.CurrentRow, col);
-    } else if (col >= 0 && model_.CurrentRow >= 0 && model_.column(col).DataType == lgBoolean &&
+        keyEvents_.CellButtonClick(model_.currentRow(), col);
+    } else if (col >= 0 && model_.currentRow() >= 0 && model_.column(col).DataType == lgBoolean &&
                editor_.CanEdit()) {
         move.replaceSelection = false;
         bool cancel = false;
-        editEvents_.BeforeEdit(model_.CurrentRow, col, cancel);
+        editEvents_.BeforeEdit(model_.currentRow(), col, cancel);
         if (cancel) return;
         // The host sees the new value before it is stored and may veto it, as with the mouse;
         // a check box holds True or False, so a changed value is not used.
         const bool checked = !IsFlagSet(
-            cellflag::Checked, model_.rowAt(model_.CurrentRow).Cells.at(size_t(col)).Flags);
+            cellflag::Checked, model_.rowAt(model_.currentRow()).Cells.at(size_t(col)).Flags);
         QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-        editEvents_.AfterEdit(model_.CurrentRow, col, value, cancel);
-        if (cancel || model_.CurrentRow < 0 || model_.CurrentRow > model_.lastRow()) return;
-        GridCell& cell = model_.rowAt(model_.CurrentRow).Cells.at(size_t(col));
+        editEvents_.AfterEdit(model_.currentRow(), col, value, cancel);
+        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return;
+        GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
         SetFlag(cell.Flags, cellflag::Checked, checked);
         cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
-        model_.SetCellChanged(model_.CurrentRow, col, true);
+        model_.SetCellChanged(model_.currentRow(), col, true);
         model_.SetRedraw(true);
         model_.DrawGrid();
         model_.SetRedraw(false);
@@ -329,7 +331,7 @@ void KeyHandler::finishMove(int key, Move& move) {
         return;
     }
     if (move.row != -1) {
-        if (move.replaceSelection && move.row != model_.CurrentRow) {
+        if (move.replaceSelection && move.row != model_.currentRow()) {
             int32_t from = -1;
             int32_t to = -1;
             if (model_.SelectRange(false, from, to)) move.repaint = true;
@@ -387,7 +389,7 @@ void KeyHandler::typeAhead(QChar c) {
     if (r < 0) return;
     const int32_t max = env_.scrollMax ? env_.scrollMax(1) : r;
     model_.view().SBSetValue(1, std::min(r, max));
-    model_.SetRowCol(r, model_.CurrentColPos, true, true);
+    model_.SetRowCol(r, model_.currentColPos(), true, true);
     model_.DrawGrid();
 }
 

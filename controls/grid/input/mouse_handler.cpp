@@ -141,7 +141,7 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
         selectionChanged = true;
     } else if (mode == lgMultiStandard && (shift & kShift)) {
         bool changed = model_.SelectRange(false, from, to);
-        int32_t anchor = model_.CurrentRow < 0 ? r : model_.CurrentRow;
+        int32_t anchor = model_.currentRow() < 0 ? r : model_.currentRow();
         int32_t end = r;
         changed = model_.SelectRange(true, anchor, end) || changed;
         selectionChanged = selectionChanged || changed;
@@ -182,7 +182,7 @@ void MouseHandler::MouseUp(int button, int shift, double x, double y) {
         }
         if (env_.pointer && env_.pointer() == kPointerHand) {
             int lastShift = input_.LastShift;
-            events_.CellHandClick(row, indexAt(model_.CurrentColPos), lastShift);
+            events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift);
             if (!alive) return;
         }
     } else if (model_.pressedRow() == -1) {

@@ -252,41 +252,35 @@ bool GridScrollBars::AutoScrollStep() {
     int32_t to = -1;
     if (direction == 1) {
         if (p <= SBGetMin(1)) return false;
-        const int32_t current = m.CurrentRow;
-        m.CurrentRow = p;
-        SBSetValue(1, PrevRow(m, 1, 0));
+        SBSetValue(1, PrevRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
-        if (top == p) {
-            m.CurrentRow = current;
-            return false;
-        }
+        if (top == p) return false;
         if (m.MultiSelect != lgSingleSelect) {
+            // The current row is the one the step started from.
+            m.placeCurrentRow(p);
             SetFlag(m.rowAt(top).Flags, rowflag::Selected, true);
         } else {
-            m.CurrentRow = top;
+            m.placeCurrentRow(top);
             m.SelectRange(false, from, to);
-            from = to = m.CurrentRow;
+            from = to = top;
             m.SelectRange(true, from, to);
         }
     } else {
         if (p >= SBGetMax(1)) return false;
         const int32_t visible = visibleRowCount ? visibleRowCount() : 0;
-        const int32_t current = m.CurrentRow;
-        m.CurrentRow = p;
-        SBSetValue(1, NextRow(m, 1, 0));
+        SBSetValue(1, NextRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
         // At the bottom the bar no longer moves: the drag selection has reached the end.
-        if (top == p) {
-            m.CurrentRow = current;
-            return false;
-        }
+        if (top == p) return false;
         if (m.MultiSelect != lgSingleSelect) {
+            m.placeCurrentRow(p);
             for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
                 SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);
         } else {
-            m.CurrentRow = std::min(top + visible - 1, m.lastRow());
+            const int32_t last = std::min(top + visible - 1, m.lastRow());
+            m.placeCurrentRow(last);
             m.SelectRange(false, from, to);
-            from = to = m.CurrentRow;
+            from = to = last;
             m.SelectRange(true, from, to);
         }
     }

@@ -42,8 +42,8 @@ void LedgerGrid::prepare() {
 void LedgerGrid::UserControl_Resize() {
     // Only a running grid, whose scroll bars are attached, keeps its place when resized.
     if (!scrollBars_.window()) return;
-    if (model_.CurrentRow >= 0)
-        scrollBars_.SBSetValue(1, model_.CurrentRow);
+    if (model_.currentRow() >= 0)
+        scrollBars_.SBSetValue(1, model_.currentRow());
     else if (model_.lastRow() >= 0)
         scrollBars_.SBSetValue(1, 0);
     model_.Refresh();

@@ -58,6 +58,15 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
     return true;
 }
 
+void GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
+    CurrentRow = row;
+    CurrentColPos = colPos;
+    int32_t from = -1;
+    int32_t to = -1;
+    SelectRange(false, from, to);
+    RowColSet(row, colPos >= 0 ? columnAt(colPos) : -1);
+}
+
 void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     try {
         // The column argument is a column index, as the col property gives it; -1 keeps the

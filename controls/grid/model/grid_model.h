@@ -67,8 +67,6 @@ class GridModel {
     // ---- State (read by the painter and the input handling) ----
     std::vector<TotalsSetting> TotalsSettings;
     FormatPool CellFormats;
-    int32_t CurrentRow = -1;     // row position; the Row property
-    int32_t CurrentColPos = -1;  // column position
     bool CellsChanged = false;
     // First and second sort column as column indexes, -1 for none.
     int32_t SortPrimaryPos = -1;
@@ -329,6 +327,18 @@ class GridModel {
     void RowColSet(int32_t newRow = -1, int32_t newCol = -1);
     int32_t Row() const { return CurrentRow; }
     void LetRow(int32_t row) { RowColSet(row, -1); }
+    int32_t currentRow() const { return CurrentRow; }  // row position, -1 none
+    int32_t currentColPos() const { return CurrentColPos; }
+    // The current row placed without SetRowCol's checks and event: auto-scroll raises
+    // RowColChanged itself once its step is done.
+    void placeCurrentRow(int32_t row) { CurrentRow = row; }
+    // The editor's move after an edit: (row position, column position) becomes current and the
+    // only row selected; the host hears of it as a selection change, not as RowColChanged.
+    void moveCurrentAfterEdit(int32_t row, int32_t colPos);
+    // A row was inserted at a position: a current row at or below it moves down with its record.
+    void rowInsertedAt(int32_t row) {
+        if (CurrentRow >= row) ++CurrentRow;
+    }
 
     // ---- Sorting, finding, filtering ----
     void Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
@@ -367,6 +377,8 @@ class GridModel {
     void measureRowHeight(int32_t row);
     void sortSecondary();
 
+    int32_t CurrentRow = -1;     // row position; the Row property
+    int32_t CurrentColPos = -1;  // column position
     int32_t MouseRow = -1;
     int32_t MouseColPos = -1;
     int32_t PressedRow = -1;

@@ -112,7 +112,8 @@ void GridPainter::paintCell(const CellJob& job) {
     }
     if (!row.GroupHeader && col.DataType == lgButton) {
         T = {x, y, x + w, y + h};
-        const bool pressed = st_.MouseDown && m_.pressedRow() == job.p && m_.CurrentColPos == job.c;
+        const bool pressed =
+            st_.MouseDown && m_.pressedRow() == job.p && m_.currentColPos() == job.c;
         DrawThemedButton(dc_, T, pressed ? 3 : 1, colors_);
         textColour = kButtonText;
     } else if (!row.GroupHeader && progress) {

@@ -80,7 +80,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     const int32_t rowHeight = std::max(m_.DefaultRowHeight, 1);
 
     // Step 7: after a Down key with rows of differing heights, keep the current row in view.
-    if ((m_.AllowWordWrap || look_.AllowRowResizing) && m_.CurrentRow > 0 &&
+    if ((m_.AllowWordWrap || look_.AllowRowResizing) && m_.currentRow() > 0 &&
         st_.LastKeyCode == 40 && services_.visibleHeight) {
         const int32_t available =
             roundInt(services_.visibleHeight() / double(rt::twipsPerPixelY()) - mt.HeaderBottom);
@@ -92,10 +92,10 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
                 units += roundInt(h / double(rowHeight));
                 needed += h;
             }
-            if (p == m_.CurrentRow) break;
+            if (p == m_.currentRow()) break;
         }
         if (units > estimate && needed > available) {
-            first = std::min(first + units - estimate, m_.CurrentRow);
+            first = std::min(first + units - estimate, m_.currentRow());
             bars_.SBSetValue(1, first);
             estimate = first + visibleRows();
         }
@@ -320,18 +320,18 @@ HitGeometry GridPainter::geometry() const {
 }
 
 void GridPainter::paintFocus(int32_t first, int32_t right, bool hideFocus) {
-    if (m_.CurrentRow < 0 || m_.CurrentRow > m_.lastRow() || look_.FocusRectMode == lgFRMNone ||
+    if (m_.currentRow() < 0 || m_.currentRow() > m_.lastRow() || look_.FocusRectMode == lgFRMNone ||
         hideFocus)
         return;
     const HitGeometry g = geometry();
-    const int32_t ty = RowTop(m_, g, m_.CurrentRow, first);
+    const int32_t ty = RowTop(m_, g, m_.currentRow(), first);
     if (ty == -1) return;
-    const int32_t height = m_.rowHeight(m_.CurrentRow);
+    const int32_t height = m_.rowHeight(m_.currentRow());
     gdi::RECT rect{1, ty + 1, right, ty + height};
     if (look_.FocusRectMode == lgCol) {
         rect.right = st_.RowNumberWidth;
-        if (m_.CurrentColPos < 0 || m_.CurrentColPos > m_.lastCol()) return;
-        ColumnLeft(m_, g, m_.CurrentColPos, rect);
+        if (m_.currentColPos() < 0 || m_.currentColPos() > m_.lastCol()) return;
+        ColumnLeft(m_, g, m_.currentColPos(), rect);
     }
     if (rect.right <= st_.RowNumberWidth) return;
     const int32_t colour =

@@ -22,8 +22,8 @@ TEST(CellTextTest, AddressesCurrentClampedAndOutOfRangeCells) {
     EXPECT_TRUE(f.model.RowChanged(0));
     EXPECT_TRUE(f.model.CellChanged(2, 0));
     EXPECT_FALSE(f.model.RowChanged(1));
-    f.model.CurrentRow = 1;
-    f.model.CurrentColPos = 1;
+    f.model.SetRowCol(1, f.model.currentColPos(), false, true);
+    f.model.SetRowCol(f.model.currentRow(), 1, false, true);
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
 }
 

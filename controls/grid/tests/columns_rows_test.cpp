@@ -26,8 +26,8 @@ TEST_P(FixRefTest, NormalisesRowAndColumn) {
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"1", "2", "3", "4"});
     ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));  // position 0 shows column 2
     const FixRefCase& c = GetParam();
-    f.model.CurrentRow = c.current;
-    f.model.CurrentColPos = c.currentColPos;
+    f.model.SetRowCol(c.current, f.model.currentColPos(), false, true);
+    f.model.SetRowCol(f.model.currentRow(), c.currentColPos, false, true);
     int32_t row = c.row;
     int32_t col = c.col;
     EXPECT_EQ(f.model.FixRef(row, col), c.result);
@@ -243,12 +243,12 @@ TEST(ClearTest, RowsGoColumnsStayRedrawTurnsOff) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2"});
     f.model.LetRedraw(true);
-    f.model.CurrentRow = 1;
+    f.model.SetRowCol(1, f.model.currentColPos(), false, true);
     f.model.Clear();
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_EQ(f.model.Cols(), 1);
     EXPECT_FALSE(f.model.redrawSetting());
-    EXPECT_EQ(f.model.CurrentRow, -1);
+    EXPECT_EQ(f.model.currentRow(), -1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
     f.model.ClearAll();
     EXPECT_EQ(f.model.Cols(), 0);
@@ -259,7 +259,7 @@ TEST(TextTest, ReadsColumnZeroWhereverItIsShown) {
     GridFixture f;
     f.fill({{"Key", lgString}, {"Name", lgString}}, {"k1\tn1", "k2\tn2"});
     EXPECT_EQ(f.model.Text(), QString());
-    f.model.CurrentRow = 1;
+    f.model.SetRowCol(1, f.model.currentColPos(), false, true);
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));
     EXPECT_EQ(f.model.Text(), QStringLiteral("k2"));
 }

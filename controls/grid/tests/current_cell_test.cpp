@@ -17,7 +17,7 @@ TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
     f.model.LetRowSelected(0, true);
     f.model.LetRow(5);
     EXPECT_EQ(f.model.Row(), 2);
-    EXPECT_EQ(f.model.CurrentColPos, -1);
+    EXPECT_EQ(f.model.currentColPos(), -1);
     EXPECT_FALSE(f.model.RowSelected(0));
     EXPECT_TRUE(f.model.RowSelected(2));
     EXPECT_EQ(f.events.raised.join(QLatin1Char(' ')),
@@ -43,10 +43,10 @@ TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
         f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\t1", "b\t2", "c\t3"});
         ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
         f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
-        ASSERT_EQ(f.model.CurrentColPos, 2);
+        ASSERT_EQ(f.model.currentColPos(), 2);
         c.move(f.model);
         EXPECT_EQ(f.model.Row(), c.row);
-        EXPECT_EQ(f.model.CurrentColPos, 2);
+        EXPECT_EQ(f.model.currentColPos(), 2);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\tb\tc"});
     ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
     f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
-    EXPECT_EQ(f.model.CurrentColPos, 2);
+    EXPECT_EQ(f.model.currentColPos(), 2);
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
 }
 
@@ -68,7 +68,7 @@ TEST(CurrentCellTest, HiddenTargetsChangeNothing) {
     f.model.LetRowVisible(1, false);
     f.model.RowColSet(1, 0);
     EXPECT_EQ(f.model.Row(), -1);
-    EXPECT_EQ(f.model.CurrentColPos, 0);  // the column step ran before the row was refused
+    EXPECT_EQ(f.model.currentColPos(), 0);  // the column step ran before the row was refused
 }
 
 TEST(CurrentCellTest, SelectRangeEitherWayAndWritesBackDefaults) {

@@ -215,8 +215,8 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     model.column(2).Locked = true;
     model.column(3).Locked = true;
     EXPECT_TRUE(editor.UpdateCell(true));
-    EXPECT_EQ(model.CurrentColPos, 0);
-    EXPECT_EQ(model.CurrentRow, 1);
+    EXPECT_EQ(model.currentColPos(), 0);
+    EXPECT_EQ(model.currentRow(), 1);
     EXPECT_FALSE(events.raised.contains(QStringLiteral("RowColChanged")));
     EXPECT_TRUE(events.raised.contains(QStringLiteral("SelectionChanged")));
     EXPECT_TRUE(model.RowSelected(1));
@@ -224,7 +224,7 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     settings.EditMove = lgMoveDown;
     openAt(1, 0);
     EXPECT_TRUE(editor.UpdateCell(true));
-    EXPECT_EQ(model.CurrentRow, 2);
+    EXPECT_EQ(model.currentRow(), 2);
 }
 
 TEST_F(EditFixture, EditorTakesAlignmentAndFontOfTheCell) {

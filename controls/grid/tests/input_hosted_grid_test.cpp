@@ -77,7 +77,7 @@ TEST_F(HostedGrid, KeysThroughTheWindowReachTheGrid) {
         QTest::keyClick(window, c.key, c.modifiers);
         testsupport::processPending();
         EXPECT_EQ(grid->Row(), c.row);
-        EXPECT_EQ(grid->model().CurrentColPos, c.colPos);
+        EXPECT_EQ(grid->model().currentColPos(), c.colPos);
     }
     raised.clear();
     testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Down);

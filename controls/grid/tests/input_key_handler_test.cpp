@@ -110,31 +110,31 @@ TEST_F(KeyFixture, AGridWithoutRowsIgnoresKeysButReportsTheirRelease) {
 
 TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
     EXPECT_EQ(press(40), 0);
-    EXPECT_EQ(model.CurrentRow, 1);
+    EXPECT_EQ(model.currentRow(), 1);
     EXPECT_EQ(selected(), QList<int32_t>{1});
     EXPECT_EQ(rec.raised.last(), QStringLiteral("KeyDown 40"));  // as pressed
     model.LetRowLocked(2, true);
     press(40);
-    EXPECT_EQ(model.CurrentRow, 3);
+    EXPECT_EQ(model.currentRow(), 3);
     model.RowColSet(9, -1);
     press(40);
-    EXPECT_EQ(model.CurrentRow, 9);
+    EXPECT_EQ(model.currentRow(), 9);
 
     model.RowColSet(1, 0);
     model.LetRowLocked(0, true);
     press(38);  // row 0 is locked too: the move is refused
-    EXPECT_EQ(model.CurrentRow, 1);
+    EXPECT_EQ(model.currentRow(), 1);
 
     model.LetColLocked(1, true);
     model.LetColLocked(2, true);
-    model.CurrentColPos = 0;
+    model.SetRowCol(model.currentRow(), 0, false, true);
     press(39);
-    EXPECT_EQ(model.CurrentColPos, 0);
+    EXPECT_EQ(model.currentColPos(), 0);
     model.LetColLocked(2, false);
     press(37);  // wraps to the last good column
-    EXPECT_EQ(model.CurrentColPos, 2);
+    EXPECT_EQ(model.currentColPos(), 2);
     press(39);
-    EXPECT_EQ(model.CurrentColPos, 0);
+    EXPECT_EQ(model.currentColPos(), 0);
 }
 
 TEST_F(KeyFixture, ShiftDownExtendsOnlyInStandardMultiSelect) {
@@ -160,11 +160,11 @@ TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
     model.paintEnded(3, -1, false);  // row 4 is half shown: it goes on top
     press(34);
     EXPECT_EQ(view.scroll[1], 4);
-    EXPECT_EQ(model.CurrentRow, 0);
+    EXPECT_EQ(model.currentRow(), 0);
     model.paintShowsFrom(8);
     press(33);  // 20 + 5 rows of 20 fit in 120: row 3 overflows
     EXPECT_EQ(view.scroll[1], 3);
-    EXPECT_EQ(model.CurrentRow, 0);
+    EXPECT_EQ(model.currentRow(), 0);
 }
 
 TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
@@ -172,7 +172,7 @@ TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
     model.RowColSet(7, -1);
     press(35, 1);
     EXPECT_EQ(selected(), (QList<int32_t>{7, 8, 9}));
-    EXPECT_EQ(model.CurrentRow, 9);
+    EXPECT_EQ(model.currentRow(), 9);
     EXPECT_EQ(view.scroll[1], 9);
 }
 
@@ -185,7 +185,7 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
     model.RowColSet(3, -1);
     press(45);
     EXPECT_EQ(model.Rows(), 11);
-    EXPECT_EQ(model.CurrentRow, 3);
+    EXPECT_EQ(model.currentRow(), 3);
     EXPECT_EQ(model.CellText(3, 0), QString());
     EXPECT_TRUE(model.RowAdded(3));
     EXPECT_EQ(model.CellText(4, 0), QStringLiteral("row3"));
@@ -204,10 +204,10 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
 TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
     keys.AllowDelete = true;
     keys.ColumnFocus = true;
-    model.CurrentColPos = 1;  // Boolean
+    model.SetRowCol(model.currentRow(), 1, false, true);  // Boolean
     EXPECT_EQ(press(46), 0);
     EXPECT_TRUE(rec.raised.filter(QStringLiteral("Before")).isEmpty());
-    model.CurrentColPos = 0;
+    model.SetRowCol(model.currentRow(), 0, false, true);
     press(46);
     EXPECT_EQ(model.CellText(0, 0), QString());
     EXPECT_EQ(rec.raised.filter(QStringLiteral("Edit")),
@@ -229,7 +229,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
         {"vetoed after", false, true, "False", true, false},
     };
     editSettings.AllowEdit = true;
-    model.CurrentColPos = 1;
+    model.SetRowCol(model.currentRow(), 1, false, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridCell& cell = model.rowAt(0).Cells.at(1);
@@ -248,7 +248,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
 }
 
 TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
-    model.CurrentColPos = 2;
+    model.SetRowCol(model.currentRow(), 2, false, true);
     press(32);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
     keys.RowCheckBoxes = true;
@@ -264,10 +264,10 @@ TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
     model.SearchColumn = 0;
     clock.advance(2000);
     type('b');
-    EXPECT_EQ(model.CurrentRow, 4);
+    EXPECT_EQ(model.currentRow(), 4);
     clock.advance(999);
     type('r');
-    EXPECT_EQ(model.CurrentRow, 6);  // "br"
+    EXPECT_EQ(model.currentRow(), 6);  // "br"
     clock.advance(1000);
     type('b');
     EXPECT_EQ(input.TypeAheadText, QStringLiteral("b"));

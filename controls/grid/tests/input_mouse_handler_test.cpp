@@ -100,7 +100,7 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
 
 TEST_F(MouseFixture, ClicksSelectByTheMultiSelectTable) {
     click(50, 30);
-    EXPECT_EQ(model.CurrentRow, 0);
+    EXPECT_EQ(model.currentRow(), 0);
     EXPECT_EQ(selected(), QList<int32_t>{0});
     model.MultiSelect = lgMultiStandard;
     click(50, 90, 1);  // Shift: from the current row to row 3
@@ -125,7 +125,7 @@ TEST_F(MouseFixture, LockedRowsRaiseNoPressAndClearTheSelectionOnRelease) {
     model.LetRowLocked(2, true);
     click(50, 70);
     EXPECT_EQ(rec.raised, QStringList{QStringLiteral("ColumnClick 0")});
-    EXPECT_EQ(selected(), QList<int32_t>{model.CurrentRow});  // only the current row stays
+    EXPECT_EQ(selected(), QList<int32_t>{model.currentRow()});  // only the current row stays
 }
 
 TEST_F(MouseFixture, CheckBoxesToggleWithoutMovingTheCurrentCell) {
@@ -133,7 +133,7 @@ TEST_F(MouseFixture, CheckBoxesToggleWithoutMovingTheCurrentCell) {
     click(10, 50);
     EXPECT_TRUE(model.RowChecked(1));
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("RowChecked 1")));
-    EXPECT_EQ(model.CurrentRow, -1);
+    EXPECT_EQ(model.currentRow(), -1);
 
     mouseSettings.RowCheckBoxes = false;
     editSettings.AllowEdit = true;
@@ -146,7 +146,7 @@ TEST_F(MouseFixture, CheckBoxesToggleWithoutMovingTheCurrentCell) {
     rec.cancel = true;
     click(105, 35);
     EXPECT_TRUE(model.CellChecked(0, 1));  // cancelled, but the row is still selected
-    EXPECT_EQ(model.CurrentRow, 0);
+    EXPECT_EQ(model.currentRow(), 0);
 }
 
 TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {

@@ -36,7 +36,7 @@ struct NavFixture : GridFixture {
 TEST(InputNavigationTest, NextAndPrevRowSkipHiddenAndLockedRows) {
     struct Case {
         const char* name;
-        int current;
+        int from;
         std::vector<int> hidden, locked;
         bool next;
         int n, mask, expected;
@@ -56,16 +56,19 @@ TEST(InputNavigationTest, NextAndPrevRowSkipHiddenAndLockedRows) {
             f.hideRow(r);
         for (int r : c.locked)
             f.lockRow(r);
-        f.model.CurrentRow = c.current;
-        const int got = c.next ? NextRow(f.model, c.n, c.mask) : PrevRow(f.model, c.n, c.mask);
+        const int got =
+            c.next ? NextRow(f.model, c.from, c.n, c.mask) : PrevRow(f.model, c.from, c.n, c.mask);
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }
 
-TEST(InputNavigationTest, RowStepsOnAnEmptyGridAnswerTheCurrentRow) {
+// The wheel over an empty grid steps from the scroll value 0 and stays there.
+TEST(InputNavigationTest, RowStepsOnAnEmptyGridAnswerTheStart) {
     NavFixture f(0);
-    EXPECT_EQ(NextRow(f.model, 1, 0), -1);
-    EXPECT_EQ(PrevRow(f.model, 3, -1), -1);
+    EXPECT_EQ(NextRow(f.model, -1, 1, 0), -1);
+    EXPECT_EQ(PrevRow(f.model, -1, 3, -1), -1);
+    EXPECT_EQ(NextRow(f.model, 0, 3, -1), 0);
+    EXPECT_EQ(PrevRow(f.model, 0, 3, -1), 0);
 }
 
 TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
@@ -73,12 +76,12 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
     f.lockRow(0);
     f.lockRow(1);
     f.lockRow(2);
-    f.model.CurrentRow = 3;
+    f.model.SetRowCol(3, -1, false, true);
     EXPECT_EQ(FindUnlockedRow(f.model, true), 0);  // locked too: the move is refused later
     f.lockRow(9);
-    f.model.CurrentRow = 8;
+    f.model.SetRowCol(8, -1, false, true);
     EXPECT_EQ(FindUnlockedRow(f.model, false), 9);
-    f.model.CurrentRow = 5;
+    f.model.SetRowCol(5, -1, false, true);
     f.lockRow(6);
     EXPECT_EQ(FindUnlockedRow(f.model, false), 7);
 }
@@ -86,20 +89,16 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
 TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     NavFixture f;
     f.model.column(1).Visible = false;
-    f.model.CurrentColPos = 0;
-    EXPECT_EQ(NextCol(f.model, false), 2);
-    f.model.CurrentColPos = 2;
-    EXPECT_EQ(NextCol(f.model, false), 0);
-    EXPECT_EQ(PrevCol(f.model, false), 0);
-    f.model.CurrentColPos = 0;
-    EXPECT_EQ(PrevCol(f.model, false), 2);
-    EXPECT_EQ(NextCol(f.model, true), 0);
-    EXPECT_EQ(PrevCol(f.model, true), 2);
+    EXPECT_EQ(NextCol(f.model, 0, false), 2);
+    EXPECT_EQ(NextCol(f.model, 2, false), 0);
+    EXPECT_EQ(PrevCol(f.model, 2, false), 0);
+    EXPECT_EQ(PrevCol(f.model, 0, false), 2);
+    EXPECT_EQ(NextCol(f.model, 0, true), 0);
+    EXPECT_EQ(PrevCol(f.model, 0, true), 2);
     // Nothing good: the start position itself.
     f.model.column(0).Locked = true;
     f.model.column(2).Locked = true;
-    f.model.CurrentColPos = 0;
-    EXPECT_EQ(NextCol(f.model, false), 1);
+    EXPECT_EQ(NextCol(f.model, 0, false), 1);
 }
 
 TEST(InputNavigationTest, ColFromXAllowsFourPixelsOfSlack) {

@@ -58,7 +58,7 @@ struct ScrollIntoView : ::testing::Test, testing::RunningGridHost {
         grid->interaction().sync();
         const HitGeometry& g = grid->interaction().geometry();
         gdi::RECT edges;
-        ColumnLeft(grid->model(), g, grid->model().CurrentColPos, edges);
+        ColumnLeft(grid->model(), g, grid->model().currentColPos(), edges);
         EXPECT_GE(edges.left, 0);
         EXPECT_LE(edges.right, view().width());
         const int32_t y = RowTop(grid->model(), g, grid->Row());
@@ -137,10 +137,10 @@ TEST_F(ScrollIntoView, RightAndLeftBringTheColumnIntoView) {
     ASSERT_LT(shown + 1, kColumns);
 
     press(Qt::Key_Right, shown - 1);
-    EXPECT_EQ(grid->model().CurrentColPos, shown - 1);
+    EXPECT_EQ(grid->model().currentColPos(), shown - 1);
     EXPECT_EQ(left(), 0);
     press(Qt::Key_Right);  // past the right edge
-    EXPECT_EQ(grid->model().CurrentColPos, shown);
+    EXPECT_EQ(grid->model().currentColPos(), shown);
     EXPECT_EQ(left(), 1);
     expectCurrentCellShown();
     press(Qt::Key_Right);
@@ -148,7 +148,7 @@ TEST_F(ScrollIntoView, RightAndLeftBringTheColumnIntoView) {
     expectCurrentCellShown();
 
     press(Qt::Key_Left, shown);  // the first column shown, then one before it
-    EXPECT_EQ(grid->model().CurrentColPos, 1);
+    EXPECT_EQ(grid->model().currentColPos(), 1);
     EXPECT_EQ(left(), 1);
     press(Qt::Key_Left);
     EXPECT_EQ(left(), 0);
@@ -160,16 +160,16 @@ TEST_F(ScrollIntoView, FrozenColumnsStayWhileTheOthersScroll) {
     grid->Refresh();
     const int shown = columnsInView();
     press(Qt::Key_Right, kColumns - 1);  // the last column
-    EXPECT_EQ(grid->model().CurrentColPos, kColumns - 1);
+    EXPECT_EQ(grid->model().currentColPos(), kColumns - 1);
     expectCurrentCellShown();
     // Column 0 and the columns that fit after it end at the view's right edge.
     EXPECT_EQ(left(), kColumns - (shown - 1));
 
     press(Qt::Key_Right);  // wraps to the frozen column: nothing needs to scroll
-    EXPECT_EQ(grid->model().CurrentColPos, 0);
+    EXPECT_EQ(grid->model().currentColPos(), 0);
     EXPECT_EQ(left(), kColumns - (shown - 1));
     press(Qt::Key_Right);  // the first column after the frozen one, scrolled away
-    EXPECT_EQ(grid->model().CurrentColPos, 1);
+    EXPECT_EQ(grid->model().currentColPos(), 1);
     EXPECT_EQ(left(), 1);
     expectCurrentCellShown();
 }

@@ -85,7 +85,7 @@ TEST(LazyRowHeights, RowsReachedShowAsWhenAllWereMeasuredAtOnce) {
         const GridModel& e = eager.grid->model();
         const GridModel& l = lazy.grid->model();
         EXPECT_EQ(lazy.top(), eager.top());
-        EXPECT_EQ(l.CurrentRow, e.CurrentRow);
+        EXPECT_EQ(l.currentRow(), e.currentRow());
         EXPECT_EQ(l.painted().first, e.painted().first);
         EXPECT_EQ(l.painted().lastWhole, e.painted().lastWhole);
         ASSERT_EQ(l.painted().lastPainted, e.painted().lastPainted);

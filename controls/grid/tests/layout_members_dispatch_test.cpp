@@ -146,16 +146,16 @@ TEST_F(GridMembers, RestoringTheOrderReturnsToTheColumnPositionLastChosen) {
     paint();
     // The mouse chooses display position 2 (column C1); the host then makes C2 current.
     testsupport::mouseClick(grid, cell(1, 2).center());
-    ASSERT_EQ(m.CurrentColPos, 2);
+    ASSERT_EQ(m.currentColPos(), 2);
     grid->setProperty(QStringLiteral("col"), 2);
-    ASSERT_EQ(m.CurrentColPos, 0);
+    ASSERT_EQ(m.currentColPos(), 0);
 
     QSignalSpy changed(grid, &LedgerGrid::ColumnOrderChanged);
     grid->invoke(QStringLiteral("ColOrderRestore"), {QStringLiteral("Orders")});
     EXPECT_EQ(m.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(m.CurrentColPos, 2);
+    EXPECT_EQ(m.currentColPos(), 2);
     EXPECT_EQ(grid->getProperty(QStringLiteral("col")).toInt(), 2);
-    EXPECT_EQ(m.CurrentRow, 1);
+    EXPECT_EQ(m.currentRow(), 1);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0], (QVariantList{0, 0}));
 }

@@ -144,11 +144,43 @@ TEST_F(ScrollBarsTest, AutoScrollStepsOnATimerAndEndsAtTheBottom) {
     EXPECT_EQ(bars.AutoScrolled(), 0);  // ended at the bottom by itself
     const int32_t bottom = bars.SBGetValue(1);
     EXPECT_GT(bottom, 6);
-    EXPECT_EQ(f.model.CurrentRow, std::min(bottom + 8 - 1, f.model.lastRow()));
-    EXPECT_TRUE(f.model.RowSelected(f.model.CurrentRow));
+    EXPECT_EQ(f.model.currentRow(), std::min(bottom + 8 - 1, f.model.lastRow()));
+    EXPECT_TRUE(f.model.RowSelected(f.model.currentRow()));
     const int scrolls = f.events.count("Scroll");
     clock.advance(500);
     EXPECT_EQ(f.events.count("Scroll"), scrolls);
+}
+
+// With several rows selectable a step selects the rows it brings in and leaves the current row
+// on the row shown first before the step.
+TEST_F(ScrollBarsTest, MultiSelectAutoScrollLeavesTheCurrentRowWhereTheStepStarted) {
+    struct Case {
+        int32_t direction, top, wantTop;
+        std::vector<int32_t> selected;
+    };
+    for (const Case& c : {Case{1, 5, 4, {4}}, Case{2, 0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
+        SCOPED_TRACE(c.direction);
+        testsupport::SteppedClock clock;
+        GridFixture grid;
+        GridScrollBars scroll{grid.model};
+        scroll.Setup(window);
+        grid.fill({{"a", lgString}}, QStringList(30, QStringLiteral("x")));
+        for (int32_t i = 0; i < 30; ++i)
+            grid.model.rowAt(i).Height = 20;
+        grid.model.MultiSelect = lgMultiStandard;
+        scroll.visibleRowCount = [] { return 8; };
+        scroll.SetScrollBars(layout());
+        scroll.SBSetValue(1, c.top);
+        grid.model.SetRowCol(20, -1, false, true);
+        scroll.AutoScroll(c.direction);  // the first step at once
+        scroll.StopAutoScroll();
+        EXPECT_EQ(scroll.SBGetValue(1), c.wantTop);
+        EXPECT_EQ(grid.model.currentRow(), c.top);
+        std::vector<int32_t> selected;
+        for (int32_t r = 0; r < 30; ++r)
+            if (grid.model.RowSelected(r)) selected.push_back(r);
+        EXPECT_EQ(selected, c.selected);
+    }
 }
 
 TEST_F(ScrollBarsTest, AutoScrollUpAtTheTopEndsAtOnce) {

@@ -193,7 +193,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     ASSERT_TRUE(m.setColumnOrder({2, 0, 1}));  // Code, Name, Amount
     grid->DrawGrid(true, false);
     grid->setCol(0);
-    EXPECT_EQ(m.CurrentColPos, 1);
+    EXPECT_EQ(m.currentColPos(), 1);
     EXPECT_EQ(grid->col(), 0);
 
     // A click on Amount makes it the chosen column; moving Code to the end keeps it current.
@@ -206,7 +206,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     testsupport::mouseRelease(grid, headerPoint(2));
     EXPECT_EQ(m.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(grid->col(), 1);
-    EXPECT_EQ(m.CurrentColPos, 1);
+    EXPECT_EQ(m.currentColPos(), 1);
 
     // A header click sorts the column it shows and makes that column current.
     grid->setProperty(QStringLiteral("AllowColumnDrag"), false);
@@ -216,7 +216,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     testsupport::mouseClick(grid, headerPoint(0));
     EXPECT_EQ(m.SortPrimaryPos, 1);
     EXPECT_EQ(grid->col(), 1);
-    EXPECT_EQ(m.CurrentColPos, 0);
+    EXPECT_EQ(m.currentColPos(), 0);
     std::vector<int> amounts;
     for (int32_t r = 0; r <= m.lastRow(); ++r)
         amounts.push_back(m.CellText(r, 1).toInt());

@@ -163,8 +163,8 @@ TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
 TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
     columns({{100, lgString}, {100, lgString}});
     rows({"\t", "\t"});
-    m.CurrentRow = 1;
-    m.CurrentColPos = 1;
+    m.SetRowCol(1, m.currentColPos(), false, true);
+    m.SetRowCol(m.currentRow(), 1, false, true);
     look.FocusRectMode = lgRow;
     look.FocusRectColor = RGB(255, 0, 0);
     const QRect leftEdge(0, rowMid(1), 6, 1);
@@ -279,8 +279,8 @@ class LooksPicture : public PaintTest {
         look.BackColorEvenRowsEnabled = true;
         m.MultiSelect = lgMultiStandard;
         select(2);
-        m.CurrentRow = 2;
-        m.CurrentColPos = 0;
+        m.SetRowCol(2, m.currentColPos(), false, true);
+        m.SetRowCol(m.currentRow(), 0, false, true);
         look.FocusRectMode = lgRow;
     }
 };

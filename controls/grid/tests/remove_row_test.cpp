@@ -30,7 +30,7 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     const RemoveCase& c = GetParam();
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4"});
-    f.model.CurrentRow = c.current;
+    f.model.SetRowCol(c.current, f.model.currentColPos(), false, true);
     f.model.MultiSelect = c.multiSelect;
     if (c.selected >= 0) f.model.LetRowSelected(c.selected, true);
     f.events.raised.clear();
@@ -38,7 +38,7 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     f.model.RemoveRow(c.removed);
 
     EXPECT_EQ(f.column(0).join(QLatin1Char(' ')), QString::fromLatin1(c.left));
-    EXPECT_EQ(f.model.CurrentRow, c.wantCurrent);
+    EXPECT_EQ(f.model.currentRow(), c.wantCurrent);
     if (c.wantCurrent >= 0) {
         EXPECT_EQ(f.model.CellText(c.wantCurrent, 0), c.wantCurrentText);
     }
@@ -90,9 +90,9 @@ TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
     f.model.LetRowLocked(1, true);
-    f.model.CurrentRow = 2;
+    f.model.SetRowCol(2, f.model.currentColPos(), false, true);
     f.model.RemoveRow(0);
-    EXPECT_EQ(f.model.CurrentRow, 1);
+    EXPECT_EQ(f.model.currentRow(), 1);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("c"));
 }
 
@@ -134,7 +134,7 @@ TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
     f.model.LetRedraw(true);
     f.model.DeleteSelected();
     EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
-    EXPECT_EQ(f.model.CurrentRow, 0);
+    EXPECT_EQ(f.model.currentRow(), 0);
     EXPECT_TRUE(f.model.drawEnabled());
     EXPECT_EQ(f.events.count("RowCountChanged"), 2);
 }
@@ -142,7 +142,7 @@ TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
 TEST(DeleteSelectedTest, SingleSelectRemovesTheCurrentRow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    f.model.CurrentRow = 1;
+    f.model.SetRowCol(1, f.model.currentColPos(), false, true);
     f.model.DeleteSelected();
     EXPECT_EQ(f.column(0), (QStringList{"a", "c"}));
 }

@@ -108,9 +108,9 @@ TEST(SortTest, CustomHandlerSortsAndCannotRewriteCells) {
 TEST(SortTest, CurrentRowFollowsItsRecord) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3", "4", "2", "0"});
-    f.model.CurrentRow = 0;  // shows 5
+    f.model.SetRowCol(0, f.model.currentColPos(), false, true);  // shows 5
     f.model.Sort(0, lgSTDescending);
-    EXPECT_EQ(f.model.CurrentRow, 5);
+    EXPECT_EQ(f.model.currentRow(), 5);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("5"));
 }
 
