@@ -75,6 +75,11 @@ qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show) {
     return end - start;
 }
 
+// What a minimal table shows, beside what the program's window shows.
+void countRows(benchmark::State& state, const QWidget& table) {
+    state.counters["rows"] = static_cast<const QTableView&>(table).model()->rowCount();
+}
+
 // The program may be left anywhere by a failed step: the next benchmark starts another.
 void fail(benchmark::State& state, const std::exception& e) {
     static std::string message;  // the run reports it after this returns
@@ -117,6 +122,7 @@ void BM_Screen_LogIn(benchmark::State& state) {
             const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
             const qint64 total = lastPaintOf(*s, due, start) - start;
             sizes()[due] = screen::clientSize(*s, due);
+            state.counters["rows"] = s->grid(due)["rows"].toInt();
             reportLogIn(state, total, timePasswordCheck());
         } catch (const std::exception& e) {
             fail(state, e);
@@ -180,8 +186,10 @@ void BM_Minimal_LogIn(benchmark::State& state) {
                 rollOverdueRules(site.raw(), now);
                 const QString dueList = due::dueListSql(now, now.addDays(7));
                 site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
-                return screen::showTable(site.raw(), dueList,
-                                         sizeOf(QStringLiteral("frmMaintainanceDue")));
+                std::unique_ptr<QWidget> table = screen::showTable(
+                    site.raw(), dueList, sizeOf(QStringLiteral("frmMaintainanceDue")));
+                countRows(state, *table);
+                return table;
             });
             reportLogIn(state, total, password);
         } catch (const std::exception& e) {
@@ -209,6 +217,7 @@ void timeOpening(benchmark::State& state, const Opening& o) {
             const qint64 start = screen::releaseAt(s, item);
             state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
             sizes()[window] = screen::clientSize(s, window);
+            state.counters["rows"] = s.grid(window)["rows"].toInt();
             screen::closeWindow(s, window);
         } catch (const std::exception& e) {
             fail(state, e);
@@ -217,12 +226,23 @@ void timeOpening(benchmark::State& state, const Opening& o) {
     }
 }
 
-void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql) {
+// The due lists open after log-in, whose roll has moved every overdue rule to its next date:
+// most of the rows they show come from that roll, so their minimal windows read the site as
+// the log-in leaves it.
+enum class SiteState { AsGenerated, RolledAtLogIn };
+
+void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql,
+                      SiteState siteState = SiteState::AsGenerated) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
+    if (siteState == SiteState::RolledAtLogIn)
+        rollOverdueRules(site.raw(), QDateTime::currentDateTime());
     for (auto _ : state)
-        state.SetIterationTime(seconds(
-            timeMinimal([&] { return screen::showTable(site.raw(), sql, sizeOf(window)); })));
+        state.SetIterationTime(seconds(timeMinimal([&] {
+            std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
+            countRows(state, *table);
+            return table;
+        })));
 }
 
 void BM_Screen_DueListWeek(benchmark::State& state) {
@@ -233,7 +253,7 @@ BENCHMARK(BM_Screen_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark
 void BM_Minimal_DueListWeek(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     timeMinimalTable(state, QStringLiteral("frmMaintainanceDue"),
-                     due::dueListSql(now, now.addDays(7)));
+                     due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
 }
 BENCHMARK(BM_Minimal_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -293,6 +313,7 @@ void BM_Screen_DueListMonth(benchmark::State& state) {
                 QStringLiteral("the calendar"));
             const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
             state.SetIterationTime(seconds(lastPaintOf(s, kDueList, start) - start));
+            state.counters["rows"] = s.grid(kDueList)["rows"].toInt();
             s.input().key(QStringLiteral("Return"));
             screen::closeWindow(s, kDueList);
         } catch (const std::exception& e) {
@@ -305,7 +326,8 @@ BENCHMARK(BM_Screen_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmar
 
 void BM_Minimal_DueListMonth(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
-    timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)));
+    timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
+                     SiteState::RolledAtLogIn);
 }
 BENCHMARK(BM_Minimal_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
