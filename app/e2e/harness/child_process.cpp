@@ -45,11 +45,13 @@ pid_t startProcess(const QString& program, const QStringList& arguments,
     for (const QString& a : arguments)
         args.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (QByteArray& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<QByteArray> env = mergedEnvironment(environment);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (QByteArray& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -27,7 +27,7 @@ constexpr int kReadPollMs = 5;
 QString outputFolder() {
     QString base = qEnvironmentVariable("BRANTISOL_TEST_OUTPUT");
     if (base.isEmpty()) base = QDir::currentPath();
-    const QString folder = QDir(base).filePath(QStringLiteral("e2e"));
+    QString folder = QDir(base).filePath(QStringLiteral("e2e"));
     QDir().mkpath(folder);
     return folder;
 }
@@ -60,7 +60,7 @@ QPoint centreOf(const QJsonObject& d) {
     return rectOf(d).center();
 }
 
-Session::Session(Seed seed) {
+Session::Session(const Seed& seed) {
     display_ = std::make_unique<XDisplay>(kScreenWidth, kScreenHeight);
     inputDevice_ = std::make_unique<XInput>(display_->connection());
     // The pointer starts in a corner, away from every window.

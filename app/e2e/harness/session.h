@@ -41,7 +41,7 @@ QPoint centreOf(const QJsonObject& described);
 
 class Session : private InputWitness {
   public:
-    explicit Session(Seed seed = {});
+    explicit Session(const Seed& seed = {});
     ~Session();
 
     XInput& input() { return *inputDevice_; }

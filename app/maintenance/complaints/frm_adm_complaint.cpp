@@ -118,7 +118,7 @@ void frmAdmComplaint::Check1_Click() {
 void frmAdmComplaint::computeAmounts() {
     std::array<StageState, 3> stages;
     const forms::CheckBox* boxes[] = {Check2, Check3, Check1};
-    for (size_t i = 0; i < stages.size(); ++i)
+    for (size_t i = 0; i < std::size(boxes); ++i)
         stages[i] = {boxes[i]->Value() == forms::vbChecked, boxes[i]->isEnabledTo(this)};
     const PaymentAmounts amounts = paymentAmounts(box(0)->Text(), stages);
     box(4)->setText(amounts.paid);

@@ -144,6 +144,7 @@ void frmEquipment::buildButtons() {
                                QStringLiteral("Delete"), QStringLiteral("Search"),
                                QStringLiteral("Exit"),   QStringLiteral("Print")};
     std::vector<buttons::StyledButton*> made;
+    made.reserve(static_cast<size_t>(captions.size()));
     for (int i = 0; i < captions.size(); ++i)
         made.push_back(addButton(this, frmNEDS, QStringLiteral("vb") + captions[i], captions[i],
                                  {120 + 2040.0 * i, 540, 1920, 480}));

@@ -108,7 +108,11 @@ void frmEquipment::buildActivityPage(QWidget* page) {
                                    {2340, rowTop(6), kBoxWidth, 5760 - rowTop(6)});
     lstStaff->setSelectionMode(QAbstractItemView::MultiSelection);
     const std::pair<forms::DataCombo*, int> combos[] = {{dcmbFrequency, 3}, {dcmbOperator, 4}};
-    for (const auto& [combo, index] : combos) {
+    for (const auto& entry : combos) {
+        // Named copies, not structured bindings, so that every compiler lets the lambdas capture
+        // them.
+        forms::DataCombo* const combo = entry.first;
+        const int index = entry.second;
         connect(combo, &forms::DataCombo::Click, this,
                 [this, index](int area) { dcmbObject_Click(index, area); });
         // Every change of the shown text, typed or picked, carries the item's id.

@@ -299,6 +299,7 @@ void frmFrequencyType::buildButtons() {
         {QStringLiteral("vbPrint"), QStringLiteral("Print")},
         {QStringLiteral("vbExit"), QStringLiteral("Exit")}};
     std::vector<buttons::StyledButton*> made;
+    made.reserve(static_cast<size_t>(names.size()));
     for (int i = 0; i < names.size(); ++i)
         made.push_back(addButton(this, this, names[i].first, names[i].second,
                                  {120 + 1560.0 * i, 7800, 1440, 420}));

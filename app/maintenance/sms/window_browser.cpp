@@ -23,8 +23,10 @@ void WindowBrowser::WB1_DocumentComplete(QObject*, const QUrl&) {
     document_ = wb1_->Document();
 }
 
-std::optional<PeerReply> WindowBrowser::request(QPointer<WindowBrowser> self, const QUrl& url,
+std::optional<PeerReply> WindowBrowser::request(WindowBrowser* browser, const QUrl& url,
                                                 SmsPeer peer) {
+    // Watches the browser through the waits below, which may destroy it with its window.
+    const QPointer<WindowBrowser> self(browser);
     if (!self || !self->wb1_) return std::nullopt;
     self->wb1_->Navigate(url);
     if (!browser::waitUntilComplete(self->wb1_) || !self) return std::nullopt;

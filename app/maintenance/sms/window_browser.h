@@ -42,8 +42,7 @@ class WindowBrowser : public QObject {
 
     // What the request to `peer` brought; nullopt when the browser (or its window) was
     // destroyed during the wait.
-    static std::optional<PeerReply> request(QPointer<WindowBrowser> self, const QUrl& url,
-                                            SmsPeer peer);
+    static std::optional<PeerReply> request(WindowBrowser* browser, const QUrl& url, SmsPeer peer);
 
   private:
     QPointer<browser::WebBrowser> wb1_;

@@ -53,7 +53,7 @@ class NextDueProperties : public ::testing::TestWithParam<const char*> {
         clock_.setNow(now);
         boxes_.clear();
         bool invalidDate = false;
-        const NextDue next = engine_.LexicalAnalyser(rule, start, invalidDate);
+        NextDue next = engine_.LexicalAnalyser(rule, start, invalidDate);
         EXPECT_EQ(next.text.isEmpty(), !next.computed()) << rule.toStdString();
         EXPECT_EQ(invalidDate, next.status == NextDueStatus::InvalidYearlyDate)
             << rule.toStdString();
