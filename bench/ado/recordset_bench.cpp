@@ -70,7 +70,7 @@ void walkRecordset(benchmark::State& state, bool readValues) {
     ado::Connection connection;
     connection.setConnectionString(QStringLiteral("Data Source=") + database().path());
     connection.Open();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ado::Recordset rs;
         rs.Open(QString::fromLatin1(kQuery), &connection, ado::adOpenKeyset, ado::adLockOptimistic);
         const ado::Fields fields = rs.Fields();
@@ -98,7 +98,7 @@ void BM_RawStep(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(database().path().toUtf8().constData(), &db,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, kQuery, -1, &s, nullptr);
         const int n = sqlite3_column_count(s);
@@ -131,7 +131,7 @@ void BM_RawStepQtValues(benchmark::State& state) {
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const int types[] = {ado::adInteger, ado::adVarWChar, ado::adVarWChar,
                          ado::adDouble,  ado::adDate,     ado::adInteger};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, kQuery, -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -163,7 +163,7 @@ void BM_QSqlQuery(benchmark::State& state) {
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(database().path());
         db.open();
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             QSqlQuery query(db);
             query.setForwardOnly(true);
             query.exec(QString::fromLatin1(kQuery));

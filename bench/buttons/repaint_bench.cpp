@@ -31,7 +31,7 @@ struct Hosted {
 
 template <class W>
 void repaintLoop(benchmark::State& state, W* widget) {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         widget->repaint();
 }
 

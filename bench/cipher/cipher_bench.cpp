@@ -59,7 +59,7 @@ void EncryptByte(benchmark::State& state) {
     const qsizetype wrapped = kestrova::wrappedLength(plain.size());
     clsCipher cipher;
     cipher.setKey(kKey);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray data = freshCopy(plain, wrapped);
         cipher.EncryptByte(data);
         benchmark::DoNotOptimize(data.data());
@@ -71,7 +71,7 @@ void OpenSSL_Encrypt(benchmark::State& state) {
     const qsizetype wrapped = kestrova::wrappedLength(state.range(0));
     const QByteArray plain = randomBytes(wrapped);
     const OpenSslKey key;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray data = freshCopy(plain, wrapped);
         key.cbc(data, BF_ENCRYPT);
         benchmark::DoNotOptimize(data.data());
@@ -84,7 +84,7 @@ void DecryptByte(benchmark::State& state) {
     cipher.setKey(kKey);
     QByteArray encrypted = randomBytes(state.range(0));
     cipher.EncryptByte(encrypted);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray data = freshCopy(encrypted, encrypted.size());
         cipher.DecryptByte(data);
         benchmark::DoNotOptimize(data.data());
@@ -95,7 +95,7 @@ void DecryptByte(benchmark::State& state) {
 void OpenSSL_Decrypt(benchmark::State& state) {
     const QByteArray encrypted = randomBytes(kestrova::wrappedLength(state.range(0)));
     const OpenSslKey key;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray data = freshCopy(encrypted, encrypted.size());
         key.cbc(data, BF_DECRYPT);
         benchmark::DoNotOptimize(data.data());
@@ -106,14 +106,14 @@ void OpenSSL_Decrypt(benchmark::State& state) {
 void EncodeArray64(benchmark::State& state) {
     const QByteArray bytes = randomBytes(state.range(0));
     clsCipher cipher;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(cipher.EncodeArray64(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 void Qt_toBase64(benchmark::State& state) {
     const QByteArray bytes = randomBytes(state.range(0));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(bytes.toBase64());
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -122,7 +122,7 @@ void DecodeArray64(benchmark::State& state) {
     const QByteArray bytes = randomBytes(state.range(0));
     clsCipher cipher;
     const QString text = cipher.EncodeArray64(bytes);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(cipher.DecodeArray64(text));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -130,7 +130,7 @@ void DecodeArray64(benchmark::State& state) {
 void Qt_fromBase64(benchmark::State& state) {
     const QByteArray bytes = randomBytes(state.range(0));
     const QByteArray text = bytes.toBase64();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(QByteArray::fromBase64(text));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

@@ -78,7 +78,7 @@ DueList& list() {
 }
 
 void BM_DueListFill(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list().fill();
         // Not timed: shown at the grid's own row heights, which the fit replaces.
         state.PauseTiming();
@@ -89,7 +89,7 @@ void BM_DueListFill(benchmark::State& state) {
 BENCHMARK(BM_DueListFill)->Unit(benchmark::kMillisecond);
 
 void BM_DueListFillAndFit(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list().fill();
         modDB::FitLedgerGrid(&list().grid, kLeastHeight);
     }

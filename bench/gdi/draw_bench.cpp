@@ -20,7 +20,7 @@ void DeviceContextCellText(benchmark::State& state) {
     dc.SelectObject(gdi::CreateFont(QStringLiteral("Tahoma"), 8));
     dc.SetBkMode(gdi::TRANSPARENT);
     int y = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         gdi::RECT cell{10, y, 130, y + 20};
         gdi::DrawText(
             dc, kCell, cell,
@@ -35,7 +35,7 @@ void QtPainterCellText(benchmark::State& state) {
     image.fill(Qt::white);
     const QFont font = gdi::toQFont(gdi::CreateFont(QStringLiteral("Tahoma"), 8));
     int y = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QPainter painter(&image);
         painter.setFont(font);
         const QRect cell(10, y, 120, 20);
@@ -52,7 +52,7 @@ void DeviceContextEllipse(benchmark::State& state) {
     image.fill(Qt::white);
     gdi::DC dc(image);
     dc.SelectObject(gdi::CreateSolidBrush(gdi::RGB(255, 230, 160)));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         dc.Ellipse(100, 100, 160, 140);
 }
 BENCHMARK(DeviceContextEllipse);
@@ -60,7 +60,7 @@ BENCHMARK(DeviceContextEllipse);
 void QtPainterEllipse(benchmark::State& state) {
     QImage image(800, 600, QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QPainter painter(&image);
         painter.setPen(Qt::black);
         painter.setBrush(QColor(160, 230, 255));

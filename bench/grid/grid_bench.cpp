@@ -83,7 +83,7 @@ void BM_Load_FillGridFromQuery(benchmark::State& state) {
     connection.Open();
     grid::LedgerGrid ledger;
     ledger.resize(800, 600);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ado::Recordset rs;
         rs.Open(kQuery, &connection, ado::adOpenKeyset, ado::adLockReadOnly);
         ledger.FillGridFromQuery(&rs, true);
@@ -102,7 +102,7 @@ void BM_Load_QSqlQueryModel(benchmark::State& state) {
         QTableView view;
         view.resize(800, 600);
         int rows = 0;
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             QSqlQueryModel model;
             model.setQuery(QSqlQuery(kQuery, db));
             while (model.canFetchMore())
@@ -195,7 +195,7 @@ FilledModel& sortModel() {
 void BM_Sort_LedgerGrid(benchmark::State& state) {
     grid::GridModel& model = sortModel().model;
     const int32_t col = int32_t(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         model.Sort(col, grid::lgSTNormal);  // back to the order the rows were added in
         state.ResumeTiming();
@@ -220,7 +220,7 @@ void BM_Sort_LedgerGrid_Boolean(benchmark::State& state) {
         return true;
     }();
     benchmark::DoNotOptimize(checked);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         model.Sort(0, grid::lgSTNormal);  // back to the order the rows were added in
         state.ResumeTiming();
@@ -235,7 +235,7 @@ void BM_ScrollRowIntoView(benchmark::State& state) {
     grid::HitGeometry geometry;
     geometry.HeaderBottom = 20;
     const auto row = int32_t(state.range(0));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(grid::RowScrollValue(model, geometry, row, 400));
 }
 BENCHMARK(BM_ScrollRowIntoView)->ArgName("row")->Arg(30)->Arg(kSortRows / 2);
@@ -264,7 +264,7 @@ void BM_Sort_QSortFilterProxyModel(benchmark::State& state) {
     proxy.setSortLocaleAware(true);
     proxy.setSourceModel(&source);
     const int col = int(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         proxy.sort(-1);
         state.ResumeTiming();
@@ -281,7 +281,7 @@ BENCHMARK(BM_Sort_QSortFilterProxyModel)
 // ---- Memory
 
 void BM_MemoryPerRow_1M_6Columns(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         auto filled = std::make_unique<FilledModel>(6);
         const size_t after = mallinfo2().uordblks;

@@ -67,7 +67,7 @@ FacilitiesList& list() {
 
 void BM_FacilitiesColumnsAutoSized(benchmark::State& state) {
     grid::LedgerGrid& grid = list().grid;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         grid.ColWidthAutoSize(-1);
 }
 BENCHMARK(BM_FacilitiesColumnsAutoSized)->Unit(benchmark::kMillisecond);
@@ -78,7 +78,7 @@ void BM_FacilitiesEveryCellMeasured(benchmark::State& state) {
     QImage image(QSize(8, 8), QImage::Format_RGB32);
     gdi::DC dc(image);
     dc.SelectObject(gdi::CreateFont(QStringLiteral("Calibri"), 12));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int c = 0; c < m.Cols(); ++c) {
             int widest = 0;
             for (int r = 0; r < m.Rows(); ++r)

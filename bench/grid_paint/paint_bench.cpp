@@ -102,7 +102,7 @@ Scene& scene(int rows) {
 
 void BM_LedgerGridRepaint(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.grid.DrawGrid(true, false);
         s.grid.repaint();
     }
@@ -115,7 +115,7 @@ void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
     grid::GridModel& model = s.grid.model();
     model.column(1).Format = QStringLiteral("#,##0.00");
     model.column(2).Format = QStringLiteral("dd mmm yyyy");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         s.grid.DrawGrid(true, false);
         s.grid.repaint();
     }
@@ -125,7 +125,7 @@ void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
 
 void BM_QTableViewRepaint(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         s.view.viewport()->repaint();
 }
 
@@ -135,7 +135,7 @@ void BM_LedgerGridDownToAFarRow(benchmark::State& state) {
     Scene& s = scene(1000000);
     grid::GridModel& m = s.grid.model();
     const auto below = int32_t(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         s.grid.scrollBars().SBSetValue(1, 0);
         s.grid.DrawGrid(true, false);

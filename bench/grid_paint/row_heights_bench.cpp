@@ -61,7 +61,7 @@ DueLikeList& list() {
 void BM_DueListRowHeights_Eager(benchmark::State& state) {
     grid::LedgerGrid& grid = list().grid;
     grid::GridModel& m = grid.model();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         grid.setRedraw(false);
         for (int32_t r = 0; r < kRows; ++r) {
             m.LetRowHeight(r, -1);
@@ -74,7 +74,7 @@ BENCHMARK(BM_DueListRowHeights_Eager)->Unit(benchmark::kMillisecond);
 
 void BM_DueListRowHeights_Lazy(benchmark::State& state) {
     grid::LedgerGrid& grid = list().grid;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         grid.setRedraw(false);
         grid.model().LetRowHeightsAutomatic(kLeastHeight);
         grid.setRedraw(true);

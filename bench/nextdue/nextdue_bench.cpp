@@ -22,7 +22,7 @@ QStringList mixedRules() {
     QStringList rules;
     for (int i = 0; i < kRules; ++i) {
         const int n = i % 5 + 1;
-        const QString weekday = weekdays[i % 7];
+        const QString& weekday = weekdays[i % 7];
         const QString ordinalName = i % 3 == 0 ? QStringLiteral("Day") : weekday;
         switch (i % 6) {
             case 0:
@@ -70,7 +70,7 @@ void BM_DueCheckEngine(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime start(QDate(now.date().year(), now.date().month(), 15), now.time());
     int computed = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         computed = 0;
         for (const QString& rule : rules) {
             bool invalidDate = false;
@@ -87,7 +87,7 @@ BENCHMARK(BM_DueCheckEngine)->Unit(benchmark::kMillisecond);
 void BM_WritingDatesOnly(benchmark::State& state) {
     const maintenance::NextDueEngine engine(british());
     const QDate today = QDate::currentDate();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < kRules; ++i)
             benchmark::DoNotOptimize(
                 british().format(today.addDays(i % 400), engine.DisplayDateFormat()).data());

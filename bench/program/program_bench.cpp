@@ -111,7 +111,7 @@ template <class Open>
 void timeWindowOpening(benchmark::State& state, Open open) {
     SiteDatabase::instance().restore();
     int64_t rows = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         grid::LedgerGrid* list = open();
@@ -151,7 +151,7 @@ void BM_Program_LogIn(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     int64_t dueRows = 0;
     double mainShown = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         site.restore();
         auto* login = static_cast<shell::frmLogin*>(forms::Forms::get(QStringLiteral("frmLogin")));
         login->Show();
@@ -192,7 +192,7 @@ BENCHMARK(BM_Program_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMi
 void BM_Raw_LogIn(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         site.rawRead(kStaffRow);
         site.rawRead(kOverdueRules);
         site.rawRead(kDueWithinAWeek);
@@ -207,7 +207,7 @@ BENCHMARK(BM_Raw_LogIn)->Unit(benchmark::kMillisecond);
 void BM_Program_DueCheck(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     int64_t overdue = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         site.restore();
         overdue = site.rawRead(kOverdueRules);
         int opened = 0;
@@ -228,7 +228,7 @@ BENCHMARK(BM_Program_DueCheck)->Iterations(3)->UseManualTime()->Unit(benchmark::
 void BM_Raw_DueCheck(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         site.rawRead(kOverdueRules);
         site.rawRead(kDueWithinAWeek);
         site.rawRead(kBeyondLifeSpan);
@@ -257,7 +257,7 @@ BENCHMARK(BM_Program_OpenFacilities)->Iterations(5)->UseManualTime()->Unit(bench
 void BM_Raw_OpenFacilities(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         site.rawRead(kFacilities);
 }
 BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
@@ -274,7 +274,7 @@ void BM_Program_FacilityActivitiesAndLog(benchmark::State& state) {
     settle();
     int64_t iteration = 0;
     int64_t logRows = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const int row = facilityRow(iteration++);
         QElapsedTimer timer;
         timer.start();
@@ -303,7 +303,7 @@ void BM_Raw_FacilityActivitiesAndLog(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
     int64_t iteration = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // The ids run with the rows of the generated site.
         const QString id = QString::number(facilityRow(iteration++) + 1);
         site.rawRead(QStringLiteral("select * from tblFacility where Facility_Id=") + id);
@@ -360,7 +360,7 @@ struct SearchScene {
 void BM_Program_SearchContains(benchmark::State& state) {
     SiteDatabase::instance().restore();
     SearchScene scene;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         emit scene.window->vbSearch->Click();
@@ -377,7 +377,7 @@ void BM_Program_SearchSort(benchmark::State& state) {
     SearchScene scene;
     emit scene.window->vbSearch->Click();
     settle();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         int16_t button = 1, shift = 0;
         float x = 1, y = 1;
         QElapsedTimer timer;
@@ -413,7 +413,7 @@ void BM_Raw_SearchContains(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
     const QString query = searchQueries().found;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         site.rawRead(query);
 }
 BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
@@ -422,7 +422,7 @@ void BM_Raw_SearchSort(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
     const QString query = searchQueries().sorted;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         site.rawRead(query);
 }
 BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
@@ -443,7 +443,7 @@ BENCHMARK(BM_Program_DueListMonth)->Iterations(3)->UseManualTime()->Unit(benchma
 void BM_Raw_DueListMonth(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         site.rawRead(dueListWeek());
         site.rawRead(dueListMonth());
     }
@@ -472,7 +472,7 @@ void BM_Program_FacilityReport(benchmark::State& state) {
     ShownPreview preview;
     report::ScopedPreviewService installed(preview);
     QWidget owner;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         preview.started = &timer;
@@ -487,7 +487,7 @@ BENCHMARK(BM_Program_FacilityReport)->Iterations(3)->UseManualTime()->Unit(bench
 void BM_Raw_FacilityReport(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         site.rawRead(kFacilities);
 }
 BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);

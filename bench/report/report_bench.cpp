@@ -59,7 +59,7 @@ void firstPageShown(benchmark::State& state, Compose compose) {
     const report::ReportLayout layout = facilityRegister();
     const std::vector<report::ReportRow> rows = facilityRows();
     const report::PageSetup setup = pageSetup();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         std::vector<report::ReportRow> read = rows;  // the program hands its rows over
         state.ResumeTiming();

@@ -82,7 +82,7 @@ void readRows(benchmark::State& state, Read read) {
     ado::Recordset rs;
     rs.Open(QStringLiteral("select * from tblFacility"), &table.connection, ado::adOpenKeyset,
             ado::adLockOptimistic);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(read(rs, band));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -123,7 +123,7 @@ void firstPageFromRecordset(benchmark::State& state, Rows rows) {
     ado::Recordset rs;
     rs.Open(QStringLiteral("select * from tblFacility"), &table().connection, ado::adOpenKeyset,
             ado::adLockOptimistic);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         report::PageComposer composer(layout, rows(rs, layout.top), report::PageSetup{});
         composer.composeNextPage();
         benchmark::DoNotOptimize(composer.document().pages.size());

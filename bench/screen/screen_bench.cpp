@@ -115,7 +115,7 @@ void reportLogIn(benchmark::State& state, qint64 total, qint64 password) {
 
 void BM_Screen_LogIn(benchmark::State& state) {
     const QString due = QStringLiteral("frmMaintainanceDue");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             std::unique_ptr<e2e::Session> s = screen::startOnSite();
             screen::typeLogIn(*s);
@@ -175,7 +175,7 @@ void waitForTheTimer() {
 // roll, whether rows are due, the due list's rows in a table.
 void BM_Minimal_LogIn(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             site.restore();
             qint64 password = 0;
@@ -210,7 +210,7 @@ struct Opening {
 // Opens the window by its item, times it to its last paint, closes it.
 void timeOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
             const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
@@ -237,7 +237,7 @@ void timeMinimalTable(benchmark::State& state, const QString& window, const QStr
     site.restore();
     if (siteState == SiteState::RolledAtLogIn)
         rollOverdueRules(site.raw(), QDateTime::currentDateTime());
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         state.SetIterationTime(seconds(timeMinimal([&] {
             std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
             countRows(state, *table);
@@ -302,7 +302,7 @@ void openSettled(e2e::Session& s, const QString& caption, const QString& window)
 // The list runs to a week ahead; its end date's calendar steps a month on with Page Down,
 // which sets the date, and the list reloads.
 void BM_Screen_DueListMonth(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
             openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
@@ -349,7 +349,7 @@ void closePreview(e2e::Session& s) {
 }
 
 void BM_Screen_FacilityReport(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
             openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
@@ -373,7 +373,7 @@ BENCHMARK(BM_Screen_FacilityReport)->Iterations(5)->UseManualTime()->Unit(benchm
 void BM_Minimal_FacilityReport(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         state.SetIterationTime(seconds(timeMinimal(
             [&] { return screen::showFirstPage(site.raw(), kFacilityRows, sizeOf(kPreview)); })));
 }
@@ -396,7 +396,7 @@ QPoint tabAt(e2e::Session& s, int tab) {
 // Chooses the first facility, then times its activities' tab and its log's tab, each to its
 // last paint.
 void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
             openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
@@ -441,7 +441,7 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
         site.raw(), QStringLiteral("select * from QryFacility"), sizeOf(kFacilities));
     auto& table = static_cast<QTableView&>(*window);
     lastOwnPaint(0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         qint64 took = 0;
         for (const QString& sql :
              {QStringLiteral("select * from tblMaintainance where Facility_Id=") + id,
