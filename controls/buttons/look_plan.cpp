@@ -73,12 +73,12 @@ LookPlan planXP(const ButtonFacts& f) {
         }};
         if (q == 0) {
             const int amounts[8] = {-10, 10, -24, -32, -5, 16, -36, -48};
-            for (int i = 0; i < 8; ++i)
-                p.edges[size_t(i + 1)] = sh(F, amounts[i]);
+            for (size_t i = 0; i < 8; ++i)
+                p.edges[i + 1] = sh(F, amounts[i]);
         } else if (q == 2) {
             const int amounts[8] = {-22, -24, 0, 10, -32, -32, 5, 16};
-            for (int i = 0; i < 8; ++i)
-                p.edges[size_t(i + 1)] = amounts[i] == 0 ? int32_t(F) : sh(F, amounts[i]);
+            for (size_t i = 0; i < 8; ++i)
+                p.edges[i + 1] = amounts[i] == 0 ? int32_t(F) : sh(F, amounts[i]);
         } else {
             std::copy(fixed[size_t(q)].begin(), fixed[size_t(q)].end(), p.edges.begin() + 1);
         }

@@ -70,11 +70,9 @@ void StyledButton::DrawContent(COLORREF face, int32_t textColour, bool pressOffs
 
     COLORREF colour;
     if (isEnabled()) {
-        if (hoverTracking_ && !pressedLook)
-            colour = SystemColorToRgb(hoverForeColor_);
-        else if (!value_ && gradientMode_ != 0)
-            colour = SystemColorToRgb(ForeColor());
-        else if (buttonStyle_ == sb_Macintosh)
+        if (hoverTracking_ && !pressedLook) colour = SystemColorToRgb(hoverForeColor_);
+        // The Macintosh style keeps its own text colour but on a gradient face not held down.
+        else if (buttonStyle_ == sb_Macintosh && (value_ || gradientMode_ == 0))
             colour = COLORREF(textColour) & 0xFFFFFF;
         else
             colour = SystemColorToRgb(ForeColor());
