@@ -167,7 +167,7 @@ struct FilledModel {
         model.CacheIncrement = kSortRows;
         // Rows as high as the grid's default font makes them (a view with no metrics leaves
         // them 0 pixels high, which no view would ever fill).
-        model.DefaultRowHeight = 20;
+        model.setDefaultRowHeight(20);
         for (int c = 0; c < columns; ++c) {
             grid::ColumnSpec wanted;
             wanted.DataType = c == 0 ? grid::lgNumeric : grid::lgString;

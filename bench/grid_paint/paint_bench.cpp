@@ -80,7 +80,7 @@ struct Scene {
         view.resize(kWidth, kHeight);
         for (int c = 0; c < kColumns; ++c)
             view.setColumnWidth(c, 190);
-        view.verticalHeader()->setDefaultSectionSize(m.DefaultRowHeight);
+        view.verticalHeader()->setDefaultSectionSize(m.defaultRowHeight());
         view.show();
         QApplication::processEvents();
     }

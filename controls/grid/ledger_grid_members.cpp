@@ -270,7 +270,7 @@ void addCells(Builder& b) {
                  return QVariant::fromValue(picture ? *picture : gdi::Picture());
              });
     b.method("CellsChanged", dispid::CellsChanged,
-             [](LedgerGrid& g, const Args&) -> QVariant { return g.model().CellsChanged; });
+             [](LedgerGrid& g, const Args&) -> QVariant { return g.model().cellsChanged(); });
     b.method("FormatCells", dispid::FormatCells, [](LedgerGrid& g, const Args& a) -> QVariant {
         g.model().FormatCells(longArg(a, 0, 0), longArg(a, 1), longArg(a, 2, 0), longArg(a, 3),
                               longArg(a, 4, lgCFImage), textArg(a, 5),

@@ -98,7 +98,7 @@ void LedgerGrid::CalcMetrics() {
     takeFonts();
     if (Font()) model_.FontName = Font()->Name();
     MetricsInput in;
-    in.previousRowHeight = model_.DefaultRowHeight;
+    in.previousRowHeight = model_.defaultRowHeight();
     in.rowCheckBoxes = look_.RowCheckBoxes;
     if (look_.ImageList) {
         in.hasImageList = true;
@@ -117,7 +117,7 @@ void LedgerGrid::CalcMetrics() {
     in.displayEllipsis = look_.DisplayEllipsis;
     const MetricsResult result = ComputeMetrics(in);
     paintState_.Metrics = result.metrics;
-    model_.DefaultRowHeight = result.defaultRowHeight;
+    model_.setDefaultRowHeight(result.defaultRowHeight);
 }
 
 void LedgerGrid::SetScrollBars() {
@@ -150,7 +150,7 @@ int32_t LedgerGrid::VisibleHeight() {
 
 int32_t LedgerGrid::VisibleRowCount() const {
     return grid::VisibleRowCount(surface().pixelSize().height(), paintState_.Metrics.HeaderBottom,
-                                 BorderStyle() == 1, model_.DefaultRowHeight);
+                                 BorderStyle() == 1, model_.defaultRowHeight());
 }
 
 void LedgerGrid::AutoRowHeight(int32_t row) {
@@ -172,7 +172,7 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
         tallest = std::max(tallest, rect.bottom);
     }
     dc.SelectObject(old);
-    const int32_t oneLine = model_.DefaultRowHeight - 2 * look_.MinVerticalOffset - 2;
+    const int32_t oneLine = model_.defaultRowHeight() - 2 * look_.MinVerticalOffset - 2;
     r.Height = AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.MinVerticalOffset);
 }
 

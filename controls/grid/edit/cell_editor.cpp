@@ -151,8 +151,8 @@ void CellEditor::dressTextBox(const GridCell& cell, const GridColumn& column) {
         editorFont_->setUnderline(IsFlagSet(cellflag::Underline, cell.Flags));
     }
     // A cell without a format entry keeps the font name of the previous edit.
-    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.CellFormats.size())
-        editorFont_->setName(model_.CellFormats.at(cell.FormatIndex).FontName);
+    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.cellFormats().size())
+        editorFont_->setName(model_.cellFormats().at(cell.FormatIndex).FontName);
     if (settings_.Font) editorFont_->setSize(settings_.Font->Size());
     txtEdit_->setFont(editorFont_->clone());
     txtEdit_->setAlignment(alignment);
@@ -180,8 +180,8 @@ void CellEditor::dressBoundControl(QObject* ctrl, const GridCell& cell, const Gr
         setMember(ctrl, "FontItalic", IsFlagSet(cellflag::Italic, cell.Flags));
         setMember(ctrl, "FontUnderline", IsFlagSet(cellflag::Underline, cell.Flags));
     }
-    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.CellFormats.size())
-        setMember(ctrl, "FontName", model_.CellFormats.at(cell.FormatIndex).FontName);
+    if (cell.FormatIndex >= 0 && cell.FormatIndex < model_.cellFormats().size())
+        setMember(ctrl, "FontName", model_.cellFormats().at(cell.FormatIndex).FontName);
     if (settings_.Font) setMember(ctrl, "FontSize", settings_.Font->Size());
     if (!widget) return;
     widget->setEnabled(true);

@@ -51,8 +51,7 @@ int32_t KeyHandler::currentColumnIndex() const {
 
 void KeyHandler::KeyDown(int& keyCode, int shift) {
     if (env_.hideToolTip) env_.hideToolTip();
-    model_.RowMoveBlocked = false;
-    model_.ColMoveBlocked = false;
+    model_.clearRefusedMoves();
     input_.LastShift = shift;
     if (model_.lastRow() < 0) return;
     const int pressed = keyCode;

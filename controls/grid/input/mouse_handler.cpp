@@ -28,8 +28,7 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
 void MouseHandler::MouseDown(int button, int shift, double x, double y) {
     const QPointer<QObject> alive = model_.guard();
     if (env_.hideToolTip) env_.hideToolTip();
-    model_.RowMoveBlocked = false;
-    model_.ColMoveBlocked = false;
+    model_.clearRefusedMoves();
     input_.LastShift = shift;
     bool selectionChanged = false;
     if (button != 0 && model_.lastRow() >= 0) {
@@ -57,8 +56,7 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
             }
         } else if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
             // A left press on a locked row does nothing and is not reported.
-            model_.RowMoveBlocked = true;
-            model_.ColMoveBlocked = true;
+            model_.refuseMoves();
             return;
         } else {
             model_.mousePressedOn(r);
@@ -206,8 +204,7 @@ void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double
     const QPointer<QObject> alive = model_.guard();
     if (env_.capture) env_.capture(false);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
-        model_.RowMoveBlocked = true;
-        model_.ColMoveBlocked = true;
+        model_.refuseMoves();
         int32_t from = -1;
         int32_t to = -1;
         model_.SelectRange(false, from, to);
@@ -265,7 +262,7 @@ void MouseHandler::releaseOnCell(double x, double y) {
     CellPartRect(model_, geometry_, row, colPos, RowTop(model_, geometry_, row), image, cpImage);
     const bool onImage = inside(image, x, y);
     const bool hasImage =
-        cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).Image != 0;
+        cell.FormatIndex >= 0 && model_.cellFormats().at(cell.FormatIndex).Image != 0;
     const QPointer<QObject> alive = model_.guard();
     if (hasImage && onImage) {
         events_.CellImageClick(row, col);
@@ -279,18 +276,16 @@ void MouseHandler::releaseOnCell(double x, double y) {
 
 void MouseHandler::headerSort(int shift) {
     const int32_t col = indexAt(PressedHeaderCol);
-    if ((shift & kCtrl) && model_.SortPrimaryPos != -1) {
-        if (model_.SortSecondaryPos != col) model_.column(col).SortOrder = lgSTNormal;
-        model_.SortSecondaryPos = col;
-        model_.Sort(-1, model_.column(model_.SortPrimaryPos).SortOrder, -1, -1);
+    const int32_t primary = model_.sortPrimaryCol();
+    if ((shift & kCtrl) && primary != -1) {
+        if (model_.sortSecondaryCol() != col) model_.column(col).SortOrder = lgSTNormal;
+        model_.setSortColumns(primary, col);
+        model_.Sort(-1, model_.column(primary).SortOrder, -1, -1);
         return;
     }
-    if (model_.SortPrimaryPos != col) {
-        model_.column(col).SortOrder = lgSTNormal;
-        model_.SortSecondaryPos = -1;
-    }
-    model_.SortPrimaryPos = col;
-    const int32_t second = model_.SortSecondaryPos;
+    if (primary != col) model_.column(col).SortOrder = lgSTNormal;
+    model_.setSortColumns(col, primary != col ? -1 : model_.sortSecondaryCol());
+    const int32_t second = model_.sortSecondaryCol();
     model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);
 }
 

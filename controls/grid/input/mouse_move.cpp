@@ -9,7 +9,7 @@ namespace grid {
 using namespace mouse;
 
 void MouseHandler::MouseMove(int button, int shift, double x, double y) {
-    model_.ColMoveBlocked = false;
+    model_.clearRefusedColumnMove();
     if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);
         const int32_t r = RowFromY(model_, geometry_, y);
@@ -82,7 +82,7 @@ void MouseHandler::sizeColumn(double x) {
 
 void MouseHandler::sizeRow(double y) {
     const int32_t h = nearest(y - ResizeOriginY);
-    if (h <= model_.DefaultRowHeight || ResizeRow > model_.lastRow()) return;
+    if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return;
     GridRow& row = model_.rowAt(ResizeRow);
     if (row.Height == h && !row.HeightPending) return;
     row.Height = h;
@@ -180,7 +180,7 @@ void MouseHandler::showHandPointer(int sizingPointer) {
     if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
         const GridCell& cell =
             model_.rowAt(model_.mouseRow()).Cells.at(size_t(indexAt(model_.mouseColPos())));
-        hand = cell.FormatIndex >= 0 && model_.CellFormats.at(cell.FormatIndex).HandPointer;
+        hand = cell.FormatIndex >= 0 && model_.cellFormats().at(cell.FormatIndex).HandPointer;
     }
     if (hand && env_.hasMouseIcon && env_.hasMouseIcon()) {
         if (env_.pointer() != kPointerHand) env_.setPointer(kPointerHand);

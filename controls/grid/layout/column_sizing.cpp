@@ -97,7 +97,7 @@ class WidestCells {
         const GridColumn& column = m_.column(col);
         try {
             const CellFormat* format =
-                cell.FormatIndex >= 0 ? &m_.CellFormats.at(cell.FormatIndex) : nullptr;
+                cell.FormatIndex >= 0 ? &m_.cellFormats().at(cell.FormatIndex) : nullptr;
             selectFontOf(cell, format);
             QString formatted;
             if (!column.Format.isEmpty()) formatted = FormatCellText(cell.Text, column.Format);

@@ -37,12 +37,12 @@ QString numberText(double value) {
 
 QString totalsField(const GridModel& model, int32_t col) {
     const GridColumn& column = model.column(col);
-    const QString caption = size_t(col) < model.TotalsSettings.size()
-                                ? model.TotalsSettings[size_t(col)].Caption
+    const QString caption = size_t(col) < model.totalsSettings().size()
+                                ? model.totalsSettings()[size_t(col)].Caption
                                 : QString();
     if (column.DataType != lgNumeric) return caption;
     double value = model.TotalsCol(col);
-    if (model.TotalsSettings[size_t(col)].Average) value /= model.lastRow() + 1;
+    if (model.totalsSettings()[size_t(col)].Average) value /= model.lastRow() + 1;
     const QString number = numberText(value);
     return caption.isEmpty() ? number : caption + QLatin1Char(' ') + number;
 }

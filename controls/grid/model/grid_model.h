@@ -65,17 +65,26 @@ class GridModel {
     GridModel& operator=(const GridModel&) = delete;
 
     // ---- State (read by the painter and the input handling) ----
-    std::vector<TotalsSetting> TotalsSettings;
-    FormatPool CellFormats;
-    bool CellsChanged = false;
+    const FormatPool& cellFormats() const { return CellFormats; }
+    // Each column's totals-line caption and average switch, by column index.
+    std::span<const TotalsSetting> totalsSettings() const { return TotalsSettings; }
+    bool cellsChanged() const { return CellsChanged; }  // a cell was marked changed since Clear
     // First and second sort column as column indexes, -1 for none.
-    int32_t SortPrimaryPos = -1;
-    int32_t SortSecondaryPos = -1;
+    int32_t sortPrimaryCol() const { return SortPrimaryPos; }
+    int32_t sortSecondaryCol() const { return SortSecondaryPos; }
+    // The columns the next Sort sorts by: each a column index or -1 (error 9 for anything else,
+    // and neither changes).
+    void setSortColumns(int32_t primary, int32_t secondary);
 
-    bool RowMoveBlocked = false;  // a move onto a hidden row was refused
-    bool ColMoveBlocked = false;  // a move into a hidden or locked column was refused
+    // A move refused during one key press or mouse gesture makes RowLocked (ColLocked) answer
+    // True until the next one starts.
+    void clearRefusedMoves() { RowMoveBlocked = ColMoveBlocked = false; }
+    void clearRefusedColumnMove() { ColMoveBlocked = false; }
+    void refuseMoves() { RowMoveBlocked = ColMoveBlocked = true; }
 
-    int32_t DefaultRowHeight = 0;  // pixels, kept by CalcMetrics
+    // Pixels; kept by the metrics computation, given to rows as they are added.
+    int32_t defaultRowHeight() const { return DefaultRowHeight; }
+    void setDefaultRowHeight(int32_t pixels) { DefaultRowHeight = pixels; }
 
     // Settings that the model's members read (the control's properties store them here).
     int32_t BackColor = int32_t(0x80000005);
@@ -377,6 +386,15 @@ class GridModel {
     void measureRowHeight(int32_t row);
     void sortSecondary();
 
+    std::vector<TotalsSetting> TotalsSettings;  // one per column
+    FormatPool CellFormats;
+    bool CellsChanged = false;
+    // First and second sort column as column indexes, -1 for none.
+    int32_t SortPrimaryPos = -1;
+    int32_t SortSecondaryPos = -1;
+    bool RowMoveBlocked = false;  // a move onto a hidden or locked row was refused
+    bool ColMoveBlocked = false;  // a move into a hidden or locked column was refused
+    int32_t DefaultRowHeight = 0;
     int32_t CurrentRow = -1;     // row position; the Row property
     int32_t CurrentColPos = -1;  // column position
     int32_t MouseRow = -1;

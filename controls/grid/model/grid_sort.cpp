@@ -153,23 +153,30 @@ void GridModel::sortSecondary() {
     }
 }
 
+void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
+    const auto good = [this](int32_t col) { return col >= -1 && col <= lastCol(); };
+    if (!good(primary) || !good(secondary)) rt::raise(rt::err::SubscriptOutOfRange);
+    SortPrimaryPos = primary;
+    SortSecondaryPos = secondary;
+}
+
 void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t col2SortType) {
     if (LastRow == -1) return;
     if (!view_.UpdateCell(false)) {
         view_.DoEvents();
         return;
     }
-    if (col1 != -1) SortPrimaryPos = col1;
-    if (col2 != -1) SortSecondaryPos = col2;
-    if (SortPrimaryPos == -1 && SortSecondaryPos != -1) {
-        SortPrimaryPos = SortSecondaryPos;
-        SortSecondaryPos = -1;
-    } else if (SortPrimaryPos == SortSecondaryPos) {
-        SortSecondaryPos = -1;
+    int32_t first = col1 != -1 ? col1 : SortPrimaryPos;
+    int32_t second = col2 != -1 ? col2 : SortSecondaryPos;
+    if (first == -1 && second != -1) {
+        first = second;
+        second = -1;
+    } else if (first == second) {
+        second = -1;
     }
-    // Both hold column indexes; a column that is not one fails before any row moves.
-    GridColumn& primary = column(SortPrimaryPos);
-    if (SortSecondaryPos != -1) column(SortSecondaryPos);
+    // A column that is not one fails before any row moves or either sort column changes.
+    GridColumn& primary = column(first);
+    setSortColumns(first, second);
 
     if (col1SortType == -1) {
         if (primary.SortOrder == lgSTNormal)

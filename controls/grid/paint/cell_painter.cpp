@@ -151,7 +151,7 @@ void GridPainter::paintCell(const CellJob& job) {
     const int32_t textWidth = measure.right;
 
     // 7. Word wrap.
-    if (wraps && ((textWidth + 6 > available && h > m_.DefaultRowHeight) || multiLine)) {
+    if (wraps && ((textWidth + 6 > available && h > m_.defaultRowHeight()) || multiLine)) {
         format = gdi::DT_WORDBREAK;
         gdi::RECT wrapped{0, 0, available, h};
         DrawString(dc_, text, wrapped, gdi::DT_CALCRECT | gdi::DT_WORDBREAK, textFlags());

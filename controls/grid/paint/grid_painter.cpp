@@ -46,7 +46,7 @@ bool GridPainter::scrolledOut(int32_t position) const {
 }
 
 CellFormat GridPainter::workingFormat(const GridCell& cell) const {
-    if (cell.FormatIndex >= 0) return m_.CellFormats.at(cell.FormatIndex);
+    if (cell.FormatIndex >= 0) return m_.cellFormats().at(cell.FormatIndex);
     CellFormat f;
     f.BackColor = m_.BackColor;
     f.ForeColor = m_.ForeColor;
@@ -77,14 +77,14 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         return services_.visibleRowCount ? services_.visibleRowCount() : 0;
     };
     int32_t estimate = std::min(first + visibleRows(), m_.lastRow());
-    const int32_t rowHeight = std::max(m_.DefaultRowHeight, 1);
+    const int32_t rowHeight = std::max(m_.defaultRowHeight(), 1);
 
     // Step 7: after a Down key with rows of differing heights, keep the current row in view.
     if ((m_.AllowWordWrap || look_.AllowRowResizing) && m_.currentRow() > 0 &&
         st_.LastKeyCode == 40 && services_.visibleHeight) {
         const int32_t available =
             roundInt(services_.visibleHeight() / double(rt::twipsPerPixelY()) - mt.HeaderBottom);
-        int64_t needed = m_.TotalsLineShow ? m_.DefaultRowHeight : 0;
+        int64_t needed = m_.TotalsLineShow ? m_.defaultRowHeight() : 0;
         int32_t units = first;
         for (int32_t p = first; p <= estimate; ++p) {
             if (m_.rowAt(p).Visible) {
@@ -182,7 +182,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     if (m_.TotalsLineShow) {
         if (ranOut) {
             paintTotals(y, right);
-            linesBottom = y + m_.DefaultRowHeight;
+            linesBottom = y + m_.defaultRowHeight();
         }
     } else {
         GridDrawLine(dc_, 0, y, right, y, gridColor_, lineWidth);
@@ -261,7 +261,7 @@ QString TotalsLineText(const GridModel& m, int32_t col) {
 }
 
 void GridPainter::paintTotals(int32_t y, int32_t right) {
-    const int32_t rowHeight = m_.DefaultRowHeight;
+    const int32_t rowHeight = m_.defaultRowHeight();
     dc_.SetTextColor(gdi::COLORREF(rgb(look_.ForeColorHdr)));
     const gdi::Font old = dc_.SelectObject(look_.Font);
     DrawLook(dc_, {0, y + 1, right, y + rowHeight + 1}, look_.ThemeStyle, 1, LookForm::Totals,

@@ -72,11 +72,11 @@ void GridPainter::DrawHeader(int32_t position, int state, bool singleLine, bool 
     DrawLook(dc_, cell, look_.ThemeStyle, state, LookForm::Header, colors_);
 
     const bool sortColumn =
-        c.WidthPixels > 8 && (k == m_.SortPrimaryPos || k == m_.SortSecondaryPos);
+        c.WidthPixels > 8 && (k == m_.sortPrimaryCol() || k == m_.sortSecondaryCol());
     if (sortColumn) {
         const int ax = c.Left + c.WidthPixels + W - 12;
         const int ay = mt.CaptionHeight + 6;
-        if (k == m_.SortPrimaryPos)
+        if (k == m_.sortPrimaryCol())
             DrawHeaderArrow(dc_, ax, ay, 9, 5, c.SortOrder);
         else
             DrawHeaderArrow(dc_, ax, ay, 6, 3, c.SortOrder);

@@ -18,7 +18,7 @@ TEST(CellTextTest, AddressesCurrentClampedAndOutOfRangeCells) {
     f.model.LetCellText(0, 5, QStringLiteral("lost"));   // beyond the last column: nothing
     EXPECT_EQ(f.column(0), (QStringList{"10", "2", "30"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 42);
-    EXPECT_TRUE(f.model.CellsChanged);
+    EXPECT_TRUE(f.model.cellsChanged());
     EXPECT_TRUE(f.model.RowChanged(0));
     EXPECT_TRUE(f.model.CellChanged(2, 0));
     EXPECT_FALSE(f.model.RowChanged(1));
@@ -84,13 +84,13 @@ TEST(CellFormatTest, SameBackColourSharesOneEntry) {
     f.model.LetCellBackColor(0, 1, 0xFF);
     const GridRow& row = f.model.rowAt(0);
     EXPECT_EQ(row.Cells[0].FormatIndex, row.Cells[1].FormatIndex);
-    EXPECT_EQ(f.model.CellFormats.at(row.Cells[0].FormatIndex).RefCount, 2);
+    EXPECT_EQ(f.model.cellFormats().at(row.Cells[0].FormatIndex).RefCount, 2);
     EXPECT_EQ(f.model.CellBackColor(0, 0), 0xFF);
     EXPECT_EQ(f.model.CellBackColor(0, 1), 0xFF);
     // Setting the colour it already has changes nothing.
     f.model.LetCellBackColor(0, 0, 0xFF);
-    EXPECT_EQ(f.model.CellFormats.at(row.Cells[0].FormatIndex).RefCount, 2);
-    EXPECT_FALSE(f.model.CellsChanged);
+    EXPECT_EQ(f.model.cellFormats().at(row.Cells[0].FormatIndex).RefCount, 2);
+    EXPECT_FALSE(f.model.cellsChanged());
     try {
         f.model.LetCellBackColor(0, 0, QStringLiteral("red"));
         FAIL() << "text accepted as a colour";

@@ -203,7 +203,7 @@ TEST(AddRowTest, AFailingRowLeavesNoTrace) {
     }
     EXPECT_EQ(f.model.Rows(), 1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 1);
-    EXPECT_EQ(f.model.CellFormats.at(0).RefCount, 2);  // only the first row's two cells
+    EXPECT_EQ(f.model.cellFormats().at(0).RefCount, 2);  // only the first row's two cells
     EXPECT_EQ(f.model.AddRow({QStringLiteral("2\t20")}), 1);
     EXPECT_EQ(f.column(0), (QStringList{"1", "2"}));
 }

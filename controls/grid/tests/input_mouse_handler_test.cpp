@@ -152,7 +152,7 @@ TEST_F(MouseFixture, CheckBoxesToggleWithoutMovingTheCurrentCell) {
 TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
     mouseSettings.AllowColumnSort = true;
     click(50, 10);
-    EXPECT_EQ(model.SortPrimaryPos, 0);
+    EXPECT_EQ(model.sortPrimaryCol(), 0);
     EXPECT_NE(model.column(0).SortOrder, lgSTNormal);
     EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnClick 0")));

@@ -46,7 +46,7 @@ struct ScrollIntoView : ::testing::Test, testing::RunningGridHost {
     // Rows shown whole, columns shown whole.
     int rowsInView() const {
         const int32_t header = grid->paintState().Metrics.HeaderBottom;
-        return (view().height() - header) / grid->model().DefaultRowHeight;
+        return (view().height() - header) / grid->model().defaultRowHeight();
     }
     int columnsInView() const { return view().width() / kColumnWidth; }
     void press(Qt::Key key, int times = 1) {

@@ -52,7 +52,7 @@ class GridMembers : public ::testing::Test {
         return grid->Image();
     }
     QRect cell(int row, int position) const {
-        const int h = m.DefaultRowHeight;
+        const int h = m.defaultRowHeight();
         const int top = grid->paintState().Metrics.HeaderBottom + row * h;
         return QRect(position * 100, top, 100, h);
     }

@@ -179,7 +179,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
     EXPECT_EQ(clicks, QStringList{QStringLiteral("1 2")});
 
     // One text line high (without a minimum row height, the default row height).
-    const int32_t oneLine = m.DefaultRowHeight;
+    const int32_t oneLine = m.defaultRowHeight();
     m.LetRowHeight(3, float(oneLine));
     testsupport::mouseClick(grid, imagePoint(3, 0));
     EXPECT_GT(m.rowAt(3).Height, oneLine);  // fitted to the whole text
@@ -214,7 +214,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     ASSERT_TRUE(m.setColumnOrder({1, 2, 0}));  // Amount, Code, Name
     grid->DrawGrid(true, false);
     testsupport::mouseClick(grid, headerPoint(0));
-    EXPECT_EQ(m.SortPrimaryPos, 1);
+    EXPECT_EQ(m.sortPrimaryCol(), 1);
     EXPECT_EQ(grid->col(), 1);
     EXPECT_EQ(m.currentColPos(), 0);
     std::vector<int> amounts;

@@ -63,9 +63,9 @@ class PaintTest : public ::testing::Test {
         return grid->Image();
     }
     int rowTop(int p) const {
-        return grid->paintState().Metrics.HeaderBottom + p * m.DefaultRowHeight;
+        return grid->paintState().Metrics.HeaderBottom + p * m.defaultRowHeight();
     }
-    int rowMid(int p) const { return rowTop(p) + m.DefaultRowHeight / 2; }
+    int rowMid(int p) const { return rowTop(p) + m.defaultRowHeight() / 2; }
     void select(int p) { SetFlag(m.rowAt(p).Flags, rowflag::Selected, true); }
 };
 
@@ -101,7 +101,7 @@ TEST_F(PaintTest, VerticalGradientRunsFromSelectionToBackColour) {
     select(0);
     const QImage& image = paint();
     const int top = rowTop(0) + 1;
-    const int bottom = rowTop(0) + m.DefaultRowHeight - 1;
+    const int bottom = rowTop(0) + m.defaultRowHeight() - 1;
     EXPECT_EQ(pixelAt(image, 150, top), 0x000000u);
     EXPECT_GT(gdi::GetRValue(pixelAt(image, 150, bottom)), 200);
 }
@@ -176,8 +176,8 @@ TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
     EXPECT_EQ(countPixels(paint(true), grid->Image().rect(), RGB(255, 0, 0)), 0);
     look.FocusRectStyle = lgFRLight;
     const QImage& light = paint();
-    EXPECT_EQ(countPixels(light, QRect(1, rowTop(1) + 1, 1, m.DefaultRowHeight - 1), kWhite) <
-                  m.DefaultRowHeight - 1,
+    EXPECT_EQ(countPixels(light, QRect(1, rowTop(1) + 1, 1, m.defaultRowHeight() - 1), kWhite) <
+                  m.defaultRowHeight() - 1,
               true);  // dotted: every other pixel inverted
 
     // Without the highlight the frame is the selection colour darkened by 50.
@@ -201,8 +201,8 @@ TEST_F(PaintTest, BooleanCellsShowACheckBoxAndProgressCellsABar) {
     m.LetCellChecked(1, 0, false);
     m.LetCellProgressValue(0, 1, 50);
     const QImage& image = paint();
-    const QRect box0(0, rowTop(0), 40, m.DefaultRowHeight);
-    const QRect box1(0, rowTop(1), 40, m.DefaultRowHeight);
+    const QRect box0(0, rowTop(0), 40, m.defaultRowHeight());
+    const QRect box1(0, rowTop(1), 40, m.defaultRowHeight());
     EXPECT_GT(countPixels(image, box0, 0x000000), countPixels(image, box1, 0x000000));
     // Value 50 in a column 102 pixels wide: the bar spans x + 2 to x + 50.
     const QRect scan(40, rowMid(0), 102, 1);
@@ -297,7 +297,7 @@ TEST_F(LooksPicture, ProgramLookAndEveryThemeStyle) {
     look.BackColorSel = 0xC56A31;
     grid->setFontHeader(ax::Font::create(QStringLiteral("Calibri"), 12));
     grid->setFont(ax::Font::create(QStringLiteral("Calibri"), 12));
-    m.SortPrimaryPos = 1;
+    m.setSortColumns(1, -1);
     m.column(1).SortOrder = lgSTAscending;
     const QImage& program = paint();
     EXPECT_NE(countPixels(program, QRect(0, 0, 520, 20), 0x808080), 520 * 20);

@@ -115,8 +115,8 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     f.model.LetCellBackColor(3, 0, 77);
     const int16_t entry = f.model.rowAt(3).Cells[0].FormatIndex;
     f.model.RemoveRow(3);
-    EXPECT_EQ(f.model.CellFormats.at(entry).RefCount, 0);
-    EXPECT_EQ(f.model.CellFormats.at(0).RefCount, 9);
+    EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
+    EXPECT_EQ(f.model.cellFormats().at(0).RefCount, 9);
     for (int i = 0; i < 7; ++i)
         f.model.RemoveRow(0);
     EXPECT_EQ(f.model.Rows(), 2);

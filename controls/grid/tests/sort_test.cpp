@@ -64,7 +64,7 @@ TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     EXPECT_EQ(f.column(0), (QStringList{"3", "2", "1"}));
     f.model.Sort();
     EXPECT_EQ(f.column(0), (QStringList{"2", "3", "1"}));
-    EXPECT_EQ(f.model.SortPrimaryPos, -1);
+    EXPECT_EQ(f.model.sortPrimaryCol(), -1);
     EXPECT_EQ(f.events.count("SortComplete"), 3);
 }
 
@@ -125,6 +125,27 @@ TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
     EXPECT_THROW(f.model.Sort(), rt::RuntimeError);  // no column sorted yet
     EXPECT_THROW(f.model.Sort(3), rt::RuntimeError);
     EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
+}
+
+// A sort by something that is not a column fails before any row moves and leaves the columns
+// the grid is sorted by (whose headers show the sort marks) as they were.
+TEST(SortTest, AFailedSortKeepsItsSortColumns) {
+    GridFixture f;
+    f.fill({{"N", lgNumeric}, {"T", lgString}}, {"2\tb", "1\ta", "2\ta"});
+    f.model.Sort(0, lgSTDescending, 1);
+    struct Case {
+        int32_t col1, col2;
+    };
+    for (const Case c : {Case{5, -1}, Case{-1, 7}, Case{-3, -1}, Case{2, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.col1 << ' ' << c.col2);
+        EXPECT_THROW(f.model.Sort(c.col1, -1, c.col2), rt::RuntimeError);
+        EXPECT_EQ(f.model.sortPrimaryCol(), 0);
+        EXPECT_EQ(f.model.sortSecondaryCol(), 1);
+    }
+    EXPECT_THROW(f.model.setSortColumns(0, 2), rt::RuntimeError);
+    EXPECT_EQ(f.model.sortSecondaryCol(), 1);
+    EXPECT_EQ(f.column(0), (QStringList{"1", "2", "2"}));
+    EXPECT_EQ(f.column(1), (QStringList{"a", "a", "b"}));
 }
 
 TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {

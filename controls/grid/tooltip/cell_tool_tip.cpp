@@ -28,7 +28,7 @@ gdi::Font cellFont(const LedgerGrid& grid, const GridCell& cell) {
     font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
     font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
     font.underline = false;
-    const FormatPool& formats = grid.model().CellFormats;
+    const FormatPool& formats = grid.model().cellFormats();
     if (cell.FormatIndex >= 0 && cell.FormatIndex < formats.size()) {
         const QString& face = formats.at(cell.FormatIndex).FontName;
         if (!face.isEmpty()) font.faceName = face;
@@ -140,8 +140,9 @@ void CellToolTip::ShowToolTip(int32_t row, int32_t colPos) {
     tipCell.text = FormatCellText(cell.Text, column.Format);
     tipCell.flags = cell.Flags;
     tipCell.alignment = cell.Alignment;
-    tipCell.hasFormatImage = cell.FormatIndex >= 0 && cell.FormatIndex < model.CellFormats.size() &&
-                             model.CellFormats.at(cell.FormatIndex).Image != 0;
+    tipCell.hasFormatImage = cell.FormatIndex >= 0 &&
+                             cell.FormatIndex < model.cellFormats().size() &&
+                             model.cellFormats().at(cell.FormatIndex).Image != 0;
     tipCell.columnWidth = column.WidthPixels;
     tipCell.firstPhysicalColumn = col == 0;
     tipCell.colPos = colPos;
