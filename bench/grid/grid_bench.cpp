@@ -164,7 +164,7 @@ struct FilledModel {
     grid::GridEvents events;
     grid::GridModel model{view, events};
     explicit FilledModel(int columns) {
-        model.CacheIncrement = kSortRows;
+        model.setSetting(&grid::GridSettings::CacheIncrement, kSortRows);
         // Rows as high as the grid's default font makes them (a view with no metrics leaves
         // them 0 pixels high, which no view would ever fill).
         model.setDefaultRowHeight(20);

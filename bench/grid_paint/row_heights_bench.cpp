@@ -38,7 +38,7 @@ struct DueLikeList {
                     .arg(r % 17)
                     .arg(1 + r % 28)});
         }
-        m.AllowWordWrap = true;
+        m.setSetting(&grid::GridSettings::AllowWordWrap, true);
         for (int c = 0; c < 4; ++c)
             m.LetColWordWrap(c, true);
         grid.setRedraw(true);

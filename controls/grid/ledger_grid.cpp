@@ -54,7 +54,7 @@ LedgerGrid::LedgerGrid(QWidget* parent)
       toolTip_(std::make_unique<CellToolTip>(*this)),
       focusCommit_(std::make_unique<FocusCommit>(
           this, [this] { return openEditorWidget(); }, [this] { UpdateCell(false); })) {
-    if (Font()) model_.FontName = Font()->Name();
+    if (Font()) model_.setSetting(&GridSettings::FontName, Font()->Name());
 }
 
 LedgerGrid::~LedgerGrid() {
@@ -78,7 +78,7 @@ void LedgerGrid::setRedraw(bool value) {
 }
 
 void LedgerGrid::setTotalsLineShow(bool value) {
-    model_.TotalsLineShow = value;
+    model_.setSetting(&GridSettings::TotalsLineShow, value);
     PropertyChanged(QStringLiteral("TotalsLineShow"));
     model_.DrawGrid();
 }
@@ -90,12 +90,12 @@ void LedgerGrid::setRowCheckBoxes(bool value) {
 }
 
 void LedgerGrid::setCacheIncrement(int32_t value) {
-    model_.CacheIncrement = value < 0 ? 10 : value;
+    model_.setSetting(&GridSettings::CacheIncrement, value < 0 ? 10 : value);
     PropertyChanged(QStringLiteral("CacheIncrement"));
 }
 
 void LedgerGrid::setSearchColumn(int32_t value) {
-    model_.SearchColumn = value;
+    model_.setSetting(&GridSettings::SearchColumn, value);
     PropertyChanged(QStringLiteral("SearchColumn"));
 }
 

@@ -62,13 +62,13 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     bool Redraw() const { return model_.redrawSetting(); }
     void setRedraw(bool value);
     void Refresh() { model_.Refresh(); }
-    bool TotalsLineShow() const { return model_.TotalsLineShow; }
+    bool TotalsLineShow() const { return model_.settings().TotalsLineShow; }
     void setTotalsLineShow(bool value);
     bool RowCheckBoxes() const { return look_.RowCheckBoxes; }
     void setRowCheckBoxes(bool value);
-    int32_t CacheIncrement() const { return model_.CacheIncrement; }
+    int32_t CacheIncrement() const { return model_.settings().CacheIncrement; }
     void setCacheIncrement(int32_t value);
-    int32_t SearchColumn() const { return model_.SearchColumn; }
+    int32_t SearchColumn() const { return model_.settings().SearchColumn; }
     void setSearchColumn(int32_t value);
     uint32_t CellProgressBarColor() const { return look_.CellProgressBarColor; }
     void setCellProgressBarColor(uint32_t color);

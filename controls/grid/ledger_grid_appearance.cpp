@@ -69,20 +69,28 @@ ax::ValueType typeOf() {
         return ax::ValueType::Long;
 }
 
-// A property over a field that `field` reaches from the grid: store, signal under `signal`
-// (none when null), then `after`. Kept in the bag under `bagKey` (none when null) with the
-// initial value.
-template <class T, class Field>
-void fieldProperty(Builder& b, const char* name, int32_t dispId, Field field, const char* signal,
-                   const char* bagKey, T initial, After after) {
+// A property stored by `set` and read by `get`: store, signal under `signal` (none when null),
+// then `after`. Kept in the bag under `bagKey` (none when null) with the initial value.
+template <class T, class Get, class Set>
+void storedProperty(Builder& b, const char* name, int32_t dispId, Get get, Set set,
+                    const char* signal, const char* bagKey, T initial, After after) {
     b.property(
-        name, dispId, typeOf<T>(), [field](const LedgerGrid& g) { return write<T>(field(g)); },
-        [field, signal, after](LedgerGrid& g, const QVariant& v) {
-            field(g) = read<T>(v);
+        name, dispId, typeOf<T>(), [get](const LedgerGrid& g) { return write<T>(get(g)); },
+        [set, signal, after](LedgerGrid& g, const QVariant& v) {
+            set(g, read<T>(v));
             if (signal) g.PropertyChanged(QString::fromLatin1(signal));
             if (after) after(g);
         });
     if (bagKey) b.bag(bagKey, write(initial));
+}
+
+// The same over a field that `field` reaches from the grid.
+template <class T, class Field>
+void fieldProperty(Builder& b, const char* name, int32_t dispId, Field field, const char* signal,
+                   const char* bagKey, T initial, After after) {
+    storedProperty<T>(
+        b, name, dispId, field, [field](LedgerGrid& g, T value) { field(g) = std::move(value); },
+        signal, bagKey, std::move(initial), std::move(after));
 }
 
 // A setting the grid's look keeps.
@@ -96,11 +104,12 @@ void lookProperty(Builder& b, const char* name, int32_t dispId, T GridLook::*mem
 
 // A setting the data model keeps; kept in the bag under its signal name.
 template <class T>
-void modelProperty(Builder& b, const char* name, int32_t dispId, T GridModel::*member,
+void modelProperty(Builder& b, const char* name, int32_t dispId, T GridSettings::*member,
                    const char* signal, T initial, After after = {}) {
-    fieldProperty<T>(
-        b, name, dispId, [member](auto& g) -> decltype(auto) { return (g.model().*member); },
-        signal, signal, initial, std::move(after));
+    storedProperty<T>(
+        b, name, dispId, [member](const LedgerGrid& g) { return g.model().settings().*member; },
+        [member](LedgerGrid& g, T value) { g.model().setSetting(member, std::move(value)); },
+        signal, signal, std::move(initial), std::move(after));
 }
 
 // The row-number column would move the cells under an open editor: while an edit is open a
@@ -151,18 +160,18 @@ void addSwitches(Builder& b) {
     // Stored, painted, then signalled.
     b.property(
         "AllowWordWrap", dispid::AllowWordWrap, ax::ValueType::Boolean,
-        [](const LedgerGrid& g) { return QVariant(g.model().AllowWordWrap); },
+        [](const LedgerGrid& g) { return QVariant(g.model().settings().AllowWordWrap); },
         [](LedgerGrid& g, const QVariant& v) {
-            g.model().AllowWordWrap = ax::toBoolean(v);
+            g.model().setSetting(&GridSettings::AllowWordWrap, ax::toBoolean(v));
             g.model().DrawGrid();
             g.PropertyChanged(QStringLiteral("AllowWordWrap"));
         });
     b.bag("AllowWordWrap", QVariant(false));
     lookProperty<bool>(b, "AutoToolTips", dispid::AutoToolTips, &GridLook::AutoToolTips, nullptr,
                        "AutoToolTips", true);
-    modelProperty<int32_t>(b, "MultiSelect", dispid::MultiSelect, &GridModel::MultiSelect,
+    modelProperty<int32_t>(b, "MultiSelect", dispid::MultiSelect, &GridSettings::MultiSelect,
                            "MultiSelect", lgSingleSelect, [](LedgerGrid& g) {
-                               if (g.model().MultiSelect != lgSingleSelect) return;
+                               if (g.model().settings().MultiSelect != lgSingleSelect) return;
                                int32_t from = -1, to = -1;
                                g.model().SelectRange(false, from, to);
                                g.model().RowColSet(-1, -1);
@@ -185,10 +194,10 @@ void addSwitches(Builder& b) {
 void addColours(Builder& b) {
     b.property(
         "BackColor", dispid::BackColor, ax::ValueType::Long,
-        [](const LedgerGrid& g) { return QVariant(g.model().BackColor); },
+        [](const LedgerGrid& g) { return QVariant(g.model().settings().BackColor); },
         [](LedgerGrid& g, const QVariant& v) {
-            g.model().BackColor = ax::toLong(v);
-            g.setBackColor(uint32_t(g.model().BackColor));
+            g.model().setSetting(&GridSettings::BackColor, ax::toLong(v));
+            g.setBackColor(uint32_t(g.model().settings().BackColor));
             g.PropertyChanged(QStringLiteral("BackColor"));
             g.model().DrawGrid();
         });
@@ -203,7 +212,7 @@ void addColours(Builder& b) {
                            "BackColorSel", "BackColorSel", 0x8000000D, displayChange);
     lookProperty<uint32_t>(b, "ForeColorSel", dispid::ForeColorSel, &GridLook::ForeColorSel,
                            "ForeColorSel", "ForeColorSel", 0x8000000E, displayChange);
-    modelProperty<int32_t>(b, "ForeColor", dispid::ForeColor, &GridModel::ForeColor, "ForeColor",
+    modelProperty<int32_t>(b, "ForeColor", dispid::ForeColor, &GridSettings::ForeColor, "ForeColor",
                            int32_t(0x80000008));
     lookProperty<uint32_t>(b, "ForeColorHdr", dispid::ForeColorHdr, &GridLook::ForeColorHdr,
                            "ForeColorHdr", "ForeColorHdr", 0x80000008, [](LedgerGrid& g) {
@@ -275,8 +284,8 @@ void addLayout(Builder& b) {
             g.PropertyChanged(QStringLiteral("BorderStyle"));
         });
     b.bag("BorderStyle", QVariant(int16_t(1)));
-    modelProperty<QString>(b, "Caption", dispid::Caption, &GridModel::Caption, "Caption", QString(),
-                           [](LedgerGrid& g) {
+    modelProperty<QString>(b, "Caption", dispid::Caption, &GridSettings::Caption, "Caption",
+                           QString(), [](LedgerGrid& g) {
                                g.CalcMetrics();
                                g.Cls();
                                g.DrawCaption();
@@ -307,9 +316,9 @@ void addLayout(Builder& b) {
                           "GridLines", lgGrid_Both, displayChange);
     lookProperty<int32_t>(b, "GridLineWidth", dispid::GridLineWidth, &GridLook::GridLineWidth,
                           "GridLineWidth", "GridLineWidth", 1, paint);
-    modelProperty<int32_t>(b, "FreezeAtCol", dispid::FreezeAtCol, &GridModel::FreezeAtCol,
+    modelProperty<int32_t>(b, "FreezeAtCol", dispid::FreezeAtCol, &GridSettings::FreezeAtCol,
                            "FreezeAtCol", -1, [](LedgerGrid& g) {
-                               const int64_t first = int64_t(g.model().FreezeAtCol) + 1;
+                               const int64_t first = int64_t(g.model().settings().FreezeAtCol) + 1;
                                if (first > INT32_MAX) rt::raise(rt::err::Overflow);
                                if (g.SBGetValue(0) < first) g.SBSetValue(0, int32_t(first));
                            });
@@ -433,7 +442,7 @@ void addScrolling(Builder& b) {
     fieldProperty<bool>(b, "ScrollTrack", dispid::ScrollTrack,
                         [](auto& g) -> decltype(auto) { return (g.scrollBars().ScrollTrack); },
                         "ScrollTrack", "ScrollTrack", true, {});
-    modelProperty<int32_t>(b, "ScaleUnits", dispid::ScaleUnits, &GridModel::ScaleUnits,
+    modelProperty<int32_t>(b, "ScaleUnits", dispid::ScaleUnits, &GridSettings::ScaleUnits,
                            "ScaleUnits", 1);
     b.method("SBLargeChange", dispid::SBLargeChange, [](LedgerGrid& g, const Args& a) -> QVariant {
         return g.scrollBars().SBLargeChange(a.isEmpty() ? 0 : ax::toLong(a[0]));

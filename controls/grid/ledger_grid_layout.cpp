@@ -21,7 +21,7 @@ void LedgerGrid::ColWidthAutoSize(int32_t vCol, std::vector<ColumnTextWidths>* m
     // others' (the box and its gap in place of the usual 3 pixels).
     const int32_t checkBoxes = look_.RowCheckBoxes ? paintState_.Metrics.ImageLeft - 3 : 0;
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
-                                  model_.TotalsLineShow, checkBoxes};
+                                  model_.settings().TotalsLineShow, checkBoxes};
     if (vCol == -1)
         AutoSizeColumns(model_, 0, model_.lastCol(), context, measured);
     else

@@ -96,7 +96,7 @@ void LedgerGrid::DrawHeader(int32_t position, int32_t state, bool singleLine, bo
 
 void LedgerGrid::CalcMetrics() {
     takeFonts();
-    if (Font()) model_.FontName = Font()->Name();
+    if (Font()) model_.setSetting(&GridSettings::FontName, Font()->Name());
     MetricsInput in;
     in.previousRowHeight = model_.defaultRowHeight();
     in.rowCheckBoxes = look_.RowCheckBoxes;
@@ -108,11 +108,11 @@ void LedgerGrid::CalcMetrics() {
             in.anyRowImage = model_.record(r).Image != 0;
     }
     in.headerTextHeight = textHeight(hDC(), look_.FontHeader);
-    in.hasCaption = !model_.Caption.isEmpty();
+    in.hasCaption = !model_.settings().Caption.isEmpty();
     in.columnHeaders = look_.ColumnHeaders;
     in.columnHeaderLines = look_.ColumnHeaderLines;
     in.columnHeaderSmall = look_.ColumnHeaderSmall;
-    in.minRowHeightPixels = scaleToPixelsX(look_.MinRowHeight, model_.ScaleUnits);
+    in.minRowHeightPixels = scaleToPixelsX(look_.MinRowHeight, model_.settings().ScaleUnits);
     in.minVerticalOffset = look_.MinVerticalOffset;
     in.displayEllipsis = look_.DisplayEllipsis;
     const MetricsResult result = ComputeMetrics(in);
@@ -154,7 +154,7 @@ int32_t LedgerGrid::VisibleRowCount() const {
 }
 
 void LedgerGrid::AutoRowHeight(int32_t row) {
-    if (!model_.AllowWordWrap) return;
+    if (!model_.settings().AllowWordWrap) return;
     if (row < 0 || row > model_.lastRow()) rt::raise(rt::err::SubscriptOutOfRange);
     GridRow& r = model_.rowAt(row);
     takeFonts();
@@ -177,16 +177,22 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
 }
 
 void LedgerGrid::ApplyTheme() {
-    ThemeColors c{look_.ThemeCustomColorFrom, look_.ThemeCustomColorTo,   look_.BackColorBkg,
-                  uint32_t(model_.BackColor), uint32_t(model_.ForeColor), look_.BackColorSel,
-                  look_.ForeColorSel,         look_.FocusRectColor,       look_.GridColor};
+    ThemeColors c{look_.ThemeCustomColorFrom,
+                  look_.ThemeCustomColorTo,
+                  look_.BackColorBkg,
+                  uint32_t(model_.settings().BackColor),
+                  uint32_t(model_.settings().ForeColor),
+                  look_.BackColorSel,
+                  look_.ForeColorSel,
+                  look_.FocusRectColor,
+                  look_.GridColor};
     const int32_t theme = look_.ThemeColor == Autodetect ? DetectTheme() : look_.ThemeColor;
     SetDefaultThemeColor(theme, look_.FocusRowHighlightStyle, c);
     look_.ThemeCustomColorFrom = c.ThemeCustomColorFrom;
     look_.ThemeCustomColorTo = c.ThemeCustomColorTo;
     look_.BackColorBkg = c.BackColorBkg;
-    model_.BackColor = int32_t(c.BackColor);
-    model_.ForeColor = int32_t(c.ForeColor);
+    model_.setSetting(&GridSettings::BackColor, int32_t(c.BackColor));
+    model_.setSetting(&GridSettings::ForeColor, int32_t(c.ForeColor));
     look_.BackColorSel = c.BackColorSel;
     look_.ForeColorSel = c.ForeColorSel;
     look_.FocusRectColor = c.FocusRectColor;

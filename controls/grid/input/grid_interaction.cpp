@@ -44,7 +44,8 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                  [&grid] { grid.toolTip().hide(); },
                  [&grid](int32_t col) { grid.ColWidthAutoSize(col); },
                  [&grid](int32_t pixels) {
-                     const int32_t perMillion = scaleToPixelsX(1e6, grid.model().ScaleUnits);
+                     const int32_t perMillion =
+                         scaleToPixelsX(1e6, grid.model().settings().ScaleUnits);
                      return perMillion > 0 ? float(pixels * 1e6 / perMillion) : float(pixels);
                  },
                  [&grid](int32_t row, int32_t colPos) { grid.toolTip().ToolTipHover(row, colPos); },

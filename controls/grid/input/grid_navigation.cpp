@@ -43,7 +43,7 @@ int32_t ColFromX(const GridModel& m, const HitGeometry& g, double x) {
     if (m.Cols() == 0) return 0;
     int64_t acc = 0;
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
-        if (i < g.HScroll && i > m.FreezeAtCol) continue;  // scrolled out of view
+        if (i < g.HScroll && i > m.settings().FreezeAtCol) continue;  // scrolled out of view
         const GridColumn& c = columnAt(m, i);
         if (!c.Visible) continue;
         if (x > double(acc) && x <= double(acc + c.WidthPixels + g.RowNumberWidth + 4)) return i;
@@ -131,7 +131,7 @@ int32_t RowTop(const GridModel& m, const HitGeometry& g, int32_t row, int32_t fr
 
 void ColumnLeft(const GridModel& m, const HitGeometry& g, int32_t colPos, gdi::RECT& rect) {
     const int32_t h = g.HScroll;
-    const int32_t f = m.FreezeAtCol;
+    const int32_t f = m.settings().FreezeAtCol;
     const bool frozen = f >= 0 && colPos <= f;
     if (!frozen && colPos < h && h > 0) {  // behind the frozen part or off the left
         rect.left = g.RowNumberWidth - 1;
@@ -155,7 +155,7 @@ void ColumnLeft(const GridModel& m, const HitGeometry& g, int32_t colPos, gdi::R
 
 int32_t ColumnScrollValue(const GridModel& m, HitGeometry g, int32_t colPos, int32_t viewWidth) {
     if (colPos < 0 || colPos > m.lastCol()) return g.HScroll;
-    if (m.FreezeAtCol >= 0 && colPos <= m.FreezeAtCol) return g.HScroll;
+    if (m.settings().FreezeAtCol >= 0 && colPos <= m.settings().FreezeAtCol) return g.HScroll;
     if (colPos < g.HScroll) return colPos;
     for (; g.HScroll < colPos; ++g.HScroll) {
         gdi::RECT edges;

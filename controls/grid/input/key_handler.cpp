@@ -111,7 +111,7 @@ void KeyHandler::handleKey(int key, int shift, Move& move) {
             break;
         case kA:
             move.replaceSelection = false;
-            if (model_.MultiSelect & shift & kCtrl) {
+            if (model_.settings().MultiSelect & shift & kCtrl) {
                 input_.SuppressTypeAhead = true;
                 int32_t from = -1;
                 int32_t to = -1;
@@ -148,7 +148,7 @@ void KeyHandler::handleKey(int key, int shift, Move& move) {
 void KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
-    if (model_.MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
+    if (model_.settings().MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
     if (!commit()) return;
     move.row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
@@ -199,7 +199,7 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
         input_.LastKeyCode = key;
         move.consumed = true;
         if (!commit()) return;
-        if ((shift & kShift) && model_.MultiSelect != lgSingleSelect) {
+        if ((shift & kShift) && model_.settings().MultiSelect != lgSingleSelect) {
             move.replaceSelection = false;
             int32_t all = -1;
             int32_t last = -1;
@@ -383,8 +383,8 @@ void KeyHandler::typeAhead(QChar c) {
     else
         input_.TypeAheadText += c;
     input_.TypeAheadTick = now;
-    const int32_t r =
-        model_.FindItem(input_.TypeAheadText, model_.SearchColumn, lgSMNavigate, false, 0);
+    const int32_t r = model_.FindItem(input_.TypeAheadText, model_.settings().SearchColumn,
+                                      lgSMNavigate, false, 0);
     if (r < 0) return;
     const int32_t max = env_.scrollMax ? env_.scrollMax(1) : r;
     model_.view().SBSetValue(1, std::min(r, max));

@@ -41,7 +41,7 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
         if (button != kLeft) {
             model_.mousePressedOn(r);
             const bool keepSelection =
-                r != -1 && model_.RowSelected(r) && model_.MultiSelect != lgSingleSelect;
+                r != -1 && model_.RowSelected(r) && model_.settings().MultiSelect != lgSingleSelect;
             if (r != -1 && !keepSelection && editor_.UpdateCell(false)) {
                 model_.SetRowCol(r, c, false, true);
                 if (!alive) return;
@@ -131,7 +131,7 @@ bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y) {
 
 void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     const bool wasSelected = model_.RowSelected(r);
-    const int32_t mode = model_.MultiSelect;
+    const int32_t mode = model_.settings().MultiSelect;
     int32_t from = -1;
     int32_t to = -1;
     if (mode == lgMultiLatch || (mode != lgSingleSelect && (shift & kCtrl))) {
@@ -266,7 +266,7 @@ void MouseHandler::releaseOnCell(double x, double y) {
     const QPointer<QObject> alive = model_.guard();
     if (hasImage && onImage) {
         events_.CellImageClick(row, col);
-    } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.AllowWordWrap &&
+    } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.settings().AllowWordWrap &&
                settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
         const int32_t oneLine = env_.oneLineRowHeight();
         model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));

@@ -106,7 +106,8 @@ void MouseHandler::dragSelect(int shift, double y) {
     int32_t from = -1;
     int32_t to = -1;
     model_.SelectRange(false, from, to);
-    from = model_.MultiSelect == lgSingleSelect ? model_.mouseRow() : model_.pressedRow();
+    from =
+        model_.settings().MultiSelect == lgSingleSelect ? model_.mouseRow() : model_.pressedRow();
     to = model_.mouseRow();
     model_.SelectRange(true, from, to);
     if (model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true)) {
@@ -142,7 +143,7 @@ int MouseHandler::choosePointer(double x, double y) {
     if (model_.mouseRow() == -1 && settings_.AllowColumnResizing) {
         double edge = geometry_.RowNumberWidth;
         for (int32_t p = 0; p <= model_.lastCol() && chosen == 0; ++p) {
-            if (p > model_.FreezeAtCol && p < geometry_.HScroll) continue;
+            if (p > model_.settings().FreezeAtCol && p < geometry_.HScroll) continue;
             const GridColumn& column = model_.column(indexAt(p));
             if (!column.Visible) continue;
             edge += column.WidthPixels;

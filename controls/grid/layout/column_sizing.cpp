@@ -37,7 +37,7 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                 std::vector<float> fitted;
                 for (int32_t i = 0; i <= m.lastCol(); ++i) {
                     fitted.push_back(float(m.ColWidth(i) * factor));
-                    scaleToPixelsX(fitted.back(), m.ScaleUnits);
+                    scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
                 for (int32_t i = 0; i <= m.lastCol(); ++i)
                     m.LetColWidth(i, fitted[size_t(i)]);

@@ -82,7 +82,7 @@ void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
         // Read as it was written: a saved "5E+11" is that many, not 5 as rVal would read it.
         const QString text = store.value(key).toString();
         const float width = float(rt::IsNumeric(text) ? rt::CDbl(text) : rVal(text));
-        if (isSaneWidth(width, m.ScaleUnits)) m.LetColWidth(i, width);
+        if (isSaneWidth(width, m.settings().ScaleUnits)) m.LetColWidth(i, width);
     }
 }
 

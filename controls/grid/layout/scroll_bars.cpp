@@ -126,7 +126,7 @@ int32_t GridScrollBars::SBGetValue(int32_t bar) const {
 
 void GridScrollBars::SBSetValue(int32_t bar, int32_t value) {
     if (!SBGetVisible(bar)) return;
-    if (bar == 0 && value <= model_.FreezeAtCol) return;
+    if (bar == 0 && value <= model_.settings().FreezeAtCol) return;
     if (value == SBGetValue(bar)) return;
     wnd::SCROLLINFO si;
     si.fMask = wnd::SIF_POS;
@@ -189,7 +189,7 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
             if (layout.innerHeight < used) break;
             ++k;
         }
-        SBSetMax(1, m.TotalsLineShow ? m.lastRow() - k + 2 : m.lastRow() - k);
+        SBSetMax(1, m.settings().TotalsLineShow ? m.lastRow() - k + 2 : m.lastRow() - k);
         wantV = true;
     } else {
         SBSetMax(1, m.lastRow());
@@ -255,7 +255,7 @@ bool GridScrollBars::AutoScrollStep() {
         SBSetValue(1, PrevRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
         if (top == p) return false;
-        if (m.MultiSelect != lgSingleSelect) {
+        if (m.settings().MultiSelect != lgSingleSelect) {
             // The current row is the one the step started from.
             m.placeCurrentRow(p);
             SetFlag(m.rowAt(top).Flags, rowflag::Selected, true);
@@ -272,7 +272,7 @@ bool GridScrollBars::AutoScrollStep() {
         const int32_t top = SBGetValue(1);
         // At the bottom the bar no longer moves: the drag selection has reached the end.
         if (top == p) return false;
-        if (m.MultiSelect != lgSingleSelect) {
+        if (m.settings().MultiSelect != lgSingleSelect) {
             m.placeCurrentRow(p);
             for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
                 SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);

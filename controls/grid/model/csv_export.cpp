@@ -87,7 +87,7 @@ QString exportText(const GridModel& model, bool visibleColsOnly, bool visibleRow
     const bool booleansAsNumbers = visibleColsOnly && !booleanAsText;
 
     QString text;
-    if (!model.Caption.isEmpty()) text += field(model.Caption) + kLineEnd;
+    if (!model.settings().Caption.isEmpty()) text += field(model.settings().Caption) + kLineEnd;
     for (int32_t col : columns)
         text += field(model.column(col).Heading) + u',';
     text += kLineEnd;
@@ -105,7 +105,7 @@ QString exportText(const GridModel& model, bool visibleColsOnly, bool visibleRow
         }
         text += kLineEnd;
     }
-    if (model.TotalsLineShow)
+    if (model.settings().TotalsLineShow)
         for (int32_t col : columns)
             text += field(totalsField(model, col)) + u',';
     return text;

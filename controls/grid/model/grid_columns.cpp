@@ -42,7 +42,7 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     column = GridColumn{};
     column.Heading = wanted.Caption;
     column.Width = wanted.Width + 1;
-    column.WidthPixels = scaleToPixelsX(column.Width, ScaleUnits);
+    column.WidthPixels = scaleToPixelsX(column.Width, settings_.ScaleUnits);
     column.Alignment = wanted.Alignment;
     column.ImageAlignment = wanted.ImageAlignment;
     column.DataType = wanted.DataType;
@@ -156,7 +156,7 @@ float GridModel::ColWidth(int32_t col) const {
 // anything is stored: the column keeps the width it shows.
 void GridModel::LetColWidth(int32_t col, float value) {
     if (col < 0 || col > lastCol()) return;
-    const int32_t pixels = scaleToPixelsX(value, ScaleUnits);
+    const int32_t pixels = scaleToPixelsX(value, settings_.ScaleUnits);
     GridColumn& c = ColumnList[size_t(col)];
     c.Width = value;
     c.WidthPixels = pixels;

@@ -38,7 +38,7 @@ int32_t GridModel::FindItem(const QString& searchText, int32_t searchColumn, int
                             bool matchCase, int32_t startingRow) const {
     if (LastRow == -1 || searchText.isEmpty()) return -1;
     if (startingRow < 0 || startingRow > LastRow) startingRow = 0;
-    if (searchColumn == -1) searchColumn = SearchColumn;
+    if (searchColumn == -1) searchColumn = settings_.SearchColumn;
     if (searchColumn < 0) return -1;
     const QString t = folded(searchText, matchCase);
     const int32_t last = LastRow;

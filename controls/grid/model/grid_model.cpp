@@ -69,9 +69,9 @@ const GridCell& GridModel::cellAt(int32_t row, int32_t col) const {
 CellFormat GridModel::currentLook(const GridCell& cell) const {
     if (cell.FormatIndex >= 0) return CellFormats.at(cell.FormatIndex);
     CellFormat look;
-    look.BackColor = BackColor;
-    look.ForeColor = ForeColor;
-    look.FontName = FontName;
+    look.BackColor = settings_.BackColor;
+    look.ForeColor = settings_.ForeColor;
+    look.FontName = settings_.FontName;
     return look;
 }
 
@@ -149,7 +149,8 @@ void GridModel::LetRedraw(bool value) {
         RepaintPending = false;
         ScrollBarsPending = false;
     }
-    if (view_.SBGetValue(0) < FreezeAtCol + 1) view_.SBSetValue(0, FreezeAtCol + 1);
+    if (view_.SBGetValue(0) < settings_.FreezeAtCol + 1)
+        view_.SBSetValue(0, settings_.FreezeAtCol + 1);
 }
 
 int32_t GridModel::ColDisplayIndex(int32_t col) const {

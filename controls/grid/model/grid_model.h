@@ -15,9 +15,11 @@
 #include <QVariant>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "grid/model/format_pool.h"
+#include "grid/model/grid_settings.h"
 #include "grid/model/grid_types.h"
 #include "grid/model/grid_view.h"
 #include "runtime/error.h"
@@ -86,18 +88,13 @@ class GridModel {
     int32_t defaultRowHeight() const { return DefaultRowHeight; }
     void setDefaultRowHeight(int32_t pixels) { DefaultRowHeight = pixels; }
 
-    // Settings that the model's members read (the control's properties store them here).
-    int32_t BackColor = int32_t(0x80000005);
-    int32_t ForeColor = int32_t(0x80000008);
-    QString FontName;
-    int32_t CacheIncrement = 10;
-    int32_t ScaleUnits = 1;
-    int32_t MultiSelect = lgSingleSelect;
-    bool AllowWordWrap = false;
-    int32_t FreezeAtCol = -1;
-    int32_t SearchColumn = 0;
-    bool TotalsLineShow = false;
-    QString Caption;
+    // ---- Settings (stored by the control's properties; read here, by the painter and input) ----
+    const GridSettings& settings() const { return settings_; }
+    // Stores one, e.g. setSetting(&GridSettings::Caption, text); the caller repaints as needed.
+    template <class T, class V>
+    void setSetting(T GridSettings::*member, V&& value) {
+        settings_.*member = std::forward<V>(value);
+    }
 
     // ---- Shared routines ----
     // Normalises a (row position, column index) pair: -1 means the current one; a row past
@@ -386,6 +383,7 @@ class GridModel {
     void measureRowHeight(int32_t row);
     void sortSecondary();
 
+    GridSettings settings_;
     std::vector<TotalsSetting> TotalsSettings;  // one per column
     FormatPool CellFormats;
     bool CellsChanged = false;

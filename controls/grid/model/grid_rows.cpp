@@ -70,7 +70,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
 
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
-        const size_t capacity = size_t(index) + size_t(std::max(CacheIncrement, 0)) + 1;
+        const size_t capacity = size_t(index) + size_t(std::max(settings_.CacheIncrement, 0)) + 1;
         RowList.resize(capacity);
         RowOrder.resize(capacity);
     }
@@ -87,7 +87,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
         position = wanted.Row;
     }
 
-    if (AllowWordWrap) view_.AutoRowHeight(position);
+    if (settings_.AllowWordWrap) view_.AutoRowHeight(position);
     DisplayChange();
     events_.RowCountChanged();
     return position;
@@ -120,12 +120,12 @@ void GridModel::RemoveRow(int32_t row) {
     if (LastRow == -1) {
         Clear();
     } else {
-        if (size_t(LastRow) + size_t(std::max(CacheIncrement, 0)) + 1 < RowList.size()) {
+        if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
             RowList.resize(size_t(LastRow) + 1);
             RowOrder.resize(size_t(LastRow) + 1);
         }
         if (wasSelected) {
-            if (MultiSelect != lgSingleSelect)
+            if (settings_.MultiSelect != lgSingleSelect)
                 events_.SelectionChanged();
             else
                 SetFlag(rowAt(std::min(row, LastRow)).Flags, rowflag::Selected, true);
@@ -144,7 +144,7 @@ void GridModel::RemoveRow(int32_t row) {
 
 void GridModel::DeleteSelected() {
     if (LastRow == -1) return;
-    if (MultiSelect == lgSingleSelect) {
+    if (settings_.MultiSelect == lgSingleSelect) {
         RemoveRow(-1);
         return;
     }
@@ -249,7 +249,7 @@ void GridModel::LetRowHeightsAutomatic(float leastHeight) {
         GridRow& r = rowAt(p);
         r.Height = std::max(r.Height, leastAutomaticHeight_);
         // Without word wrap the automatic height is the row's own: nothing to measure.
-        r.HeightPending = AllowWordWrap;
+        r.HeightPending = settings_.AllowWordWrap;
     }
     if (!DrawEnabled) {
         ScrollBarsPending = true;

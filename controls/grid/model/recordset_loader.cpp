@@ -101,7 +101,7 @@ void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             const std::vector<ado::Field> fields = shownFields(recordset->Fields());
             // Room for every row at once, rather than growing as they come.
             const size_t rows =
-                size_t(model.Rows() + count + std::max(model.CacheIncrement, 0) + 1);
+                size_t(model.Rows() + count + std::max(model.settings().CacheIncrement, 0) + 1);
             model.reserveRows(rows);
             for (int64_t i = 0; i < count; ++i) {
                 model.AddRowCells(recordTexts(fields), {});

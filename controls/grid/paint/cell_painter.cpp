@@ -80,7 +80,8 @@ void GridPainter::paintCell(const CellJob& job) {
     // 2. Colours.
     uint32_t textColour = uint32_t(fmt.ForeColor);
     if (!job.selected) {
-        if (fmt.BackColor != m_.BackColor) DrawRect(dc_, T, rgb(uint32_t(fmt.BackColor)), true);
+        if (fmt.BackColor != m_.settings().BackColor)
+            DrawRect(dc_, T, rgb(uint32_t(fmt.BackColor)), true);
     } else if (!look_.FocusRowHighlightKeepTextForecolor) {
         textColour = look_.ForeColorSel;
     }
@@ -139,7 +140,7 @@ void GridPainter::paintCell(const CellJob& job) {
     bool multiLine = text.contains(QLatin1Char('\r'));
     const bool hasImage = image != 0 || (job.c == 0 && row.Image != 0);
     int32_t available = w - 15 - (hasImage ? mt.ImageWidth : 0);
-    const bool wraps = m_.AllowWordWrap && IsFlagSet(cellflag::WordWrap, cell.Flags);
+    const bool wraps = m_.settings().AllowWordWrap && IsFlagSet(cellflag::WordWrap, cell.Flags);
     if (wraps && look_.MinRowHeight > 0 && !multiLine) {
         const QString fitted = FitText(text, available, -1, [this](QStringView s) {
             return gdi::GetTextExtentPoint32(dc_, s).cx;

@@ -3,7 +3,7 @@
 // with their initial values, and the state the painter keeps between paints. Colours are
 // OLE colours, converted to RGB only where drawn. The settings that the data model itself
 // reads (BackColor, ForeColor, MultiSelect, AllowWordWrap, FreezeAtCol, TotalsLineShow,
-// Caption, ScaleUnits) live in the model.
+// Caption, ScaleUnits, ...) live in the model (GridSettings).
 
 #include <QPointer>
 #include <QString>

@@ -42,23 +42,23 @@ uint32_t GridPainter::textFlags() const {
 }
 
 bool GridPainter::scrolledOut(int32_t position) const {
-    return position > m_.FreezeAtCol && position < h_;
+    return position > m_.settings().FreezeAtCol && position < h_;
 }
 
 CellFormat GridPainter::workingFormat(const GridCell& cell) const {
     if (cell.FormatIndex >= 0) return m_.cellFormats().at(cell.FormatIndex);
     CellFormat f;
-    f.BackColor = m_.BackColor;
-    f.ForeColor = m_.ForeColor;
-    f.FontName = m_.FontName;
+    f.BackColor = m_.settings().BackColor;
+    f.ForeColor = m_.settings().ForeColor;
+    f.FontName = m_.settings().FontName;
     return f;
 }
 
 std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     const GridMetrics& mt = st_.Metrics;
     // Step 2: the horizontal position never lies inside the frozen columns.
-    if (h_ < m_.FreezeAtCol + 1) {
-        h_ = m_.FreezeAtCol + 1;
+    if (h_ < m_.settings().FreezeAtCol + 1) {
+        h_ = m_.settings().FreezeAtCol + 1;
         bars_.SBSetValue(0, h_);
     }
     gridColor_ = rgb(look_.GridColor);
@@ -80,11 +80,11 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     const int32_t rowHeight = std::max(m_.defaultRowHeight(), 1);
 
     // Step 7: after a Down key with rows of differing heights, keep the current row in view.
-    if ((m_.AllowWordWrap || look_.AllowRowResizing) && m_.currentRow() > 0 &&
+    if ((m_.settings().AllowWordWrap || look_.AllowRowResizing) && m_.currentRow() > 0 &&
         st_.LastKeyCode == 40 && services_.visibleHeight) {
         const int32_t available =
             roundInt(services_.visibleHeight() / double(rt::twipsPerPixelY()) - mt.HeaderBottom);
-        int64_t needed = m_.TotalsLineShow ? m_.defaultRowHeight() : 0;
+        int64_t needed = m_.settings().TotalsLineShow ? m_.defaultRowHeight() : 0;
         int32_t units = first;
         for (int32_t p = first; p <= estimate; ++p) {
             if (m_.rowAt(p).Visible) {
@@ -144,8 +144,9 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
         parity = !parity;
         const int32_t h = m_.rowHeight(p);
         if (look_.ShowRowNumbers) paintRowNumber(p, y, h);
-        const bool selected = IsFlagSet(rowflag::Selected, r.Flags) &&
-                              (m_.MultiSelect > lgSingleSelect || look_.FocusRowHighlight);
+        const bool selected =
+            IsFlagSet(rowflag::Selected, r.Flags) &&
+            (m_.settings().MultiSelect > lgSingleSelect || look_.FocusRowHighlight);
         paintRowBackground(r, y, right, !parity, selected, h);
 
         int32_t x = W;
@@ -179,7 +180,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     const bool endInView = y < surfaceHeight || p >= m_.lastRow();
 
     int32_t linesBottom = y;
-    if (m_.TotalsLineShow) {
+    if (m_.settings().TotalsLineShow) {
         if (ranOut) {
             paintTotals(y, right);
             linesBottom = y + m_.defaultRowHeight();
@@ -216,8 +217,9 @@ void GridPainter::paintRowNumber(int32_t p, int32_t y, int32_t height) {
 void GridPainter::paintRowBackground(const GridRow& row, int32_t y, int32_t right, bool evenRow,
                                      bool selected, int32_t h) {
     const int32_t W = st_.RowNumberWidth;
-    const int32_t plain = rgb(look_.BackColorEvenRowsEnabled && evenRow ? look_.BackColorEvenRows
-                                                                        : uint32_t(m_.BackColor));
+    const int32_t plain =
+        rgb(look_.BackColorEvenRowsEnabled && evenRow ? look_.BackColorEvenRows
+                                                      : uint32_t(m_.settings().BackColor));
     if (!selected) {
         DrawRect(dc_, {W, y + 1, right, y + h + 1}, plain, true);
         return;
@@ -230,19 +232,20 @@ void GridPainter::paintRowBackground(const GridRow& row, int32_t y, int32_t righ
     }
     int32_t colour = rgb(look_.BackColorSel);
     if (look_.AlphaBlendSelection) {
-        const int32_t back = rgb(uint32_t(m_.BackColor));
-        int32_t reference = m_.BackColor;
+        const int32_t back = rgb(uint32_t(m_.settings().BackColor));
+        int32_t reference = m_.settings().BackColor;
         if (!row.Cells.empty()) reference = workingFormat(row.Cells[0]).BackColor;
-        colour = reference == m_.BackColor ? BlendColor(colour, back, 150)
-                                           : BlendColor(rgb(uint32_t(reference)), back, 150);
+        colour = reference == m_.settings().BackColor
+                     ? BlendColor(colour, back, 150)
+                     : BlendColor(rgb(uint32_t(reference)), back, 150);
     }
     const gdi::RECT bar{left - 1, y + 1, right, y + h + 1};
     switch (look_.FocusRowHighlightStyle) {
         case Gradient_V:
-            GradientRect(dc_, bar, colour, rgb(uint32_t(m_.BackColor)), true);
+            GradientRect(dc_, bar, colour, rgb(uint32_t(m_.settings().BackColor)), true);
             break;
         case Gradient_H:
-            GradientRect(dc_, bar, colour, rgb(uint32_t(m_.BackColor)), false);
+            GradientRect(dc_, bar, colour, rgb(uint32_t(m_.settings().BackColor)), false);
             break;
         default:
             DrawRect(dc_, bar, colour, true);
@@ -294,7 +297,7 @@ void GridPainter::paintVerticalLines(int32_t bottom) {
             doubleNext = false;
             x += column.WidthPixels;
         }
-        if (c == m_.FreezeAtCol) doubleNext = true;
+        if (c == m_.settings().FreezeAtCol) doubleNext = true;
     }
     GridDrawLine(dc_, x, top, x, bottom, gridColor_, width);
 }

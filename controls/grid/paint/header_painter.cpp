@@ -16,7 +16,7 @@ constexpr uint32_t kWordEllipsis = 0x40000;
 
 void GridPainter::DrawCaption() {
     const GridMetrics& mt = st_.Metrics;
-    if (m_.Caption.isEmpty()) return;
+    if (m_.settings().Caption.isEmpty()) return;
     const gdi::Font old = dc_.SelectObject(look_.FontHeader);
     dc_.SetTextColor(gdi::COLORREF(rgb(look_.ForeColorHdr)));
     dc_.SetBkMode(gdi::TRANSPARENT);
@@ -26,7 +26,7 @@ void GridPainter::DrawCaption() {
                         mt.CaptionHeight};
     DrawLook(dc_, bar, look_.ThemeStyle, 1, LookForm::Caption, colors_);
     gdi::RECT text{bar.left + 15, mt.CaptionHeight / 8, bar.right - 15, mt.CaptionHeight};
-    DrawString(dc_, m_.Caption, text, uint32_t(look_.CaptionAlignment), textFlags());
+    DrawString(dc_, m_.settings().Caption, text, uint32_t(look_.CaptionAlignment), textFlags());
     dc_.SelectObject(old);
 }
 

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, ColWidthOutOfRange,
 TEST(AddColumnTest, ExistingRowsGetAnEmptyCellOnTheDefaultFormat) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"1", "2"});
-    f.model.BackColor = 0x123456;
+    f.model.setSetting(&GridSettings::BackColor, 0x123456);
     f.model.AddColumn({});
     for (int32_t p = 0; p < 2; ++p) {
         EXPECT_EQ(f.model.CellText(p, 1), QString());
@@ -224,14 +224,14 @@ TEST(AddRowTest, ReusedSlotStartsBlank) {
 TEST(AddRowTest, RowsGrowByCacheIncrement) {
     GridFixture f;
     f.fill({{"A", lgString}}, {});
-    f.model.CacheIncrement = 10;
+    f.model.setSetting(&GridSettings::CacheIncrement, 10);
     f.model.AddRow({QStringLiteral("a")});  // fits the one blank record
     EXPECT_EQ(f.model.rowCapacity(), 1u);
     f.model.AddRow({QStringLiteral("b")});
     EXPECT_EQ(f.model.rowCapacity(), 12u);
     EXPECT_TRUE(f.model.hasRowAt(11));  // every position of the room shows a record
     EXPECT_FALSE(f.model.hasRowAt(12));
-    f.model.CacheIncrement = 0;
+    f.model.setSetting(&GridSettings::CacheIncrement, 0);
     for (int i = 0; i < 10; ++i)
         f.model.AddRow({QStringLiteral("c")});
     EXPECT_EQ(f.model.rowCapacity(), 12u);

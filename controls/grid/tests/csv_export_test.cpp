@@ -66,7 +66,7 @@ TEST_F(CsvExportTest, PlainGridGivesOneLinePerRowEachFieldFollowedByAComma) {
 
 TEST_F(CsvExportTest, CaptionHiddenColumnsAndHiddenRows) {
     f.fill({{"A", lgString}, {"B", lgString}}, {"1\tx", "2\ty"});
-    f.model.Caption = QStringLiteral("Stock");
+    f.model.setSetting(&GridSettings::Caption, QStringLiteral("Stock"));
     f.model.LetColVisible(1, false);
     f.model.LetRowVisible(0, false);
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("Stock\r\nA,\r\n1,\r\n2,\r\n"));
@@ -84,7 +84,7 @@ TEST_F(CsvExportTest, ColumnAndRowOrderFollowTheScreen) {
 
 TEST_F(CsvExportTest, TotalsLineEndsTheFileWithoutALineEnd) {
     f.fill({{"N", lgNumeric}, {"T", lgString}}, {"4\ta", "6\tb"});
-    f.model.TotalsLineShow = true;
+    f.model.setSetting(&GridSettings::TotalsLineShow, true);
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("N,T,\r\n4,a,\r\n6,b,\r\n10,,"));
     f.model.LetTotalsLineColAvg(0, true);
     f.model.LetTotalsLineCaption(0, QStringLiteral("Avg"));

@@ -44,7 +44,7 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
     CellEditor editor{&surface, model, settings, geometry, input, edits};
 
     EditFixture() {
-        model.FontName = QStringLiteral("Arial");
+        model.setSetting(&GridSettings::FontName, QStringLiteral("Arial"));
         fill({{"Name", lgString},
               {"Amount", lgNumeric},
               {"Done", lgBoolean},

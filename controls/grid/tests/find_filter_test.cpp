@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tx", "b\ty"});
-    f.model.SearchColumn = 1;
+    f.model.setSetting(&GridSettings::SearchColumn, 1);
     f.model.LetRowVisible(1, false);
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), 1);  // hidden rows are searched
-    f.model.SearchColumn = -3;
+    f.model.setSetting(&GridSettings::SearchColumn, -3);
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), -1);
     EXPECT_THROW(f.model.FindItem(QStringLiteral("y"), 2), rt::RuntimeError);
 }

@@ -138,11 +138,11 @@ TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
 }
 
 TEST_F(KeyFixture, ShiftDownExtendsOnlyInStandardMultiSelect) {
-    model.MultiSelect = lgMultiStandard;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     press(40, 1);
     press(40, 1);
     EXPECT_EQ(selected(), (QList<int32_t>{0, 1, 2}));
-    model.MultiSelect = lgMultiLatch;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiLatch);
     press(40, 1);
     EXPECT_EQ(selected(), QList<int32_t>{3});
 }
@@ -150,7 +150,7 @@ TEST_F(KeyFixture, ShiftDownExtendsOnlyInStandardMultiSelect) {
 TEST_F(KeyFixture, CtrlASelectsAllOnlyInLatchMode) {
     press(65, 2);
     EXPECT_EQ(selected(), QList<int32_t>{0});
-    model.MultiSelect = lgMultiLatch;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiLatch);
     EXPECT_EQ(press(65, 2), 0);
     EXPECT_EQ(selected().size(), 10);
     EXPECT_TRUE(events.raised.contains(QStringLiteral("SelectionChanged")));
@@ -168,7 +168,7 @@ TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
 }
 
 TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
-    model.MultiSelect = lgMultiStandard;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     model.RowColSet(7, -1);
     press(35, 1);
     EXPECT_EQ(selected(), (QList<int32_t>{7, 8, 9}));
@@ -261,7 +261,7 @@ TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
     testsupport::SteppedClock clock;
     for (int r = 0; r < 10; ++r)
         model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x");
-    model.SearchColumn = 0;
+    model.setSetting(&GridSettings::SearchColumn, 0);
     clock.advance(2000);
     type('b');
     EXPECT_EQ(model.currentRow(), 4);

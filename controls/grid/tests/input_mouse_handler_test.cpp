@@ -102,15 +102,15 @@ TEST_F(MouseFixture, ClicksSelectByTheMultiSelectTable) {
     click(50, 30);
     EXPECT_EQ(model.currentRow(), 0);
     EXPECT_EQ(selected(), QList<int32_t>{0});
-    model.MultiSelect = lgMultiStandard;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     click(50, 90, 1);  // Shift: from the current row to row 3
     EXPECT_EQ(selected(), (QList<int32_t>{0, 1, 2, 3}));
     click(50, 50, 2);  // Ctrl toggles row 1
     EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3}));
-    model.MultiSelect = lgMultiLatch;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiLatch);
     click(50, 110);
     EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3, 4}));
-    model.MultiSelect = lgSingleSelect;
+    model.setSetting(&GridSettings::MultiSelect, lgSingleSelect);
     click(50, 110);  // already selected: nothing changes
     EXPECT_EQ(selected(), (QList<int32_t>{0, 2, 3, 4}));
     click(50, 130);
@@ -118,7 +118,7 @@ TEST_F(MouseFixture, ClicksSelectByTheMultiSelectTable) {
 }
 
 TEST_F(MouseFixture, LockedRowsRaiseNoPressAndClearTheSelectionOnRelease) {
-    model.MultiSelect = lgMultiLatch;
+    model.setSetting(&GridSettings::MultiSelect, lgMultiLatch);
     click(50, 30);
     click(50, 110);
     rec.raised.clear();

@@ -166,7 +166,7 @@ TEST(InputNavigationTest, ColumnLeftFollowsScrollingFreezingAndTheRowIndent) {
     ColumnLeft(f.model, f.geo, 2, r);
     EXPECT_EQ(r.left, 120);
 
-    f.model.FreezeAtCol = 0;  // position 0 frozen, position 1 behind it
+    f.model.setSetting(&GridSettings::FreezeAtCol, 0);  // position 0 frozen, position 1 behind it
     f.geo.HScroll = 2;
     ColumnLeft(f.model, f.geo, 2, r);
     EXPECT_EQ(r.left, 120);

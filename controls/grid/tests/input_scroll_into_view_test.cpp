@@ -156,7 +156,7 @@ TEST_F(ScrollIntoView, RightAndLeftBringTheColumnIntoView) {
 }
 
 TEST_F(ScrollIntoView, FrozenColumnsStayWhileTheOthersScroll) {
-    grid->model().FreezeAtCol = 0;
+    grid->model().setSetting(&GridSettings::FreezeAtCol, 0);
     grid->Refresh();
     const int shown = columnsInView();
     press(Qt::Key_Right, kColumns - 1);  // the last column

@@ -20,7 +20,7 @@ struct WrappedList : testing::RunningGridHost {
     explicit WrappedList(bool measureAtOnce) {
         load({{"Name", lgString, 90}, {"Note", lgString, 160}});
         grid->Font()->setSize(14);
-        grid->model().AllowWordWrap = true;
+        grid->model().setSetting(&GridSettings::AllowWordWrap, true);
         grid->model().LetColWordWrap(1, true);
         QStringList rows;
         for (int r = 0; r < kRows; ++r)

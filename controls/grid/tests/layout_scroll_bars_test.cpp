@@ -70,7 +70,7 @@ TEST_F(ScrollBarsTest, TotalsLineRaisesTheMaximumByTwo) {
     rows(20);
     bars.SetScrollBars(layout());
     const int32_t without = bars.SBGetMax(1);
-    f.model.TotalsLineShow = true;
+    f.model.setSetting(&GridSettings::TotalsLineShow, true);
     bars.SetScrollBars(layout());
     EXPECT_EQ(bars.SBGetMax(1), without + 2);
     // 170 pixels of rows hold 8 rows of 20: k = 8, maximum 19 - 8 plus the page of 5.
@@ -102,7 +102,7 @@ TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
     bars.SBSetValue(0, 3);
     ASSERT_EQ(bars.SBGetValue(0), 3);
 
-    f.model.FreezeAtCol = 1;
+    f.model.setSetting(&GridSettings::FreezeAtCol, 1);
     for (int32_t frozen : {1, 0}) {
         bars.SBSetValue(0, frozen);
         EXPECT_EQ(bars.SBGetValue(0), 3) << frozen;
@@ -110,7 +110,7 @@ TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
     bars.SBSetValue(0, 2);
     EXPECT_EQ(bars.SBGetValue(0), 2);
 
-    f.model.FreezeAtCol = -1;  // nothing frozen: position 0 is allowed
+    f.model.setSetting(&GridSettings::FreezeAtCol, -1);  // nothing frozen: position 0 is allowed
     bars.SBSetValue(0, 0);
     EXPECT_EQ(bars.SBGetValue(0), 0);
 }
@@ -167,7 +167,7 @@ TEST_F(ScrollBarsTest, MultiSelectAutoScrollLeavesTheCurrentRowWhereTheStepStart
         grid.fill({{"a", lgString}}, QStringList(30, QStringLiteral("x")));
         for (int32_t i = 0; i < 30; ++i)
             grid.model.rowAt(i).Height = 20;
-        grid.model.MultiSelect = lgMultiStandard;
+        grid.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
         scroll.visibleRowCount = [] { return 8; };
         scroll.SetScrollBars(layout());
         scroll.SBSetValue(1, c.top);

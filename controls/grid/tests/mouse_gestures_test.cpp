@@ -159,7 +159,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
     grid->CalcMetrics();
     GridModel& m = grid->model();
     m.LetCellImage(1, 2, 1);
-    m.AllowWordWrap = true;
+    m.setSetting(&GridSettings::AllowWordWrap, true);
     grid->setProperty(QStringLiteral("ExpandRowImage"), 1);
     m.LetCellText(3, 0, QStringLiteral("a long text that wraps over several lines in its column"));
     m.LetCellWordWrap(3, 0, true);

@@ -34,7 +34,7 @@ class PaintTest : public ::testing::Test {
 
     void SetUp() override {
         grid->setBorderStyle(0);
-        m.BackColor = int32_t(kWhite);
+        m.setSetting(&GridSettings::BackColor, int32_t(kWhite));
         look.BackColorBkg = 0x808080;
         look.BackColorEvenRowsEnabled = false;
         look.GridColor = kGridColour;
@@ -72,7 +72,7 @@ class PaintTest : public ::testing::Test {
 TEST_F(PaintTest, SelectionBarSolidAndAlphaBlended) {
     columns({{100, lgString}, {100, lgString}});
     rows({"a\t", "b\t", "c\t"});
-    m.MultiSelect = lgMultiStandard;
+    m.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     look.BackColorSel = RGB(0, 0, 128);
     select(1);
     EXPECT_EQ(pixelAt(paint(), 150, rowMid(1)), RGB(0, 0, 128));
@@ -95,7 +95,7 @@ TEST_F(PaintTest, SelectedBitShowsNothingWithSingleSelectionAndNoHighlight) {
 TEST_F(PaintTest, VerticalGradientRunsFromSelectionToBackColour) {
     columns({{100, lgString}, {100, lgString}});
     rows({"a\t", "b\t"});
-    m.MultiSelect = lgMultiStandard;
+    m.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     look.BackColorSel = 0x000000;
     look.FocusRowHighlightStyle = Gradient_V;
     select(0);
@@ -127,7 +127,7 @@ TEST_F(PaintTest, FrozenColumnsKeepTheirPlaceBehindADoubleLine) {
     grid->scrollBars().Setup(grid);
     grid->SetScrollBars();
     ASSERT_TRUE(grid->scrollBars().SBGetVisible(0));
-    m.FreezeAtCol = 0;
+    m.setSetting(&GridSettings::FreezeAtCol, 0);
     grid->SBSetValue(0, 2);
     const QImage& image = paint();
     const int y = rowMid(0);
@@ -135,7 +135,7 @@ TEST_F(PaintTest, FrozenColumnsKeepTheirPlaceBehindADoubleLine) {
     EXPECT_EQ(countPixels(image, QRect(145, y, 10, 1), kGridColour), 2);
     EXPECT_EQ(countPixels(image, QRect(295, y, 10, 1), kGridColour), 1);
 
-    m.FreezeAtCol = -1;
+    m.setSetting(&GridSettings::FreezeAtCol, -1);
     const QImage& plain = paint();
     EXPECT_EQ(countPixels(plain, QRect(145, y, 10, 1), kGridColour), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
     m.LetTotalsLineCaption(0, QStringLiteral("Mean"));
     EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("Mean 3"));
 
-    m.TotalsLineShow = true;
+    m.setSetting(&GridSettings::TotalsLineShow, true);
     look.ForeColorHdr = RGB(200, 0, 0);
     const QImage& image = paint();
     EXPECT_EQ(pixelAt(image, 150, rowTop(3)), RGB(200, 0, 0));  // the line above the totals
@@ -272,12 +272,12 @@ class LooksPicture : public PaintTest {
             m.LetCellProgressValue(r, 4, 15 + r * 20);
             m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20));
         }
-        m.Caption = QStringLiteral("Assets");
-        m.TotalsLineShow = true;
+        m.setSetting(&GridSettings::Caption, QStringLiteral("Assets"));
+        m.setSetting(&GridSettings::TotalsLineShow, true);
         m.LetTotalsLineCaption(0, QStringLiteral("Total"));
         look.ShowRowNumbers = true;
         look.BackColorEvenRowsEnabled = true;
-        m.MultiSelect = lgMultiStandard;
+        m.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
         select(2);
         m.SetRowCol(2, m.currentColPos(), false, true);
         m.SetRowCol(m.currentRow(), 0, false, true);

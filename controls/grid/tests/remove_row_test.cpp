@@ -31,7 +31,7 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4"});
     f.model.SetRowCol(c.current, f.model.currentColPos(), false, true);
-    f.model.MultiSelect = c.multiSelect;
+    f.model.setSetting(&GridSettings::MultiSelect, c.multiSelect);
     if (c.selected >= 0) f.model.LetRowSelected(c.selected, true);
     f.events.raised.clear();
 
@@ -109,7 +109,7 @@ TEST(RemoveRowErrorsTest, RemovingTheOnlyRowClearsAndTurnsRedrawOff) {
 TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {});
-    f.model.CacheIncrement = 2;
+    f.model.setSetting(&GridSettings::CacheIncrement, 2);
     for (int i = 0; i < 10; ++i)
         f.model.AddRow({QString::number(i)});
     f.model.LetCellBackColor(3, 0, 77);
@@ -128,7 +128,7 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
 TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
-    f.model.MultiSelect = lgMultiStandard;
+    f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     f.model.LetRowSelected(1, true);
     f.model.LetRowSelected(2, true);
     f.model.LetRedraw(true);

@@ -151,7 +151,7 @@ TEST(SortTest, AFailedSortKeepsItsSortColumns) {
 TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {});
-    f.model.CacheIncrement = 20000;
+    f.model.setSetting(&GridSettings::CacheIncrement, 20000);
     for (int i = 0; i < 20000; ++i)
         f.model.AddRow({QStringLiteral("7")});
     f.model.Sort(0, lgSTDescending);

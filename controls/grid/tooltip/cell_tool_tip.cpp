@@ -159,7 +159,7 @@ void CellToolTip::ShowToolTip(int32_t row, int32_t colPos) {
     metrics.lineHeight = gdi::GetTextExtentPoint32(dc, u"ABCDWXYZ").cy;
     metrics.minVerticalOffset = grid_.look().MinVerticalOffset;
     metrics.expandRowImage = grid_.look().ExpandRowImage;
-    metrics.allowWordWrap = model.AllowWordWrap;
+    metrics.allowWordWrap = model.settings().AllowWordWrap;
     metrics.gridOnScreen = wnd::GetWindowRect(&grid_).topLeft();
     metrics.screenWidth = wnd::GetSystemMetrics(wnd::SM_CXSCREEN);
 
