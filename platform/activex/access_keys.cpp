@@ -61,7 +61,7 @@ QWidget* markedIn(const QWidget* window, const char* property) {
 void ensureWindowShortcuts(QWidget* window) {
     static const char kName[] = "ax.defaultcancel";
     if (window->findChild<QShortcut*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)) return;
-    const auto add = [window](QKeySequence key, auto handler) {
+    const auto add = [window](const QKeySequence& key, auto handler) {
         auto* shortcut = new QShortcut(key, window);
         shortcut->setObjectName(QLatin1String(kName));
         shortcut->setContext(Qt::WindowShortcut);

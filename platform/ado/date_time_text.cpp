@@ -38,6 +38,7 @@ std::vector<QDate> probeDates() {
 
 std::vector<QTime> probeTimes() {
     std::vector<QTime> times;
+    times.reserve(24 + 2);
     for (int hour = 0; hour < 24; ++hour)
         times.emplace_back(hour, hour * 7 % 60, hour * 13 % 60);
     times.emplace_back(12, 0, 0);

@@ -189,10 +189,9 @@ QString numberText(double value) {
     // The general routine writes the rounded value with as many decimals as the common
     // logarithm leaves room for; where that logarithm reaches the next power of ten (just
     // below 10^k) it drops a digit, which only that routine reproduces.
-    const double rounded =
-        d.exponent >= kDigits - 1
-            ? double(d.digits) * double(kPow10[size_t(d.exponent - kDigits + 1)])
-            : double(d.digits) / double(kPow10[size_t(kDigits - 1 - d.exponent)]);
+    const int shift = d.exponent - (kDigits - 1);  // decimal places the digits move by
+    const double rounded = shift >= 0 ? double(d.digits) * double(kPow10[size_t(shift)])
+                                      : double(d.digits) / double(kPow10[size_t(-shift)]);
     if (int(std::floor(std::log10(rounded))) != d.exponent) return rt::CStr(value);
     if (d.exponent >= 0) {
         out = writeDigits(out, d, d.exponent + 1);

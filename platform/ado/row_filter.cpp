@@ -102,7 +102,7 @@ class Parser {
         if (pos_ < text_.size() && text_[pos_] == QLatin1Char('[')) {
             const qsizetype close = text_.indexOf(QLatin1Char(']'), pos_);
             if (close < 0) unreadable();
-            const QString name = text_.mid(pos_ + 1, close - pos_ - 1);
+            QString name = text_.mid(pos_ + 1, close - pos_ - 1);
             pos_ = close + 1;
             return name;
         }
@@ -153,7 +153,7 @@ class Parser {
             const qsizetype close = text_.indexOf(QLatin1Char('#'), pos_ + 1);
             if (close < 0) unreadable();
             isDate = true;
-            const QString value = text_.mid(pos_ + 1, close - pos_ - 1);
+            QString value = text_.mid(pos_ + 1, close - pos_ - 1);
             pos_ = close + 1;
             return value;
         }
@@ -200,7 +200,7 @@ class Parser {
         for (const QString& format :
              {QStringLiteral("M/d/yyyy H:mm:ss"), QStringLiteral("M/d/yyyy H:mm"),
               QStringLiteral("M/d/yyyy")}) {
-            const QDateTime parsed = QDateTime::fromString(text.trimmed(), format);
+            QDateTime parsed = QDateTime::fromString(text.trimmed(), format);
             if (parsed.isValid()) return parsed;
         }
         return parseDateTime(text.trimmed());

@@ -57,7 +57,7 @@ QString storedDateText(QByteArrayView stored) {
     }
     const auto known = kept.texts.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
     if (known != kept.texts.constEnd()) return *known;
-    const QString text = valueText(detail::presentText(stored, adDate));
+    QString text = valueText(detail::presentText(stored, adDate));
     if (kept.texts.size() >= kTextsKept) kept.texts.clear();
     kept.texts.insert(stored.toByteArray(), text);
     return text;

@@ -32,7 +32,7 @@ class SampleControl : public UserControl {
     uint32_t HoverColor() const { return hoverColor_; }
     void setHoverColor(uint32_t color) { hoverColor_ = color; }
     FontRef CaptionFont() const { return UserControl::Font(); }
-    void setCaptionFont(FontRef font) { setFont(font); }
+    void setCaptionFont(const FontRef& font) { setFont(font); }
     gdi::Picture Picture() const { return picture_; }
     void setPicture(gdi::Picture picture) { picture_ = std::move(picture); }
     QString Version() const { return QStringLiteral("1.0"); }
