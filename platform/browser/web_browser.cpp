@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include "browser/page_text.h"
 #include "browser/request_url.h"
@@ -117,17 +118,16 @@ void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText, int 
     emit DocumentComplete(this, url);
 }
 
-bool waitUntilComplete(QPointer<WebBrowser> browser) {
-    // Read once: each read of a QPointer may find the object gone.
-    const WebBrowser* const current = browser.data();
-    if (!current) return false;
-    if (current->ReadyState() != READYSTATE_LOADING) return true;
+bool waitUntilComplete(WebBrowser* browser) {
+    if (!browser) return false;
+    if (browser->ReadyState() != READYSTATE_LOADING) return true;
     if (!rt::doEventsAllowed()) return false;
+    const QPointer<WebBrowser> guard(browser);
     QEventLoop loop;
     QObject::connect(browser, &WebBrowser::DocumentComplete, &loop, &QEventLoop::quit);
     QObject::connect(browser, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(rt::pendingEventKinds());
-    return browser != nullptr;
+    return guard != nullptr;
 }
 
 }  // namespace browser

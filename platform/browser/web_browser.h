@@ -9,7 +9,6 @@
 // Each request goes out once (SingleGet); redirects are followed, never to a less safe scheme.
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -75,8 +74,8 @@ class WebBrowser : public QObject {
 // Lets window events run until the browser's navigation has ended (at the latest when its
 // time-out passes); user input waits as for DoEvents (runtime/doevents.h). False when the browser
 // was destroyed meanwhile, or when events may not run here (inside a destructor or a paint event)
-// and the navigation is still going. The guard is taken by value: the variable it came from may
-// belong to a window that is deleted during the wait.
-bool waitUntilComplete(QPointer<WebBrowser> browser);
+// and the navigation is still going. The browser is watched through a guard of the wait's own:
+// the variable it came from may belong to a window that is deleted during the wait.
+bool waitUntilComplete(WebBrowser* browser);
 
 }  // namespace browser
