@@ -106,6 +106,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void DrawHeader(int32_t position, int32_t state, bool singleLine, bool rowNumberCell);
     QString GetInfo(int32_t lInfo) const;
     int32_t VisibleHeight();
+    // VisibleWidth while the vertical bar shows, as it will once rows grown by a fit need it:
+    // the room columns can be fitted into without a horizontal bar either way.
+    int32_t VisibleWidthBesideVerticalBar();
     int32_t VisibleRowCount() const;
     // With `measured`, also reports the sized columns' text widths (see AutoSizeColumns).
     void ColWidthAutoSize(int32_t vCol = -1, std::vector<ColumnTextWidths>* measured = nullptr);

@@ -143,6 +143,10 @@ int32_t LedgerGrid::VisibleWidth() {
     return scrollBars_.VisibleWidth(width(), BorderStyle() == 1, paintState_.RowNumberWidth);
 }
 
+int32_t LedgerGrid::VisibleWidthBesideVerticalBar() {
+    return scrollBars_.VisibleWidth(width(), BorderStyle() == 1, paintState_.RowNumberWidth, true);
+}
+
 int32_t LedgerGrid::VisibleHeight() {
     if (!model_.drawEnabled()) SetScrollBars();
     return scrollBars_.VisibleHeight(height(), BorderStyle() == 1);

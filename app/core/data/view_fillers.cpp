@@ -23,7 +23,6 @@
 #include "grid/ledger_grid_lets.h"
 #include "runtime/convert.h"
 #include "runtime/units.h"
-#include "window/metrics.h"
 
 namespace modDB {
 namespace {
@@ -225,9 +224,9 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>&
         least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
         total += grid->model().column(c).WidthPixels;
     }
-    // Room for a vertical scroll bar, which the taller rows may bring.
-    const int room =
-        rt::TwipsToPixelsX(grid->VisibleWidth()) - wnd::GetSystemMetrics(wnd::SM_CXVSCROLL);
+    // Room for a vertical scroll bar, which the taller rows may bring (a long list has it
+    // already).
+    const int room = rt::TwipsToPixelsX(grid->VisibleWidthBesideVerticalBar());
     if (cols == 0 || total <= room) return;
     auto widthAt = [&](int level) {
         int sum = 0;

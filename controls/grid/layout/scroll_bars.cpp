@@ -199,16 +199,15 @@ void GridScrollBars::SetScrollBars(const ScrollLayout& layout) {
     SBSetVisible(1, wantV && (ScrollBars == Scroll_Vertical || ScrollBars == Scroll_Both));
 }
 
-int32_t GridScrollBars::VisibleWidth(int32_t widthPx, bool singleBorder,
-                                     int32_t rowNumberWidth) const {
+int32_t GridScrollBars::VisibleWidth(int32_t widthPx, bool singleBorder, int32_t rowNumberWidth,
+                                     bool verticalBar) const {
     const int32_t border =
         singleBorder ? nearest(rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXBORDER)) * 4) : 0;
     const int32_t widthTw = rt::PixelsToTwipsX(widthPx);
     const int32_t room =
-        SBGetVisible(1)
-            ? nearest(widthTw - rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXHTHUMB)) -
-                      border)
-            : nearest(widthTw - border);
+        verticalBar ? nearest(widthTw -
+                              rt::PixelsToTwipsX(wnd::GetSystemMetrics(wnd::SM_CXHTHUMB)) - border)
+                    : nearest(widthTw - border);
     return nearest(room - rt::twipsPerPixelX() - rt::PixelsToTwipsX(rowNumberWidth));
 }
 

@@ -80,7 +80,12 @@ class GridScrollBars {
     void SetScrollBars(const ScrollLayout& layout);
 
     // In twips, for a control `widthPx` by `heightPx` pixels.
-    int32_t VisibleWidth(int32_t widthPx, bool singleBorder, int32_t rowNumberWidth) const;
+    int32_t VisibleWidth(int32_t widthPx, bool singleBorder, int32_t rowNumberWidth) const {
+        return VisibleWidth(widthPx, singleBorder, rowNumberWidth, SBGetVisible(1));
+    }
+    // The width as it is while the vertical bar shows (or not), whatever it does now.
+    int32_t VisibleWidth(int32_t widthPx, bool singleBorder, int32_t rowNumberWidth,
+                         bool verticalBar) const;
     int32_t VisibleHeight(int32_t heightPx, bool singleBorder) const;
 
     // Starts (or keeps up) scrolling a drag selection up (1) or down (2); it ends at either

@@ -122,6 +122,11 @@ TEST_F(ScrollBarsTest, VisibleWidthAndHeightInTwips) {
     // 300 pixels: 4500 - 255 - 60 = 4185, less one pixel.
     EXPECT_EQ(bars.VisibleWidth(300, true, 0), 4170);
     EXPECT_EQ(bars.VisibleWidth(300, false, 20), 4500 - 255 - 15 - 300);
+    // As it would be without the vertical bar, and with it while it is hidden.
+    EXPECT_EQ(bars.VisibleWidth(300, true, 0, false), 4170 + 255);
+    bars.SBSetVisible(1, false);
+    EXPECT_EQ(bars.VisibleWidth(300, true, 0, true), 4170);
+    bars.SBSetVisible(1, true);
     bars.SBSetVisible(0, true);
     EXPECT_EQ(bars.VisibleHeight(200, true), 3000 - 255 - 60);
 }

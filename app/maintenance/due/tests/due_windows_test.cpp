@@ -31,6 +31,7 @@
 #include "runtime/units.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
+#include "window/scrollbar.h"
 
 namespace {
 
@@ -483,6 +484,30 @@ TEST_F(DueWindows, LifeSpanListShowsOnlyActivitiesAboveTheirPercentage) {
     press(w->vbExit);
     EXPECT_EQ(forms::Forms::loaded("frmLifeSpan"), nullptr);
 }
+
+// The columns are fitted into the width they have beside the vertical scroll bar, whether the
+// list already had that bar before its rows grew (a long list) or only gains it as they grow:
+// they reach the bar, and no horizontal bar shows.
+class DueListRoom : public DueWindows, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DueListRoom, TheColumnsFillTheWidthBesideTheVerticalBar) {
+    for (int id = 1; id <= GetParam(); ++id)
+        addDueRule(env, {id, QStringLiteral("Drainage No. %1 of the plant").arg(id),
+                         "2026-12-14 08:00:00", "Mrs Okafor | 0758285958 Mr Nkosi | 0758285951"});
+    grid::LedgerGrid* grid = openDueList()->LedgerGrid1;
+    ASSERT_EQ(grid->Rows(), GetParam());
+    int columns = 0;
+    for (const grid::GridColumn& column : grid->model().columns())
+        columns += column.WidthPixels;
+    ASSERT_TRUE(wnd::IsScrollBarShown(grid, wnd::SB_VERT));
+    // Widths shared out in whole pixels may leave a pixel a column.
+    const int room = rt::TwipsToPixelsX(grid->VisibleWidth());
+    EXPECT_LE(columns, room);
+    EXPECT_GT(columns, room - grid->Cols());
+    EXPECT_FALSE(wnd::IsScrollBarShown(grid, wnd::SB_HORZ));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLongLists, DueListRoom, ::testing::Values(3, 40));
 
 }  // namespace
 
