@@ -19,28 +19,34 @@ int borderWidth(int borderStyle, int appearance) {
     return appearance == vb3D ? 2 : 1;
 }
 
+namespace {
+
+// A one-pixel frame on the edge of `r`: its top and left side in one colour, then its bottom
+// and right side over them in the other. Filled, not drawn as lines: at a fractional display
+// scale (150 %) filled pixel rows and columns tile the device pixels, where lines one pixel
+// wide leave a device column between two of them unpainted, showing what the screen held
+// there before.
+void frame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+}  // namespace
+
 void drawBorder(QPainter& painter, const QRect& bounds, int borderStyle, int appearance) {
     if (borderStyle == vbBSNone) return;
     const auto sys = [](int index) { return gdi::toQColor(gdi::GetSysColor(index)); };
-    const QRect outer = bounds.adjusted(0, 0, -1, -1);
     if (appearance == vbFlat) {
-        painter.setPen(sys(gdi::COLOR_WINDOWFRAME));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(outer);
+        frame(painter, bounds, sys(gdi::COLOR_WINDOWFRAME), sys(gdi::COLOR_WINDOWFRAME));
         return;
     }
     // The sunken edge: shadow and dark shadow above and left, highlight and light below
-    // and right.
-    const auto edge = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    edge(outer, sys(gdi::COLOR_BTNSHADOW), sys(gdi::COLOR_BTNHIGHLIGHT));
-    edge(outer.adjusted(1, 1, -1, -1), sys(gdi::COLOR_3DDKSHADOW), sys(gdi::COLOR_3DLIGHT));
+    // and right, each on the window's outermost pixels.
+    frame(painter, bounds, sys(gdi::COLOR_BTNSHADOW), sys(gdi::COLOR_BTNHIGHLIGHT));
+    frame(painter, bounds.adjusted(1, 1, -1, -1), sys(gdi::COLOR_3DDKSHADOW),
+          sys(gdi::COLOR_3DLIGHT));
 }
 
 void Border::setStyle(QWidget* window, int style) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 
 #include "activex/image.h"
 #include "activex/label.h"
@@ -89,6 +90,38 @@ TEST_F(SurfaceTest, TheWindowShowsTheImageInsideItsBorder) {
     EXPECT_EQ(pixelAt(shown, 1, 1), kBlue);
     EXPECT_EQ(control->ScaleWidth(), 20.0);
 }
+
+// A control shown where another was (as on a tab page) paints every device pixel of its
+// place, its border's too, at any display scale: nothing of the other stays on the screen.
+// The place starts at an odd pixel, half a device pixel at 150 %.
+class ControlInPlaceOfAnother : public ::testing::TestWithParam<int> {};
+
+TEST_P(ControlInPlaceOfAnother, PaintsEveryDevicePixelOfItsPlace) {
+    QWidget form;
+    form.resize(300, 200);
+    auto* before = new testing::SampleControl(&form);
+    auto* after = new testing::SampleControl(&form);
+    for (testing::SampleControl* control : {before, after})
+        control->setGeometry(101, 51, 81, 61);
+    before->setBackColor(kRed);
+    after->setBackColor(kBlue);
+    after->setBorderStyle(vbFixedSingle);
+    after->setAppearance(GetParam());
+    after->hide();
+    form.show();
+    QApplication::processEvents();
+    before->hide();
+    after->show();
+    QApplication::processEvents();
+    // What the window system is handed: the window's pixels at the display scale.
+    const QPaintDevice* shown = form.backingStore()->paintDevice();
+    ASSERT_EQ(shown->devType(), QInternal::Image);
+    const QImage& screen = *static_cast<const QImage*>(shown);
+    ASSERT_GT(countPixels(screen, screen.rect(), kBlue), 0);
+    EXPECT_EQ(countPixels(screen, screen.rect(), kRed), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatAndSunken, ControlInPlaceOfAnother, ::testing::Values(vbFlat, vb3D));
 
 // Each step of a resize, from the 20 x 10 surface with a red box at (1,1)-(4,3): the drawing
 // keeps its place, what was not shown before takes the back colour, and a size the surface
