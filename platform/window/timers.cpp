@@ -89,6 +89,9 @@ uintptr_t SetTimer(HWND hwnd, uintptr_t id, uint32_t elapseMs, TimerProc proc) {
         });
     } else {
         timer->qtimer = std::make_unique<QTimer>();
+        // A window's timer never fires before its interval; Qt's default coarse timers may
+        // fire up to 5 % early (or late), so a one-second timer came as soon as 950 ms.
+        timer->qtimer->setTimerType(Qt::PreciseTimer);
         timer->qtimer->setInterval(static_cast<int>(timer->interval));
         QObject::connect(timer->qtimer.get(), &QTimer::timeout,
                          [window, id, serial] { fire(window, id, serial); });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -75,4 +77,24 @@ TEST_F(WindowTimers, WithoutAProcedureTheWindowGetsWmTimer) {
     const auto timers = messages.of(WM_TIMER);
     ASSERT_EQ(timers.size(), 2u);
     EXPECT_EQ(timers[0].wParam, 7u);
+}
+
+// On the system's clock, as the program runs: a timer never fires before its interval has
+// passed (later only on a busy machine).
+TEST(WindowTimersOnTheSystemClock, NeverFireBeforeTheirInterval) {
+    testsupport::HostWindow host;
+    QWidget* window = host.add<QWidget>(QRect{0, 0, 50, 50});
+    for (const uint32_t interval : {230u, 1000u, 230u, 230u, 1000u, 230u}) {
+        QEventLoop loop;
+        QElapsedTimer elapsed;
+        qint64 firedAfter = -1;
+        elapsed.start();
+        SetTimer(window, 5, interval, [&](HWND hwnd, uint32_t, uintptr_t id, uint32_t) {
+            firedAfter = elapsed.elapsed();
+            KillTimer(hwnd, id);
+            loop.quit();
+        });
+        loop.exec();
+        EXPECT_GE(firedAfter, qint64(interval));
+    }
 }
