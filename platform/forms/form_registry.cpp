@@ -25,7 +25,7 @@ QString key(const QString& name) {
 }  // namespace
 
 void registerForm(const QString& name, FormFactory factory) {
-    factories().insert(key(name), std::move(factory));
+    factories().emplace(key(name), std::move(factory));  // replaces an earlier factory
 }
 
 bool isFormRegistered(const QString& name) {

@@ -67,6 +67,7 @@ QString TreeView::FullPath(TreeNode node) {
 
 std::vector<TreeNode> TreeView::Children(TreeNode node) {
     std::vector<TreeNode> children;
+    children.reserve(size_t(node->childCount()));
     for (int i = 0; i < node->childCount(); ++i)
         children.push_back(node->child(i));
     return children;

@@ -19,10 +19,10 @@ Picture Picture::fromImage(QImage image, int type) {
     Picture p;
     if (image.isNull()) return p;
     p.type_ = type == PICTYPE_ICON ? PICTYPE_ICON : PICTYPE_BITMAP;
-    p.image_ =
-        p.type_ == PICTYPE_ICON
-            ? image.convertToFormat(QImage::Format_ARGB32)
-            : image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+    p.image_ = p.type_ == PICTYPE_ICON ? std::move(image).convertToFormat(QImage::Format_ARGB32)
+                                       : std::move(image)
+                                             .convertToFormat(QImage::Format_RGB32)
+                                             .convertToFormat(QImage::Format_ARGB32);
     return p;
 }
 

@@ -58,7 +58,7 @@ class MeasuredFont {
                 p.ry() -= line.ascent();
             run.setPositions(positions);
         }
-        return &*glyphs_.insert(text, std::move(runs));
+        return &*glyphs_.emplace(text, std::move(runs));
     }
 
     int width(QStringView text) const {

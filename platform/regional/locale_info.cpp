@@ -119,9 +119,9 @@ QString nativeDigits(const QLocale& locale) {
 QString answer(const QLocale& l, uint32_t item) {
     const QString shortDate = l.dateFormat(QLocale::ShortFormat);
     const QString longDate = l.dateFormat(QLocale::LongFormat);
-    const QString longTime = systemForm(l.timeFormat(QLocale::LongFormat));
-    const QString language = QLocale::languageToString(l.language());
-    const QString country = QLocale::territoryToString(l.territory());
+    QString longTime = systemForm(l.timeFormat(QLocale::LongFormat));
+    QString language = QLocale::languageToString(l.language());
+    QString country = QLocale::territoryToString(l.territory());
     if (item >= 0x002A && item <= 0x0030)  // day names, Monday first
         return l.standaloneDayName(int(item - 0x002A) + 1, QLocale::LongFormat);
     if (item >= 0x0031 && item <= 0x0037)
