@@ -101,20 +101,15 @@ QString generalDate(const QDateTime& dateTime) {
 bool hasDateCodes(const QString& section) {
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
+        const QChar lower = c.toLower();
         if (c == u'"') {
             const qsizetype end = section.indexOf(u'"', i + 1);
             if (end < 0) return false;
             i = end;
-        } else if (c == u'\\') {
-            ++i;
-        } else if (markerAt(section, i) > 0) {
-            return true;
-        } else if (c.toLower() == u'e' && i + 1 < section.size() &&
-                   (section[i + 1] == u'+' || section[i + 1] == u'-')) {
-            ++i;
-        } else if (isCode(c.toLower()) && c.toLower() != u't') {
-            return true;
-        } else if (c.toLower() == u't' &&
+        } else if (c == u'\\' || (lower == u'e' && i + 1 < section.size() &&
+                                  (section[i + 1] == u'+' || section[i + 1] == u'-'))) {
+            ++i;  // an escaped character, or the sign of an exponent (E+, E-), is no code
+        } else if (markerAt(section, i) > 0 || (isCode(lower) && lower != u't') ||
                    QStringView(section).mid(i, 5).compare(u"ttttt", Qt::CaseInsensitive) == 0) {
             return true;
         }
