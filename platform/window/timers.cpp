@@ -76,7 +76,7 @@ uintptr_t SetTimer(HWND hwnd, uintptr_t id, uint32_t elapseMs, TimerProc proc) {
     timer->serial = nextSerial++;
     timer->interval = std::clamp(elapseMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     timer->proc = std::move(proc);
-    const QPointer<QWidget> window(hwnd);
+    QPointer<QWidget> window(hwnd);  // not const, so that the handlers holding it can be moved
     const uint64_t serial = timer->serial;
     if (rt::ManualClock* clock = rt::manualClock()) {
         timer->clock = clock;
