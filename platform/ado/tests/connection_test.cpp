@@ -63,4 +63,22 @@ TEST_F(AdoFixture, StatementErrorsCarryTheirNumbers) {
     EXPECT_EQ(open("select * from tblStaff")->RecordCount(), 1);  // the second statement never ran
 }
 
+// Another program cutting the file short while a transaction reads it must not end the
+// program: the pages already read still answer, and what is lost is reported as an error.
+// A file mapped into memory would fault on the lost pages instead.
+TEST_F(AdoFixture, AFileCutShortWhileOpenDoesNotEndTheProgram) {
+    run("create table tblBulk (body text)");
+    run("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+        "insert into tblBulk select printf('%0400d', i) from n");
+    run("begin");
+    EXPECT_EQ(open("select count(*) as n from tblBulk")->Fields()["n"].Value().toInt(), 2000);
+    ASSERT_TRUE(QFile::resize(database.path(), 8 * 4096));
+
+    int total = 0;
+    const int error = errorOf([&] {
+        total = open("select sum(length(body)) as n from tblBulk")->Fields()["n"].Value().toInt();
+    });
+    EXPECT_TRUE(error != 0 || total == 2000 * 400) << error << " " << total;
+}
+
 }  // namespace
