@@ -76,7 +76,7 @@ void storedProperty(Builder& b, const char* name, int32_t dispId, Get get, Set s
                     const char* signal, const char* bagKey, T initial, After after) {
     b.property(
         name, dispId, typeOf<T>(), [get](const LedgerGrid& g) { return write<T>(get(g)); },
-        [set, signal, after](LedgerGrid& g, const QVariant& v) {
+        [set, signal, after = std::move(after)](LedgerGrid& g, const QVariant& v) {
             set(g, read<T>(v));
             if (signal) g.PropertyChanged(QString::fromLatin1(signal));
             if (after) after(g);

@@ -143,17 +143,14 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
         int32_t end = r;
         changed = model_.SelectRange(true, anchor, end) || changed;
         selectionChanged = selectionChanged || changed;
-    } else if (mode == lgMultiStandard) {
+    } else if (mode == lgMultiStandard || !wasSelected) {
+        // A plain click of a standard multi-select grid, or any other click on an unselected row.
         model_.SelectRange(false, from, to);
         model_.LetRowSelected(r, true);
         selectionChanged = true;
     } else if (shift & kCtrl) {
         model_.SelectRange(false, from, to);
-        model_.LetRowSelected(r, !wasSelected);
-        selectionChanged = true;
-    } else if (!wasSelected) {
-        model_.SelectRange(false, from, to);
-        model_.LetRowSelected(r, true);
+        model_.LetRowSelected(r, false);
         selectionChanged = true;
     }
 }
