@@ -6,14 +6,17 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "ado/connection.h"
 #include "ado/enums.h"
 #include "ado/field_value.h"
 #include "ado/recordset.h"
+#include "ado/value_text.h"
 
 namespace {
 
@@ -176,11 +179,31 @@ void BM_QSqlQuery(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The texts of a date column as a list shows them: 10 000 rows over about 4 000 stored
+// moments (as the facilities' last maintenance dates), each row's text read once.
+void BM_DateColumnTexts(benchmark::State& state) {
+    constexpr int kDateRows = 10000;
+    constexpr int kMoments = 4000;
+    std::vector<QByteArray> stored;
+    stored.reserve(kDateRows);
+    for (int i = 0; i < kDateRows; ++i) {
+        const int moment = int((i * 7919LL) % kMoments);
+        stored.push_back(QDateTime(QDate(2024, 1, 1).addDays(moment / 4), QTime(8 + moment % 4, 0))
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                             .toLatin1());
+    }
+    for (auto _ : state)
+        for (const QByteArray& s : stored)
+            benchmark::DoNotOptimize(ado::storedDateText(s));
+    state.SetItemsProcessed(state.iterations() * kDateRows);
+}
+
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateColumnTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

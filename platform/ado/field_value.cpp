@@ -87,9 +87,16 @@ RecentDateTimes& recentDateTimes() {
     return recent;
 }
 
-// The stored form "yyyy-MM-dd HH:mm:ss" (or its date alone), read without a format parser.
+// The numbers of the stored form "yyyy-MM-dd HH:mm:ss" (or its date alone), read without a
+// format parser; none for any other text.
+struct StoredForm {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool withTime = false;
+    Stamp stamp() const { return stampOf(year, month, day, hour, minute, second); }
+};
+
 template <typename Text>
-std::optional<QDateTime> parseStoredForm(const Text& text) {
+std::optional<StoredForm> readStoredForm(const Text& text) {
     const auto at = [&](qsizetype i) { return char16_t(QChar(text[i]).unicode()); };
     bool digitsOnly = true;
     const auto digits = [&](qsizetype from, qsizetype count) {
@@ -103,21 +110,40 @@ std::optional<QDateTime> parseStoredForm(const Text& text) {
     const qsizetype size = text.size();
     if (size != 10 && size != 19) return std::nullopt;
     if (at(4) != u'-' || at(7) != u'-') return std::nullopt;
-    if (size == 19 && (at(10) != u' ' || at(13) != u':' || at(16) != u':')) return std::nullopt;
-    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-    const int hour = size == 19 ? digits(11, 2) : 0;
-    const int minute = size == 19 ? digits(14, 2) : 0;
-    const int second = size == 19 ? digits(17, 2) : 0;
+    StoredForm form;
+    form.withTime = size == 19;
+    if (form.withTime && (at(10) != u' ' || at(13) != u':' || at(16) != u':')) return std::nullopt;
+    form.year = digits(0, 4);
+    form.month = digits(5, 2);
+    form.day = digits(8, 2);
+    if (form.withTime) {
+        form.hour = digits(11, 2);
+        form.minute = digits(14, 2);
+        form.second = digits(17, 2);
+    }
     if (!digitsOnly) return std::nullopt;
-    const Stamp stamp = stampOf(year, month, day, hour, minute, second);
+    return form;
+}
+
+template <typename Text>
+std::optional<QDateTime> parseStoredForm(const Text& text) {
+    const std::optional<StoredForm> form = readStoredForm(text);
+    if (!form) return std::nullopt;
+    const Stamp stamp = form->stamp();
     if (const QDateTime* known = recentDateTimes().find(stamp)) return *known;
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
+    const QDate date(form->year, form->month, form->day);
+    const QTime time(form->hour, form->minute, form->second);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
     return recentDateTimes().keep(stamp, QDateTime(date, time, systemZone()));
 }
 
 }  // namespace
+
+std::optional<int64_t> storedFormKey(QByteArrayView utf8) {
+    const std::optional<StoredForm> form = readStoredForm(utf8);
+    if (!form) return std::nullopt;
+    return form->stamp() * 2 + (form->withTime ? 1 : 0);
+}
 
 QDateTime localDateTime(QDate date, QTime time) {
     int year = 0, month = 0, day = 0;

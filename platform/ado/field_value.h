@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QVariant>
+#include <cstdint>
+#include <optional>
 
 namespace ado::detail {
 
@@ -31,6 +33,9 @@ QDateTime parseDateTime(const QString& text);
 
 // The same for a stored text, given as its UTF-8 bytes.
 QVariant presentText(QByteArrayView utf8, int type);
+// A number that stands for a text of the stored date form ("yyyy-MM-dd HH:mm:ss" or the date
+// alone), one for each such text; none for any other text.
+std::optional<int64_t> storedFormKey(QByteArrayView utf8);
 // The stored cell for a written value; raises 3421 when it cannot be converted.
 QVariant storeValue(const QVariant& value, int type);
 

@@ -43,24 +43,50 @@ QString valueText(const QVariant& value) {
     }
 }
 
+namespace {
+
+// Texts kept by what they were made from, up to a bound: a list shows the same dates over and
+// over, and most of them in the stored form.
+template <typename Key>
+class KeptTexts {
+  public:
+    template <typename Make>
+    QString text(const Key& key, const Make& make) {
+        const auto known = texts_.constFind(key);
+        if (known != texts_.constEnd()) return *known;
+        QString made = make();
+        if (texts_.size() >= kKept) texts_.clear();
+        texts_.insert(key, made);
+        return made;
+    }
+    void clear() { texts_.clear(); }
+
+  private:
+    static constexpr qsizetype kKept = 4096;
+    QHash<Key, QString> texts_;
+};
+
+}  // namespace
+
 QString storedDateText(QByteArrayView stored) {
-    static constexpr qsizetype kTextsKept = 4096;
+    // A text of the stored form is kept by a number made from its digits: looking it up
+    // compares numbers, where comparing the texts themselves read memory far apart.
     struct Kept {
         QLocale locale = QLocale::c();
-        QHash<QByteArray, QString> texts;
+        KeptTexts<int64_t> storedForms;
+        KeptTexts<QByteArray> others;
     };
     thread_local Kept kept;
     const detail::DateTimeTextFormat& format = dateTimeTextFormat();
     if (format.locale() != kept.locale) {
-        kept.texts.clear();
+        kept.storedForms.clear();
+        kept.others.clear();
         kept.locale = format.locale();
     }
-    const auto known = kept.texts.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
-    if (known != kept.texts.constEnd()) return *known;
-    QString text = valueText(detail::presentText(stored, adDate));
-    if (kept.texts.size() >= kTextsKept) kept.texts.clear();
-    kept.texts.insert(stored.toByteArray(), text);
-    return text;
+    const auto make = [&] { return valueText(detail::presentText(stored, adDate)); };
+    if (const std::optional<int64_t> key = detail::storedFormKey(stored))
+        return kept.storedForms.text(*key, make);
+    return kept.others.text(stored.toByteArray(), make);  // a copy: the key outlives the row
 }
 
 }  // namespace ado

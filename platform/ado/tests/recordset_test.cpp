@@ -333,13 +333,17 @@ TEST_F(FilterCases, SelectTheRowsTheConditionNames) {
 }  // namespace
 
 // A field's text is what the program shows for its value, for every kind of stored value,
-// also while a row is being edited and after the regional settings change.
+// also while a row is being edited and after the regional settings change. The dates include
+// the stored form with and without its time, one read twice, and one of that shape that names
+// no day.
 TEST_F(FieldValues, TextIsTheValueAsTheProgramShowsIt) {
     run("insert into tblServices (Service, Out_Sourced) values ('Cleaning', -1), ('Pest', 0), "
         "(null, null)");
     run("insert into tblComplaints (complaint_by, complaint_date, Maintenance_Cost, Verified1) "
         "values ('Ann', '2011-03-09 00:00:00', 1250.5, 1), ('Bo', '2011-03-09 14:30:05', "
-        "0.1234567890123456, 0), ('Cy', '9 March 2011', 1e20, null), ('Di', 'someday', 7, 1)");
+        "0.1234567890123456, 0), ('Cy', '9 March 2011', 1e20, null), ('Di', 'someday', 7, 1), "
+        "('Ed', '2011-03-09', 2, 0), ('Flo', '2011-02-30 10:00:00', 3, 0), "
+        "('Gus', '2011-03-09 14:30:05', 4, 1)");
     run("insert into tblStaff (Staff_Id, Photograph) values ('S1', x'00ff')");
     const auto expectTextsMatch = [&](const QString& sql) {
         auto rs = open(sql);
