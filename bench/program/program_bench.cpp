@@ -38,6 +38,7 @@
 #include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_maintainance_due.h"
 #include "maintenance/facility/frm_equipment.h"
+#include "maintenance/frequency/frm_frequency_type.h"
 #include "report/preview.h"
 #include "reports/show_report.h"
 #include "runtime/clock.h"
@@ -261,6 +262,28 @@ void BM_Raw_OpenFacilities(benchmark::State& state) {
         site.rawRead(kFacilities);
 }
 BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
+
+// A window of many controls over a short list: its five rule pages are built with it.
+void BM_Program_OpenFrequencyType(benchmark::State& state) {
+    timeWindowOpening(state, [] {
+        auto* window = static_cast<maintenance::frmFrequencyType*>(
+            forms::Forms::get(QStringLiteral("frmFrequencyType")));
+        window->Show();
+        return window->LedgerGrid1;
+    });
+}
+BENCHMARK(BM_Program_OpenFrequencyType)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Raw_OpenFrequencyType(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for (auto _ : state)
+        site.rawRead(QStringLiteral("select * from tblFrequency"));
+}
+BENCHMARK(BM_Raw_OpenFrequencyType)->Unit(benchmark::kMillisecond);
 
 // The facilities whose pages are opened in turn, spread over the list.
 int facilityRow(int64_t iteration) {
