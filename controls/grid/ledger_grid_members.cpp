@@ -44,11 +44,11 @@ void indexed(Builder& b, const char* name, int32_t dispId, Get get, Let let) {
     if (get) b.method(name, dispId, get);
     b.property(
         name, dispId, ax::ValueType::Variant,
-        [get](const LedgerGrid& g) -> QVariant {
+        [get = std::move(get)](const LedgerGrid& g) -> QVariant {
             if (!get) ax::err::raise(ax::err::PropertyIsWriteOnly);
             return get(const_cast<LedgerGrid&>(g), {});
         },
-        [let](LedgerGrid& g, const QVariant& v) {
+        [let = std::move(let)](LedgerGrid& g, const QVariant& v) {
             if (v.typeId() != QMetaType::QVariantList) return let(g, {}, v);
             Args indexes = v.toList();
             const QVariant value = indexes.isEmpty() ? QVariant() : indexes.takeLast();

@@ -37,9 +37,9 @@ QString numberText(double value) {
 
 QString totalsField(const GridModel& model, int32_t col) {
     const GridColumn& column = model.column(col);
-    const QString caption = size_t(col) < model.totalsSettings().size()
-                                ? model.totalsSettings()[size_t(col)].Caption
-                                : QString();
+    QString caption = size_t(col) < model.totalsSettings().size()
+                          ? model.totalsSettings()[size_t(col)].Caption
+                          : QString();
     if (column.DataType != lgNumeric) return caption;
     double value = model.TotalsCol(col);
     if (model.totalsSettings()[size_t(col)].Average) value /= model.lastRow() + 1;
@@ -65,7 +65,7 @@ QString writeExport(const GridModel& model, const QString& gridName, bool visibl
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir())
         rt::raise(rt::err::PathNotFound, QStringLiteral("Path not found: the desktop folder"));
     const QString text = exportText(model, visibleColsOnly, visibleRowsOnly, booleanAsText);
-    const QString path = QDir(desktop).filePath(gridName + QStringLiteral(".csv"));
+    QString path = QDir(desktop).filePath(gridName + QStringLiteral(".csv"));
     // UTF-8 keeps every character of the cells; the byte-order mark tells spreadsheet programs
     // so.
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

@@ -29,7 +29,7 @@ int16_t FormatPool::acquire(int16_t current, const CellFormat& look) {
     if (chosen < 0) {
         const int32_t slot = size();
         if (slot + 9 > 32767) rt::raise(rt::err::Overflow);
-        entries_.resize(size_t(slot + 10));
+        entries_.resize(size_t(slot) + 10);
         chosen = slot;
         fresh = true;
     }

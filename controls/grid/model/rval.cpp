@@ -106,12 +106,11 @@ double rVal(const QString& text) {
     const bool hex = collected == "&H";
     for (; i < t.size(); ++i) {
         const char16_t c = upper(t[i].unicode());
-        if ((c >= u'0' && c <= u'9') || c == u',' || c == u'-' || c == u'.') {
+        if ((c >= u'0' && c <= u'9') || c == u',' || c == u'-' || c == u'.' ||
+            (hex && c >= u'A' && c <= u'F')) {
             collected.push_back(char(c));
         } else if (c == u'$' || c == u'\u00A3' || c == u' ' || c == u'/') {
             continue;
-        } else if (hex && c >= u'A' && c <= u'F') {
-            collected.push_back(char(c));
         } else {
             break;
         }

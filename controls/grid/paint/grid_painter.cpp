@@ -255,7 +255,7 @@ void GridPainter::paintRowBackground(const GridRow& row, int32_t y, int32_t righ
 
 QString TotalsLineText(const GridModel& m, int32_t col) {
     const GridColumn& column = m.column(col);
-    const QString caption = m.TotalsLineCaption(col);
+    QString caption = m.TotalsLineCaption(col);
     if (column.DataType != lgNumeric) return caption;
     double v = m.TotalsCol(col);
     if (m.TotalsLineColAvg(col)) v /= double(m.lastRow() + 1);
