@@ -192,7 +192,7 @@ void BM_DateColumnTexts(benchmark::State& state) {
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                              .toLatin1());
     }
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (const QByteArray& s : stored)
             benchmark::DoNotOptimize(ado::storedDateText(s));
     state.SetItemsProcessed(state.iterations() * kDateRows);

@@ -280,7 +280,7 @@ BENCHMARK(BM_Program_OpenFrequencyType)
 void BM_Raw_OpenFrequencyType(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
     site.restore();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         site.rawRead(QStringLiteral("select * from tblFrequency"));
 }
 BENCHMARK(BM_Raw_OpenFrequencyType)->Unit(benchmark::kMillisecond);
