@@ -60,7 +60,7 @@ using Deleter = std::function<void(LedgerGrid*, std::function<void()>)>;
 template <typename... Args>
 Deleter on(void (LedgerGrid::*signal)(Args...)) {
     return [signal](LedgerGrid* g, std::function<void()> unload) {
-        QObject::connect(g, signal, g, [unload](Args...) { unload(); });
+        QObject::connect(g, signal, g, [unload = std::move(unload)](Args...) { unload(); });
     };
 }
 

@@ -15,6 +15,7 @@ struct NavFixture : GridFixture {
     HitGeometry geo;
     NavFixture(int rows = 10, int cols = 3) {
         std::vector<std::pair<QString, int16_t>> columns;
+        columns.reserve(size_t(cols));
         for (int c = 0; c < cols; ++c)
             columns.push_back({QString::number(c), lgString});
         QStringList texts;

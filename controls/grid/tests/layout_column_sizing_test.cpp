@@ -193,6 +193,7 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
 
     AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false});
     std::vector<float> sized;
+    sized.reserve(std::size(columns));
     for (int i = 0; i < int(std::size(columns)); ++i)
         sized.push_back(f.model.ColWidth(i));
     // Asked for what it read, it sizes the same and reports each column's texts.
