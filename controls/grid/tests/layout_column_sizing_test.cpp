@@ -4,6 +4,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -284,7 +285,7 @@ TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
         ColWidthsLoad(f.model, "Assets");
         EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
         EXPECT_FLOAT_EQ(f.model.ColWidth(1), c.width);
-        EXPECT_EQ(f.model.column(1).WidthPixels, int32_t(c.width / 15 + 0.5f));
+        EXPECT_EQ(f.model.column(1).WidthPixels, std::lround(c.width / 15));
     }
 }
 
