@@ -62,10 +62,9 @@ void Session::open(const QString& path, const QString& password) {
         // same pages are read from the file again at every opening. The cache grows only as
         // pages are read.
         sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
-        // The file is read, never mapped into memory: a mapped file that another program cuts
-        // short, or a disk that fails a read, would end the program where a read reports an
-        // error the user is told.
-        // The file is read here, so a damaged one is refused at once.
+        // The file is read here, so a damaged one is refused at once. It is read, never mapped
+        // into memory: a mapped file that another program cuts short, or a disk that fails a
+        // read, would end the program where a read reports an error the user is told.
         Statement probe(db, QStringLiteral("select count(*) from sqlite_schema"));
         probe.step();
         if (!passwordMatches(db, password))
