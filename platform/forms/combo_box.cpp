@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "forms/editable_combo.h"
 #include "forms/ole_color.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
@@ -11,11 +12,16 @@ namespace forms {
 ComboBox::ComboBox(QWidget* container, const QString& name, int style)
     : QComboBox(container), style_(style) {
     setObjectName(name);
-    setEditable(style != vbComboDropdownList);
+    if (style != vbComboDropdownList) makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, rt::handlerForQt([this] { emit Click(); }));
     if (QLineEdit* edit = lineEdit())
         connect(edit, &QLineEdit::textEdited, this, rt::handlerForQt([this] { emit Change(); }));
+}
+
+void ComboBox::showPopup() {
+    if (isEditable()) prepareEditableList(this);
+    QComboBox::showPopup();
 }
 
 void ComboBox::setText(const QString& text) {

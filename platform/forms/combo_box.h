@@ -32,6 +32,8 @@ class ComboBox final : public QComboBox {
     uint32_t BackColor() const { return backColor_; }
     void setBackColor(uint32_t oleColor);
 
+    void showPopup() override;
+
   signals:
     void Click();
     void Change();

@@ -6,6 +6,7 @@
 
 #include "ado/recordset.h"
 #include "ado/value_text.h"
+#include "forms/editable_combo.h"
 #include "runtime/ansi.h"
 #include "runtime/unhandled_error.h"
 
@@ -13,7 +14,7 @@ namespace forms {
 
 DataCombo::DataCombo(QWidget* container, const QString& name) : QComboBox(container) {
     setObjectName(name);
-    setEditable(true);
+    makeEditable(this);
     setInsertPolicy(QComboBox::NoInsert);
     // Area 2: a choice from the list.
     connect(this, &QComboBox::activated, this,
@@ -29,6 +30,7 @@ DataCombo::DataCombo(QWidget* container, const QString& name) : QComboBox(contai
 
 void DataCombo::showPopup() {
     emit Click(dbcAreaButton);
+    prepareEditableList(this);
     QComboBox::showPopup();
 }
 
