@@ -19,7 +19,8 @@ bool mayJoin(char16_t first, char16_t next) {
 }  // namespace
 
 int PlainTextWidth::measure(char16_t c) const {
-    return advances_[size_t(c - kFirst)] = metrics_.horizontalAdvance(QString(QChar(c)));
+    const int width = metrics_.horizontalAdvance(QString(QChar(c)));
+    return (isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)]) = width;
 }
 
 std::optional<PlainWidths> PlainTextWidth::widths(
@@ -27,15 +28,15 @@ std::optional<PlainWidths> PlainTextWidth::widths(
     PlainWidths result;
     qsizetype i = 0;
     while (i < text.size()) {
-        if (text[i] == u' ') {
-            result.whole += advance(u' ');
+        if (const char16_t c = text[i].unicode(); c == u' ' || isLineBreak(c)) {
+            result.whole += advance(c);
             ++i;
             continue;
         }
         const qsizetype start = i;
         int summed = 0;
         bool joins = false;
-        for (; i < text.size() && text[i] != u' '; ++i) {
+        for (; i < text.size() && text[i] != u' ' && !isLineBreak(text[i].unicode()); ++i) {
             const char16_t c = text[i].unicode();
             if (c < kFirst || c > kLast) return std::nullopt;
             joins = joins || (i > start && mayJoin(text[i - 1].unicode(), c));

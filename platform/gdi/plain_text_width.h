@@ -2,9 +2,9 @@
 // The width of a plain text without shaping it: in the faces text is drawn in (kerning off,
 // whole-pixel advances), a text of printable ASCII characters is exactly as wide as the sum of
 // its characters' advances, except where a face joins letters into a ligature ("fi", "ft",
-// "tt" and the like). Nothing joins across a blank, so such a text is the sum of its words
-// and blanks, and only a word with letters that may join needs shaping. Shaping costs several
-// microseconds a text; the sum costs nanoseconds.
+// "tt" and the like). Nothing joins across a blank or a line break, so such a text is the sum
+// of its words, blanks and breaks, and only a word with letters that may join needs shaping.
+// Shaping costs several microseconds a text; the sum costs nanoseconds.
 
 #include <QFontMetrics>
 #include <QStringView>
@@ -32,14 +32,18 @@ class PlainTextWidth {
   private:
     static constexpr char16_t kFirst = u' ', kLast = u'~';
 
+    // Shaping lays a text's lines end to end, a break as wide as its own advance.
+    static bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
     int advance(char16_t c) const {
-        const int known = advances_[size_t(c - kFirst)];
+        const int known = isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)];
         return known >= 0 ? known : measure(c);
     }
     int measure(char16_t c) const;
 
     const QFontMetrics& metrics_;
     mutable std::array<int, kLast - kFirst + 1> advances_;  // -1: not measured yet
+    mutable std::array<int, 2> lineBreaks_{-1, -1};         // "\r", "\n"
 };
 
 }  // namespace gdi

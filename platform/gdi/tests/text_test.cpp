@@ -70,8 +70,10 @@ QStringList measuredTexts() {
           << QStringLiteral("  two  blanks,   three   ") << QStringLiteral("ff fi fl ft tt ti")
           << QStringLiteral("13/12/2026 08:00:00 Office (Staff) #42")
           << QStringLiteral("Mr Okafor Chen | +254716600042\r\nMrs Quist Moses | +254750200126")
-          << QStringLiteral("  ") << QString() << QStringLiteral("\tlead and trail\n")
-          << QStringLiteral("na\u00efve fitting staff");
+          << QStringLiteral("Ms Fofana Kofi | +254755301525\nMr Banda Esther | +254747002876")
+          << QStringLiteral("staff\nfitting\r\n\nlift") << QStringLiteral("\n\r")
+          << QStringLiteral("of\nfice") << QStringLiteral("  ") << QString()
+          << QStringLiteral("\tlead and trail\n") << QStringLiteral("na\u00efve fitting staff");
     return texts;
 }
 
