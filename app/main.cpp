@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ado/page_cache.h"
 #include "classlib/library.h"
 #include "core/shell/startup.h"
 #include "forms/application.h"
@@ -9,6 +10,7 @@
 #include "window_libraries.h"
 
 int main(int argc, char** argv) {
+    ado::ReservePageCache();
     forms::Application app(argc, argv);
     shell::IdentifyApplication();
     kestrova::DllRegisterServer();

@@ -1,0 +1,12 @@
+#pragma once
+// The database engine's page cache, taken in large pages where the system offers them.
+
+namespace ado {
+
+// Call before the program's first connection; later, or where the system has no large pages,
+// the engine keeps its own cache on the heap. A fresh program's first lists read thousands of
+// pages, and handing each one over as a small page costs more than reading it: in large pages
+// the first ones arrive in a few faults, made when the engine starts.
+void ReservePageCache();
+
+}  // namespace ado
