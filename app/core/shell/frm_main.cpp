@@ -61,6 +61,11 @@ ax::PropertyBag explorerBarValues() {
 }  // namespace
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
+    // The due check comes a second after the window begins to load, however long its
+    // controls take to make.
+    tmrMDue = new ax::TimerControl(this, QStringLiteral("tmrMDue"));
+    tmrMDue->setInterval(1000);
+    connect(tmrMDue, &ax::TimerControl::Timer, this, &frmMain::tmrMDue_Timer);
     setWindowFlag(Qt::FramelessWindowHint);  // the ribbon is the title bar
     setClientSize(13500, 9000);
     ImageList1 = new ax::ImageListObject(this);
@@ -100,10 +105,6 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
     sBar->AddPanel({}, 2100, forms::sbrText, forms::sbrContents);
     sBar->AddPanel(QStringLiteral("Session Id"), 1000);
     sBar->AddPanel({}, 1500, forms::sbrText, forms::sbrContents);
-
-    tmrMDue = new ax::TimerControl(this, QStringLiteral("tmrMDue"));
-    tmrMDue->setInterval(1000);
-    connect(tmrMDue, &ax::TimerControl::Timer, this, &frmMain::tmrMDue_Timer);
 }
 
 QSize frmMain::sizeForEveryEntry() {
