@@ -1,5 +1,6 @@
 #include "core/shell/due_check.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <vector>
 
@@ -31,7 +32,8 @@ const QString kBeyondLifeSpan = existsSql(
     QStringLiteral("select 1 from qryMaint where current_life_span_utilised > percentage"));
 
 const QString kRollSavepoint = QStringLiteral("due_check_roll");
-constexpr int kRulesListed = 20;  // a longer report would not fit a box
+constexpr int kRulesListed = 20;   // a longer report would not fit a box
+constexpr int kPaintEveryMs = 25;  // a window uncovered meanwhile is drawn again this soon
 
 struct UnrolledRule {
     QString name;  // the frequency type's, or its number when the type is gone
@@ -69,6 +71,8 @@ UnrolledRule unrolled(const ado::Recordset& rs, const QString& reason) {
 // Gives each row its next due date from now; a refused write raises and ends the walk.
 void rollEach(ado::Recordset& rs, const QDateTime& now, Roll& roll) {
     const maintenance::NextDueEngine engine;
+    QElapsedTimer sincePaint;
+    sincePaint.start();
     for (; !rs.EOF_(); rs.MoveNext()) {
         const QString detail = rs.Fields()[QStringLiteral("Detail")].Value().toString();
         const maintenance::NextDue next = engine.NextDueDate(detail, now, now);
@@ -84,7 +88,10 @@ void rollEach(ado::Recordset& rs, const QDateTime& now, Roll& roll) {
         }
         rs.Update();
         // Without input: a click now could write inside the roll's transaction.
-        rt::LetWindowsPaint();
+        if (sincePaint.hasExpired(kPaintEveryMs)) {
+            rt::LetWindowsPaint();
+            sincePaint.restart();
+        }
     }
 }
 
