@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <cstddef>
-#include <cstdint>
+#include <memory>
 
 namespace ado {
 namespace {
@@ -39,9 +39,9 @@ void ReservePageCache() {
     void* mapped = mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapped == MAP_FAILED) return;
-    const uintptr_t start =
-        (reinterpret_cast<uintptr_t>(mapped) + kLargePage - 1) & ~(kLargePage - 1);
-    void* cache = reinterpret_cast<void*>(start);
+    void* cache = mapped;
+    size_t room = mappedBytes;
+    std::align(kLargePage, bytes, cache, room);
     // Refused once the engine has started, by a connection opened before: the heap serves.
     if (madvise(cache, bytes, MADV_HUGEPAGE) != 0 ||
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, cache, int(slot), int(slotCount)) != SQLITE_OK)

@@ -47,7 +47,7 @@ QPalette tinted(QPalette palette, QColor base) {
 QImage shownList(QComboBox* combo) {
     combo->showPopup();
     QApplication::processEvents();
-    const QImage image = combo->view()->window()->grab().toImage();
+    QImage image = combo->view()->window()->grab().toImage();
     EXPECT_TRUE(combo->view()->verticalScrollBar()->isVisible()) << "100 items need the bar";
     combo->hidePopup();
     return image;
