@@ -108,6 +108,14 @@ double seconds(const QElapsedTimer& timer) {
 
 // Times a window from its opening to its list filled and drawn, closes it and counts the rows
 // its list showed. `open` shows the window and returns that list.
+// The raw rows of one query on the site as generated, read once an iteration.
+void readRawRows(benchmark::State& state, const QString& query) {
+    SiteDatabase& site = SiteDatabase::instance();
+    site.restore();
+    for ([[maybe_unused]] auto _ : state)
+        site.rawRead(query);
+}
+
 template <class Open>
 void timeWindowOpening(benchmark::State& state, Open open) {
     SiteDatabase::instance().restore();
@@ -256,10 +264,7 @@ void BM_Program_OpenFacilities(benchmark::State& state) {
 BENCHMARK(BM_Program_OpenFacilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Raw_OpenFacilities(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
-    site.restore();
-    for ([[maybe_unused]] auto _ : state)
-        site.rawRead(kFacilities);
+    readRawRows(state, kFacilities);
 }
 BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
 
@@ -278,10 +283,7 @@ BENCHMARK(BM_Program_OpenFrequencyType)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_OpenFrequencyType(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
-    site.restore();
-    for ([[maybe_unused]] auto _ : state)
-        site.rawRead(QStringLiteral("select * from tblFrequency"));
+    readRawRows(state, QStringLiteral("select * from tblFrequency"));
 }
 BENCHMARK(BM_Raw_OpenFrequencyType)->Unit(benchmark::kMillisecond);
 
@@ -433,20 +435,12 @@ const SearchQueries& searchQueries() {
 }
 
 void BM_Raw_SearchContains(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
-    site.restore();
-    const QString query = searchQueries().found;
-    for ([[maybe_unused]] auto _ : state)
-        site.rawRead(query);
+    readRawRows(state, searchQueries().found);
 }
 BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_SearchSort(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
-    site.restore();
-    const QString query = searchQueries().sorted;
-    for ([[maybe_unused]] auto _ : state)
-        site.rawRead(query);
+    readRawRows(state, searchQueries().sorted);
 }
 BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
 
@@ -508,10 +502,7 @@ void BM_Program_FacilityReport(benchmark::State& state) {
 BENCHMARK(BM_Program_FacilityReport)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Raw_FacilityReport(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
-    site.restore();
-    for ([[maybe_unused]] auto _ : state)
-        site.rawRead(kFacilities);
+    readRawRows(state, kFacilities);
 }
 BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
 

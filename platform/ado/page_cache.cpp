@@ -16,19 +16,19 @@ constexpr size_t kPageSize = 4096;  // the page size of the program's files
 constexpr size_t kReservedBytes = size_t(16) << 20;
 constexpr size_t kLargePage = size_t(2) << 20;
 
-// Small pages only: reserving would fault every slot in one by one at start, for nothing.
-bool systemOffersLargePages() {
+}  // namespace
+
+bool SystemOffersLargePages() {
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
     if (!mode.open(QIODevice::ReadOnly)) return false;
     const QByteArray text = mode.readAll();
     return text.contains("[always]") || text.contains("[madvise]");
 }
 
-}  // namespace
-
 void ReservePageCache() {
     static bool reserved = false;
-    if (reserved || !systemOffersLargePages()) return;
+    // In small pages, reserving would fault every slot in one by one at start, for nothing.
+    if (reserved || !SystemOffersLargePages()) return;
     reserved = true;
     int header = 0;
     if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return;

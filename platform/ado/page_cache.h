@@ -8,5 +8,7 @@ namespace ado {
 // pages, and handing each one over as a small page costs more than reading it: in large pages
 // the first ones arrive in a few faults, made when the engine starts.
 void ReservePageCache();
+// Whether the system hands large pages to a program that asks for them.
+bool SystemOffersLargePages();
 
 }  // namespace ado

@@ -19,8 +19,7 @@ bool mayJoin(char16_t first, char16_t next) {
 }  // namespace
 
 int PlainTextWidth::measure(char16_t c) const {
-    const int width = metrics_.horizontalAdvance(QString(QChar(c)));
-    return (isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)]) = width;
+    return kept(c) = metrics_.horizontalAdvance(QString(QChar(c)));
 }
 
 std::optional<PlainWidths> PlainTextWidth::widths(

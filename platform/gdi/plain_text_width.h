@@ -35,8 +35,12 @@ class PlainTextWidth {
     // Shaping lays a text's lines end to end, a break as wide as its own advance.
     static bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
+    // Where c's advance is kept (-1 until measured).
+    int& kept(char16_t c) const {
+        return isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)];
+    }
     int advance(char16_t c) const {
-        const int known = isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)];
+        const int known = kept(c);
         return known >= 0 ? known : measure(c);
     }
     int measure(char16_t c) const;

@@ -9,13 +9,6 @@
 
 namespace {
 
-bool systemOffersLargePages() {
-    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!mode.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = mode.readAll();
-    return text.contains("[always]") || text.contains("[madvise]");
-}
-
 // A table of ≈ 2 MB, read back: how many of its pages the reserved cache holds at most.
 int pagesHeldByTheReservedCache() {
     QTemporaryDir folder;
@@ -37,7 +30,7 @@ int pagesHeldByTheReservedCache() {
 // In a program of its own: the reservation must come before the engine's first connection.
 TEST(PageCacheDeathTest, HoldsThePagesOfTheFirstConnection) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const bool largePages = systemOffersLargePages();
+    const bool largePages = ado::SystemOffersLargePages();
     EXPECT_EXIT(
         {
             ado::ReservePageCache();
