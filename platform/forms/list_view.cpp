@@ -1,6 +1,9 @@
 #include "forms/list_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include "activex/extender.h"
 #include "runtime/error.h"
@@ -18,6 +21,40 @@ constexpr int32_t kKeyNotUnique = 35602;
 [[noreturn]] void raiseIndexOutOfBounds() {
     rt::raise(kIndexOutOfBounds, QStringLiteral("Index out of bounds"));
 }
+
+// Grid lines drawn with each cell: a light line along its right and bottom edges, inside its
+// rectangle, which is one pixel wider and higher than its content. Drawn by the view rather
+// than by a style sheet, which would give every list a style of its own to make and polish.
+class GridLineDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool shown = false;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize content = QStyledItemDelegate::sizeHint(option, index);
+        return shown ? content + QSize(1, 1) : content;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!shown) return QStyledItemDelegate::paint(painter, option, index);
+        // Smoothed, as a border is: on a scaled screen a line may cover part of a pixel, and
+        // the cell's clip keeps the neighbours' lines off it.
+        const QRectF cell = option.rect;
+        const QColor line(0xc0, 0xc0, 0xc0);
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(line);
+        painter->drawRect(QRectF(cell.left(), cell.bottom() - 1, cell.width(), 1));
+        painter->drawRect(QRectF(cell.right() - 1, cell.top(), 1, cell.height()));
+        painter->restore();
+        QStyleOptionViewItem content(option);
+        content.rect.adjust(0, 0, -1, -1);
+        QStyledItemDelegate::paint(painter, content, index);  // over the lines, as a border is
+    }
+};
 
 void checkSubItem(const QTreeWidgetItem* item, int index) {
     if (index < 1 || index >= item->treeWidget()->columnCount())
@@ -157,6 +194,7 @@ ListView::ListView(QWidget* container, const QString& name) : QTreeWidget(contai
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     ColumnHeaders().Clear();
+    setItemDelegate(new GridLineDelegate(this));
     connect(this, &QTreeWidget::itemClicked, this, rt::handlerForQt([this](QTreeWidgetItem* item) {
                 emit ItemClick(ListItem(item));
                 emit Click();
@@ -189,9 +227,13 @@ void ListView::setFullRowSelect(bool on) {
 
 void ListView::setGridLines(bool on) {
     gridLines_ = on;
-    setStyleSheet(on ? QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; "
-                                      "border-bottom: 1px solid #c0c0c0; }")
-                     : QString());
+    static_cast<GridLineDelegate*>(itemDelegate())->shown = on;
+    // A list with grid lines keeps the application's colours whatever its window's are, as it
+    // always showed them (a white list on a grey page).
+    QPalette colours = on ? QApplication::palette(this) : QPalette();
+    colours.setResolveMask(on ? ~QPalette::ResolveMask(0) : 0);
+    setPalette(colours);
+    scheduleDelayedItemsLayout();  // the rows' height changes
 }
 
 void ListView::setCheckboxes(bool on) {
