@@ -1,12 +1,13 @@
-// The cost of a grid cell's text and of a filled figure through the device context, each
-// beside Qt's own painter doing the same on the same image (a painter opened per call, as
-// each device-context call stands alone).
+// The cost of a grid cell's text, of a filled figure and of a control's background through
+// the device context, each beside Qt's own painter doing the same on the same image (a painter
+// opened per call, as each device-context call stands alone).
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "gdi/pixel_fill.h"
 #include "gdi/text.h"
 
 namespace {
@@ -68,6 +69,28 @@ void QtPainterEllipse(benchmark::State& state) {
     }
 }
 BENCHMARK(QtPainterEllipse);
+
+// A control's surface newly grown to a grid's size takes its back colour.
+const QRect kControlArea(0, 0, 800, 480);
+
+void DeviceContextBackground(benchmark::State& state) {
+    QImage image(kControlArea.size(), QImage::Format_RGB32);
+    for ([[maybe_unused]] auto _ : state) {
+        gdi::FillPixels(image, kControlArea, qRgb(212, 208, 200));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(DeviceContextBackground);
+
+void QtPainterBackground(benchmark::State& state) {
+    QImage image(kControlArea.size(), QImage::Format_RGB32);
+    for ([[maybe_unused]] auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(kControlArea, QColor(212, 208, 200));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(QtPainterBackground);
 
 }  // namespace
 

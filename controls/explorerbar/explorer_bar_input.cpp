@@ -158,7 +158,10 @@ void ExplorerBar::LeaveItems(int Index) {
 
 void ExplorerBar::ResetHeaderHover() {
     if (!IsGroupIndexValid(hoverGroup_)) return;
-    Groups_[size_t(hoverGroup_)].HeaderState = HeaderNormal;
+    int32_t& state = Groups_[size_t(hoverGroup_)].HeaderState;
+    // Every move over the links comes here: a header drawn normal already is left alone.
+    if (state <= HeaderNormal) return;
+    state = HeaderNormal;
     repaintHeader(hoverGroup_);
 }
 

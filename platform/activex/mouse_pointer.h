@@ -2,6 +2,9 @@
 // MousePointer and MouseIcon of controls and their elements: the pointer code shown over
 // the window (window/cursor.h) and the icon that the custom pointer (99) shows.
 
+#include <QCursor>
+#include <optional>
+
 #include "gdi/picture.h"
 
 class QWidget;
@@ -22,6 +25,9 @@ class MousePointerSetting {
   private:
     int pointer_ = 0;
     gdi::Picture icon_;
+    // The icon's pointer, made once: each pointer made anew is a new cursor for the window
+    // system to make, a round trip to the display each time the pointer is set.
+    std::optional<QCursor> iconPointer_;
 };
 
 }  // namespace ax

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gdi/color.h"
+#include "gdi/pixel_fill.h"
 #include "gdi/text.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
@@ -54,14 +55,6 @@ QImage partOf(const std::shared_ptr<QImage>& store, QSize size) {
         new std::shared_ptr<QImage>(store));
 }
 
-void fill(QImage& image, const QRect& area, QRgb color) {
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + r.left(), line + r.right() + 1, color);
-    }
-}
-
 }  // namespace
 
 void Surface::resize(QSize pixels) {
@@ -86,8 +79,10 @@ void Surface::resize(QSize pixels) {
         store_ = std::move(store);
     }
     // What was not shown before takes the back colour.
-    fill(image_, QRect(old.width(), 0, pixels.width() - old.width(), pixels.height()), back);
-    fill(image_, QRect(0, old.height(), pixels.width(), pixels.height() - old.height()), back);
+    gdi::FillPixels(image_, QRect(old.width(), 0, pixels.width() - old.width(), pixels.height()),
+                    back);
+    gdi::FillPixels(image_, QRect(0, old.height(), pixels.width(), pixels.height() - old.height()),
+                    back);
 }
 
 void Surface::setBackColor(uint32_t color) {

@@ -1,4 +1,5 @@
 #include "gdi/dc.h"
+#include "gdi/pixel_fill.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace gdi {
 
@@ -289,14 +289,7 @@ void DC::paintArea(const QRegion& area, COLORREF color, int rop2) {
     const QRgb value = toQRgb(color);
     for (const QRect& r : target) {
         if (fast) {
-            // One row filled, the others copied from it.
-            uchar* bits = image_.bits();
-            const qsizetype stride = image_.bytesPerLine();
-            QRgb* first = reinterpret_cast<QRgb*>(bits + r.top() * stride) + r.left();
-            std::fill(first, first + r.width(), value);
-            for (int y = r.top() + 1; y <= r.bottom(); ++y)
-                std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), first,
-                            size_t(r.width()) * sizeof(QRgb));
+            FillPixels(image_, r, value);
             continue;
         }
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include "bar_fixture.h"
@@ -200,6 +201,37 @@ TEST_F(InputTest, HeaderLeftStraightOutOfTheBarIsDrawnNormalAgain) {
     testsupport::processPending();
     EXPECT_EQ(bar->group(0).HeaderState, HeaderNormal);
     EXPECT_TRUE(header(0)->grab().toImage() == cold) << "drawn hot";
+}
+
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Each move over the links resets the group's header; one drawn normal already is not drawn
+// again, and one left lit by the pointer is.
+TEST_F(InputTest, MovesOverTheLinksDrawTheHeaderOnlyWhenItWasLit) {
+    mouseMove(host.widget(), QPoint(350, 450));
+    const QImage cold = header(0)->grab().toImage();
+    PaintCount paints(header(0));
+    for (int move = 0; move < 3; ++move) {
+        mouseMove(panel(0), itemPoint(0, move % 2));
+        testsupport::processPending();
+    }
+    EXPECT_EQ(paints.count, 0);
+    mouseMove(header(0), headerPoint());
+    ASSERT_EQ(bar->group(0).HeaderState, HeaderHot);
+    mouseMove(panel(0), itemPoint(0, 0));
+    testsupport::processPending();
+    EXPECT_EQ(bar->group(0).HeaderState, HeaderNormal);
+    EXPECT_TRUE(header(0)->grab().toImage() == cold) << "left drawn hot";
 }
 
 TEST_F(InputTest, WheelOverTheBoxesOfABarThatFitsChangesNothing) {

@@ -119,6 +119,24 @@ TEST(MousePointer, TheCustomPointerTakesIconsOnly) {
     EXPECT_EQ(control.MousePointer(), 99);
 }
 
+// A pointer made anew is a new cursor for the display to make each time the pointer is set,
+// as a hover over links does at every move; the icon's pointer is made once.
+TEST(MousePointer, TheCustomPointerIsMadeOnceForItsIcon) {
+    testing::SampleControl control;
+    QImage pixels(16, 16, QImage::Format_ARGB32);
+    pixels.fill(Qt::black);
+    control.setMouseIcon(gdi::Picture::fromImage(pixels, gdi::PICTYPE_ICON));
+    control.setMousePointer(99);
+    const qint64 made = control.cursor().pixmap().cacheKey();
+    control.setMousePointer(0);
+    control.setMousePointer(99);
+    EXPECT_EQ(control.cursor().pixmap().cacheKey(), made);
+    pixels.fill(Qt::white);
+    control.setMouseIcon(gdi::Picture::fromImage(pixels, gdi::PICTYPE_ICON));
+    EXPECT_NE(control.cursor().pixmap().cacheKey(), made) << "a new icon shows at once";
+    EXPECT_EQ(control.cursor().pixmap().toImage().pixelColor(8, 8), QColor(Qt::white));
+}
+
 class FocusControl : public testing::SampleControl {
   public:
     using SampleControl::SampleControl;
