@@ -91,6 +91,7 @@ void RecordsetData::open() {
 void RecordsetData::readRows(sqlite3_stmt* statement) {
     const int n = columnCount();
     rows_.reset(n);
+    texts_.assign(size_t(n), RepeatedTexts());
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;
@@ -118,6 +119,7 @@ void RecordsetData::close() {
     buffer_.clear();
     changed_.clear();
     rows_.reset(0);
+    texts_.clear();
     visible_.clear();
     filtered_ = false;
     filter_.reset();
@@ -201,12 +203,12 @@ QString RecordsetData::text(int index) const {
             return QString();
         case SQLITE_TEXT:
             if (c.type == adDate) return storedDateText(rows_.text(row, index));
-            return QString::fromUtf8(rows_.text(row, index));
+            return texts_[size_t(index)].text(rows_.text(row, index));
         case SQLITE_INTEGER: {
             const int64_t n = rows_.integer(row, index);
             if (c.type == adBoolean)
                 return n != 0 ? QStringLiteral("True") : QStringLiteral("False");
-            return QString::number(n);
+            return texts_[size_t(index)].number(n);
         }
         case SQLITE_FLOAT:
             return numberText(rows_.real(row, index));

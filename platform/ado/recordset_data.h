@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ado/enums.h"
+#include "ado/repeated_texts.h"
 #include "ado/row_store.h"
 #include "ado/session.h"
 
@@ -97,6 +98,8 @@ class RecordsetData {
     std::vector<Column> columns_;
     QHash<QString, int> columnByName_;  // lower-cased name
     RowStore rows_;
+    // Each column's texts, shared by the cells that show the same value; made as they are read.
+    mutable std::vector<RepeatedTexts> texts_;
     bool filtered_ = false;
     std::vector<int64_t> visible_;
     int64_t position_ = -1;

@@ -1,6 +1,7 @@
 #include "grid/layout/column_sizing.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -103,15 +104,9 @@ class WidestCells {
             if (!column.Format.isEmpty()) formatted = FormatCellText(cell.Text, column.Format);
             const QString& text = column.Format.isEmpty() ? cell.Text : formatted;
             ColumnTextWidths& widths = widths_[size_t(col - from_)];
-            int32_t width = 0;
-            if (withWords_) {
-                const gdi::TextWordsExtent extent =
-                    gdi::GetTextAndLongestWordExtent(context_.dc, text);
-                width = extent.whole;
-                widths.longestWord = std::max(widths.longestWord, extent.longestWord);
-            } else {
-                width = gdi::GetTextExtentPoint32(context_.dc, text).cx;
-            }
+            const gdi::TextWordsExtent extent = extentOf(text, column.Format.isEmpty());
+            int32_t width = extent.whole;
+            widths.longestWord = std::max(widths.longestWord, extent.longestWord);
             const int16_t image = format ? format->Image : 0;
             if (col == 0 ? row.Image != 0 : image != 0) width += context_.imageWidth;
             if (col == 0) width += context_.firstColumnLead;
@@ -121,14 +116,39 @@ class WidestCells {
         }
     }
 
+    // The text's extent in the selected font; its longest word's only when words are asked for.
+    // Cells that show one value share one string (the data layer gives repeated values one),
+    // so a shared string's address and length name its text while the rows are measured: in
+    // the plain font it is measured once. A cell's own string, or a formatted text made and
+    // dropped here (whose address a later one may take), is always measured.
+    gdi::TextWordsExtent extentOf(const QString& text, bool cellsOwn) {
+        if (!cellsOwn || !plainSelected_ || text.isDetached()) return measureText(text);
+        const auto address = quintptr(text.constData());
+        Measured& known = measured_[((address >> 4) ^ (address >> 14)) % measured_.size()];
+        if (known.text != text.constData() || known.size != text.size()) {
+            known.text = text.constData();
+            known.size = text.size();
+            known.extent = measureText(text);
+        }
+        return known.extent;
+    }
+
+    gdi::TextWordsExtent measureText(const QString& text) const {
+        if (withWords_) return gdi::GetTextAndLongestWordExtent(context_.dc, text);
+        return {gdi::GetTextExtentPoint32(context_.dc, text).cx, 0};
+    }
+
     void selectFontOf(const GridCell& cell, const CellFormat* format) {
         constexpr int32_t kStyleFlags = cellflag::Bold | cellflag::Italic | cellflag::Underline;
-        if ((cell.Flags & kStyleFlags) != 0 || (format && !format->FontName.isEmpty())) {
+        // A cell's format most often names the grid's own face: such a cell is plain.
+        const bool otherFace =
+            format && !format->FontName.isEmpty() && format->FontName != plain_.faceName;
+        if ((cell.Flags & kStyleFlags) != 0 || otherFace) {
             gdi::Font font = plain_;
             font.weight = IsFlagSet(cellflag::Bold, cell.Flags) ? gdi::FW_BOLD : gdi::FW_NORMAL;
             font.italic = IsFlagSet(cellflag::Italic, cell.Flags);
             font.underline = IsFlagSet(cellflag::Underline, cell.Flags);
-            if (format && !format->FontName.isEmpty()) font.faceName = format->FontName;
+            if (otherFace) font.faceName = format->FontName;
             context_.dc.SelectObject(font);
             plainSelected_ = false;
         } else if (!plainSelected_) {
@@ -145,6 +165,15 @@ class WidestCells {
     bool plainSelected_ = true;
     std::vector<ColumnTextWidths> widths_;
     std::vector<bool> failed_;
+    struct Measured {
+        const QChar* text = nullptr;  // none measured yet
+        qsizetype size = 0;
+        gdi::TextWordsExtent extent;
+    };
+    // Shared texts in the plain font, in slots chosen by address: looking one up costs less
+    // than measuring a short text. A list's shared texts are its few places, categories and
+    // dates; a text whose slot another took is measured again.
+    std::array<Measured, 1024> measured_{};
 };
 
 }  // namespace

@@ -74,12 +74,11 @@ std::vector<ado::Field> shownFields(const ado::Fields& fields) {
 }
 
 // Each field's text goes to its own cell, so a TAB or line break inside a value stays there.
-QStringList recordTexts(const std::vector<ado::Field>& fields) {
-    QStringList texts;
-    texts.reserve(qsizetype(fields.size()));
-    for (const ado::Field& field : fields)
-        texts << field.Text();
-    return texts;
+// One list serves every row: the cells take its texts, and the list is not made again.
+void readRecordTexts(const std::vector<ado::Field>& fields, QStringList& texts) {
+    texts.resize(qsizetype(fields.size()));
+    for (size_t j = 0; j < fields.size(); ++j)
+        texts[qsizetype(j)] = fields[j].Text();
 }
 
 }  // namespace
@@ -103,8 +102,10 @@ void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             const size_t rows =
                 size_t(model.Rows() + count + std::max(model.settings().CacheIncrement, 0) + 1);
             model.reserveRows(rows);
+            QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
-                model.AddRowCells(recordTexts(fields), {});
+                readRecordTexts(fields, texts);
+                model.AddRowCells(texts, {});
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);

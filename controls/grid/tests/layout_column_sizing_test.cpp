@@ -157,15 +157,21 @@ TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
 }
 
 // Every column sized in one pass over the rows gets the width of its own widest text, as
-// measuring each of its cells in the cell's font finds it.
+// measuring each of its cells in the cell's font finds it. Cells that show one value may share
+// one string (a recordset gives repeated values one): such a cell is still measured in its own
+// font and format.
 TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
     struct Column {
         const char* name;
         QStringList texts;
         QString format = {};
         int boldRow = -1;  // a cell shown in bold
+        int faceRow = -1;  // a cell shown in another face
     };
     const QString wide = QStringLiteral("WWWWWWWW");
+    const QString narrow = QString::fromLatin1("iiiiiiii");
+    const QString place = QString::fromLatin1("Main Block West");
+    const QString amount = QString::fromLatin1("1234567.5");
     const Column columns[] = {
         {"the longest text last", {"a", "bb", "ccc", "a much longer text than the rest"}},
         {"wide glyphs against many narrow ones", {wide, QString(24, QLatin1Char('i')), "lll"}},
@@ -175,6 +181,11 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
          {QStringLiteral("Gr\u00f6\u00dfe"), QStringLiteral("\u5927\u5b66"), "x"}},
         {"a formatted number", {"1234567.5", "12", "3.25"}, QStringLiteral("#,##0.00")},
         {"a text that repeats", {"Main Block", "Main Block", "Main Block", "Main Block"}},
+        {"one string in every cell", {place, place, place, place}},
+        {"a shared string, one cell in bold", {place, place, place, place}, {}, 2},
+        {"a shared string, one cell in another face", {place, place, place, place}, {}, -1, 1},
+        {"shared strings of one length", {narrow, narrow, wide, narrow}},
+        {"a shared number formatted", {amount, amount, "7", amount}, QStringLiteral("#,##0.00")},
     };
     const int rows = 4;
     for (const Column& c : columns) {
@@ -191,6 +202,9 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
     }
     for (int i = 0; i < int(std::size(columns)); ++i)
         if (columns[i].boldRow >= 0) f.model.LetCellFontBold(columns[i].boldRow, i, true);
+    const QString otherFace = QStringLiteral("Courier New");
+    for (int i = 0; i < int(std::size(columns)); ++i)
+        if (columns[i].faceRow >= 0) f.model.LetCellFontName(columns[i].faceRow, i, otherFace);
 
     AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false});
     std::vector<float> sized;
@@ -204,12 +218,14 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
 
     gdi::Font bold = font;
     bold.weight = gdi::FW_BOLD;
+    gdi::Font face = font;
+    face.faceName = otherFace;
     for (int i = 0; i < int(std::size(columns)); ++i) {
         const Column& c = columns[i];
         ColumnTextWidths cells;
         for (int r = 0; r < rows; ++r) {
             const QString shown = FormatCellText(c.texts.value(r), c.format);
-            dc.SelectObject(r == c.boldRow ? bold : font);
+            dc.SelectObject(r == c.boldRow ? bold : r == c.faceRow ? face : font);
             cells.widest = std::max(cells.widest, gdi::GetTextExtentPoint32(dc, shown).cx);
             cells.longestWord = std::max(cells.longestWord,
                                          gdi::GetTextAndLongestWordExtent(dc, shown).longestWord);

@@ -370,3 +370,46 @@ TEST_F(FieldValues, TextIsTheValueAsTheProgramShowsIt) {
     EXPECT_EQ(rs->Fields()["complaint_date"].Text(),
               ado::valueText(rs->Fields()["complaint_date"].Value()));
 }
+
+// Columns repeat their values down a long list: each cell's text is still its own value's. The
+// rows cycle through texts (one that reads as a stored date, one that reads as a number), nulls
+// after values already read, dates, integers at both ends of their range and ids that never
+// repeat, long enough that a column of mostly new values is read past its first few hundred
+// rows. The texts are read again after the regional settings change.
+TEST_F(FieldValues, RepeatedValuesKeepEachCellsText) {
+    run("insert into tblComplaints (complaint_by, complaint_date, Verified1) "
+        "with recursive n(i) as (select 0 union all select i + 1 from n where i < 599) "
+        "select case i % 5 when 0 then '2011-03-09 00:00:00' when 1 then 'Ann' when 2 then null "
+        "when 3 then '-5' else 'Ann ' end, "
+        "case i % 3 when 0 then '2011-03-09 00:00:00' when 1 then null else "
+        "'2011-03-09 14:30:05' end, i % 2 from n");
+    const QString sql = QStringLiteral(
+        "select complaint_by, complaint_date, Verified1, complaint_id, "
+        "case (complaint_id - 1) % 6 when 0 then -5 when 1 then 9223372036854775807 when 2 then "
+        "-9223372036854775808 when 3 then 0 when 4 then null else 1234567890123 end as amount, "
+        "complaint_date as again, 'row ' || complaint_id as label from tblComplaints "
+        "order by complaint_id");
+    const auto expectTextsAreValues = [&](Recordset& rs) {
+        int shown = 0;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++shown)
+            for (int i = 0; i < rs.Fields().Count(); ++i)
+                ASSERT_EQ(rs.Fields()[i].Text().toStdString(),
+                          ado::valueText(rs.Fields()[i].Value()).toStdString())
+                    << "row " << shown << " field " << i;
+        EXPECT_EQ(shown, 600);
+    };
+    auto rs = open(sql);
+    expectTextsAreValues(*rs);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields()["complaint_by"].Text(), "2011-03-09 00:00:00");  // a text, not a date
+    const regional::RegionalSettings german(QLocale(QLocale::German, QLocale::Germany));
+    regional::setRegionalSettings(&german);
+    expectTextsAreValues(*rs);
+    regional::setRegionalSettings(nullptr);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields()["amount"].Text(), "-5");
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields()["amount"].Text(), "9223372036854775807");
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields()["amount"].Text(), "-9223372036854775808");
+}

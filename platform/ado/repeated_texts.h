@@ -1,0 +1,34 @@
+#pragma once
+// The texts of one column's values, kept while the column repeats its values: a list's
+// location or category is one of a few, and its cells then share one string each instead of
+// each allocating its own. A column whose values rarely repeat (an id, a description) stops
+// keeping them after a short trial, so it pays little for the try.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+namespace ado::detail {
+
+class RepeatedTexts {
+  public:
+    // QString::fromUtf8(utf8).
+    QString text(QByteArrayView utf8);
+    // QString::number(n).
+    QString number(int64_t n);
+    void clear();
+
+  private:
+    // Whether a value not seen before is still worth keeping.
+    bool keepsNew();
+
+    QHash<QByteArray, QString> texts_;
+    QHash<int64_t, QString> numbers_;
+    int64_t lookups_ = 0;
+    int64_t misses_ = 0;
+    bool givenUp_ = false;
+};
+
+}  // namespace ado::detail
