@@ -212,14 +212,20 @@ void XP_ProgressBar::drawBorder(gdi::DC& dc, int W, int H) {
         dc.SetPixel(p.x(), p.y(), 0x686868);
 }
 
+void XP_ProgressBar::UserControl_Resize() {
+    setUpMemoryDC();
+    // The window takes its shape with rounded corners as it takes its size, before it is
+    // drawn: a shape set while the window paints has what lies under its cut corners drawn
+    // once more.
+    const QRegion shape = CornerCutShape(width(), height());
+    if (wnd::GetWindowRgn(this) != std::optional<QRegion>(shape))
+        wnd::SetWindowRgn(this, shape, false);
+}
+
 void XP_ProgressBar::UserControl_Paint() {
     inPaint_ = true;
     DrawProgressBar();
     inPaint_ = false;
-    // The window keeps the shape with rounded corners; an unchanged shape is not set again.
-    const QRegion shape = CornerCutShape(width(), height());
-    if (wnd::GetWindowRgn(this) != std::optional<QRegion>(shape))
-        wnd::SetWindowRgn(this, shape, false);
 }
 
 // ---- The dispatch interface

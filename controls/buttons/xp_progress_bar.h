@@ -62,7 +62,7 @@ class XP_ProgressBar final : public ax::UserControl {
     QRect barRect() const { return barRect_; }
 
   protected:
-    void UserControl_Resize() override { setUpMemoryDC(); }
+    void UserControl_Resize() override;
     void UserControl_Paint() override;
 
   private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "gdi/color.h"
 #include "runtime/error.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/paint_count.h"
 #include "window/region.h"
 
 using namespace buttons;
@@ -161,6 +163,21 @@ TEST(XPProgressBar, SurfaceGrowsButNeverShrinksAndCornersAreCut) {
     EXPECT_FALSE(shape->contains(QPoint(0, 0)));
     EXPECT_FALSE(shape->contains(QPoint(99, 19)));
     EXPECT_TRUE(shape->contains(QPoint(1, 1)));
+}
+
+// A window showing a progress bar is drawn once: the bar's shape set while it paints had the
+// window draw what lies under its cut corners once more.
+TEST(XPProgressBar, AWindowShowingTheBarIsDrawnOnce) {
+    QWidget window;
+    window.resize(300, 80);
+    auto* bar = new XP_ProgressBar(&window);
+    bar->setGeometry(10, 10, 200, 24);
+    testsupport::PaintCount paints(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testsupport::processPending();
+    ASSERT_TRUE(wnd::GetWindowRgn(bar).has_value());
+    EXPECT_EQ(paints.count, 1);
 }
 
 TEST(XPProgressBar, ReachableByName) {

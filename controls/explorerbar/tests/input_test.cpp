@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QStringList>
 
 #include "bar_fixture.h"
 #include "sound/play_sound.h"
 #include "testsupport/events.h"
+#include "testsupport/paint_count.h"
 
 namespace explorerbar::test {
 namespace {
@@ -203,24 +203,12 @@ TEST_F(InputTest, HeaderLeftStraightOutOfTheBarIsDrawnNormalAgain) {
     EXPECT_TRUE(header(0)->grab().toImage() == cold) << "drawn hot";
 }
 
-class PaintCount : public QObject {
-  public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
 // Each move over the links resets the group's header; one drawn normal already is not drawn
 // again, and one left lit by the pointer is.
 TEST_F(InputTest, MovesOverTheLinksDrawTheHeaderOnlyWhenItWasLit) {
     mouseMove(host.widget(), QPoint(350, 450));
     const QImage cold = header(0)->grab().toImage();
-    PaintCount paints(header(0));
+    testsupport::PaintCount paints(header(0));
     for (int move = 0; move < 3; ++move) {
         mouseMove(panel(0), itemPoint(0, move % 2));
         testsupport::processPending();
