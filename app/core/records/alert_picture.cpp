@@ -4,8 +4,9 @@
 #include <QPainter>
 
 namespace modFunctioins {
+namespace {
 
-gdi::Picture AlertPicture() {
+gdi::Picture drawAlertPicture() {
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -18,6 +19,15 @@ gdi::Picture AlertPicture() {
     painter.drawRect(QRectF(7, 11.5, 2, 2));
     painter.end();
     return gdi::Picture::fromImage(image, gdi::PICTYPE_ICON);
+}
+
+}  // namespace
+
+gdi::Picture AlertPicture() {
+    // Drawn once: every record window shows it beside each of its fields, and a picture's
+    // image is shared, never changed.
+    static const gdi::Picture picture = drawAlertPicture();
+    return picture;
 }
 
 }  // namespace modFunctioins
