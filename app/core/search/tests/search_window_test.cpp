@@ -24,6 +24,7 @@
 #include "search/search_query.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
+#include "testsupport/paint_count.h"
 #include "testsupport/scripted_message_boxes.h"
 #include "testsupport/temp_database.h"
 
@@ -162,19 +163,6 @@ TEST_F(SearchWindow, SearchButtonNegationAndComparisonsAgainstTheDatabase) {
     EXPECT_EQ(column(1), QStringList({"Pump house", "pumping station", "Boiler room"}));
 }
 
-// Counts the paints a widget takes.
-class Paints : public QObject {
-  public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
 // Each step of the progress bar is drawn before its pause, and the list behind shows the rows
 // found before the first pause.
 TEST_F(SearchWindow, EachProgressStepIsSeenWithTheListFound) {
@@ -184,7 +172,7 @@ TEST_F(SearchWindow, EachProgressStepIsSeenWithTheListFound) {
     choose(search->cmbOpcode, QStringLiteral("Greater than"));
     search->txtValue->setText(QStringLiteral("3"));
     QCoreApplication::processEvents();
-    Paints bar(search->Xp), list(caller->LedgerGrid1);
+    testsupport::PaintCount bar(search->Xp), list(caller->LedgerGrid1);
     std::vector<int> barPaints, listPaints;
     modFunctioins::setProgressPause([&] {
         barPaints.push_back(bar.count);
