@@ -300,6 +300,16 @@ bool UserControl::event(QEvent* event) {
     // Other events also arrive while the control is built and taken down (its children
     // coming and going), when the input side may not exist.
     if (InputTranslator::isInput(event) && input_ && input_->translate(event)) return true;
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        // A control draws in colours of its own, the same in an active window and an inactive
+        // one: its window's activation reaches its children without the repaint of the whole
+        // control that Qt gives a widget whose palette differs between the two.
+        for (QObject* child : children())
+            if (auto* widget = qobject_cast<QWidget*>(child);
+                widget && widget->isVisible() && !widget->isWindow())
+                QCoreApplication::sendEvent(widget, event);
+        return true;
+    }
     return QWidget::event(event);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QTest>
 
 #include "activex/image.h"
 #include "activex/label.h"
@@ -12,7 +13,9 @@
 #include "activex/shape.h"
 #include "gdi/color.h"
 #include "sample_control.h"
+#include "testsupport/events.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/paint_count.h"
 
 namespace ax {
 namespace {
@@ -148,6 +151,32 @@ TEST_F(SurfaceTest, AResizeKeepsTheDrawingAndFillsOnlyWhatIsNew) {
         EXPECT_EQ(countPixels(image, image.rect(), kRed), step.red) << step.size.width();
         EXPECT_EQ(countPixels(image, image.rect(), kWhite), pixels - step.red) << step.size.width();
     }
+}
+
+// A control's look does not follow its window's activation: the window going inactive and
+// active again repaints none of it, while its children still learn of it.
+TEST(ControlActivation, TheWindowsActivationRepaintsNoControl) {
+    QWidget form;
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Inactive, QPalette::Window, Qt::darkGray);  // unlike Active
+    form.setPalette(palette);
+    form.resize(200, 100);
+    auto* control = new testing::SampleControl(&form);
+    control->setGeometry(10, 10, 120, 60);
+    auto* child = new QWidget(control);
+    child->setGeometry(5, 5, 20, 20);
+    child->setAutoFillBackground(true);  // drawn over the control without it
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    testsupport::processPending();
+    testsupport::PaintCount controlPaints(control), childPaints(child);
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent activation(type);
+        QCoreApplication::sendEvent(&form, &activation);
+        testsupport::processPending();
+    }
+    EXPECT_EQ(controlPaints.count, 0);
+    EXPECT_EQ(childPaints.count, 2) << "the child's palette follows the activation";
 }
 
 // A copy of the image keeps what it showed when the surface is resized and drawn on after.
