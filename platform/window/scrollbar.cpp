@@ -208,6 +208,7 @@ class BarLayout final : public QObject {
     };
     static std::array<Part, 3> partsOf(HWND hwnd, WindowBars& bars);
     static void showParts(HWND hwnd);
+    static void raiseParts(HWND hwnd, const std::array<Part, 3>& parts);
 };
 
 std::array<BarLayout::Part, 3> BarLayout::partsOf(HWND hwnd, WindowBars& bars) {
@@ -230,12 +231,13 @@ void BarLayout::place(HWND hwnd) {
         bars->corner->hide();
     }
     bool changed = false;
-    for (const Part& part : partsOf(hwnd, *bars)) {
+    const std::array<Part, 3> parts = partsOf(hwnd, *bars);
+    for (const Part& part : parts) {
         if (!part.widget) continue;
         part.widget->setGeometry(part.place);
-        if (part.shown) part.widget->raise();
         changed = changed || part.widget->isHidden() == part.shown;
     }
+    raiseParts(hwnd, parts);
     if (!changed) return;
     if (!hwnd->isVisible()) {
         showParts(hwnd);  // off screen nothing is seen and showing costs nothing
@@ -250,11 +252,40 @@ void BarLayout::showParts(HWND hwnd) {
     WindowBars* bars = registry().find(hwnd);
     if (!bars) return;
     bars->showingLater = false;
-    for (const Part& part : partsOf(hwnd, *bars)) {
-        if (!part.widget || part.widget->isHidden() != part.shown) continue;
-        part.widget->setVisible(part.shown);
-        if (part.shown) part.widget->raise();
+    const std::array<Part, 3> parts = partsOf(hwnd, *bars);
+    for (const Part& part : parts) {
+        if (part.widget && part.widget->isHidden() == part.shown)
+            part.widget->setVisible(part.shown);
     }
+    raiseParts(hwnd, parts);
+}
+
+// The parts to be shown lie above the window's other children. Raising a child moves it to
+// the top and draws its place again, so parts already there are left where they are: the bars'
+// state is set at every repaint of a list, and each raise would draw both bars again.
+void BarLayout::raiseParts(HWND hwnd, const std::array<Part, 3>& parts) {
+    const auto partOf = [&](const QObject* child) -> const Part* {
+        for (const Part& part : parts)
+            if (part.widget && part.widget == child) return &part;
+        return nullptr;
+    };
+    int shownParts = 0;
+    for (const Part& part : parts)
+        shownParts += part.shown && part.widget ? 1 : 0;
+    // From the top down, the shown parts come before any other child (a part not shown is
+    // nowhere).
+    const QObjectList& children = hwnd->children();
+    int onTop = 0;
+    for (auto child = children.crbegin(); child != children.crend() && onTop < shownParts;
+         ++child) {
+        if (!(*child)->isWidgetType()) continue;
+        const Part* part = partOf(*child);
+        if (!part) break;
+        if (part->shown) ++onTop;
+    }
+    if (onTop == shownParts) return;
+    for (const Part& part : parts)
+        if (part.shown && part.widget) part.widget->raise();
 }
 
 void refresh(HWND hwnd, int bar) {

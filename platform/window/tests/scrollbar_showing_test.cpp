@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <memory>
+#include <vector>
 
 #include "testsupport/events.h"
 #include "testsupport/host_window.h"
 #include "testsupport/image_probe.h"
+#include "testsupport/paint_count.h"
 #include "testsupport/visibility_changes.h"
 #include "window/metrics.h"
 #include "window/placement.h"
@@ -112,5 +115,50 @@ TEST_P(BarsOnScreen, TheBarShowsItsFinalStateWithoutGoingAndComingBack) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, BarsOnScreen, ::testing::ValuesIn(kSteps),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A window sets its bars' state at every repaint of what it shows: the state set again draws
+// neither bar nor the corner between them, and a child window added since still goes under the
+// bars.
+TEST(BarsOnTop, TheStateSetAgainDrawsNoPartAndANewChildGoesUnder) {
+    testsupport::HostWindow host{QSize(300, 200)};
+    QWidget* window = host.add<QWidget>(QRect(0, 0, 200, 150));
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    info.nMax = 999;
+    info.nPage = 10;
+    for (const int bar : {SB_HORZ, SB_VERT})
+        SetScrollInfo(window, bar, info);
+    testsupport::processPending();
+    const QList<QWidget*> parts = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(parts.size(), 3);  // both bars and the corner
+    std::vector<std::unique_ptr<testsupport::PaintCount>> paints;
+    for (QWidget* part : parts) {
+        ASSERT_TRUE(part->isVisible());
+        paints.push_back(std::make_unique<testsupport::PaintCount>(part));
+    }
+    for (int again = 0; again < 3; ++again)
+        for (const int bar : {SB_HORZ, SB_VERT})
+            SetScrollInfo(window, bar, info);
+    testsupport::processPending();
+    for (const auto& count : paints)
+        EXPECT_EQ(count->count, 0);
+
+    auto* child = new QWidget(window);  // the window's client area, red
+    child->setGeometry(window->rect());
+    child->setAutoFillBackground(true);
+    QPalette red = child->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    child->setPalette(red);
+    child->show();
+    for (const int bar : {SB_HORZ, SB_VERT})
+        SetScrollInfo(window, bar, info);
+    testsupport::processPending();
+    const QImage drawn = window->grab().toImage();
+    for (QWidget* part : parts)
+        EXPECT_NE(testsupport::pixelAt(drawn, part->geometry().center().x(),
+                                       part->geometry().center().y()),
+                  testsupport::Colour(0x0000FF))
+            << "a part under the new child";
+}
 
 }  // namespace
