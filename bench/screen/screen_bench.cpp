@@ -46,6 +46,22 @@ constexpr qint64 kDueTimerNs = 1'000'000'000;  // the main window's timer before
 
 probe::PaintClock* ownPaints = nullptr;
 
+// A side's time is the median of three repetitions of its openings: one slow moment of the
+// shared machine in one repetition then moves neither side's figure, nor so the ratio.
+void repeated(benchmark::internal::Benchmark* b, int iterations) {
+    b->Iterations(iterations)
+        ->Repetitions(3)
+        ->DisplayAggregatesOnly()
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+void fiveOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 5);
+}
+void threeLogIns(benchmark::internal::Benchmark* b) {
+    repeated(b, 3);
+}
+
 double seconds(qint64 ns) {
     return double(ns) / 1e9;
 }
@@ -130,7 +146,7 @@ void BM_Screen_LogIn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_LogIn)->Apply(threeLogIns);
 
 void execute(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -198,7 +214,7 @@ void BM_Minimal_LogIn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Minimal_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_LogIn)->Apply(threeLogIns);
 
 // ---- Windows opened from the explorer bar
 
@@ -248,46 +264,46 @@ void timeMinimalTable(benchmark::State& state, const QString& window, const QStr
 void BM_Screen_DueListWeek(benchmark::State& state) {
     timeOpening(state, {"Facilties Due For Maintainance", "frmMaintainanceDue"});
 }
-BENCHMARK(BM_Screen_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_DueListWeek)->Apply(fiveOpenings);
 
 void BM_Minimal_DueListWeek(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     timeMinimalTable(state, QStringLiteral("frmMaintainanceDue"),
                      due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
 }
-BENCHMARK(BM_Minimal_DueListWeek)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_DueListWeek)->Apply(fiveOpenings);
 
 void BM_Screen_Facilities(benchmark::State& state) {
     timeOpening(state, {"Facilities / Equipments", "frmEquipment"});
 }
-BENCHMARK(BM_Screen_Facilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Facilities)->Apply(fiveOpenings);
 
 void BM_Minimal_Facilities(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmEquipment"),
                      QStringLiteral("select * from QryFacility"));
 }
-BENCHMARK(BM_Minimal_Facilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_Facilities)->Apply(fiveOpenings);
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
     timeOpening(state, {"Frequency Type", "frmFrequencyType"});
 }
-BENCHMARK(BM_Screen_FrequencyType)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_FrequencyType)->Apply(fiveOpenings);
 
 void BM_Minimal_FrequencyType(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmFrequencyType"),
                      QStringLiteral("select * from tblFrequency"));
 }
-BENCHMARK(BM_Minimal_FrequencyType)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_FrequencyType)->Apply(fiveOpenings);
 
 void BM_Screen_LifeSpan(benchmark::State& state) {
     timeOpening(state, {"Facility Life Span", "frmLifeSpan"});
 }
-BENCHMARK(BM_Screen_LifeSpan)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_LifeSpan)->Apply(fiveOpenings);
 
 void BM_Minimal_LifeSpan(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
 }
-BENCHMARK(BM_Minimal_LifeSpan)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_LifeSpan)->Apply(fiveOpenings);
 
 // ---- The due list for a month
 
@@ -322,14 +338,14 @@ void BM_Screen_DueListMonth(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_DueListMonth)->Apply(fiveOpenings);
 
 void BM_Minimal_DueListMonth(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
                      SiteState::RolledAtLogIn);
 }
-BENCHMARK(BM_Minimal_DueListMonth)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_DueListMonth)->Apply(fiveOpenings);
 
 // ---- The facilities report's first page
 
@@ -368,7 +384,7 @@ void BM_Screen_FacilityReport(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_FacilityReport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_FacilityReport)->Apply(fiveOpenings);
 
 void BM_Minimal_FacilityReport(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
@@ -377,7 +393,7 @@ void BM_Minimal_FacilityReport(benchmark::State& state) {
         state.SetIterationTime(seconds(timeMinimal(
             [&] { return screen::showFirstPage(site.raw(), kFacilityRows, sizeOf(kPreview)); })));
 }
-BENCHMARK(BM_Minimal_FacilityReport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_FacilityReport)->Apply(fiveOpenings);
 
 // ---- A facility's activities and log
 
@@ -427,10 +443,7 @@ void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_FacilityActivitiesAndLog)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_FacilityActivitiesAndLog)->Apply(fiveOpenings);
 
 // The facility's rows shown in a table already on screen, as its tabs show them.
 void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
@@ -453,10 +466,7 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
         state.SetIterationTime(seconds(took));
     }
 }
-BENCHMARK(BM_Minimal_FacilityActivitiesAndLog)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minimal_FacilityActivitiesAndLog)->Apply(fiveOpenings);
 
 }  // namespace
 
