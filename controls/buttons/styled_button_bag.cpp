@@ -142,7 +142,9 @@ void StyledButton::resizeHandling() {
     if (drawingDelayed_) return;
     BuildWindowRegion();
     LayoutContent(false);
-    RedrawButton();
+    // A button off screen is drawn whole by its first paint; drawing it here (as its window is
+    // built, or on a hidden tab) would only be drawn over.
+    if (isVisible()) RedrawButton();
 }
 
 }  // namespace buttons

@@ -244,6 +244,55 @@ TEST(StyledButtonDrawing, CustomButtonTakesItsPicturesProportionsAndOutline) {
 
 // Every look in every state and shape, and progress bars, on one sheet for people to look at;
 // each cell is probed for the state it claims to show.
+// A button sized while off screen (its window not yet shown, or the button hidden) shows,
+// once on screen, the same look as a button sized while shown.
+struct OffScreenResize {
+    const char* name;
+    std::function<void(ButtonHost&, StyledButton*)> hideThenShow;
+};
+
+class SizedOffScreen : public ::testing::TestWithParam<OffScreenResize> {};
+
+TEST_P(SizedOffScreen, ShowsItsLookAtTheNewSize) {
+    const auto dressed = [](StyledButton* b) {
+        b->setCaption(QStringLiteral("Remove"));
+        b->setButtonStyle(sb_XP);
+        b->setBackColor(0xC8D0D4);
+    };
+    ButtonHost shown;
+    StyledButton* reference = shown.button({10, 10, 150, 44});
+    dressed(reference);
+    testsupport::processPending();
+
+    ButtonHost host;
+    StyledButton* b = host.button({10, 10, 90, 30});
+    dressed(b);
+    testsupport::processPending();
+    GetParam().hideThenShow(host, b);
+    testsupport::processPending();
+    ASSERT_EQ(b->size(), QSize(150, 44));
+    EXPECT_EQ(b->Image(), reference->Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SizedOffScreen,
+    ::testing::Values(OffScreenResize{"window hidden",
+                                      [](ButtonHost& host, StyledButton* b) {
+                                          host.window()->hide();
+                                          b->setGeometry(10, 10, 150, 44);
+                                          host.window()->show();
+                                      }},
+                      OffScreenResize{"button hidden",
+                                      [](ButtonHost&, StyledButton* b) {
+                                          b->hide();
+                                          b->setGeometry(10, 10, 150, 44);
+                                          testsupport::processPending();
+                                          b->show();
+                                      }}),
+    [](const auto& param) {
+        return QString::fromLatin1(param.param.name).replace(' ', '_').toStdString();
+    });
+
 TEST(StyledButtonDrawing, ContactSheet) {
     ButtonHost host;
     host.host.widget()->resize(700, 700);
