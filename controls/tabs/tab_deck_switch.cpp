@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "activex/extender.h"
+#include "activex/out_of_view.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 #include "tabs/tab_deck.h"
@@ -93,6 +94,7 @@ void TabDeck::SwitchTabControls() {
             if (runMode) {
                 e.setTabStop(details->TabStop);
                 setInnerTabStops(control, true);
+                ax::bringIntoView(control);
             }
         } else {
             if (leftList) leftList->add({key, tabStopOf(control)});
@@ -100,6 +102,7 @@ void TabDeck::SwitchTabControls() {
             if (runMode) {
                 e.setTabStop(false);
                 setInnerTabStops(control, false);
+                ax::parkOutOfView(control);
             }
         }
     }

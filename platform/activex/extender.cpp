@@ -7,6 +7,7 @@
 #include "activex/access_keys.h"
 #include "activex/container.h"
 #include "activex/errors.h"
+#include "activex/out_of_view.h"
 #include "activex/value.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
@@ -120,10 +121,14 @@ void Extender::Move(double left, double top, double width, double height) {
 }
 
 bool Extender::Visible() const {
+    if (isParkedOutOfView(widget_)) return parkedVisible(widget_);
     return !widget_->isHidden();
 }
 void Extender::setVisible(bool visible) {
-    widget_->setVisible(visible);
+    if (isParkedOutOfView(widget_))
+        setParkedVisible(widget_, visible);
+    else
+        widget_->setVisible(visible);
 }
 
 bool Extender::TabStop() const {
@@ -181,6 +186,7 @@ void Extender::setContainer(QWidget* container) {
     if (!container) rt::raise(rt::err::InvalidPropertyValue);
     const double left = Left(), top = Top(), width = Width(), height = Height();
     const bool visible = Visible();
+    bringIntoView(widget_);  // parked by the container it leaves
     widget_->setParent(container);
     Move(left, top, width, height);
     widget_->setVisible(visible);

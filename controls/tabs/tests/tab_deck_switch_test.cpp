@@ -104,6 +104,55 @@ TEST(TabDeckSwitch, ControlsOfTheTabLeftAreParkedAndComeBackWithTheirTab) {
     EXPECT_DOUBLE_EQ(leftOf(first), 300 - 75000);
 }
 
+// A parked control is off the screen as well: the window system neither shows nor draws it,
+// while its own Visible reads and changes as before and is what it takes back into view.
+TEST(TabDeckSwitch, AParkedControlIsOffTheScreenAndKeepsItsOwnVisible) {
+    TabHost host;
+    QLineEdit *shown = nullptr, *hidden = nullptr;
+    TabDeck* d = host.deck({10, 10, 300, 200}, {}, [&](TabDeck* deck) {
+        shown = TabHost::field(deck, QStringLiteral("txtShown"), 300);
+        hidden = TabHost::field(deck, QStringLiteral("txtHidden"), 1800);
+        ax::Extender(hidden).setVisible(false);
+    });
+    ASSERT_TRUE(shown->isVisible());
+    d->setActiveTab(1);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(ax::Extender(shown).Visible());
+    EXPECT_FALSE(ax::Extender(hidden).Visible());
+    // Set while parked: kept for the return, the control still off the screen.
+    ax::Extender(shown).setVisible(false);
+    ax::Extender(hidden).setVisible(true);
+    EXPECT_FALSE(ax::Extender(shown).Visible());
+    EXPECT_TRUE(ax::Extender(hidden).Visible());
+    EXPECT_FALSE(hidden->isVisible());
+    d->setActiveTab(0);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_TRUE(hidden->isVisible());
+    EXPECT_DOUBLE_EQ(leftOf(hidden), 1800);
+}
+
+// A window shown with a page parked shows the controls of the page in view only; the parked
+// page's come with their tab.
+TEST(TabDeckSwitch, AWindowShownWithAPageParkedShowsOnlyThePageInView) {
+    testsupport::HostWindow window;
+    window.widget()->hide();
+    auto* d = new TabDeck(window.widget());
+    d->setObjectName(QStringLiteral("TabDeck1"));
+    d->InitNew();
+    window.place(d, {10, 10, 300, 200});
+    d->setActiveTab(1);
+    QLineEdit* onSecond = TabHost::field(d, QStringLiteral("txtSecond"), 300);
+    d->setActiveTab(0);
+    QLineEdit* onFirst = TabHost::field(d, QStringLiteral("txtFirst"), 300);
+    window.widget()->show();
+    testsupport::processPending();
+    EXPECT_TRUE(onFirst->isVisible());
+    EXPECT_FALSE(onSecond->isVisible());
+    d->setActiveTab(1);
+    EXPECT_TRUE(onSecond->isVisible());
+    EXPECT_FALSE(onFirst->isVisible());
+}
+
 // The windows wrap each page in a frame: Tab reaches the fields of the page in view only.
 TEST(TabDeckSwitch, TabReachesOnlyTheFieldsOfThePageInView) {
     TabHost host;
