@@ -338,13 +338,14 @@ void UserControl::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) rt::callFromQt([this] { UserControl_Hide(); });
 }
 
-void UserControl::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+// A control shows its focus itself, as it draws everything else (GotFocus, LostFocus, the
+// ambient DisplayAsDefault): a focus change by itself repaints nothing of it, where Qt's own
+// handling would draw the whole control again.
+void UserControl::focusInEvent(QFocusEvent*) {
     rt::callFromQt([this] { UserControl_GotFocus(); });
 }
 
-void UserControl::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void UserControl::focusOutEvent(QFocusEvent*) {
     rt::callFromQt([this] { UserControl_LostFocus(); });
 }
 

@@ -179,6 +179,29 @@ TEST(ControlActivation, TheWindowsActivationRepaintsNoControl) {
     EXPECT_EQ(childPaints.count, 2) << "the child's palette follows the activation";
 }
 
+// The focus coming and going repaints nothing of a control that draws nothing for it.
+TEST(ControlFocus, TheFocusComingAndGoingRepaintsNothingByItself) {
+    QWidget form;
+    form.resize(200, 100);
+    auto* control = new testing::SampleControl(&form);
+    control->setGeometry(10, 10, 120, 60);
+    auto* other = new QWidget(&form);
+    other->setGeometry(140, 10, 40, 40);
+    other->setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    testsupport::processPending();
+    testsupport::PaintCount paints(control);
+    control->setFocus(Qt::TabFocusReason);
+    testsupport::processPending();
+    ASSERT_TRUE(control->hasFocus());
+    other->setFocus(Qt::TabFocusReason);
+    testsupport::processPending();
+    ASSERT_FALSE(control->hasFocus());
+    EXPECT_EQ(paints.count, 0);
+}
+
 // A copy of the image keeps what it showed when the surface is resized and drawn on after.
 TEST_F(SurfaceTest, ACopyOfTheImageKeepsItsPixelsAcrossResizes) {
     surface.resize({20, 10});
