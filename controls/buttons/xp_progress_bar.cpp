@@ -131,14 +131,17 @@ void XP_ProgressBar::DrawProgressBar() {
     QWidget* window = hwnd_ ? hwnd_.data() : this;
     const int W = window->width(), H = window->height();
     clientRect_ = QRect(0, 0, W, H);
-    fill(dc, 0, 0, W, H, kWhite);
-
     if (max_ == 1) max_ = 2;
     // An empty range (Min equal to Max) draws an empty bar instead of failing.
     const double fraction = FillFraction({min_, max_, value_});
     const bool vertical = orientation_ == ccOrientationVertical;
     fraction_ = vertical ? 1.0 - fraction - 0.02 : fraction;
     barRect_ = FilledBar(W, H, fraction, vertical);
+    // A bar off screen is drawn whole by its first paint; drawing it as its window is built
+    // and loaded would only be drawn over.
+    if (!isVisible()) return;
+
+    fill(dc, 0, 0, W, H, kWhite);
 
     if (scrolling_ == ccScrollingSearch)
         drawSearchBlocks(dc, W, H);

@@ -189,3 +189,25 @@ TEST(XPProgressBar, ReachableByName) {
     bar->setProperty(QStringLiteral("Color"), int32_t(0x8000000F));
     EXPECT_EQ(bar->Color(), gdi::GetSysColor(gdi::COLOR_BTNFACE));
 }
+
+// A bar given its value while its window is hidden (as a window's bar is while the window is
+// built and loaded) shows that value once the window is shown, as a bar set while shown does.
+TEST(XPProgressBar, SetWhileItsWindowIsHiddenShowsItsValueOnceShown) {
+    const auto set = [](XP_ProgressBar* bar) {
+        bar->setShowText(true);
+        bar->setValue(37);
+    };
+    ButtonHost shown;
+    XP_ProgressBar* reference = shown.progressBar({10, 10, 200, 24});
+    set(reference);
+    testsupport::processPending();
+
+    ButtonHost host;
+    host.window()->hide();
+    XP_ProgressBar* bar = host.progressBar({10, 10, 200, 24});
+    set(bar);
+    host.window()->show();
+    testsupport::processPending();
+    EXPECT_EQ(bar->Image(), reference->Image());
+    EXPECT_EQ(bodyColumns(bar), bodyColumns(reference));
+}
