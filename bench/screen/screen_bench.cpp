@@ -129,6 +129,16 @@ void reportLogIn(benchmark::State& state, qint64 total, qint64 password) {
     state.counters["timer_ms"] = double(kDueTimerNs) / 1e6;
 }
 
+// The program's own check, from Return to its log-in window hidden: the key's way in, the
+// staff row's read and the password check. A check timed apart, in this process, would differ
+// from the program's by the check's own spread (tens of milliseconds from run to run).
+qint64 programsCheck(e2e::Session& s, qint64 returnPressed) {
+    const qint64 hidden =
+        s.ask({{"q", "painted"}, {"window", QStringLiteral("frmLogin")}})["hidden"].toInteger();
+    if (hidden <= returnPressed) throw std::runtime_error("the log-in window was not hidden");
+    return hidden - returnPressed;
+}
+
 void BM_Screen_LogIn(benchmark::State& state) {
     const QString due = QStringLiteral("frmMaintainanceDue");
     for ([[maybe_unused]] auto _ : state) {
@@ -139,7 +149,7 @@ void BM_Screen_LogIn(benchmark::State& state) {
             const qint64 total = lastPaintOf(*s, due, start) - start;
             sizes()[due] = screen::clientSize(*s, due);
             state.counters["rows"] = s->grid(due)["rows"].toInt();
-            reportLogIn(state, total, timePasswordCheck());
+            reportLogIn(state, total, programsCheck(*s, start));
         } catch (const std::exception& e) {
             fail(state, e);
             break;

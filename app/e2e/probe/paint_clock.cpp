@@ -50,6 +50,11 @@ bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
         shown_.insert(keyOf(static_cast<QWidget*>(watched)));
         return false;
     }
+    if (type == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !event->spontaneous()) {
+        hidden_[keyOf(static_cast<QWidget*>(watched))] = monotonicNs();
+        return false;
+    }
     if (type != QEvent::UpdateRequest && type != QEvent::Expose) return false;
     const QWidget* window = nullptr;
     if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())

@@ -24,6 +24,8 @@ class PaintClock final : public QObject {
     qint64 lastPaint(const QString& window) const { return last_.value(window); }
     // When the first paint after it last showed ended: what the user saw first.
     qint64 firstPaint(const QString& window) const { return first_.value(window); }
+    // When that window was last hidden (or closed); 0 when it has not been since.
+    qint64 lastHidden(const QString& window) const { return hidden_.value(window); }
     static QString keyOf(const QWidget* window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +33,7 @@ class PaintClock final : public QObject {
   private:
     QHash<QString, qint64> last_;
     QHash<QString, qint64> first_;
+    QHash<QString, qint64> hidden_;
     QSet<QString> shown_;  // shown, not painted yet
     bool drawn_ = false;   // a widget painted since the window's update began
 };

@@ -27,11 +27,13 @@ QJsonObject watchPaints() {
     return {{"watching", true}};
 }
 
-// When the window last painted, when it first painted after it showed, and the clock now.
+// When the window last painted, when it first painted after it showed, when it was last
+// hidden, and the clock now.
 QJsonObject painted(const QJsonObject& request) {
     const QString window = request["window"].toString();
     return {{"at", paints ? paints->lastPaint(window) : 0},
             {"first", paints ? paints->firstPaint(window) : 0},
+            {"hidden", paints ? paints->lastHidden(window) : 0},
             {"now", probe::monotonicNs()}};
 }
 
