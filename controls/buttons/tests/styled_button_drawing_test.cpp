@@ -242,8 +242,6 @@ TEST(StyledButtonDrawing, CustomButtonTakesItsPicturesProportionsAndOutline) {
     EXPECT_TRUE(region->contains(QPoint(50, 25)));
 }
 
-// Every look in every state and shape, and progress bars, on one sheet for people to look at;
-// each cell is probed for the state it claims to show.
 // A button sized while off screen (its window not yet shown, or the button hidden) shows,
 // once on screen, the same look as a button sized while shown.
 struct OffScreenResize {
@@ -293,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(param.param.name).replace(' ', '_').toStdString();
     });
 
+// Every look in every state and shape, and progress bars, on one sheet for people to look at;
+// each cell is probed for the state it claims to show.
 TEST(StyledButtonDrawing, ContactSheet) {
     ButtonHost host;
     host.host.widget()->resize(700, 700);
