@@ -1,12 +1,14 @@
 // Opening a 100 000-row, 6-column query into a Recordset and reading every value, against
 // a raw sqlite3_step loop (reading C values, and reading the same Qt values) and against
-// QSqlQuery over the same file, in the same run.
+// QSqlQuery over the same file, in the same run. Beside them, a column's kept texts looked up
+// by the program's text key and by Qt's.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "ado/field_value.h"
 #include "ado/recordset.h"
 #include "ado/value_text.h"
+#include "runtime/text_key.h"
 
 namespace {
 
@@ -198,12 +201,47 @@ void BM_DateColumnTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDateRows);
 }
 
+// A column of few values (a list's type or place) as its kept texts are looked up: 2 000 rows
+// over five short texts, by the caches' own key and by Qt's key of bytes.
+const std::vector<QByteArray>& fewValuesColumn() {
+    static const std::vector<QByteArray> rows = [] {
+        const char* const values[] = {"Daily", "Weekly", "Monthly", "Yearly", "As Required"};
+        std::vector<QByteArray> column;
+        for (int i = 0; i < 2000; ++i)
+            column.emplace_back(values[(i * 7) % 5]);
+        return column;
+    }();
+    return rows;
+}
+
+template <typename Key, typename MakeKey>
+void lookUpKeptTexts(benchmark::State& state, const MakeKey& keyOver) {
+    QHash<Key, QString> kept;
+    for (const QByteArray& value : fewValuesColumn())
+        kept.insert(keyOver(value), QString::fromUtf8(value));
+    for ([[maybe_unused]] auto _ : state)
+        for (const QByteArray& value : fewValuesColumn())
+            benchmark::DoNotOptimize(kept.constFind(keyOver(value)));
+    state.SetItemsProcessed(state.iterations() * int64_t(fewValuesColumn().size()));
+}
+
+void BM_KeptTextsByTextKey(benchmark::State& state) {
+    lookUpKeptTexts<rt::BytesKey>(state, [](const QByteArray& v) { return rt::BytesKey::over(v); });
+}
+
+void BM_KeptTextsByQtKey(benchmark::State& state) {
+    lookUpKeptTexts<QByteArray>(
+        state, [](const QByteArray& v) { return QByteArray::fromRawData(v.data(), v.size()); });
+}
+
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateColumnTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeptTextsByTextKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeptTextsByQtKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ RecordsetData::~RecordsetData() {
 
 // The primary-key columns of a table, lower-cased; read once while the recordset is open.
 const QStringList& RecordsetData::primaryKeyOf(const QString& table) {
-    const QString name = table.toLower();
+    const rt::TextKey name{table.toLower()};
     auto known = primaryKeys_.constFind(name);
     if (known != primaryKeys_.cend()) return *known;
     StatementCache::Run info = statements_.run(
@@ -80,7 +80,7 @@ void RecordsetData::open() {
     }
     // Of two columns with one name the first is found.
     for (int i = columnCount() - 1; i >= 0; --i)
-        columnByName_.insert(columns_[size_t(i)].name.toLower(), i);
+        columnByName_.insert({columns_[size_t(i)].name.toLower()}, i);
     readRows(s);
     open_ = true;
     session->attach(this);
@@ -141,7 +141,7 @@ void RecordsetData::requery() {
 
 int RecordsetData::columnOf(const QString& name) const {
     requireOpen();
-    return columnByName_.value(name.toLower(), -1);
+    return columnByName_.value({name.toLower()}, -1);
 }
 
 bool RecordsetData::bof() const {

@@ -15,6 +15,7 @@
 #include "ado/repeated_texts.h"
 #include "ado/row_store.h"
 #include "ado/session.h"
+#include "runtime/text_key.h"
 
 namespace ado::detail {
 
@@ -96,7 +97,7 @@ class RecordsetData {
 
     bool open_ = false;
     std::vector<Column> columns_;
-    QHash<QString, int> columnByName_;  // lower-cased name
+    QHash<rt::TextKey, int> columnByName_;  // lower-cased name
     RowStore rows_;
     // Each column's texts, shared by the cells that show the same value; made as they are read.
     mutable std::vector<RepeatedTexts> texts_;
@@ -109,7 +110,7 @@ class RecordsetData {
     std::vector<QVariant> buffer_;  // the edited or new row, stored form
     std::vector<bool> changed_;
     // What writing rows needs again for each row: kept while the recordset is open.
-    QHash<QString, QStringList> primaryKeys_;  // by lower-cased table name
+    QHash<rt::TextKey, QStringList> primaryKeys_;  // by lower-cased table name
     StatementCache statements_;
 };
 

@@ -26,10 +26,10 @@ QString RepeatedTexts::text(QByteArrayView utf8) {
     if (givenUp_) return QString::fromUtf8(utf8);
     ++lookups_;
     // A key over the row's own bytes: looking up copies nothing.
-    const auto known = texts_.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    const auto known = texts_.constFind(rt::BytesKey::over(utf8));
     if (known != texts_.constEnd()) return *known;
     QString made = QString::fromUtf8(utf8);
-    if (keepsNew()) texts_.insert(utf8.toByteArray(), made);
+    if (keepsNew()) texts_.insert({utf8.toByteArray()}, made);
     return made;
 }
 

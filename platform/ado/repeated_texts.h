@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "runtime/text_key.h"
+
 namespace ado::detail {
 
 class RepeatedTexts {
@@ -24,7 +26,7 @@ class RepeatedTexts {
     // Whether a value not seen before is still worth keeping.
     bool keepsNew();
 
-    QHash<QByteArray, QString> texts_;
+    QHash<rt::BytesKey, QString> texts_;
     QHash<int64_t, QString> numbers_;
     int64_t lookups_ = 0;
     int64_t misses_ = 0;

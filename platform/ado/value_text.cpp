@@ -10,6 +10,7 @@
 #include "ado/field_value.h"
 #include "ado/number_text.h"
 #include "regional/regional_settings.h"
+#include "runtime/text_key.h"
 
 namespace ado {
 namespace {
@@ -74,7 +75,7 @@ QString storedDateText(QByteArrayView stored) {
     struct Kept {
         QLocale locale = QLocale::c();
         KeptTexts<int64_t> storedForms;
-        KeptTexts<QByteArray> others;
+        KeptTexts<rt::BytesKey> others;
     };
     thread_local Kept kept;
     const detail::DateTimeTextFormat& format = dateTimeTextFormat();
@@ -86,7 +87,7 @@ QString storedDateText(QByteArrayView stored) {
     const auto make = [&] { return valueText(detail::presentText(stored, adDate)); };
     if (const std::optional<int64_t> key = detail::storedFormKey(stored))
         return kept.storedForms.text(*key, make);
-    return kept.others.text(stored.toByteArray(), make);  // a copy: the key outlives the row
+    return kept.others.text({stored.toByteArray()}, make);  // a copy: the key outlives the row
 }
 
 }  // namespace ado

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gdi/plain_text_width.h"
+#include "runtime/text_key.h"
 
 namespace gdi {
 
@@ -41,7 +42,8 @@ class MeasuredFont {
         if (text.size() > kLongestKept) return nullptr;
         for (const QChar c : text)
             if (c.unicode() < u' ' || c.category() == QChar::Other_Control) return nullptr;
-        if (const auto known = glyphs_.constFind(text); known != glyphs_.constEnd()) return &*known;
+        const rt::TextKey key{text};
+        if (const auto known = glyphs_.constFind(key); known != glyphs_.constEnd()) return &*known;
         if (glyphs_.size() >= kGlyphRunsKept) glyphs_.clear();
         QTextLayout layout(text, qfont_);
         QTextOption option;
@@ -58,7 +60,7 @@ class MeasuredFont {
                 p.ry() -= line.ascent();
             run.setPositions(positions);
         }
-        return &*glyphs_.emplace(text, std::move(runs));
+        return &*glyphs_.emplace(key, std::move(runs));
     }
 
     int width(QStringView text) const {
@@ -90,15 +92,15 @@ class MeasuredFont {
     }
 
     int shapedWidth(QStringView text) const {
-        const QString shaped = text.toString();
-        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped);
+        const rt::TextKey shaped{text.toString()};
+        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped.text);
         if (const auto known = recent_.constFind(shaped); known != recent_.constEnd())
             return *known;
         int w = 0;
         if (const auto known = older_.constFind(shaped); known != older_.constEnd())
             w = *known;
         else
-            w = metrics_.horizontalAdvance(shaped);
+            w = metrics_.horizontalAdvance(shaped.text);
         // Two generations: when the recent widths are many, they become the older ones and the
         // oldest go, so the texts in use stay known (a list measures its texts several times).
         if (recent_.size() >= kWidthsKept) older_ = std::exchange(recent_, {});
@@ -115,8 +117,8 @@ class MeasuredFont {
     QFontMetrics metrics_;
     int height_;
     PlainTextWidth plain_;
-    mutable QHash<QString, int> recent_, older_;
-    mutable QHash<QString, QList<QGlyphRun>> glyphs_;
+    mutable QHash<rt::TextKey, int> recent_, older_;
+    mutable QHash<rt::TextKey, QList<QGlyphRun>> glyphs_;
 };
 
 // The fonts asked for lately, the last one first: painters switch between a few fonts (cells,
