@@ -206,8 +206,10 @@ void BM_DateColumnTexts(benchmark::State& state) {
 const std::vector<QByteArray>& fewValuesColumn() {
     static const std::vector<QByteArray> rows = [] {
         const char* const values[] = {"Daily", "Weekly", "Monthly", "Yearly", "As Required"};
+        constexpr int kColumnRows = 2000;
         std::vector<QByteArray> column;
-        for (int i = 0; i < 2000; ++i)
+        column.reserve(kColumnRows);
+        for (int i = 0; i < kColumnRows; ++i)
             column.emplace_back(values[(i * 7) % 5]);
         return column;
     }();
