@@ -8,7 +8,8 @@
 //
 // Log-in is timed from Return in the password box to the due list's last paint; the manual
 // time reported is the work beyond the main window's one-second timer and the password check
-// (an Argon2id verification, timed in the same run), both given apart as counters.
+// (an Argon2id verification: the program's own, from Return to its log-in window hidden; the
+// minimal side's, timed inside its own run), both given apart as counters.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
