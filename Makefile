@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test sanitize-test bench tidy run clean
+.PHONY: deps configure build format-check test sanitize-test bench tidy run clean
 
 deps:
 	scripts/install-deps
@@ -14,7 +14,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# Every committed source in the format of .clang-format: the sources git tracks, so build
+# folders and the sources Qt generates are never looked at. Any source off format fails.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 -n 50 -P $(JOBS) clang-format --dry-run -Werror
+
+test: format-check build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # The headless tests (all but the end-to-end suite) built with AddressSanitizer and

@@ -20,8 +20,10 @@ void ScrolledClient::fitWithin(QWidget* window, QSize room) {
     // so that one direction's bar does not make the other scroll too.
     const int bar = wnd::GetSystemMetrics(wnd::SM_CXVSCROLL);
     QSize fitted = full.boundedTo(room);
-    if (fitted.height() < full.height()) fitted.setWidth(std::min(full.width() + bar, room.width()));
-    if (fitted.width() < full.width()) fitted.setHeight(std::min(full.height() + bar, room.height()));
+    if (fitted.height() < full.height())
+        fitted.setWidth(std::min(full.width() + bar, room.width()));
+    if (fitted.width() < full.width())
+        fitted.setHeight(std::min(full.height() + bar, room.height()));
     window->resize(fitted);
     scrolled->layOut();
 }
