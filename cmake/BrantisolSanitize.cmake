@@ -13,5 +13,12 @@ if(BRANTISOL_SANITIZE)
   # Every report stops the program, so a test with a report fails rather than passing
   # with a message in its log.
   add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # GCC compares the branches of every null check the undefined-behaviour sanitizer puts
+  # around `this` for -Wduplicated-branches, and in a long chain of calls on one object (a
+  # control's property table) those checks nest: the comparison doubles with each call, and
+  # one source took over half an hour. The plain build still gives that warning.
+  if("undefined" IN_LIST BRANTISOL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-duplicated-branches)
+  endif()
   add_link_options(-fsanitize=${sanitizers})
 endif()
