@@ -12,7 +12,7 @@ namespace {
 
 const QString kValidValue = QStringLiteral("Please enter a valid value.");
 
-// A daily or weekly interval counts whole days or weeks, at least one: a fraction would be
+// An interval counts whole days, weeks, months or years, at least one: a fraction would be
 // rounded to another interval than the one typed, "0.4" to none at all.
 bool isWholeInterval(const QString& countText) {
     const double count = rt::Val(countText);
@@ -125,7 +125,7 @@ QList<RuleRow> ruleRows(const RuleInputs& inputs, const QDateTime& now,
 AddOutcome addMonthlyRule(QList<RuleListRow>& rows, const MonthlyRuleInputs& inputs, QDate start,
                           const NextDueEngine& engine) {
     using Focus = AddOutcome::Focus;
-    if (rt::Val(inputs.monthsText) <= 0)
+    if (!isWholeInterval(inputs.monthsText))
         return {false, QStringLiteral("Please enter a valid value for the month(s)."),
                 Focus::Interval};
     QString rule = QStringLiteral("Every ") + inputs.monthsText + QStringLiteral(" Month(s),");
@@ -141,7 +141,7 @@ AddOutcome addMonthlyRule(QList<RuleListRow>& rows, const MonthlyRuleInputs& inp
 AddOutcome addYearlyRule(QList<RuleListRow>& rows, const YearlyRuleInputs& inputs, QDate today,
                          const NextDueEngine& engine) {
     using Focus = AddOutcome::Focus;
-    if (rt::Val(inputs.yearsText) <= 0)
+    if (!isWholeInterval(inputs.yearsText))
         return {false, QStringLiteral("Please enter a valid value for the year(s).."),
                 Focus::Interval};
     QString rule = QStringLiteral("Every ") + inputs.yearsText + QStringLiteral(" Year(s), ");

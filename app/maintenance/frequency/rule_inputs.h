@@ -86,7 +86,7 @@ struct YearlyRuleInputs {
 };
 
 // Builds the rule, computes its next due date from the start date and appends the row,
-// unless a row already has that next due date.
+// unless a row already has that next due date. The interval is a whole number of at least 1.
 AddOutcome addMonthlyRule(QList<RuleListRow>& rows, const MonthlyRuleInputs& inputs, QDate start,
                           const NextDueEngine& engine);
 AddOutcome addYearlyRule(QList<RuleListRow>& rows, const YearlyRuleInputs& inputs, QDate today,

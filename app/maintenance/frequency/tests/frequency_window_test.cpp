@@ -295,6 +295,22 @@ TEST_F(FrequencyWindow, MonthlyRulesAreAddedRefusedRemovedAndSavedInListOrder) {
     EXPECT_EQ(rules[1][0], "Every 1 Month(s), On The Second Monday");
 }
 
+// "0.4 years" used to be added as a rule that never falls due; the interval box gets the focus.
+TEST_F(FrequencyWindow, FractionalMonthsAndYearsAreRefusedWithTheTabsMessage) {
+    press(window->vbNew);
+    clickTab(window->TabDeck1, 2);
+    type(window->txtMonth, "0.5");
+    press(window->Add);
+    clickTab(window->TabDeck1, 3);
+    type(window->txtYear, "0.4");
+    press(window->vbAddY);
+    EXPECT_EQ(prompts(), QStringList({"Please enter a valid value for the month(s).",
+                                      "Please enter a valid value for the year(s).."}));
+    EXPECT_EQ(QApplication::focusWidget(), window->txtYear->editWidget());
+    EXPECT_EQ(window->lsvMonth->ListItems().Count(), 0);
+    EXPECT_EQ(window->lsvYear->ListItems().Count(), 0);
+}
+
 // A rule's text and both its dates in the longest month's name show whole in their columns,
 // and the columns within the list.
 TEST_F(FrequencyWindow, ARulesTextAndDatesShowWholeInTheRuleList) {

@@ -212,6 +212,42 @@ TEST_F(RuleInputsTest, MonthlyAddRefusesBadInputsAndRepeatedDates) {
     EXPECT_EQ(rows.size(), 1);
 }
 
+// Both forms of both tabs: an interval is a whole number of months or years, at least one;
+// anything else is refused with the tab's message before the engine sees it.
+TEST_F(RuleInputsTest, MonthlyAndYearlyAddTakeWholeIntervalsOfAtLeastOne) {
+    const QDate today(2026, 12, 14);
+    clock_.setNow(QDateTime(today, QTime(9, 0)));
+    const char* const refusedIntervals[] = {"0", "0.4", "0.5", "1.5", "2.25", ".", ""};
+    const char* const takenIntervals[] = {"1", "2", "12", "3.0", "01"};
+    const auto addMonthly = [&](const MonthlyRuleInputs& inputs) {
+        QList<RuleListRow> rows;
+        return addMonthlyRule(rows, inputs, today, engine_);
+    };
+    const auto addYearly = [&](const YearlyRuleInputs& inputs) {
+        QList<RuleListRow> rows;
+        return addYearlyRule(rows, inputs, today, engine_);
+    };
+    for (const char* n : refusedIntervals) {
+        for (const AddOutcome& outcome :
+             {addMonthly(monthlyOnDay(n, "5")), addMonthly(monthlyOnThe(n, "First", "Monday"))}) {
+            EXPECT_FALSE(outcome.added) << n;
+            EXPECT_EQ(outcome.message, "Please enter a valid value for the month(s).") << n;
+            EXPECT_EQ(outcome.focus, AddOutcome::Focus::Interval) << n;
+        }
+        for (const AddOutcome& outcome : {addYearly(yearlyOnDate(n, "June", "1")),
+                                          addYearly(yearlyOnThe(n, "First", "Day", "June"))}) {
+            EXPECT_FALSE(outcome.added) << n;
+            EXPECT_EQ(outcome.message, "Please enter a valid value for the year(s)..") << n;
+            EXPECT_EQ(outcome.focus, AddOutcome::Focus::Interval) << n;
+        }
+    }
+    for (const char* n : takenIntervals) {
+        EXPECT_TRUE(addMonthly(monthlyOnDay(n, "5")).added) << n;
+        EXPECT_TRUE(addYearly(yearlyOnDate(n, "June", "1")).added) << n;
+    }
+    EXPECT_TRUE(boxes_.shown().empty());
+}
+
 TEST_F(RuleInputsTest, YearlyAddBuildsBothFormsAndStopsOnAMissingDate) {
     QList<RuleListRow> rows;
     const QDate today(2011, 3, 9);
