@@ -58,6 +58,8 @@ qint64 monthStepDays(double months) {
     return qint64(days);
 }
 
+constexpr int kLeapYear = 2000;
+
 forms::DatePickerValue pickerValue(const QDateTime& start) {
     try {
         return forms::DatePickerValue(start);
@@ -95,20 +97,21 @@ class NextDueEngine::Run {
         const qint64 step = monthStepDays(numberAt(head, 6));
         if (tail.contains(u"On Day")) {
             const int16_t day = wholeNumber(numberAt(tail, 7));
+            if (day < 1 || day > 31) fail(NextDueStatus::NoSuchDayOfMonth);
             // Steps that do not move forward never reach the present.
             if (step <= 0) fail(NextDueStatus::NeverReachesPresent);
             do {
                 const forms::DatePickerValue before = date_;
                 addDays(step);
-                if (!date_.hasDay(day)) {
-                    addDays(step);
-                    if (!date_.hasDay(day)) fail(NextDueStatus::DayRefusedTwice);
-                }
-                date_.setDay(day);
+                setDayOrLast(day);
                 // A step that stays in the month it began in (30 days from the 1st of a
                 // 31-day month, or a step shorter than a month) sets the day back to where it
                 // began or earlier: the due date is that day of the following month.
-                if (date_ <= before) setDayInNextMonth(day);
+                if (date_ <= before) {
+                    date_.setDay(1);
+                    addDays(31);  // from the 1st, 31 days always land in the next month
+                    setDayOrLast(day);
+                }
             } while (date_ < present_);
             return written();
         }
@@ -140,8 +143,17 @@ class NextDueEngine::Run {
         try {
             stepYears(years);
             const auto date = readInWorkingYear(tail);
-            if (!date) fail(NextDueStatus::InvalidYearlyDate);
-            writeOr(NextDueStatus::InvalidYearlyDate, [&] { date_.setValue(date->startOfDay()); });
+            if (date) {
+                writeOr(NextDueStatus::InvalidYearlyDate,
+                        [&] { date_.setValue(date->startOfDay()); });
+            } else {
+                // 29 February: a date of leap years only falls on the 28th in the others.
+                const auto leapDate = readInYear(tail, kLeapYear);
+                if (!leapDate || leapDate->month() != 2 || leapDate->day() != 29)
+                    fail(NextDueStatus::InvalidYearlyDate);
+                date_.setMonth(2);
+                setDayOrLast(29);
+            }
         } catch (const Fault&) {
             fail(NextDueStatus::InvalidYearlyDate);
         }
@@ -153,12 +165,10 @@ class NextDueEngine::Run {
         writeOr(NextDueStatus::DateOutOfRange, [&] { date_.addDays(days); });
     }
 
-    // The day in the first month after the working date's that has it.
-    void setDayInNextMonth(int day) {
-        do {
-            date_.setDay(1);
-            addDays(31);  // from the 1st, 31 days always land in the next month
-        } while (!date_.hasDay(day));
+    // The day in the working date's month; the month's last day where it has no such day.
+    void setDayOrLast(int day) {
+        while (!date_.hasDay(day))
+            --day;
         date_.setDay(day);
     }
 
@@ -172,7 +182,10 @@ class NextDueEngine::Run {
 
     // The text, a blank and the working year, read as a date by the regional settings.
     std::optional<QDate> readInWorkingYear(const QString& text) const {
-        return engine_.regional_.readDate(text + u' ' + QString::number(date_.Year()));
+        return readInYear(text, date_.Year());
+    }
+    std::optional<QDate> readInYear(const QString& text, int year) const {
+        return engine_.regional_.readDate(text + u' ' + QString::number(year));
     }
 
     // The ordinal-th weekday called name, or with the name "Day" the ordinal-th day, of the
@@ -265,8 +278,8 @@ QString NoDateReason(NextDueStatus status) {
             return QStringLiteral("its date does not exist in the year it falls in");
         case NextDueStatus::UnknownWeekday:
             return QStringLiteral("its weekday name is not one of this computer's weekday names");
-        case NextDueStatus::DayRefusedTwice:
-            return QStringLiteral("two months in a row lack its day of the month");
+        case NextDueStatus::NoSuchDayOfMonth:
+            return QStringLiteral("its day of the month is not one from 1 to 31");
         case NextDueStatus::NeverReachesPresent:
             return QStringLiteral("its monthly steps never move forward to today");
         case NextDueStatus::MonthNameUnreadable:

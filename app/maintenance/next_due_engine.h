@@ -19,7 +19,7 @@ enum class NextDueStatus {
     NotARule,             // none of the rule forms, such as a remark
     InvalidYearlyDate,    // a yearly date that does not exist; the user was told
     UnknownWeekday,       // a weekday name that is no regional weekday name
-    DayRefusedTwice,      // "On Day" d: two months in a row without day d
+    NoSuchDayOfMonth,     // "On Day" d with d outside 1 to 31
     NeverReachesPresent,  // "On Day" steps that cannot move forward to the present
     MonthNameUnreadable,  // a yearly month name that does not read as a month
     NumberOverflow,       // an interval, a day or 7 x weeks beyond 16 bits
@@ -54,7 +54,8 @@ class NextDueEngine {
     NextDue LexicalAnalyser(const QString& rule, const QDateTime& start, bool& invalidDate) const;
     // The same date, telling nobody, with the present given: a caller that goes through many
     // rules reads the time once for all of them and reports them once. A monthly "On Day"
-    // date is later than the start and not earlier than the present.
+    // date is later than the start and not earlier than the present. Where the month reached
+    // has no such day (the 31st, 29 February in a common year), its last day is taken.
     NextDue NextDueDate(const QString& rule, const QDateTime& start,
                         const QDateTime& present) const;
 

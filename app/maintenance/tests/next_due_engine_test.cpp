@@ -82,8 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"MonthlyOnDayEarlierInTheDayThanNowRollsOn", kDayFirst,
                 "Every 1 Month(s), On Day 10", at(2011, 1, 10, 9), at(2011, 2, 10, 11),
                 "10 March 2011"},
-        Example{"MonthlyOnDayRefusedOnceStepsOn", kDayFirst, "Every 1 Month(s), On Day 31",
-                at(2011, 3, 15), at(2011, 3, 15), "31 May 2011"},
+        // A month without the day gives its last day.
+        Example{"MonthlyOnDayMissingTakesTheLastDay", kDayFirst, "Every 1 Month(s), On Day 31",
+                at(2011, 3, 15), at(2011, 3, 15), "30 April 2011"},
+        Example{"MonthlyOnDay29InACommonFebruary", kDayFirst, "Every 12 Month(s), On Day 29",
+                at(2026, 2, 28), at(2026, 2, 28), "28 February 2027"},
+        Example{"MonthlyOnDay31TwoMonthsWithout", kDayFirst, "Every 2 Month(s), On Day 31",
+                at(2027, 2, 28), at(2027, 2, 28), "30 April 2027"},
         Example{"MonthlyFirstMondaySteps30Days", kDayFirst, "Every 1 Month(s), On The First Monday",
                 at(2011, 1, 31), at(2011, 1, 31), "07 March 2011"},
         Example{"MonthlyFractionalMonths", kDayFirst, "Every 1.5 Month(s), On The First Monday",
@@ -106,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                 at(2011, 3, 10), at(2011, 3, 10), "11 June 2013"},
         Example{"YearlyLastDayOfFebruary", kDayFirst, "Every 1 Year(s), Last Day Of February",
                 at(2011, 3, 10), at(2011, 3, 10), "29 February 2012"},
+        Example{"YearlyFebruary29InACommonYear", kDayFirst, "Every 1 Year(s),  February 29",
+                at(2028, 3, 1), at(2028, 3, 1), "28 February 2029"},
+        Example{"YearlyFebruary29InALeapYear", kMonthFirst, "Every 1 Year(s),  February 29",
+                at(2027, 3, 1), at(2027, 3, 1), "February 29 2028"},
         Example{"YearlyFebruary30", kDayFirst, "Every 1 Year(s),  February 30", at(2011, 3, 10),
                 at(2011, 3, 10), "", S::InvalidYearlyDate},
         // The year step does not depend on the start's day of the month.
@@ -147,8 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                 S::NumberOverflow},
         Example{"DailyPastTheLastDate", kDayFirst, "Every  5 Day(s)", at(9999, 12, 30),
                 at(9999, 12, 30), "", S::DateOutOfRange},
-        Example{"MonthlyDayRefusedTwice", kDayFirst, "Every 1 Month(s), On Day 45", kWednesday,
-                kWednesday, "", S::DayRefusedTwice},
+        Example{"MonthlyDayPastAnyMonth", kDayFirst, "Every 1 Month(s), On Day 45", kWednesday,
+                kWednesday, "", S::NoSuchDayOfMonth},
+        Example{"MonthlyDayZero", kDayFirst, "Every 1 Month(s), On Day 0", kWednesday, kWednesday,
+                "", S::NoSuchDayOfMonth},
         Example{"MonthlyZeroMonthsNeverReachThePresent", kDayFirst, "Every 0 Month(s), On Day 15",
                 at(2011, 3, 10), at(2011, 6, 1), "", S::NeverReachesPresent},
         Example{"MonthlyBackwardsNeverReachesThePresent", kDayFirst, "Every -1 Month(s), On Day 15",
@@ -162,6 +173,59 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"YearlyPast16Bits", kDayFirst, "Every 40000 Year(s), First Monday Of March",
                 kWednesday, kWednesday, "", S::NumberOverflow}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Every day of a common and of a leap year, as the Add (midnight of the day) and as the due
+// check (now) start them: each rule on a day of the month gets a date, that day or, in a
+// month without it, the month's last day.
+TEST_F(Engine, RulesOnADayOfTheMonthRollOnEveryDayOfACommonAndALeapYear) {
+    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
+    const QLocale& locale = kDayFirst;
+    const auto dateOf = [&](const maintenance::NextDue& next) {
+        return locale.toDate(next.text, engine.DisplayDateFormat());
+    };
+    const auto onDayOrLast = [](int year, int month, int day) {
+        return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+    };
+    int rules = 0;
+    for (QDate today(2027, 1, 1); today <= QDate(2028, 12, 31); today = today.addDays(1)) {
+        const QDateTime now(today, QTime(9, 0));
+        for (const QDateTime& start : {QDateTime(today, QTime(0, 0)), now}) {
+            for (int months : {1, 2, 3, 6, 12}) {
+                for (int day : {1, 15, 28, 29, 30, 31}) {
+                    const QString rule =
+                        QStringLiteral("Every %1 Month(s), On Day %2").arg(months).arg(day);
+                    const auto next = engine.NextDueDate(rule, start, now);
+                    ASSERT_TRUE(next.computed())
+                        << rule.toStdString() << " from " << today.toString().toStdString();
+                    const QDate date = dateOf(next);
+                    EXPECT_EQ(date, onDayOrLast(date.year(), date.month(), day))
+                        << rule.toStdString() << " from " << today.toString().toStdString();
+                    EXPECT_GT(date, today) << rule.toStdString();
+                    EXPECT_LE(date, today.addDays(30 * months + 31)) << rule.toStdString();
+                    ++rules;
+                }
+            }
+            for (int years : {1, 2, 4}) {
+                for (const auto& [month, day] :
+                     {std::pair(2, 29), std::pair(2, 28), std::pair(1, 31), std::pair(4, 30),
+                      std::pair(12, 31)}) {
+                    const QString rule = QStringLiteral("Every %1 Year(s),  %2 %3")
+                                             .arg(years)
+                                             .arg(locale.monthName(month))
+                                             .arg(day);
+                    const auto next = engine.NextDueDate(rule, start, now);
+                    ASSERT_TRUE(next.computed())
+                        << rule.toStdString() << " from " << today.toString().toStdString();
+                    EXPECT_EQ(dateOf(next), onDayOrLast(today.year() + years, month, day))
+                        << rule.toStdString() << " from " << today.toString().toStdString();
+                    ++rules;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rules, 731 * 2 * (5 * 6 + 3 * 5));
+    EXPECT_TRUE(boxes_.shown().empty());
+}
 
 TEST_F(Engine, ARefusedYearlyDateTellsTheUserAndSetsTheFlag) {
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};

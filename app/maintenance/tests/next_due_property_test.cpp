@@ -118,15 +118,11 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                 const int day = uniform(1, 31);
                 const NextDue next =
                     run(QString("Every %1 Month(s), On Day %2").arg(months).arg(day), start, now);
-                if (next.computed()) {
-                    const QDate date = readBack(next);
-                    EXPECT_EQ(date.day(), day);
-                    EXPECT_GE(date, now.date());
-                    EXPECT_GT(date, start.date());
-                } else {
-                    EXPECT_TRUE(next.status == NextDueStatus::DayRefusedTwice && day > 28)
-                        << int(next.status) << " " << months.toStdString() << " " << day;
-                }
+                ASSERT_TRUE(next.computed()) << months.toStdString() << " " << day;
+                const QDate date = readBack(next);
+                EXPECT_EQ(date.day(), std::min(day, date.daysInMonth()));
+                EXPECT_GE(date, now.date());
+                EXPECT_GT(date, start.date());
                 break;
             }
             case 3: {  // monthly ordinal: in the month 30 x n days on
@@ -150,9 +146,12 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                 const NextDue next = run(
                     QString("Every %1 Year(s),  %2 %3").arg(years).arg(monthName(month)).arg(day),
                     start, now);
-                const QDate expected(start.date().year() + years, month, day);
+                const int year = start.date().year() + years;
+                const QDate expected(year, month, day);
                 if (expected.isValid())
                     EXPECT_EQ(readBack(next), expected);
+                else if (month == 2 && day == 29)
+                    EXPECT_EQ(readBack(next), QDate(year, 2, 28));
                 else
                     EXPECT_EQ(next.status, NextDueStatus::InvalidYearlyDate);
                 break;

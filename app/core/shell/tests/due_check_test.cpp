@@ -171,6 +171,39 @@ TEST_F(DueCheck, RollsAtMonthEndsAndOnALeapDay) {
     }
 }
 
+// Rules on a day that some months or years lack, overdue on every day of a common and of a
+// leap year: each is rolled, to that day or to the last day of a month without it, and
+// none is reported.
+TEST_F(DueCheck, RulesOnDaysSomeMonthsLackRollOnEveryDayOfACommonAndALeapYear) {
+    const struct {
+        const char* rule;
+        int day;
+    } rules[] = {
+        {"Every 1 Year(s),  February 29", 29}, {"Every 2 Month(s), On Day 31", 31},
+        {"Every 12 Month(s), On Day 29", 29},  {"Every 1 Month(s), On Day 31", 31},
+        {"Every 1 Month(s), On Day 30", 30},   {"Every 4 Year(s),  February 29", 29},
+    };
+    run("pragma synchronous = off");  // 731 checks: no disk waits between them
+    for (QDate date(2027, 1, 1); date <= QDate(2028, 12, 31); date = date.addDays(1)) {
+        run("delete from tblFreqDetail");
+        clock.setNow(QDateTime(date, QTime(9, 0)));
+        int id = 0;
+        for (const auto& r : rules)
+            addRule(++id, QLatin1String(r.rule), day(-1));
+        boxes.clear();
+        check();
+        ASSERT_TRUE(boxes.shown().empty())
+            << date.toString().toStdString() << ": " << boxes.shown()[0].prompt.toStdString();
+        id = 0;
+        for (const auto& r : rules) {
+            const QDate next = nextDue(++id).toDateTime().date();
+            EXPECT_GT(next, date) << r.rule << " on " << date.toString().toStdString();
+            EXPECT_EQ(next.day(), std::min(r.day, next.daysInMonth()))
+                << r.rule << " on " << date.toString().toStdString();
+        }
+    }
+}
+
 TEST_F(DueCheck, ALongReportListsTheFirstRulesAndCountsTheRest) {
     for (int id = 1; id <= 25; ++id)
         addRule(id, QStringLiteral("remark %1").arg(id), day(-1));
