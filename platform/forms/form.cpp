@@ -36,6 +36,14 @@ int toPixelsY(double twips) {
     return rt::TwipsToPixelsY(twips);
 }
 
+void collectControls(const QObject* parent, QObjectList& into) {
+    for (QObject* child : parent->children()) {
+        if (qobject_cast<Form*>(child)) continue;
+        into.append(child);
+        collectControls(child, into);
+    }
+}
+
 // Every connection from the application or a control of the window to the window.
 void disconnectHandlers(QWidget* window) {
     if (qApp) QObject::disconnect(qApp, nullptr, window, nullptr);
@@ -214,10 +222,16 @@ void Form::endModalLoop() {
     if (modalLoop_) modalLoop_->quit();
 }
 
+QObjectList Form::controls() const {
+    QObjectList found;
+    collectControls(this, found);
+    return found;
+}
+
 QObject* Form::control(const QString& name, int index) const {
     QObject* lowest = nullptr;
     int lowestIndex = 0;
-    for (QObject* child : findChildren<QObject*>()) {
+    for (QObject* child : controls()) {
         if (child->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
         auto* widget = qobject_cast<QWidget*>(child);
         const bool element = widget && ax::Extender(widget).isArrayElement();
@@ -237,8 +251,9 @@ QObject* Form::control(const QString& name, int index) const {
 
 std::vector<QWidget*> Form::controlArray(const QString& name) const {
     std::vector<QWidget*> elements;
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
+    for (QObject* object : controls()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && child->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
             ax::Extender(child).isArrayElement())
             elements.push_back(child);
     }

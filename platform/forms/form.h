@@ -103,6 +103,10 @@ class Form : public QWidget, public com::Dispatch {
     // Whether some window is showing modally now.
     static bool modalWindowShowing();
 
+    // Every control of the window, its controls' parts included, depth first. A window it owns
+    // is a Qt child of it, kept above it that way: the walk stops at its boundary, so no lookup,
+    // array or walk over this window's controls reaches another window's.
+    QObjectList controls() const;
     // A control by name (case ignored) and array index (-1: a control that is not an array
     // element, or the lowest element of an array); nullptr when there is none.
     QObject* control(const QString& name, int index = -1) const;

@@ -101,6 +101,28 @@ QList<QWidget*> widgets(const auto& array) {
     return list;
 }
 
+// Fills every box from the record the query selects; false, said to the user, when the boxes
+// do not show it whole.
+bool loadWhole(const QString& query, const TextBoxes& boxes, const Labels& labels) {
+    modDB::RecordsetPtr record;
+    // A query the database refuses was reported where it ran.
+    if (!modDB::OpenRecordset(query, record)) return false;
+    try {
+        if (modDB::LoadRecordToControls(query, widgets(boxes), widgets(labels), record))
+            return true;
+        forms::MsgBox(QStringLiteral("This record no longer exists: it has been deleted "
+                                     "meanwhile, perhaps by another user."),
+                      forms::vbExclamation);
+    } catch (const rt::RuntimeError& error) {
+        modDB::CloseRecordset(record);
+        forms::MsgBox(QStringLiteral("This record could not be shown whole, so it cannot be "
+                                     "edited or deleted.\r\nTechnical Info: ") +
+                          error.description() + rt::Str(error.number()),
+                      forms::vbExclamation);
+    }
+    return false;
+}
+
 }  // namespace
 
 void resetState() {
@@ -307,10 +329,13 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
     }
     const QString query = QStringLiteral("select * from ") + table + QStringLiteral(" where ") +
                           keyField + QStringLiteral("=") + keyLiteral(window, rt::Trim(key));
-    // A query the database refuses was reported where it ran; the boxes stay as they are.
-    ignoringErrors([&] {
-        modDB::LoadRecordToControls(query + extraCriteria, widgets(boxes), widgets(labels));
-    });
+    if (!loadWhole(query + extraCriteria, boxes, labels)) {
+        // Half-filled boxes would be written over the chosen record by Update: none is shown,
+        // and Edit and Delete have none to act on.
+        SetButtonStates(window);
+        ClearTextBoxes(boxes, window);
+        return true;
+    }
     if (isStaffWindow(window))
         BindPicture(c.imgObject, query + extraCriteria, QStringLiteral("Photograph"));
     return true;

@@ -131,13 +131,23 @@ QList<QWidget*> scope(const QJsonObject& request) {
     return all;
 }
 
+// The window's own widgets: those of a window it owns are that window's.
+QList<QWidget*> widgetsOf(QWidget* window) {
+    auto* form = qobject_cast<forms::Form*>(window);
+    if (!form) return window->findChildren<QWidget*>();
+    QList<QWidget*> own;
+    for (QObject* control : form->controls())
+        if (auto* w = qobject_cast<QWidget*>(control)) own.append(w);
+    return own;
+}
+
 // A widget by name (case ignored) and array index (-1: any); a visible one first.
 QWidget* widgetNamed(const QJsonObject& request) {
     const QString name = request["name"].toString();
     const int index = request["index"].toInt(-1);
     QWidget* hidden = nullptr;
     for (QWidget* window : scope(request)) {
-        QList<QWidget*> candidates = window->findChildren<QWidget*>();
+        QList<QWidget*> candidates = widgetsOf(window);
         candidates.prepend(window);
         for (QWidget* w : candidates) {
             if (w->objectName().compare(name, Qt::CaseInsensitive) != 0) continue;
@@ -160,7 +170,7 @@ QWidget* widgetShowing(const QJsonObject& request) {
     const QString text = request["text"].toString();
     const QString name = request["name"].toString();
     for (QWidget* window : scope(request))
-        for (QWidget* w : window->findChildren<QWidget*>())
+        for (QWidget* w : widgetsOf(window))
             if (w->isVisible() && shownText(textOf(w)) == text &&
                 (name.isEmpty() || w->objectName() == name))
                 return w;

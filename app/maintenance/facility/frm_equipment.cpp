@@ -225,6 +225,7 @@ void frmEquipment::LedgerGrid1_Click() {
     modFunctioins::LoadSelectedRecord(this, kFacilityTable, kFacilityKey, {}, LedgerGrid1);
     modDB::RecordsetPtr rs;
     const QString id = facilityId();
+    // The activity and log pages belong to the facility shown; none shows without one.
     if (!id.isEmpty() &&
         modDB::OpenRecordset(
             QStringLiteral("select location,Category  from qryFacility where Facility_id=") + id,
@@ -232,12 +233,12 @@ void frmEquipment::LedgerGrid1_Click() {
         !rs->EOF_()) {
         nameBox(2)->setText((*rs)[QStringLiteral("location")].Value().toString());
         nameBox(3)->setText((*rs)[QStringLiteral("Category")].Value().toString());
+        TabDeck1->setTabEnabled(1, true);
+        TabDeck1->setTabEnabled(2, true);
     } else {
         facilityReset();
     }
     modDB::CloseRecordset(rs);
-    TabDeck1->setTabEnabled(1, true);
-    TabDeck1->setTabEnabled(2, true);
 }
 
 void frmEquipment::xtxtObject_KeyUp(int index, int& keyCode) {

@@ -305,6 +305,38 @@ TEST_F(FormRuntime, KeyPreviewSeesTheAnsiCodeOfACharacterAndNothingForTab) {
     EXPECT_EQ(form->keysSeen, (std::vector<int>{0x80, 'e'}));
 }
 
+// A window shown over its owner is the owner's Qt child: the owner's lookups, arrays and walks
+// stop at it, and the owned window's own reach only its controls.
+TEST_F(FormRuntime, AWindowsControlsStopAtTheWindowItOwns) {
+    CountingForm* owner = counting();
+    owner->Show();
+    auto* owned = new Form(QStringLiteral("frmOwned"));  // the owner's once shown over it
+    auto* frame = owned->add<forms::Frame>(QStringLiteral("frmObject"), {120, 120, 3000, 1200});
+    auto* ownedBox =
+        owned->add<ax::TextBox>(frame, QStringLiteral("txtObject"), {120, 120, 2000, 300}, 1);
+    auto* ownedOnly =
+        owned->add<ax::TextBox>(QStringLiteral("txtOwnedOnly"), {120, 1500, 2000, 300});
+    owned->Show(forms::vbModeless, owner);
+    ASSERT_EQ(owned->parentWidget(), owner);
+
+    const auto boxes = owner->controlArray<ax::TextBox>(QStringLiteral("txtObject"));
+    ASSERT_EQ(boxes.size(), 3u);
+    for (ax::TextBox* box : boxes)
+        EXPECT_EQ(box->window(), owner);
+    EXPECT_NE(owner->control(QStringLiteral("txtObject"), 1), ownedBox);
+    EXPECT_EQ(owner->control(QStringLiteral("txtOwnedOnly")), nullptr);
+    EXPECT_EQ(owner->control(QStringLiteral("frmOwned")), nullptr);
+    EXPECT_EQ(com::GetProperty(owner, QStringLiteral("frmObject")).value<QObject*>(), owner->frame);
+    for (QObject* control : owner->controls())
+        for (QObject* up = control; up != owner; up = up->parent())
+            ASSERT_NE(up, owned) << control->objectName().toStdString();
+
+    EXPECT_EQ(owned->controlArray<ax::TextBox>(QStringLiteral("txtObject")),
+              std::vector<ax::TextBox*>{ownedBox});
+    EXPECT_EQ(owned->control(QStringLiteral("txtOwnedOnly")), ownedOnly);
+    EXPECT_EQ(owned->control(QStringLiteral("txtSingle")), nullptr);
+}
+
 TEST_F(FormRuntime, ControlAddedToAWindowIsPlacedAnewUnderItsName) {
     Form window(QStringLiteral("frmNamed"));
     auto* single = window.add<NamedControl>(QStringLiteral("vbSave"), {120, 120, 1200, 400});
