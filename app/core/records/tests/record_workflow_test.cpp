@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "activex/image.h"
+#include "activex/label.h"
 #include "activex/text_box.h"
 #include "ado/connection.h"
 #include "ado/recordset.h"
@@ -309,7 +310,7 @@ TEST_F(RecordWorkflow, ARowChosenWhileANewRecordIsTypedAsksFirst) {
     boxes.answer(forms::vbNo);
     w->LedgerGrid1->setRow(0);
     EXPECT_FALSE(w->lastSelection);
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 1u) << testing::PrintToString(prompts());
     EXPECT_EQ(boxes.shown()[0].prompt,
               QStringLiteral("Do You Want To Cancel The Current Process?"));
     EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
@@ -399,6 +400,59 @@ TEST_F(RecordWorkflow, DeletingARecordDeletedMeanwhileSaysItIsGone) {
     EXPECT_FALSE(w->vbDelete->isEnabled());
     EXPECT_EQ(departments(), QStringList{QStringLiteral("Stores")});
 }
+
+// A chosen row whose record the boxes cannot show whole: the window says so, no box keeps a
+// value, and Edit and Delete stay grey, so no half-filled record is written back.
+struct UnshownRecord {
+    const char* name;
+    std::function<void(DepartmentWindow*, const coretest::ProgramDatabase&)> spoil;
+    const char* prompt;
+};
+
+void PrintTo(const UnshownRecord& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const UnshownRecord kUnshownRecords[] = {
+    {"a label naming no field",
+     [](DepartmentWindow* w, const coretest::ProgramDatabase&) {
+         w->control<ax::Label>(QStringLiteral("lblObject"), 1)->setTag(QStringLiteral("Nothing"));
+     },
+     "This record could not be shown whole, so it cannot be edited or deleted."},
+    {"a record deleted meanwhile",
+     [](DepartmentWindow*, const coretest::ProgramDatabase& db) {
+         ado::Connection other;
+         other.setConnectionString(db.database().connectionString());
+         other.Open();
+         ado::Recordset().Open(QStringLiteral("delete from tblDepartment where Department_Id=2"),
+                               &other);
+     },
+     "This record no longer exists: it has been deleted meanwhile, perhaps by another user."},
+};
+
+class UnshownRecords : public RecordWorkflow,
+                       public ::testing::WithParamInterface<UnshownRecord> {};
+
+TEST_P(UnshownRecords, SayWhyAndLeaveEditAndDeleteGrey) {
+    DepartmentWindow* w = open();
+    addDepartment(w, QStringLiteral("Kitchen"));
+    addDepartment(w, QStringLiteral("Stores"));
+    clickRow(w, 0);
+    ASSERT_TRUE(w->vbEdit->isEnabled());
+    GetParam().spoil(w, db);
+    boxes.clear();
+    clickRow(w, 1);
+    ASSERT_EQ(boxes.shown().size(), 1u) << testing::PrintToString(prompts());
+    EXPECT_TRUE(prompts().front().startsWith(QLatin1String(GetParam().prompt)))
+        << prompts().front().toStdString();
+    EXPECT_EQ(w->box(0)->Text(), QString());
+    EXPECT_EQ(w->box(1)->Text(), QString());
+    EXPECT_FALSE(w->vbEdit->isEnabled());
+    EXPECT_FALSE(w->vbDelete->isEnabled());
+    EXPECT_TRUE(w->vbNew->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnshownRecords, ::testing::ValuesIn(kUnshownRecords));
 
 // A write the file refuses (another program holds it, it may only be read, its disk is full)
 // is one box that says why; nothing is written and the program and its windows go on.
