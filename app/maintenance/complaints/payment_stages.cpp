@@ -1,10 +1,30 @@
 #include "maintenance/complaints/payment_stages.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "runtime/convert.h"
 
 namespace maintenance {
+namespace {
+
+// The field keeps a double, which holds every number of up to 15 significant digits as
+// typed; a longer one would be stored rounded, as another number. Digits are counted in the
+// text, not the double: 99999999999999999 turns into 1E+17, which the double holds exactly.
+constexpr int kKeptDigits = 15;
+
+// The significant digits of an amount's text (amountOf read it): its mantissa without the
+// zeros that lead or trail.
+int significantDigits(const QString& amount) {
+    QString mantissa = amount.trimmed().section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    mantissa.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    const qsizetype first = mantissa.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (first < 0) return 0;
+    const qsizetype last = mantissa.lastIndexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    return int(last - first + 1);
+}
+
+}  // namespace
 
 std::optional<double> amountOf(const QString& text) {
     const QString number = text.trimmed();
@@ -22,7 +42,7 @@ QString costProblem(const QString& costText) {
         return QStringLiteral(
             "Please enter the maintenance cost as a number, such as 1500 or 1500.50, without "
             "thousands separators.");
-    if (amountOf(rt::CStr(*cost)) != cost)
+    if (significantDigits(costText) > kKeptDigits)
         return QStringLiteral(
             "The maintenance cost has more digits than can be kept. Please enter it with at "
             "most 15 significant digits.");

@@ -28,8 +28,8 @@ struct PaymentAmounts {
 std::optional<double> amountOf(const QString& text);
 
 // The message that refuses a typed cost; empty when it may be saved. A cost is refused when
-// it is no amount, or when the 15 significant digits the field keeps would make it another
-// number.
+// it is no amount, or when it is typed with more significant digits than the 15 the field
+// keeps, which would store another number.
 QString costProblem(const QString& costText);
 
 // The amounts paid so far and left to pay; both empty when the cost is no amount. The first

@@ -307,6 +307,37 @@ TEST_F(ComplaintAdministration, ACostThatIsNoAmountIsRefusedAndNothingIsSaved) {
     EXPECT_EQ(db.value("select Maintenance_Cost from tblComplaints where complaint_id=2"), 200.0);
 }
 
+// A double would keep these as 1E+17, 1E+16 and 0.1: they are refused, and the stored cost
+// stays; a long text that is the number a double keeps is saved as typed.
+TEST_F(ComplaintAdministration, ACostOfMoreThanFifteenDigitsIsRefusedAndNothingIsSaved) {
+    const QString tooManyDigits = QStringLiteral(
+        "The maintenance cost has more digits than can be kept. Please enter it with at most 15 "
+        "significant digits.");
+    const struct {
+        const char* typed;
+        QString prompt;
+        double stored;
+    } cases[] = {
+        {"99999999999999999", tooManyDigits, 200.0},
+        {"10000000000000001", tooManyDigits, 200.0},
+        {"0.1000000000000000001", tooManyDigits, 200.0},
+        {"10000000000000000", QStringLiteral("The maintenance cost was successfully saved."), 1e16},
+    };
+    for (const auto& c : cases) {
+        db.exec("update tblComplaints set Maintenance_Cost=200 where complaint_id=2");
+        db.boxes.clear();
+        openRow(1, [&](frmAdmComplaint* adm) {
+            type(adm->box(0), c.typed);
+            press(adm->StyledButton1);
+            EXPECT_TRUE(adm->isVisible());
+        });
+        EXPECT_EQ(prompts(), QStringList{c.prompt}) << c.typed;
+        EXPECT_EQ(db.value("select Maintenance_Cost from tblComplaints where complaint_id=2"),
+                  c.stored)
+            << c.typed;
+    }
+}
+
 TEST_F(ComplaintAdministration, SaveWritesTheCostAndStagesAndStaysOpen) {
     openRow(0, [&](frmAdmComplaint* adm) {
         type(adm->box(0), "1000");

@@ -80,6 +80,14 @@ TEST(CostProblem, RefusesWhatWouldBeStoredAsAnotherNumber) {
         {"inf", notANumber},
         {"123456789012345678", tooManyDigits},
         {"1.23456789012345678", tooManyDigits},
+        {"99999999999999999", tooManyDigits},  // a double holds it as 1E+17
+        {"10000000000000001", tooManyDigits},
+        {"0.1000000000000000001", tooManyDigits},
+        {"-1000000000000000.1", tooManyDigits},
+        {"10000000000000.1", ""},  // 15 digits
+        {"0.00000000000000000001", ""},
+        {"1.0000000000000000000", ""},
+        {"99999999999999900000", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(maintenance::costProblem(c.cost), c.problem) << c.cost;
