@@ -5,6 +5,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "core/database/activity_log_rules.h"
 #include "core/database/reference_guards.h"
 #include "core/database/schema_version.h"
 
@@ -32,6 +33,7 @@ int versionOf(sqlite3* db) {
 
 void UpgradeSchema(sqlite3* db, int version) {
     if (version < 2) AddReferenceGuards(db);
+    if (version < 3) AddActivityLogRules(db);
     execute(db, "pragma user_version = " + QByteArray::number(kSchemaVersion));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Brings a database of an earlier layout up to the program's own, version by version, keeping
-// every row. Version 2 adds the rules that keep references between records sound.
+// every row. Version 2 adds the rules that keep references between records sound, version 3
+// those that keep each log entry with an activity of its own facility.
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 namespace database {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 // The layout schema.sql makes.
 constexpr int kSchemaSqlVersion = 1;
 
