@@ -25,7 +25,9 @@ class DatabaseFile {
     explicit DatabaseFile(const QString& path) {
         rc_ = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
                               nullptr);
-        if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, kBusyWaitMs);
+        if (rc_ != SQLITE_OK) return;
+        sqlite3_busy_timeout(db_, kBusyWaitMs);
+        sqlite3_extended_result_codes(db_, 1);
     }
     ~DatabaseFile() { sqlite3_close_v2(db_); }
     DatabaseFile(const DatabaseFile&) = delete;
@@ -58,6 +60,10 @@ class DatabaseFile {
 };
 
 FileCheck failure(const DatabaseFile& file) {
+    // The file is sound: the journal a killed writer left holds the pages to put back, which
+    // the engine may not write where the file or its folder is read-only.
+    if (file.resultCode() == SQLITE_READONLY_ROLLBACK)
+        return {FileCheck::Unfinished, 0, file.message()};
     switch (file.resultCode() & 0xFF) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:

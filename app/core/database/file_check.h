@@ -14,11 +14,12 @@ struct FileCheck {
         Usable,
         Unopenable,  // missing or unreadable: the data layer's own dialogues deal with it
         Damaged,     // not a database file, or its pages do not hold together
+        Unfinished,  // a save was interrupted, and rolling it back needs write access
         Foreign,     // a sound database without this program's tables (empty, another's)
         Newer,       // a later schema version than this program knows
     } state = Usable;
     int version = 0;  // the schema version recorded in the file
-    QString detail;   // what the database engine found, for Damaged
+    QString detail;   // what the database engine found, for Damaged and Unfinished
 };
 
 FileCheck CheckDatabaseFile(const QString& path);

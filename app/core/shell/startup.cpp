@@ -62,6 +62,15 @@ bool databaseFileUsable(const QString& path) {
                               .arg(forms::applicationTitle(), path),
                           forms::vbCritical);
             return false;
+        case database::FileCheck::Unfinished:
+            forms::MsgBox(QStringLiteral("The database cannot be opened: a save was interrupted, "
+                                         "and finishing it needs write access to the file and "
+                                         "its folder, which may only be read.\n%1\n"
+                                         "The file is not damaged: start %2 again once it may be "
+                                         "written.\nTechnical Info: %3")
+                              .arg(path, forms::applicationTitle(), check.detail),
+                          forms::vbCritical);
+            return false;
         case database::FileCheck::Damaged:
             forms::MsgBox(QStringLiteral("The database is damaged and cannot be used.\n%1\n"
                                          "Please restore it from the latest backup.\n"
