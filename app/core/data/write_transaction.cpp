@@ -5,30 +5,47 @@
 namespace core {
 namespace {
 
-int depth = 0;  // groups open now; names the savepoint so that nested groups stay apart
+int depth = 0;  // savepoints open now; names them so that nested groups stay apart
+
+bool inTransaction() {
+    return modDB::DbConnection().InTransaction();
+}
 
 }  // namespace
 
-WriteTransaction::WriteTransaction() : name_(QStringLiteral("write_group_%1").arg(++depth)) {
+WriteTransaction::WriteTransaction() {
+    // A deferred start would take the write lock at the group's first write, after its reads:
+    // the engine refuses a reader's wait for the lock at once, as waiting could deadlock.
+    if (!inTransaction()) {
+        state_ = run(QStringLiteral("begin immediate")) ? State::Open : State::Refused;
+        return;
+    }
+    name_ = QStringLiteral("write_group_%1").arg(++depth);
     state_ = run(QStringLiteral("savepoint ") + name_) ? State::Open : State::Refused;
     if (state_ == State::Refused) --depth;
 }
 
 WriteTransaction::~WriteTransaction() {
     if (state_ != State::Open) return;
-    --depth;
-    // A failure that ends the whole transaction (a full disk) takes the savepoint with it; it
-    // has been reported where it arose, and there is nothing left to take back.
-    if (!modDB::DbConnection().InTransaction()) return;
+    if (!name_.isEmpty()) --depth;
+    // A failure that ends the whole transaction (a full disk) takes the group with it; it has
+    // been reported where it arose, and there is nothing left to take back.
+    if (!inTransaction()) return;
+    if (name_.isEmpty()) {
+        run(QStringLiteral("rollback"));
+        return;
+    }
     run(QStringLiteral("rollback to ") + name_);
     run(QStringLiteral("release ") + name_);
 }
 
 bool WriteTransaction::commit() {
     if (state_ != State::Open) return false;
-    if (!run(QStringLiteral("release ") + name_)) return false;  // the destructor rolls back
+    // On a refusal the destructor rolls back.
+    if (!run(name_.isEmpty() ? QStringLiteral("commit") : QStringLiteral("release ") + name_))
+        return false;
     state_ = State::Done;
-    --depth;
+    if (!name_.isEmpty()) --depth;
     return true;
 }
 

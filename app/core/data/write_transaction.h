@@ -1,5 +1,7 @@
 #pragma once
-// A group of writes on the shared connection that lands whole or not at all. It nests: inside
+// A group of writes on the shared connection that lands whole or not at all. The outermost
+// group takes the database's write lock as it begins, so that a save of another program in
+// progress is waited for (up to the connection's wait) instead of refusing this one. Inside
 // another group it is a savepoint of that group's transaction.
 
 #include <QString>
@@ -24,7 +26,7 @@ class WriteTransaction {
     enum class State { Refused, Open, Done };
     bool run(const QString& statement);
 
-    QString name_;
+    QString name_;  // the savepoint's; empty for the outermost group
     State state_ = State::Refused;
 };
 
