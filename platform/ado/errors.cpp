@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <QHash>
 
 namespace ado {
@@ -26,6 +28,10 @@ Blocked blockedBy(const rt::RuntimeError& error) {
     const auto* provider = dynamic_cast<const ProviderError*>(&error);
     if (!provider) return Blocked::None;
     switch (provider->engineCode() & 0xFF) {
+        case SQLITE_CANTOPEN:
+            // A file system mounted read-only refuses the journal a write needs; the engine
+            // tells only that it could not open it.
+            return provider->systemError() == EROFS ? Blocked::ReadOnly : Blocked::None;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return Blocked::Locked;

@@ -27,17 +27,21 @@ constexpr int32_t ConnectionUnusable = 3709;              // no open connection
 constexpr int32_t ObjectNotSet = 91;                      // no object
 }  // namespace err
 
-// An error reported by the database engine, with its extended result code.
+// An error reported by the database engine, with its extended result code and the system's
+// error number behind it (0 when the system reported none).
 class ProviderError : public rt::RuntimeError {
   public:
-    ProviderError(int32_t number, QString description, int engineCode)
+    ProviderError(int32_t number, QString description, int engineCode, int systemError = 0)
         : rt::RuntimeError(number, std::move(description),
                            QStringLiteral("Brantisol SQLite provider")),
-          engineCode_(engineCode) {}
+          engineCode_(engineCode),
+          systemError_(systemError) {}
     int engineCode() const { return engineCode_; }
+    int systemError() const { return systemError_; }
 
   private:
     int engineCode_;
+    int systemError_;
 };
 
 // True when the error is the database refusing a value that must be unique.

@@ -1,9 +1,12 @@
 #include "ado/session.h"
 
 #include <sodium.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "ado/errors.h"
 #include "ado/password_verifier.h"
@@ -29,6 +32,16 @@ int32_t numberOf(int resultCode, const QString& message) {
     }
 }
 
+// The system's reason for a failure. A journal the engine could not make is reported as a
+// file it could not open, with the error of its last try, a reading of the journal that is not
+// there; the database's folder tells why it could not be made.
+int systemErrorOf(sqlite3* db, int resultCode) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if ((resultCode & 0xFF) != SQLITE_CANTOPEN || !file || !*file) return sqlite3_system_errno(db);
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    return ::access(folder.constData(), W_OK) == 0 ? sqlite3_system_errno(db) : errno;
+}
+
 }  // namespace
 
 void raiseEngineError(int resultCode, const QString& message) {
@@ -36,7 +49,9 @@ void raiseEngineError(int resultCode, const QString& message) {
 }
 
 void raiseEngineError(sqlite3* db, int resultCode) {
-    raiseEngineError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    throw ProviderError(numberOf(resultCode, message), message, resultCode,
+                        systemErrorOf(db, resultCode));
 }
 
 void Session::open(const QString& path, const QString& password) {

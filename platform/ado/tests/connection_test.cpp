@@ -1,4 +1,10 @@
+#include <sys/mount.h>
+
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "ado/database_password.h"
 #include "ado/errors.h"
@@ -79,6 +85,37 @@ TEST_F(AdoFixture, AFileCutShortWhileOpenDoesNotEndTheProgram) {
         total = open("select sum(length(body)) as n from tblBulk")->Fields()["n"].Value().toInt();
     });
     EXPECT_TRUE(error != 0 || total == 2000 * 400) << error << " " << total;
+}
+
+// What a refused request was blocked by: a write on a file system mounted read-only is
+// refused as the file may only be read (the engine says only that it could not open the
+// journal), a file that is not there is no refused write. Mounting needs the privilege to.
+TEST_F(AdoFixture, AWriteOnAReadOnlyMountIsBlockedAsReadOnly) {
+    const auto blockedBy = [](const std::function<void()>& request) {
+        try {
+            request();
+        } catch (const rt::RuntimeError& e) {
+            return ado::blockedBy(e);
+        }
+        ADD_FAILURE() << "the request was not refused";
+        return ado::Blocked::None;
+    };
+    ado::Connection missing;
+    missing.setConnectionString(connectionTo(database.programFolder() + "/missing.mdb"));
+    EXPECT_EQ(blockedBy([&] { missing.Open(); }), ado::Blocked::None);
+
+    const QByteArray folder = QFile::encodeName(QFileInfo(database.path()).absolutePath());
+    if (::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no read-only mount here: " << strerror(errno);
+    const int remount =
+        ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    const int why = errno;
+    if (remount == 0) {
+        EXPECT_EQ(blockedBy([&] { run("delete from tblStaff"); }), ado::Blocked::ReadOnly);
+    }
+    ::umount2(folder.constData(), MNT_DETACH);
+    if (remount != 0) GTEST_SKIP() << "no read-only mount here: " << strerror(why);
+    run("delete from tblStaff");  // once the folder may be written again
 }
 
 }  // namespace
