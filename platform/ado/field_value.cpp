@@ -48,6 +48,33 @@ const QTimeZone& systemZone() {
     return zone;
 }
 
+// A date and time of day in the system's time zone. One that a clock change skips (midnight
+// of the day Santiago's clocks go forward at 00:00) is no moment of the zone; it is given with
+// the offset from before the change, so that it keeps its date and time of day and is stored
+// again as it was read.
+QDateTime zonedDateTime(QDate date, QTime time) {
+    QDateTime zoned(date, time, systemZone());
+    if (zoned.isValid() || !date.isValid() || !time.isValid()) return zoned;
+    // A day earlier is before the change: clocks change at most once a day.
+    const int offsetBefore =
+        systemZone().offsetFromUtc(QDateTime(date, time, QTimeZone::utc()).addDays(-1));
+    return QDateTime(date, time, QTimeZone(offsetBefore));
+}
+
+// A date and time of day in the stored form, as they stand: no zone is asked about them.
+QString wallClockText(QDate date, QTime time) {
+    return QDateTime(date, time, QTimeZone::utc()).toString(kStoredDateTime);
+}
+
+// A moment as stored: its date and time of day as given where the system's zone reads them as
+// the same moment (or, for a local time a clock change skips, as the one they name), else its
+// date and time of day in the system's zone.
+QString storedText(const QDateTime& when) {
+    if (!when.isValid() || localDateTime(when.date(), when.time()) == when)
+        return wallClockText(when.date(), when.time());
+    return when.toTimeZone(systemZone()).toString(kStoredDateTime);
+}
+
 // A date and time to the second in the years 1 to 9999 as the number yyyyMMddHHmmss.
 using Stamp = int64_t;
 
@@ -134,7 +161,7 @@ std::optional<QDateTime> parseStoredForm(const Text& text) {
     const QDate date(form->year, form->month, form->day);
     const QTime time(form->hour, form->minute, form->second);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return recentDateTimes().keep(stamp, QDateTime(date, time, systemZone()));
+    return recentDateTimes().keep(stamp, zonedDateTime(date, time));
 }
 
 }  // namespace
@@ -149,10 +176,10 @@ QDateTime localDateTime(QDate date, QTime time) {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     if (!date.isValid() || year < 1 || year > 9999 || !time.isValid() || time.msec() != 0)
-        return QDateTime(date, time, systemZone());
+        return zonedDateTime(date, time);
     const Stamp stamp = stampOf(year, month, day, time.hour(), time.minute(), time.second());
     if (const QDateTime* known = recentDateTimes().find(stamp)) return *known;
-    return recentDateTimes().keep(stamp, QDateTime(date, time, systemZone()));
+    return recentDateTimes().keep(stamp, zonedDateTime(date, time));
 }
 
 QDateTime parseDateTime(const QString& text) {
@@ -223,9 +250,9 @@ QString toText(const QVariant& value) {
         case QMetaType::Float:
             return rt::CStr(value.toDouble());
         case QMetaType::QDateTime:
-            return value.toDateTime().toString(kStoredDateTime);
+            return wallClockText(value.toDateTime().date(), value.toDateTime().time());
         case QMetaType::QDate:
-            return value.toDate().startOfDay().toString(kStoredDateTime);
+            return wallClockText(value.toDate(), QTime(0, 0));
         case QMetaType::QByteArray:
             cannotConvert();
         default:
@@ -247,8 +274,8 @@ QString toStoredDate(const QVariant& value) {
             if (!isTextual(value)) cannotConvert();
             when = parseDateTime(value.toString().trimmed());
     }
-    if (!when.isValid()) cannotConvert();
-    return when.toTimeZone(systemZone()).toString(kStoredDateTime);
+    if (!when.date().isValid() || !when.time().isValid()) cannotConvert();
+    return storedText(when);
 }
 
 }  // namespace

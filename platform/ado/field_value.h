@@ -24,7 +24,9 @@ void bindCell(sqlite3_stmt* statement, int index, const QVariant& cell);
 
 // What Field::Value gives for a stored cell.
 QVariant presentValue(const QVariant& cell, int type);
-// A date and time of day in the system's time zone (as the program's clock gives them).
+// A date and time of day in the system's time zone (as the program's clock gives them). One
+// that a clock change skips keeps its date and time of day, with the offset from before the
+// change.
 QDateTime localDateTime(QDate date, QTime time);
 
 // A date text: the stored form, ISO 8601, or a date in the regional day and month order.

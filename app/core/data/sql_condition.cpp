@@ -1,6 +1,7 @@
 #include "core/data/sql_condition.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <cmath>
 
 #include "core/sql_text.h"
@@ -28,6 +29,12 @@ QLatin1String operatorOf(Comparison comparison) {
 
 const QString kStoredDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// A date and time of day as the database stores them: as given, not as a moment of the time
+// zone, where a midnight that a clock change skips does not exist.
+QString storedText(QDate date, QTime time) {
+    return QDateTime(date, time, QTimeZone::utc()).toString(kStoredDateTime);
+}
+
 }  // namespace
 
 QString SqlIdentifier(const QString& name) {
@@ -53,9 +60,9 @@ QString SqlLiteral(const QVariant& value) {
             return QStringLiteral("NULL");
         }
         case QMetaType::QDate:
-            return SqlQuote(value.toDate().startOfDay().toString(kStoredDateTime));
+            return SqlQuote(storedText(value.toDate(), QTime(0, 0)));
         case QMetaType::QDateTime:
-            return SqlQuote(value.toDateTime().toString(kStoredDateTime));
+            return SqlQuote(storedText(value.toDateTime().date(), value.toDateTime().time()));
         default:
             if (value.isNull()) return QStringLiteral("NULL");
             return SqlQuote(value.toString());
