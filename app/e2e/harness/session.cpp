@@ -82,8 +82,8 @@ std::unique_ptr<TestDatabase> Session::database() const {
     return std::make_unique<TestDatabase>(program_->databasePath());
 }
 
-QJsonObject Session::ask(const QJsonObject& question) {
-    return probe_->ask(question);
+QJsonObject Session::ask(const QJsonObject& question, int ms) {
+    return probe_->ask(question, ms);
 }
 
 InputWitness::Reading Session::reading(QPoint pointer) {

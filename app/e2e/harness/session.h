@@ -45,10 +45,13 @@ class Session : private InputWitness {
     ~Session();
 
     XInput& input() { return *inputDevice_; }
+    // The X server of the session, for input sent without waiting for the program to read it.
+    XDisplay& display() { return *display_; }
     Program& program() { return *program_; }
     // A fresh connection to the program's database file.
     std::unique_ptr<TestDatabase> database() const;
-    QJsonObject ask(const QJsonObject& question);
+    // The probe's answer; empty when none came within `ms` (the program is busy).
+    QJsonObject ask(const QJsonObject& question, int ms = 5000);
 
     // ---- Waiting (every wait also checks the program's health).
     void waitUntil(const std::function<bool()>& condition, const QString& what, int ms = 15000);

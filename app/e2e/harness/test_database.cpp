@@ -6,7 +6,7 @@
 
 namespace e2e {
 
-TestDatabase::TestDatabase(const QString& path) {
+TestDatabase::TestDatabase(const QString& path) : path_(path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK)
         throw std::runtime_error("cannot open " + path.toStdString());

@@ -17,6 +17,7 @@ class TestDatabase {
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
+    QString path() const { return path_; }
     void exec(const QString& sql);
     // Every row of the result, each field as text (NULL as an empty text).
     QList<QStringList> rows(const QString& sql);
@@ -24,6 +25,7 @@ class TestDatabase {
     QString value(const QString& sql);
 
   private:
+    QString path_;
     sqlite3* db_ = nullptr;
 };
 
