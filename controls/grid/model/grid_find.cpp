@@ -49,18 +49,19 @@ int32_t GridModel::FindItem(const QString& searchText, int32_t searchColumn, int
     return -1;
 }
 
+// The rows change their visible flag in one walk and the scroll range is laid out once: row by
+// row, each change would lay it out over every row again.
 void GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode,
                          bool matchCase, int32_t startingRow) {
     if (LastRow == -1 || startingRow < 0 || startingRow > LastRow) return;
     {
         RedrawSuspension suspended(*this);
+        if (searchColumn < 0 || searchColumn > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
         const QString t = folded(filterText, matchCase);
-        for (int32_t i = startingRow; i <= LastRow; ++i) {
-            if (searchColumn < 0 || searchColumn > lastCol())
-                rt::raise(rt::err::SubscriptOutOfRange);
-            if (!matches(folded(cellAt(i, searchColumn).Text, matchCase), t, searchMode))
-                LetRowVisible(i, false);
-        }
+        setRowsVisible(startingRow, [&](int32_t row) {
+            return rowAt(row).Visible &&
+                   matches(folded(cellAt(row, searchColumn).Text, matchCase), t, searchMode);
+        });
     }
     DrawGrid();
 }
@@ -71,9 +72,7 @@ void GridModel::FilterOff(int32_t startingRow) {
     if (startingRow > LastRow) startingRow = LastRow;
     {
         RedrawSuspension suspended(*this);
-        const int32_t last = LastRow;
-        for (int32_t i = startingRow; i <= last; ++i)
-            if (!RowVisible(i)) LetRowVisible(i, true);
+        setRowsVisible(startingRow, [](int32_t) { return true; });
     }
     view_.SBSetValue(1, CurrentRow);
     DrawGrid();

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -377,6 +378,11 @@ class GridModel {
     void letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
     void letPoolAttribute(int32_t row, int32_t col, int32_t attribute, const QVariant& value);
     GridRow buildRow(const QStringList& texts, const RowSpec& wanted);
+    // Removes every selected row in one pass over the records; the number removed.
+    int32_t removeSelectedRows();
+    // Sets the visible flag of the rows from startingRow on that show wants changed, then
+    // lays the scroll range out once: true when a row changed.
+    bool setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show);
     // Adds the records not yet summed to the column totals.
     void catchUpTotals() const;
     void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);

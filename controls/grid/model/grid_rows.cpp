@@ -150,16 +150,67 @@ void GridModel::DeleteSelected() {
     }
     {
         RedrawSuspension suspended(*this);
-        int32_t i = 0;
-        while (i <= LastRow) {
-            if (RowSelected(i))
-                RemoveRow(i);
-            else
-                ++i;
+        if (removeSelectedRows() > 0) {
+            // Every row removed was selected: the selection and the count changed once each.
+            events_.SelectionChanged();
+            events_.RowCountChanged();
         }
-        RowColSet(0, -1);
+        if (LastRow != -1) RowColSet(0, -1);
     }
     DrawGrid();
+}
+
+// Removing the rows one by one moves every later record and order entry each time: selected
+// times total rows. Here the kept records close up in order, so the totals' watermark and the
+// order entries follow with one renumbering.
+int32_t GridModel::removeSelectedRows() {
+    const int32_t count = LastRow + 1;
+    std::vector<bool> removed(size_t(count), false);
+    for (int32_t p = 0; p < count; ++p)
+        if (IsFlagSet(rowflag::Selected, RowList[size_t(RowOrder[size_t(p)])].Flags))
+            removed[size_t(RowOrder[size_t(p)])] = true;
+    std::vector<int32_t> renumbered(size_t(count), -1);
+    int32_t kept = 0;
+    int32_t totalledRemoved = 0;
+    for (int32_t r = 0; r < count; ++r) {
+        GridRow& record = RowList[size_t(r)];
+        if (!removed[size_t(r)]) {
+            renumbered[size_t(r)] = kept;
+            if (kept != r) RowList[size_t(kept)] = std::move(record);
+            ++kept;
+            continue;
+        }
+        const bool totalled = r < totalledRecords_;
+        for (size_t i = 0; i < record.Cells.size(); ++i) {
+            const GridCell& cell = record.Cells[i];
+            if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
+            if (totalled && i < columnTotals_.size()) columnTotals_[i] -= rVal(cell.Text);
+        }
+        if (totalled) ++totalledRemoved;
+    }
+    if (kept == count) return 0;
+    int32_t position = 0;
+    for (int32_t p = 0; p < count; ++p) {
+        const int32_t r = RowOrder[size_t(p)];
+        if (!removed[size_t(r)]) RowOrder[size_t(position++)] = renumbered[size_t(r)];
+    }
+    for (int32_t r = kept; r < count; ++r) {
+        RowList[size_t(r)] = GridRow{};
+        RowOrder[size_t(r)] = 0;
+    }
+    totalledRecords_ -= totalledRemoved;
+    LastRow = kept - 1;
+    if (LastRow == -1) {
+        Clear();
+    } else {
+        if (CurrentRow > LastRow) CurrentRow = LastRow;
+        if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
+            RowList.resize(size_t(LastRow) + 1);
+            RowOrder.resize(size_t(LastRow) + 1);
+        }
+    }
+    DisplayChange();
+    return count - kept;
 }
 
 // ---- Row properties ----
@@ -216,6 +267,19 @@ void GridModel::LetRowVisible(int32_t row, bool value) {
     r.Visible = value;
     view_.SetScrollBars();
     DrawGrid();
+}
+
+bool GridModel::setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show) {
+    bool changed = false;
+    for (int32_t p = startingRow; p <= LastRow; ++p) {
+        GridRow& r = rowAt(p);
+        const bool visible = show(p);
+        if (r.Visible == visible) continue;
+        r.Visible = visible;
+        changed = true;
+    }
+    if (changed) view_.SetScrollBars();
+    return changed;
 }
 
 float GridModel::RowHeight(int32_t row) const {

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"empty_search", "|ab", "", lgSMEqual, false, 0, -1},
         FindCase{"start_skips_earlier", "ab|cd|ab", "ab", lgSMEqual, false, 1, 2},
         FindCase{"start_out_of_range_is_zero", "ab|cd", "ab", lgSMEqual, false, 9, 0},
+        FindCase{"start_negative_is_zero", "ab|cd", "ab", lgSMEqual, false, -4, 0},
         FindCase{"no_wrap_round", "ab|cd", "ab", lgSMEqual, false, 1, -1}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -77,6 +78,19 @@ TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
     f.model.FilterOff();
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         EXPECT_TRUE(f.model.RowVisible(p));
+}
+
+TEST(FilterTest, OffBringsTheCurrentRowIntoView) {
+    GridFixture f;
+    QStringList texts;
+    for (int i = 0; i < 50; ++i)
+        texts << QStringLiteral("row %1").arg(i);
+    f.fill({{"T", lgString}}, texts);
+    f.model.SetRowCol(37, f.model.currentColPos(), false, true);
+    f.model.FilterOn(QStringLiteral("row 3"), 0, lgSMBeginsWith);
+    f.view.scroll[1] = 0;
+    f.model.FilterOff();
+    EXPECT_EQ(f.view.scroll[1], 37);
 }
 
 TEST(FilterTest, StartingRowAndModeThree) {

@@ -136,7 +136,43 @@ TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
     EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
     EXPECT_EQ(f.model.currentRow(), 0);
     EXPECT_TRUE(f.model.drawEnabled());
-    EXPECT_EQ(f.events.count("RowCountChanged"), 2);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 1);
+}
+
+// The rows shown in another order than they were added: the positions removed are not the
+// records removed, and the totals, formats and order must follow the records.
+TEST(DeleteSelectedTest, SortedRowsKeepTheirOrderTotalsAndFormats) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4", "5", "6"});
+    f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);  // the first records are summed already
+    f.model.AddRow({QStringLiteral("7")});       // one record not yet summed
+    f.model.Sort(0, lgSTAscending);              // greatest first
+    f.model.LetCellBackColor(1, 0, 77);          // the row showing 6
+    const int16_t entry = f.model.rowAt(1).Cells[0].FormatIndex;
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p)  // 7, 6 and 3
+        f.model.LetRowSelected(p, p == 0 || p == 1 || p == 4);
+    f.model.DeleteSelected();
+    EXPECT_EQ(f.column(0), (QStringList{"5", "4", "2", "1"}));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 12);
+    EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
+    f.model.AddRow({QStringLiteral("10")});
+    EXPECT_EQ(f.column(0).last(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 22);
+}
+
+TEST(DeleteSelectedTest, EveryRowSelectedEmptiesTheGrid) {
+    GridFixture f;
+    f.fill({{"A", lgNumeric}}, {"1", "2"});
+    f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
+    f.model.LetRowSelected(0, true);
+    f.model.LetRowSelected(1, true);
+    f.model.DeleteSelected();
+    EXPECT_EQ(f.model.Rows(), 0);
+    EXPECT_EQ(f.model.currentRow(), -1);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
+    f.model.AddRow({QStringLiteral("4")});
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 4);
 }
 
 TEST(DeleteSelectedTest, SingleSelectRemovesTheCurrentRow) {

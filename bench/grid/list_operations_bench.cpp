@@ -1,0 +1,100 @@
+// Operations over the whole list of a shown grid at 100 000 and 1 000 000 rows: FilterOff
+// after a filter that kept the top rows (a sorted list filtered by its first letters) and
+// DeleteSelected of 1 row in 100. Both should grow with the row count, not with its square.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <map>
+#include <memory>
+
+#include "grid/ledger_grid.h"
+
+namespace {
+
+// Rows named in sorted order; the first in 100 begin with "A", the others with "B".
+struct ShownGrid {
+    grid::LedgerGrid grid;
+
+    explicit ShownGrid(int rows) {
+        grid.resize(800, 600);
+        grid::GridModel& m = grid.model();
+        m.setSetting(&grid::GridSettings::CacheIncrement, rows);
+        m.setSetting(&grid::GridSettings::MultiSelect, grid::lgMultiStandard);
+        for (const char* caption : {"Name", "Cost"}) {
+            grid::ColumnSpec wanted;
+            wanted.Caption = QString::fromLatin1(caption);
+            wanted.Width = 190 * 15;
+            m.AddColumn(wanted);
+        }
+        grid.CalcMetrics();
+        addRows(0, rows);
+        m.SetRowCol(0, m.currentColPos(), false, true);
+        grid.setRedraw(true);
+        grid.show();
+        grid.scrollBars().Setup(&grid);
+        grid.SetScrollBars();
+        QApplication::processEvents();
+    }
+
+    void addRows(int from, int count) {
+        const int rows = from + count;
+        for (int r = from; r < rows; ++r)
+            grid.model().AddRow(grid::RowSpec{QStringLiteral("%1%2\t%3")
+                                                  .arg(QLatin1Char(r < rows / 100 ? 'A' : 'B'))
+                                                  .arg(r, 7, 10, QLatin1Char('0'))
+                                                  .arg(r % 1000)});
+    }
+};
+
+// Grids are kept for the run (filling the large one takes seconds) and go before the
+// application does: widgets must not outlive it.
+std::map<int, std::unique_ptr<ShownGrid>>& grids() {
+    static std::map<int, std::unique_ptr<ShownGrid>> made;
+    return made;
+}
+
+ShownGrid& shownGrid(int rows) {
+    if (grids().empty()) qAddPostRoutine([] { grids().clear(); });
+    auto& g = grids()[rows];
+    if (!g) g = std::make_unique<ShownGrid>(rows);
+    return *g;
+}
+
+void BM_FilterOff_AfterTheTopRowsKept(benchmark::State& state) {
+    grid::GridModel& m = shownGrid(int(state.range(0))).grid.model();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        m.FilterOn(QStringLiteral("A"), 0, grid::lgSMBeginsWith);
+        state.ResumeTiming();
+        m.FilterOff();
+    }
+}
+BENCHMARK(BM_FilterOff_AfterTheTopRowsKept)
+    ->ArgName("rows")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    ShownGrid& g = shownGrid(rows);
+    grid::GridModel& m = g.grid.model();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        if (m.Rows() < rows) g.addRows(m.Rows(), rows - m.Rows());
+        for (int32_t p = 0; p < rows; p += 100)
+            grid::SetFlag(m.rowAt(p).Flags, grid::rowflag::Selected, true);
+        state.ResumeTiming();
+        m.DeleteSelected();
+    }
+}
+BENCHMARK(BM_DeleteSelected_OneRowIn100)
+    ->ArgName("rows")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
