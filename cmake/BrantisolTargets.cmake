@@ -21,9 +21,38 @@ function(brantisol_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    # A case is named by its name alone, never by its value: a value printed as its bytes
+    # (pointers in it) would change the CTest name at every build.
+    NO_PRETTY_VALUES
     # One variable only: a list here would be split into separate properties. The test
     # programs choose the offscreen platform themselves when none is set.
     PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+endfunction()
+
+# brantisol_scaled_tests(<name> [FILTER <pattern>])
+# The cases of test program <name> (those matching the filter) run again at the larger scales
+# users choose: 150 % on a 1366 x 768 screen and 200 % on a 1920 x 1080 one, named
+# "scale150." and "scale200." before their own names.
+function(brantisol_scaled_tests name)
+  cmake_parse_arguments(S "" "FILTER" "" ${ARGN})
+  set(filter)
+  if(S_FILTER)
+    set(filter TEST_FILTER "${S_FILTER}")
+  endif()
+  foreach(scale 150 200)
+    set(screen "1366x768,1.5")
+    if(scale EQUAL 200)
+      set(screen "1920x1080,2")
+    endif()
+    gtest_discover_tests(${name}
+      TEST_PREFIX "scale${scale}."
+      ${filter}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output/scale${scale}"
+                 ENVIRONMENT_MODIFICATION "BRANTISOL_TEST_SCREEN=set:${screen}")
+  endforeach()
 endfunction()
 
 # brantisol_benchmark(<name> SOURCES ... [LIBS ...])

@@ -9,6 +9,7 @@
 #include "classlib/cipher/blowfish.h"
 #include "classlib/cipher/cls_cipher.h"
 #include "runtime/ansi.h"
+#include "testsupport/case_name.h"
 
 namespace kestrova {
 namespace {
@@ -70,7 +71,11 @@ TEST_P(PublishedVectors, ClassDecryptsOneBlockUnderTextKey) {
     EXPECT_EQ(block.toHex().toUpper(), QByteArray(v.plain).toUpper());
 }
 
-INSTANTIATE_TEST_SUITE_P(Blowfish, PublishedVectors, ::testing::ValuesIn(kVectors));
+INSTANTIATE_TEST_SUITE_P(Blowfish, PublishedVectors, ::testing::ValuesIn(kVectors),
+                         [](const auto& test) {
+                             return "Key" + testsupport::caseName(test.param.key) + "_Plain" +
+                                    test.param.plain;
+                         });
 
 TEST(Blowfish, TextKeysFromTheDesignersVectors) {
     struct TextVector {

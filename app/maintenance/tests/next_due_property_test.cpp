@@ -246,6 +246,7 @@ TEST_P(NextDueProperties, NoTextCrashesOrHangs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NextDueProperties, ::testing::Values("en_GB", "en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, NextDueProperties, ::testing::Values("en_GB", "en_US", "de_DE"),
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

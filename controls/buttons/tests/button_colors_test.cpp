@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "buttons/button_colors.h"
 #include "buttons/button_enums.h"
+#include "testsupport/case_name.h"
 
 using namespace buttons;
 
@@ -31,7 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Values, ShadeColorTable,
                                            ShadeCase{0x808080, -26, false, 0x676766},
                                            // every channel is clamped
                                            ShadeCase{0xFFFFFF, 300, false, 0xFFFFFF},
-                                           ShadeCase{0x102030, -200, true, 0x000000}));
+                                           ShadeCase{0x102030, -200, true, 0x000000}),
+                         [](const auto& test) {
+                             const ShadeCase& c = test.param;
+                             char colour[16];
+                             std::snprintf(colour, sizeof colour, "Colour%06X", c.colour);
+                             return testsupport::caseName({colour, std::to_string(c.amount),
+                                                           c.scaleBlue ? "BlueScaled" : "Grey"});
+                         });
 
 TEST(ShadeColor, AvoidFlipsTheAmountAwayFromBlackAndHandsItBack) {
     int16_t amount = -10;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "buttons/progress_geometry.h"
+#include "testsupport/case_name.h"
 
 using namespace buttons;
 
@@ -33,7 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{200, 24, {50, 50, 50}, false, QRect(0, 0, 0, 24)},     // empty range: empty
         BarCase{24, 200, {0, 100, 37}, true, QRect(0, 130, 24, 70)},   // e = 192, top 130
         BarCase{24, 200, {0, 100, 100}, true, QRect(0, 0, 24, 200)},   // e = -4, top 0
-        BarCase{24, 200, {0, 100, 0}, true, QRect(0, 200, 24, 0)}));
+        BarCase{24, 200, {0, 100, 0}, true, QRect(0, 200, 24, 0)}),
+    [](const auto& test) {
+        const BarCase& c = test.param;
+        auto number = [](int n) { return (n < 0 ? "Minus" : "") + std::to_string(std::abs(n)); };
+        return std::string(c.vertical ? "Vertical" : "Horizontal") + std::to_string(c.W) + "x" +
+               std::to_string(c.H) + "_From" + number(c.range.min) + "To" + number(c.range.max) +
+               "_At" + number(c.range.value);
+    });
 
 TEST(ChunkGaps, CutEightPixelChunks) {
     const QRect bar(0, 0, 70, 24);

@@ -7,6 +7,7 @@
 #include "button_host.h"
 #include "buttons/button_colors.h"
 #include "buttons/button_enums.h"
+#include "testsupport/case_name.h"
 #include "testsupport/image_probe.h"
 #include "testsupport/output_dir.h"
 #include "window/region.h"
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"netscape normal", sb_Netscape, idle, 0xC8D0D4, 0xE8E8E7, 0xE8E8E7},
                       EdgeCase{"java normal", sb_Java, idle, 0xC8D0D4, 0xFFFFFF, 0x676766},
                       EdgeCase{"mac normal", sb_Macintosh, idle, 0xFFFFFF,
-                               Shade(Shade(0xC8D0D4, 31), 31, true), 0x000000}));
+                               Shade(Shade(0xC8D0D4, 31), 31, true), 0x000000}),
+    [](const auto& test) { return testsupport::caseName(test.param.name); });
 
 TEST(StyledButtonDrawing, StyleEightPaintsNothing) {
     ButtonHost host;
@@ -199,6 +201,13 @@ TEST_P(ShapeRegions, ClipTheWindow) {
     EXPECT_EQ(b->contentLeft(), c.contentLeft);
 }
 
+static std::string regionCaseName(const ::testing::TestParamInfo<RegionCase>& test) {
+    const char* shapes[] = {"Rectangular", "LeftDiagonal", "RightDiagonal", "FullDiagonal",
+                            "Round3D"};
+    const char* styles[] = {"w95", "w31", "XP", "Java"};
+    return std::string(shapes[test.param.shape]) + "_" + styles[test.param.style];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeRegions,
     ::testing::Values(
@@ -211,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         RegionCase{sb_Rectangular, sb_Java, {80, 24}, {{0, 23}, {79, 0}}, {{0, 0}, {79, 23}}, 0},
         RegionCase{sb_LeftDiagonal, sb_w95, {80, 24}, {{0, 23}}, {{0, 0}, {79, 23}}, 25},
-        RegionCase{sb_Round3D, sb_w95, {60, 30}, {{0, 0}, {59, 29}}, {{30, 15}, {1, 15}}, 0}));
+        RegionCase{sb_Round3D, sb_w95, {60, 30}, {{0, 0}, {59, 29}}, {{30, 15}, {1, 15}}, 0}),
+    regionCaseName);
 
 TEST(StyledButtonDrawing, NarrowSlantedButtonIsWidened) {
     ButtonHost host;

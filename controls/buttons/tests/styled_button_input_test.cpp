@@ -106,11 +106,17 @@ TEST_P(SpaceKey, ClicksWithKeyUpBeforeOrAfterTheClick) {
     EXPECT_EQ(b->Value(), GetParam().valueAfter);
 }
 
+static std::string spaceCaseName(const ::testing::TestParamInfo<SpaceCase>& test) {
+    const char* modes[] = {"CommandButton", "CheckBox", "OptionButton"};
+    return modes[test.param.mode];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, SpaceKey,
     ::testing::Values(SpaceCase{sb_CommandButton, {"KeyDown32", "Click", "KeyUp32"}, false},
                       SpaceCase{sb_CheckBox, {"KeyDown32", "KeyUp32", "Click"}, true},
-                      SpaceCase{sb_OptionButton, {"KeyDown32", "KeyUp32", "Click"}, true}));
+                      SpaceCase{sb_OptionButton, {"KeyDown32", "KeyUp32", "Click"}, true}),
+    spaceCaseName);
 
 TEST(StyledButtonInput, EnterAndEscapeClickOnlyCommandButtons) {
     ButtonHost host;

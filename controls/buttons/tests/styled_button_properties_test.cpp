@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "library.h"
 #include "runtime/error.h"
+#include "testsupport/case_name.h"
 #include "testsupport/scripted_message_boxes.h"
 
 using namespace buttons;
@@ -162,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 [](StyledButton* b) { b->setPictureSize(sb_16x16); },
                 [](StyledButton* b) { return b->PictureSize() == sb_Fill_ScaleUpDown; },
-                QStringLiteral("The picture size cannot be changed for Shaped buttons")}));
+                QStringLiteral("The picture size cannot be changed for Shaped buttons")}),
+    [](const auto& test) { return testsupport::caseName(test.param.what); });
 
 TEST(StyledButtonProperties, CustomClickWarnsButIsStored) {
     ButtonHost host;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bar_fixture.h"
+#include "testsupport/case_name.h"
 #include "testsupport/events.h"
 
 namespace explorerbar::test {
@@ -166,12 +167,19 @@ TEST_P(ExplorerBarStepLessSpeed, CollapsesAndExpandsWithoutFailing) {
     EXPECT_EQ(f.panel(0)->height(), 30);
 }
 
+std::string speedCaseName(const ::testing::TestParamInfo<StepLessSpeed>& test) {
+    const char* ways[] = {"Directly", "LateBound", "FromTheBag"};
+    return ways[static_cast<int>(test.param.given)] +
+           testsupport::caseName(std::to_string(test.param.speed));
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, ExplorerBarStepLessSpeed,
                          ::testing::Values(StepLessSpeed{SpeedGiven::Directly, 65536},
                                            StepLessSpeed{SpeedGiven::LateBound, 65536},
                                            StepLessSpeed{SpeedGiven::FromTheBag, 65536},
                                            StepLessSpeed{SpeedGiven::Directly, 3 * 65536},
-                                           StepLessSpeed{SpeedGiven::FromTheBag, -65536}));
+                                           StepLessSpeed{SpeedGiven::FromTheBag, -65536}),
+                         speedCaseName);
 
 TEST(ExplorerBarNoAnimation, CollapsesAndExpandsAtOnce) {
     BarFixture f;

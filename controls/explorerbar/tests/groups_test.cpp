@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OpenOneGroupOnlyTest,
     ::testing::Values(OneOpenCase{true, false, {Expanded, Collapsed, Collapsed}},
                       OneOpenCase{true, true, {Collapsed, Collapsed, Collapsed}},
-                      OneOpenCase{false, false, {Expanded, Expanded, Expanded}}));
+                      OneOpenCase{false, false, {Expanded, Expanded, Expanded}}),
+    [](const auto& test) {
+        return std::string(test.param.openOneOnly ? "OneOpenOnly" : "AnyOpen") +
+               (test.param.specialFirst ? "_SpecialFirst" : "");
+    });
 
 TEST_F(GroupsTest, ItemsAreNumberedPerGroupAndDetailGroupsTakeNone) {
     const int16_t g = bar->AddNormalGroup(QStringLiteral("File"));

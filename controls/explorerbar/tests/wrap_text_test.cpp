@@ -1,4 +1,5 @@
 #include "explorerbar/wrap_text.h"
+#include "testsupport/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"a\r\n\r\nb", 200, "a\r\n\r\nb", 3},
                       // A first word wider than the room starts with an empty line.
                       WrapCase{"enormous word", 30, "\r\nenormous\r\nword", 3},
-                      WrapCase{"", 100, "", 1}));
+                      WrapCase{"", 100, "", 1}),
+    [](const auto& test) {
+        return testsupport::caseName({test.param.text, "In" + std::to_string(test.param.maxWidth)});
+    });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "fake_view.h"
 #include "runtime/error.h"
+#include "testsupport/case_name.h"
 
 namespace grid {
 namespace {
@@ -57,6 +58,11 @@ TEST_P(CellValueTest, ReadsByDataType) {
     EXPECT_EQ(f.model.CellValue(0, 0), GetParam().value) << GetParam().text;
 }
 
+std::string valueCaseName(const ::testing::TestParamInfo<ValueCase>& test) {
+    const char* types[] = {"String", "Numeric", "Date", "Boolean"};
+    return testsupport::caseName({types[test.param.type], test.param.text});
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, CellValueTest,
                          ::testing::Values(ValueCase{lgNumeric, "1,250.50", QVariant(1250.5)},
                                            ValueCase{lgNumeric, "", QVariant(0.0)},
@@ -65,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Types, CellValueTest,
                                            ValueCase{lgBoolean, "", QVariant(false)},
                                            ValueCase{lgBoolean, "True", QVariant(true)},
                                            ValueCase{lgBoolean, "0", QVariant(false)},
-                                           ValueCase{lgBoolean, "maybe", QVariant()}));
+                                           ValueCase{lgBoolean, "maybe", QVariant()}),
+                         valueCaseName);
 
 TEST(CellValueTest, LetStoresTheParsedNumberAndMovesTheTotal) {
     GridFixture f;

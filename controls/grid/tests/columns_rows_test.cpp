@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "fake_view.h"
 #include "runtime/error.h"
+#include "testsupport/case_name.h"
 #include "testsupport/runtime_errors.h"
 
 namespace grid {
@@ -42,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FixRefCase{1000, 1, -1, -1, true, 3, 1},  // past the end: last row
                       FixRefCase{2, 2, -1, -1, true, 2, 2},
                       FixRefCase{2, 3, -1, -1, false, 2, 3},  // beyond the last column
-                      FixRefCase{-5, 0, 1, -1, true, 1, 0}));
+                      FixRefCase{-5, 0, 1, -1, true, 1, 0}),
+    [](const auto& test) {
+        const FixRefCase& c = test.param;
+        return testsupport::caseName({"Row" + std::to_string(c.row), "Col" + std::to_string(c.col),
+                                      "Current" + std::to_string(c.current),
+                                      "CurrentCol" + std::to_string(c.currentColPos)});
+    });
 
 TEST(FixRefTest, EmptyGridRefusesAndLeavesArguments) {
     GridFixture f;
@@ -134,8 +143,12 @@ TEST_P(ColWidthOutOfRange, IsRefusedAndTheShownWidthStays) {
     EXPECT_EQ(f.model.column(0).WidthPixels, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ColWidthOutOfRange,
-                         ::testing::Values(1e20f, 1e12f, 5e11f, -1e12f));
+INSTANTIATE_TEST_SUITE_P(Widths, ColWidthOutOfRange, ::testing::Values(1e20f, 1e12f, 5e11f, -1e12f),
+                         [](const auto& test) {
+                             char width[32];
+                             std::snprintf(width, sizeof width, "%g", double(test.param));
+                             return testsupport::caseName(width);
+                         });
 
 TEST(AddColumnTest, ExistingRowsGetAnEmptyCellOnTheDefaultFormat) {
     GridFixture f;

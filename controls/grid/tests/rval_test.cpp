@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/model/rval.h"
+#include "testsupport/case_name.h"
 
 namespace grid {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RValCase{"\xE2\x82\xAC"
                                "5",
                                0},
-                      RValCase{"7x9", 7}));
+                      RValCase{"7x9", 7}),
+    [](const auto& test) { return testsupport::caseName(test.param.text); });
 
 }  // namespace
 }  // namespace grid

@@ -124,7 +124,10 @@ TEST_P(ControlInPlaceOfAnother, PaintsEveryDevicePixelOfItsPlace) {
     EXPECT_EQ(countPixels(screen, screen.rect(), kRed), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FlatAndSunken, ControlInPlaceOfAnother, ::testing::Values(vbFlat, vb3D));
+INSTANTIATE_TEST_SUITE_P(FlatAndSunken, ControlInPlaceOfAnother, ::testing::Values(vbFlat, vb3D),
+                         [](const auto& test) {
+                             return std::string(test.param == vbFlat ? "Flat" : "Sunken");
+                         });
 
 // Each step of a resize, from the 20 x 10 surface with a red box at (1,1)-(4,3): the drawing
 // keeps its place, what was not shown before takes the back colour, and a size the surface

@@ -169,7 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                    Qt::MoveAction},
         EffectCase{vbDropEffectCopy | vbDropEffectMove, kCopyMove, {}, Qt::CopyAction},
         // An effect the source does not allow is a refusal.
-        EffectCase{vbDropEffectMove, Qt::CopyAction, {}, Qt::IgnoreAction}));
+        EffectCase{vbDropEffectMove, Qt::CopyAction, {}, Qt::IgnoreAction}),
+    [](const auto& test) {
+        const EffectCase& c = test.param;
+        std::string name = "Answer";
+        if (c.answer == vbDropEffectNone) name += "None";
+        if (c.answer & vbDropEffectCopy) name += "Copy";
+        if (c.answer & vbDropEffectMove) name += "Move";
+        if (c.answer & vbDropEffectScroll) name += "Scroll";
+        name += c.allowed == kCopyMove ? "_CopyOrMoveAllowed" : "_CopyAllowed";
+        if (c.modifiers & Qt::ShiftModifier) name += "_Shift";
+        if (c.modifiers & Qt::ControlModifier) name += "_Control";
+        return name;
+    });
 
 TEST_F(OleDragTest, DropModeNoneTakesNoDrops) {
     EXPECT_TRUE(target->acceptDrops());

@@ -6,6 +6,7 @@
 #include "ado/value_text.h"
 #include "ado_fixture.h"
 #include "regional/regional_settings.h"
+#include "testsupport/case_name.h"
 
 using ado::Recordset;
 
@@ -270,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateText{"2011-03-09T14:30:05", QDateTime(QDate(2011, 3, 9), QTime(14, 30, 5))},
         DateText{"2011-03-09 14:30", QDateTime(QDate(2011, 3, 9), QTime(14, 30))},
         DateText{"9 March 2011", QDateTime(QDate(2011, 3, 9), QTime(0, 0))},
-        DateText{"2011-03-09 14", QDateTime()}, DateText{"next Tuesday", QDateTime()}));
+        DateText{"2011-03-09 14", QDateTime()}, DateText{"next Tuesday", QDateTime()}),
+    [](const auto& test) { return testsupport::caseName(test.param.written); });
 
 TEST_F(FieldValues, StrWritesANumberWithItsSignPlace) {
     auto rs = open("select str(5) as a, str(-3) as b, str(2.5) as c, str(null) as d");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "regional/regional_settings.h"
+#include "testsupport/case_name.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"ru_RU", "13 марта 2011", QDate(2011, 3, 13)},
         Reading{"ru_RU", "март 2011", QDate(2011, 3, 1)},
         Reading{"ja_JP", "13 3月 2011", QDate(2011, 3, 13)}),
-    [](const auto& test) { return "Case" + std::to_string(test.index); });
+    [](const auto& test) {
+        return testsupport::caseName({test.param.locale, test.param.text});
+    });
 
 TEST(RegionalSettings, TheInstalledSettingsAreCurrentUntilRemoved) {
     const RegionalSettings german(QLocale(QLocale::German, QLocale::Germany));

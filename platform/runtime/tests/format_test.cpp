@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "regional/regional_settings.h"
+#include "testsupport/case_name.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ TEST_P(FormatTest, ShowsTheValueThroughTheFormat) {
 }
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return "Case" + std::to_string(info.index);
+    const Case& c = info.param;
+    const std::string value = !c.value.isValid() ? "Nothing"
+                              : c.value.isNull() ? "Null"
+                                                 : c.value.toString().toStdString();
+    return testsupport::caseName({c.locale, value, "Through", c.format});
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedNumberFormats, FormatTest,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "staff/account_rights.h"
+#include "testsupport/case_name.h"
 
 namespace staff {
 namespace {
@@ -74,7 +75,8 @@ TEST_P(AccountRights, RefusesWhatTheEditorDoesNotHold) {
         EXPECT_TRUE(refusal.startsWith(QLatin1String(c.refusalStart))) << refusal.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, AccountRights, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Writes, AccountRights, ::testing::ValuesIn(kCases),
+                         [](const auto& test) { return testsupport::caseName(test.param.what); });
 
 TEST(AccountRightsMessage, NamesThePrivilegesMissing) {
     EXPECT_EQ(

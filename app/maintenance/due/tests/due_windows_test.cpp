@@ -29,6 +29,7 @@
 #include "maintenance/inspection/register_windows.h"
 #include "runtime/clock.h"
 #include "runtime/units.h"
+#include "testsupport/case_name.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "window/scrollbar.h"
@@ -416,7 +417,10 @@ TEST_P(DueListWords, ANarrowedColumnKeepsItsLongestWordWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blanks, DueListWords,
-                         ::testing::Values(" ", "   ", "\t", "\r\n", " \r\n "));
+                         ::testing::Values(" ", "   ", "\t", "\r\n", " \r\n "),
+                         [](const auto& test) {
+                             return "Blank" + testsupport::caseName(test.param);
+                         });
 
 // The list is measured once at its large font, and each time its dates change: its columns
 // and rows come out as a fill followed by a second fit at that font makes them.
@@ -507,7 +511,8 @@ TEST_P(DueListRoom, TheColumnsFillTheWidthBesideTheVerticalBar) {
     EXPECT_FALSE(wnd::IsScrollBarShown(grid, wnd::SB_HORZ));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShortAndLongLists, DueListRoom, ::testing::Values(3, 40));
+INSTANTIATE_TEST_SUITE_P(ShortAndLongLists, DueListRoom, ::testing::Values(3, 40),
+                         [](const auto& test) { return "Rows" + std::to_string(test.param); });
 
 }  // namespace
 
