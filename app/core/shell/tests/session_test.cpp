@@ -59,5 +59,29 @@ TEST(Privileges, KeysAreFoundAsCaseSensitivePartsOfThePrivilegesText) {
     session() = {};
 }
 
+TEST(Privileges, AWindowIsPermittedByTheMenuItemThatOpensItAndOneNoItemOpensIsRefused) {
+    struct Case {
+        const char* user;
+        const char* privileges;
+        const char* window;
+        bool denied;
+    };
+    const Case cases[] = {
+        {"ann", "Setup\r\nStaff\r\n", "frmStaff", false},
+        {"ann", "Setup\r\n", "frmStaff", true},
+        {"ann", "Inspect Facilities\r\n", "frmInspect", false},
+        {"root", "", "frmInspect", false},
+        // Whoever asks: no menu item names what such a window may do.
+        {"ann", "Setup\r\nStaff\r\nInspect Facilities\r\n", "frmNoMenuItemOpens", true},
+        {"root", "", "frmNoMenuItemOpens", true},
+    };
+    for (const Case& c : cases) {
+        session().CurrentUserName = QLatin1String(c.user);
+        session().CurrentPrivileges = QLatin1String(c.privileges);
+        EXPECT_EQ(IsWindowDenied(QLatin1String(c.window)), c.denied) << c.user << " / " << c.window;
+    }
+    session() = {};
+}
+
 }  // namespace
 }  // namespace shell
