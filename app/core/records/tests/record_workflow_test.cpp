@@ -21,6 +21,7 @@
 #include "forms/form_registry.h"
 #include "forms/frame.h"
 #include "grid/ledger_grid.h"
+#include "testsupport/case_name.h"
 #include "testsupport/events.h"
 #include "testsupport/failing_disk.h"
 #include "testsupport/output_dir.h"
@@ -452,7 +453,8 @@ TEST_P(UnshownRecords, SayWhyAndLeaveEditAndDeleteGrey) {
     EXPECT_TRUE(w->vbNew->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, UnshownRecords, ::testing::ValuesIn(kUnshownRecords));
+INSTANTIATE_TEST_SUITE_P(Records, UnshownRecords, ::testing::ValuesIn(kUnshownRecords),
+                         [](const auto& test) { return testsupport::caseName(test.param.name); });
 
 // A write the file refuses (another program holds it, it may only be read, its disk is full)
 // is one box that says why; nothing is written and the program and its windows go on.

@@ -1,0 +1,105 @@
+#include "rules/source_text.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace rules {
+namespace {
+
+// Comments go; a literal keeps only its quotes, so that no text in it reads as code.
+QString codeOf(const QString& text) {
+    QString code;
+    code.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (text.mid(i, 2) == QLatin1String("//")) {
+            while (i < n && text[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (text.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            for (qsizetype k = i; k < (end < 0 ? n : end + 2); ++k)
+                if (text[k] == QLatin1Char('\n')) code += QLatin1Char('\n');  // lines stay
+            i = end < 0 ? n : end + 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype k = i + 1;
+            while (k < n && text[k] != c && text[k] != QLatin1Char('\n'))
+                k += text[k] == QLatin1Char('\\') ? 2 : 1;
+            code += c;
+            code += c;
+            i = k + 1;
+        } else {
+            code += c;
+            ++i;
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+std::vector<SourceFile> treeSources() {
+    const QString root = QStringLiteral(BRANTISOL_SOURCE_DIR);
+    std::vector<SourceFile> sources;
+    for (const char* folder : {"app", "bench", "classlib", "controls", "platform", "testsupport"}) {
+        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            sources.push_back(
+                {file.fileName().mid(root.size() + 1), codeOf(QString::fromUtf8(file.readAll()))});
+        }
+    }
+    return sources;
+}
+
+std::vector<Call> callsOf(const QString& code, const QString& name) {
+    std::vector<Call> calls;
+    const QRegularExpression start(QStringLiteral("(?<![\\w:])(?:\\w+::)*") +
+                                   QRegularExpression::escape(name) + QStringLiteral("\\s*\\("));
+    for (auto it = start.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Call call;
+        call.line = int(code.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+        int depth = 1;
+        QString argument;
+        for (qsizetype i = m.capturedEnd(); i < code.size() && depth > 0; ++i) {
+            const QChar c = code[i];
+            if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) ++depth;
+            if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) --depth;
+            if (depth == 1 && c == QLatin1Char(',')) {
+                call.arguments << argument.trimmed();
+                argument.clear();
+            } else if (depth > 0) {
+                argument += c;
+            }
+        }
+        if (!argument.trimmed().isEmpty()) call.arguments << argument.trimmed();
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources) {
+    static const QRegularExpression section(QStringLiteral("\\b(?:signals|Q_SIGNALS)\\s*:"));
+    static const QRegularExpression sectionEnd(
+        QStringLiteral("\\b(?:public|protected|private)\\b[^:;]*:|\\};"));
+    static const QRegularExpression declared(QStringLiteral("\\b(\\w+)\\s*\\("));
+    QSet<QString> names;
+    for (const SourceFile& source : sources) {
+        if (!source.path.endsWith(QLatin1String(".h"))) continue;
+        for (auto it = section.globalMatch(source.code); it.hasNext();) {
+            const qsizetype from = it.next().capturedEnd();
+            const qsizetype to = source.code.indexOf(sectionEnd, from);
+            const QString block = source.code.mid(from, to < 0 ? -1 : to - from);
+            for (auto d = declared.globalMatch(block); d.hasNext();)
+                names.insert(d.next().captured(1));
+        }
+    }
+    return names;
+}
+
+}  // namespace rules

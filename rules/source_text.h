@@ -1,0 +1,34 @@
+#pragma once
+// The sources of the tree as text, for the checks of rules that no compiler holds: their code
+// without comments and literals, and the calls written in it with their arguments.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace rules {
+
+struct SourceFile {
+    QString path;  // from the tree's root, such as "platform/forms/status_bar.cpp"
+    QString code;  // comments removed, every string and character literal emptied
+};
+
+// Every C++ source and header below the tree's folders of code, tests included.
+std::vector<SourceFile> treeSources();
+
+// A call as written: the line it starts on and its arguments, each trimmed.
+struct Call {
+    int line = 0;
+    QStringList arguments;
+};
+
+// Every call of `name` as written before the parenthesis ("connect", "QTimer::singleShot"),
+// not as the end of a longer name: "connect" finds `QObject::connect(` and `connect(`, never
+// `disconnect(`.
+std::vector<Call> callsOf(const QString& code, const QString& name);
+
+// The names of the signals the tree's own classes declare.
+QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources);
+
+}  // namespace rules
