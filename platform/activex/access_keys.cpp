@@ -78,7 +78,8 @@ void mark(QWidget* widget, const char* property, bool on) {
     if (on && !actsAsButton(widget)) rt::raise(rt::err::InvalidPropertyValue);
     QWidget* window = widget->window();
     if (!marksByWindow().contains(window))
-        QObject::connect(window, &QObject::destroyed, [window] { marksByWindow().remove(window); });
+        QObject::connect(window, &QObject::destroyed,
+                         rt::handlerForQt([window] { marksByWindow().remove(window); }));
     QPointer<QWidget>& slot = slotFor(marksByWindow()[window], property);
     if (on) {
         if (slot && slot != widget) slot->setProperty(property, false);

@@ -1,4 +1,5 @@
 #include "browser/single_get.h"
+#include "runtime/unhandled_error.h"
 
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -47,15 +48,18 @@ SingleGet::SingleGet(const QUrl& url, qint64 maxBodyBytes, QObject* parent)
     const bool secure = url.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
     QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
     socket_ = socket;
-    connect(socket, &QTcpSocket::readyRead, this, &SingleGet::readReply);
-    connect(socket, &QTcpSocket::disconnected, this, &SingleGet::connectionEnded);
-    connect(socket, &QTcpSocket::errorOccurred, this, &SingleGet::connectionEnded);
+    connect(socket, &QTcpSocket::readyRead, this, rt::handlerForQt(this, &SingleGet::readReply));
+    connect(socket, &QTcpSocket::disconnected, this,
+            rt::handlerForQt(this, &SingleGet::connectionEnded));
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            rt::handlerForQt(this, &SingleGet::connectionEnded));
     const quint16 port = quint16(url.port(secure ? 443 : 80));
     if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
-        connect(ssl, &QSslSocket::encrypted, this, &SingleGet::sendRequest);
+        connect(ssl, &QSslSocket::encrypted, this, rt::handlerForQt(this, &SingleGet::sendRequest));
         ssl->connectToHostEncrypted(url.host(), port);
     } else {
-        connect(socket, &QTcpSocket::connected, this, &SingleGet::sendRequest);
+        connect(socket, &QTcpSocket::connected, this,
+                rt::handlerForQt(this, &SingleGet::sendRequest));
         socket->connectToHost(url.host(), port);
     }
 }
@@ -161,7 +165,8 @@ void SingleGet::end(Outcome outcome) {
     if (outcome_ != Outcome::Pending) return;
     outcome_ = outcome;
     closeConnection();
-    QMetaObject::invokeMethod(this, &SingleGet::finished, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, rt::handlerForQt([this] { emit finished(); }),
+                              Qt::QueuedConnection);
 }
 
 }  // namespace browser

@@ -125,7 +125,8 @@ bool waitUntilComplete(WebBrowser* browser) {
     const QPointer<WebBrowser> guard(browser);
     QEventLoop loop;
     QObject::connect(browser, &WebBrowser::DocumentComplete, &loop, &QEventLoop::quit);
-    QObject::connect(browser, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(browser, &QObject::destroyed, &loop,
+                     rt::handlerForQt(&loop, &QEventLoop::quit));
     loop.exec(rt::pendingEventKinds());
     return guard != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "runtime/unhandled_error.h"
 #include "window/metrics.h"
 
 namespace forms {
@@ -38,14 +39,15 @@ ScrolledClient::ScrolledClient(QWidget* window, QSize extent)
         bar->setObjectName(QString());
         bar->setFocusPolicy(Qt::NoFocus);
         bar->hide();
-        connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
+        connect(bar, &QScrollBar::valueChanged, this, rt::handlerForQt([this] { follow(); }));
     }
     vertical_->setSingleStep(20);
     horizontal_->setSingleStep(20);
     window->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != window_ && now->window() == window_) bringIntoView(now);
-    });
+    connect(qApp, &QApplication::focusChanged, this,
+            rt::handlerForQt([this](QWidget*, QWidget* now) {
+                if (now && now != window_ && now->window() == window_) bringIntoView(now);
+            }));
 }
 
 bool ScrolledClient::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "gdi/color.h"
 #include "runtime/clock.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "runtime/units.h"
 
 namespace forms {
@@ -27,7 +28,8 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setPalette(p);
     // Date and time panels follow the clock.
     clockTick_.setInterval(1000);
-    connect(&clockTick_, &QTimer::timeout, this, &StatusBar::repaintClockPanels);
+    connect(&clockTick_, &QTimer::timeout, this,
+            rt::handlerForQt(this, &StatusBar::repaintClockPanels));
     clockTick_.start();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "runtime/unhandled_error.h"
 #include "window/handle.h"
 
 namespace wnd {
@@ -34,7 +35,8 @@ class PerWindow {
         if (it == entries_.end()) {
             Entry entry{std::make_unique<T>(), {}};
             entry.onDestroyed =
-                QObject::connect(hwnd, &QObject::destroyed, [this, hwnd] { entries_.erase(hwnd); });
+                QObject::connect(hwnd, &QObject::destroyed,
+                                 rt::handlerForQt([this, hwnd] { entries_.erase(hwnd); }));
             it = entries_.emplace(hwnd, std::move(entry)).first;
         }
         return *it->second.value;

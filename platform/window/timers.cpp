@@ -94,7 +94,7 @@ uintptr_t SetTimer(HWND hwnd, uintptr_t id, uint32_t elapseMs, TimerProc proc) {
         timer->qtimer->setTimerType(Qt::PreciseTimer);
         timer->qtimer->setInterval(static_cast<int>(timer->interval));
         QObject::connect(timer->qtimer.get(), &QTimer::timeout,
-                         [window, id, serial] { fire(window, id, serial); });
+                         rt::handlerForQt([window, id, serial] { fire(window, id, serial); }));
         timer->qtimer->start();
     }
     timers().at(hwnd)[id] = std::move(timer);

@@ -1,4 +1,5 @@
 #include "search/search_handover.h"
+#include "runtime/unhandled_error.h"
 
 #include <QHash>
 #include <QObject>
@@ -16,7 +17,8 @@ QHash<const QObject*, core::SqlCondition>& searches() {
 void RememberSearch(QObject* list, const core::SqlCondition& condition) {
     if (!list) return;
     if (!searches().contains(list))
-        QObject::connect(list, &QObject::destroyed, [list] { searches().remove(list); });
+        QObject::connect(list, &QObject::destroyed,
+                         rt::handlerForQt([list] { searches().remove(list); }));
     searches().insert(list, condition);
 }
 
