@@ -11,6 +11,7 @@
 #include "runtime/doevents.h"
 #include "runtime/unhandled_error.h"
 #include "window/disabled_input.h"
+#include "window/gone_receiver.h"
 #include "window/keys.h"
 
 namespace ax {
@@ -86,8 +87,14 @@ void InputTranslator::raiseMouse(void (InputSink::*raise)(int, int, float, float
 
 bool InputTranslator::mouse(QMouseEvent* event) {
     // A handler may destroy the control, and with it this translator: after each event
-    // raised, go on only while both live.
+    // raised, go on only while both live, and let Qt deliver no more of this input to it.
     const QPointer<InputTranslator> alive(this);
+    const QWidget* const target = target_;
+    const auto gone = [&] {
+        if (alive) return false;
+        wnd::dropRestOfInput(target);
+        return true;
+    };
     const int button = buttonOf(event->button());
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -110,7 +117,7 @@ bool InputTranslator::mouse(QMouseEvent* event) {
             const bool cancelled = pressCancelled_;
             if (button == vbLeftButton) pressCancelled_ = false;
             raiseMouse(&InputSink::MouseUp, button, event);
-            if (!alive || !target_) return true;
+            if (gone() || !target_) return true;
             const bool over = target_->rect().contains(event->position().toPoint());
             const bool click = button == vbLeftButton && !cancelled && over && !afterDoubleClick_;
             if (button == vbLeftButton) afterDoubleClick_ = false;
@@ -121,7 +128,7 @@ bool InputTranslator::mouse(QMouseEvent* event) {
             raiseMouse(&InputSink::MouseMove, buttonMaskFromQt(event->buttons()), event);
             break;
     }
-    if (!alive) return true;
+    if (gone()) return true;
     if (passThrough_) return false;
     event->accept();
     return true;

@@ -79,6 +79,14 @@ class WindowScrollBar final : public QScrollBar {
           window_(window),
           bar_(bar) {
         hide();  // until the layout shows it, also when its window is shown
+        // A handler of a request the bar sends may destroy the window, and with it the bar,
+        // while Qt's handling of the bar's own press or repeat is still under way: the bar
+        // leaves the window instead, and goes once that handling is done.
+        connect(window, &QObject::destroyed, this, [this] {
+            if (handling_ == 0) return;
+            setParent(nullptr);
+            deleteLater();
+        });
         setTracking(false);
         setSingleStep(1);
         connect(this, &QAbstractSlider::actionTriggered, this,
@@ -115,6 +123,13 @@ class WindowScrollBar final : public QScrollBar {
     }
 
   protected:
+    bool event(QEvent* event) override {
+        ++handling_;
+        const bool handled = QScrollBar::event(event);
+        --handling_;
+        return handled;
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override {
         QPointer<WindowScrollBar> self(this);
         QScrollBar::mouseReleaseEvent(event);
@@ -178,6 +193,7 @@ class WindowScrollBar final : public QScrollBar {
     QPointer<QWidget> window_;
     int bar_;
     bool scrolling_ = false;  // requests sent since the press; the release ends them
+    int handling_ = 0;        // events of the bar's own under way
 };
 
 // Keeps the bars along the window's edges as it changes size.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -116,6 +117,21 @@ const Case kCases[] = {
      [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.checkBox(3)); }},
     {"RequestRowData", on(&LedgerGrid::RequestRowData),
      [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ControlModifier); }},
+    // Qt follows a right press with a context-menu event to the widget it picked for the press.
+    {"MouseDownOfTheRightButton", on(&LedgerGrid::MouseDown),
+     [](DeletedInEvent& t) {
+         testsupport::mouseClick(t.host.widget(), t.cell(3, 0), Qt::RightButton);
+     }},
+    // The bar is a child of the grid, destroyed inside its own press.
+    {"ScrollByTheBarsArrow", on(&LedgerGrid::Scroll),
+     [](DeletedInEvent& t) {
+         QScrollBar* bar = nullptr;
+         for (QScrollBar* b : t.grid->findChildren<QScrollBar*>())
+             if (b->orientation() == Qt::Vertical && b->isVisible()) bar = b;
+         ASSERT_NE(bar, nullptr);
+         const QPoint downArrow(bar->width() / 2, bar->height() - 4);
+         testsupport::mouseClick(t.host.widget(), bar->mapTo(t.host.widget(), downArrow));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, DeletedInEach, ::testing::ValuesIn(kCases),
