@@ -7,6 +7,7 @@
 // Positions and sizes are twips. Booleans of the interface are 16-bit values (True = -1),
 // kept as passed; only -1 counts as set.
 
+#include <QPoint>
 #include <QPointer>
 #include <QVariant>
 #include <array>
@@ -154,8 +155,8 @@ class RibbonBar final : public ax::UserControl {
         HoverAll = 127,
     };
     void hideHover(unsigned groups);
-    void Barra_MouseDown(float X, float Y);
-    void Barra_MouseMove(float X, float Y);
+    void Barra_MouseDown();
+    void Barra_MouseMove();
     void ButtonRibbon_MouseMove();
     void windowButton_MouseMove(ax::Image* shown);
     void RibbonTopCustom_MouseMove();
@@ -186,9 +187,13 @@ class RibbonBar final : public ax::UserControl {
     bool restoreShown_ = false;
     QPointer<QWidget> watchedHost_;
 
+    // A title drag moves the form by the pointer's travel on the screen since the press, from
+    // where the form was then: the window manager applies moves when it gets to them, so the
+    // pointer's place on the title bar says nothing of how far the form has come.
     bool dragging_ = false;
-    float dragStartX_ = 0;
-    int16_t dragStartY_ = 0;
+    QPoint titlePointer_;  // the pointer on the screen at the title bar's latest mouse event
+    QPoint dragPressedAt_;
+    QPointF dragFormAt_;  // twips
 
     // A tab click that arrives while the category strip is being built waits for the build.
     bool buildingCategories_ = false;

@@ -4,6 +4,7 @@
 // button follows the host's window state.
 
 #include <QEvent>
+#include <QMouseEvent>
 
 #include "ribbon/host_form.h"
 #include "ribbon/ignore_errors.h"
@@ -105,6 +106,10 @@ bool RibbonBar::eventFilter(QObject* watched, QEvent* event) {
     // The window manager, the window's own code or the ribbon's buttons may change the state.
     if (watched == watchedHost_ && event->type() == QEvent::WindowStateChange)
         showWindowStateGlyph();
+    // Where the window system saw the pointer, before the title bar raises the event.
+    if (watched == frame_.Barra &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        titlePointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     return ax::UserControl::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 #include "ribbon/ribbon_bar.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
+#include "runtime/units.h"
 
 namespace ribbon {
 
@@ -56,10 +57,9 @@ void RibbonBar::connectHandlers() {
     for (E* background :
          std::initializer_list<E*>{f.Barra2, f.BarraLeft, f.BarraRight, f.RibbonTopRight})
         onMove(background, [this] { hideHover(HoverAll); });
-    connect(f.Barra, &E::MouseDown, this,
-            [this](int, int, float x, float y) { Barra_MouseDown(x, y); });
-    connect(f.Barra, &E::MouseMove, this,
-            [this](int, int, float x, float y) { Barra_MouseMove(x, y); });
+    f.Barra->installEventFilter(this);  // the pointer's screen position (eventFilter)
+    connect(f.Barra, &E::MouseDown, this, [this] { Barra_MouseDown(); });
+    connect(f.Barra, &E::MouseMove, this, [this] { Barra_MouseMove(); });
     connect(f.Barra, &E::MouseUp, this, [this] { dragging_ = false; });
     connect(f.Barra, &E::DblClick, this, [this] { Maxon_Click(); });
 
@@ -297,18 +297,22 @@ void RibbonBar::TabMouse_Click(int16_t& Index) {
 
 // ---- Title bar and window buttons.
 
-void RibbonBar::Barra_MouseDown(float X, float Y) {
-    dragStartX_ = X;
-    dragStartY_ = rt::CInt(Y);
+void RibbonBar::Barra_MouseDown() {
+    dragPressedAt_ = titlePointer_;
+    ignoringErrors([&] {
+        HostForm form(this);
+        dragFormAt_ = QPointF(form.Left(), form.Top());
+    });
     dragging_ = true;
 }
 
-void RibbonBar::Barra_MouseMove(float X, float Y) {
+void RibbonBar::Barra_MouseMove() {
     if (dragging_) {
-        double newLeft = 0, newTop = 0;
-        ignoringErrors([&] { newLeft = HostForm(this).Left() - (dragStartX_ - X); });
-        ignoringErrors([&] { newTop = HostForm(this).Top() - (float(dragStartY_) - Y); });
-        ignoringErrors([&] { HostForm(this).Move(newLeft, newTop); });
+        const QPoint travel = titlePointer_ - dragPressedAt_;
+        ignoringErrors([&] {
+            HostForm(this).Move(dragFormAt_.x() + rt::PixelsToTwipsX(travel.x()),
+                                dragFormAt_.y() + rt::PixelsToTwipsY(travel.y()));
+        });
     }
     ignoringErrors([&] { hideHover(HoverAll); });
 }
