@@ -142,6 +142,7 @@ class RibbonBar final : public ax::UserControl {
     double categoryStripEnd() const;
     // Moves the strip by half the ribbon's width towards its end (+1) or its start (-1).
     void scrollCategories(int direction);
+    bool shiftCategoryStrip(double shift);
 
     // Pointer handlers (ribbon_mouse.cpp).
     enum HoverGroup : unsigned {

@@ -185,12 +185,18 @@ void RibbonBar::placeScrollArrow(ax::Label* box, ax::Label* glyph, double left, 
 }
 
 void RibbonBar::scrollCategories(int direction) {
-    const double room = frame_.Barra2->Width();
-    // Where the strip ends unscrolled; scrolled at most until its end meets the ribbon's.
+    shiftCategoryStrip(categoryShift_ + direction * frame_.Barra2->Width() / 2);
+}
+
+// The strip scrolled at most until its end meets the ribbon's; built anew when that moves it.
+bool RibbonBar::shiftCategoryStrip(double shift) {
+    // Where the strip ends unscrolled.
     const double end = categoryStripEnd() + categoryShift_;
-    categoryShift_ =
-        std::clamp(categoryShift_ + direction * room / 2, 0.0, std::max(0.0, end - room));
+    shift = std::clamp(shift, 0.0, std::max(0.0, end - frame_.Barra2->Width()));
+    if (shift == categoryShift_) return false;
+    categoryShift_ = shift;
     BuildCategoryStrip();
+    return true;
 }
 
 }  // namespace ribbon

@@ -83,8 +83,9 @@ void RibbonBar::UserControl_Resize() {
     f.Minon->setLeft(f.Minoff->Left());
     watchHostWindow();
     showWindowStateGlyph();
-    // The strip's arrows follow the ribbon's width.
-    placeCategoryScroll();
+    // The strip's scroll and arrows follow the ribbon's width: a wider ribbon may show the
+    // strip's end with less scrolled.
+    if (!shiftCategoryStrip(categoryShift_)) placeCategoryScroll();
     paintBackground();
 }
 

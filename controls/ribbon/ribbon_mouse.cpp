@@ -73,8 +73,12 @@ void RibbonBar::connectHandlers() {
         frame_.ButtonRibbonon->hide();
     });
     onClick(f.ButtonRibbon, [this] { emit MainMenuClick(); });
-    onClick(f.CatScrollLeft, [this] { scrollCategories(-1); });
-    onClick(f.CatScrollRight, [this] { scrollCategories(+1); });
+    // A quick second click comes as a double click, and steps again as the first did.
+    for (E* arrow : {f.CatScrollLeft, f.CatScrollRight}) {
+        const int direction = arrow == f.CatScrollLeft ? -1 : +1;
+        onClick(arrow, [this, direction] { scrollCategories(direction); });
+        connect(arrow, &E::DblClick, this, [this, direction] { scrollCategories(direction); });
+    }
     for (E* arrow : std::initializer_list<E*>{f.CatScrollLeft, f.CatScrollRight})
         onMove(arrow, [this] { hideHover(HoverAll); });
 

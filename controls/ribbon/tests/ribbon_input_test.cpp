@@ -362,6 +362,39 @@ TEST_F(WideTabTest, EveryCategoryIsReachedByTheStripsArrows) {
     EXPECT_EQ(clicks[0][0].toString(), "Facilities / Equipments!");
 }
 
+// Scrolled to the strip's end, then widened until every category fits: the strip starts at
+// its place again, with no arrow.
+TEST_F(WideTabTest, WideningBringsTheStripBackInRange) {
+    const auto& f = ribbon_->frame();
+    for (int click = 0; click < 10 && f.CatScrollRight->isVisible(); ++click)
+        clickOn(f.CatScrollRight);
+    ASSERT_GT(120 - ribbon_->categories().Cat_Left_off(0)->Left(), 0);
+    host_.widget()->resize(4000, 300);
+    testsupport::processPending();
+    ribbon_->Resize();
+    EXPECT_EQ(ribbon_->categories().Cat_Left_off(0)->Left(), 120);
+    EXPECT_FALSE(f.CatScrollLeft->isVisible());
+    EXPECT_FALSE(f.CatScrollRight->isVisible());
+    EXPECT_EQ(wholeCaptions().size(), 6);
+}
+
+// A quick second click on an arrow, which the window system reports as a double click, steps
+// as the first did.
+TEST_F(WideTabTest, AQuickSecondClickOnAnArrowStepsAgain) {
+    const auto& f = ribbon_->frame();
+    for (int click = 0; click < 10 && f.CatScrollRight->isVisible(); ++click)
+        clickOn(f.CatScrollRight);
+    const double shift = 120 - ribbon_->categories().Cat_Left_off(0)->Left();
+    ASSERT_GT(shift, 4500) << "the strip needs more than one step back";
+    ASSERT_LE(shift, 2 * 4500) << "and no more than two";
+    const QPoint at = f.CatScrollLeft->geometry().center();
+    QWidget* hit = ribbon_->childAt(at);
+    ASSERT_NE(hit, nullptr);
+    testsupport::mouseDoubleClick(hit, hit->mapFrom(ribbon_, at));
+    EXPECT_EQ(ribbon_->categories().Cat_Left_off(0)->Left(), 120);
+    EXPECT_FALSE(f.CatScrollLeft->isVisible());
+}
+
 // Each arrow's glyph is drawn in the middle of its box, which is as tall as the strip.
 TEST_F(WideTabTest, TheArrowGlyphsAreCentredOnTheirBoxes) {
     const auto& f = ribbon_->frame();
