@@ -29,6 +29,22 @@ function(brantisol_test name)
     PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
 endfunction()
 
+# brantisol_zone_tests(<name> SOURCES ... [LIBS ...])
+# A test program run once in each time zone whose clock change skips midnight (Santiago, Beirut,
+# Havana), one CTest entry per zone named after its city: dates must hold on days without a
+# midnight.
+function(brantisol_zone_tests name)
+  cmake_parse_arguments(Z "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${Z_SOURCES})
+  target_link_libraries(${name} PRIVATE testsupport ${Z_LIBS})
+  foreach(zone America/Santiago Asia/Beirut America/Havana)
+    string(REGEX REPLACE "^.*/" "" city "${zone}")
+    add_test(NAME ${name}.${city} COMMAND ${name})
+    set_tests_properties(${name}.${city} PROPERTIES
+      ENVIRONMENT "TZ=${zone};BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
+  endforeach()
+endfunction()
+
 # brantisol_scaled_tests(<name> [FILTER <pattern>])
 # The cases of test program <name> (those matching the filter) run again at the larger scales
 # users choose: 150 % on a 1366 x 768 screen and 200 % on a 1920 x 1080 one, named

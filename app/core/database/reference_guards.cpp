@@ -1,23 +1,12 @@
 #include "core/database/reference_guards.h"
 
-#include <sqlite3.h>
-
 #include <QString>
-#include <stdexcept>
 
 #include "core/database/references.h"
+#include "core/database/sql_statement.h"
 
 namespace database {
 namespace {
-
-void execute(sqlite3* db, const QString& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : sqlite3_errmsg(db);
-        sqlite3_free(message);
-        throw std::runtime_error(text);
-    }
-}
 
 // One rule: before the event, a key that names no record is refused; Null names none.
 void addGuard(sqlite3* db, const Reference& r, const QString& event, const QString& name,
@@ -31,9 +20,10 @@ void addGuard(sqlite3* db, const Reference& r, const QString& event, const QStri
             "The %1 no longer exists: it has been deleted meanwhile, perhaps by "
             "another user.")
             .arg(QLatin1String(r.record));
-    execute(db, QStringLiteral("create trigger reference_%1_%2_%3 before %4 on %1 when %5%6 "
-                               "begin select raise(abort, '%7'); end")
-                    .arg(QLatin1String(r.table), field, name, event, condition, missing, refusal));
+    ExecuteSql(db,
+               QStringLiteral("create trigger reference_%1_%2_%3 before %4 on %1 when %5%6 "
+                              "begin select raise(abort, '%7'); end")
+                   .arg(QLatin1String(r.table), field, name, event, condition, missing, refusal));
 }
 
 }  // namespace
