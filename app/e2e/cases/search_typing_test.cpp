@@ -1,0 +1,92 @@
+// The Search Engine over a register of thirty locations: what the user types into its "Find
+// What?" box stays there while the quick search refills the caller's list behind it.
+
+#include <gtest/gtest.h>
+
+#include "harness/group_fixture.h"
+#include "harness/seed_data.h"
+
+namespace e2e {
+namespace {
+
+const QString kWindow = QStringLiteral("frmLocation");
+const QString kSearch = QStringLiteral("frmSearch");
+
+struct ThirtyLocations {
+    static void seed(TestDatabase& db) {
+        db.exec(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 30)"
+            " insert into tblLocation (Location) select 'Block ' || i from n;"));
+    }
+    static void prepare(Session& s) { s.logIn(); }
+};
+
+class SearchTyping : public GroupFixture<ThirtyLocations> {
+  protected:
+    void open() {
+        s().openFromExplorer(QStringLiteral("Locations"), kWindow);
+        s().waitUntil([&] { return s().grid(kWindow)["rows"].toInt() == 30; },
+                      QStringLiteral("the thirty locations"));
+    }
+    // Chooses the field in the Search By list, which takes no typing, as a user does: its list
+    // dropped down with the arrow, the arrow keys, Enter.
+    void searchBy(const QString& field) {
+        const QRect area = rectOf(s().widget(kSearch, QStringLiteral("cmbObject")));
+        for (int downs = 1; downs <= 3 && text(QStringLiteral("cmbObject")) != field; ++downs) {
+            s().click({area.right() - 6, area.center().y()});
+            s().waitUntil(
+                [&] {
+                    const QJsonObject f = s().focus();
+                    return f["found"].toBool() && f["window"].toString() != kSearch;
+                },
+                QStringLiteral("the field list to drop down"));
+            for (int i = 0; i < downs; ++i)
+                s().input().key(QStringLiteral("Down"));
+            s().input().key(QStringLiteral("Return"));
+            s().waitUntil([&] { return s().focus()["window"].toString() == kSearch; },
+                          QStringLiteral("the field list to close"));
+        }
+        ASSERT_EQ(text(QStringLiteral("cmbObject")), field);
+    }
+    QString text(const QString& name, int index = -1) {
+        return s().widget(kSearch, name, index)["text"].toString();
+    }
+    // The cells of a column in the rows the list shows.
+    QStringList shownKeys(int column) {
+        QStringList keys;
+        for (const QJsonValue& r : s().grid(kWindow)["shown"].toArray())
+            keys << r["cells"].toArray().at(column).toString();
+        return keys;
+    }
+    void close() {
+        if (!s().window(kSearch).isEmpty()) {
+            s().clickWidget(kSearch, QStringLiteral("vbExit"));
+            s().waitForWindowGone(kSearch);
+        }
+        s().clickWidget(kWindow, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kWindow);
+    }
+};
+
+// A row chosen first, so that each refill clears the caller's boxes.
+TEST_F(SearchTyping, TheFindWhatBoxKeepsWhatIsTypedOverAChosenRow) {
+    open();
+    s().chooseRow(kWindow, QStringLiteral("5"), 0);
+    s().clickWidget(kWindow, QStringLiteral("vbSearch"));
+    s().waitForWindow(kSearch);
+    searchBy(QStringLiteral("Location"));
+    s().clickWidget(kSearch, QStringLiteral("txtObject"), 1);
+    s().input().type(QStringLiteral("Block 1"));
+    const bool kept =
+        s().poll([&] { return text(QStringLiteral("txtObject"), 1) == QLatin1String("Block 1"); });
+    s().shot(QStringLiteral("typed"));
+    EXPECT_TRUE(kept) << "the box reads " << text(QStringLiteral("txtObject"), 1).toStdString();
+    s().waitUntil([&] { return s().grid(kWindow)["rows"].toInt() == 11; },
+                  QStringLiteral("the eleven locations found"));
+    for (const QString& location : shownKeys(1))
+        EXPECT_TRUE(location.startsWith(QLatin1String("Block 1"))) << location.toStdString();
+    close();
+}
+
+}  // namespace
+}  // namespace e2e
