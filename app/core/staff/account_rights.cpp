@@ -55,4 +55,16 @@ QString AccountWriteRefusal(const Editor& editor, const std::optional<Account>& 
     return {};
 }
 
+QString AccountDeletionRefusal(const Editor& editor, const Account& stored) {
+    if (shell::IsRootUser(stored.userName.trimmed()))
+        return QStringLiteral("This user cannot be deleted!");
+    if (shell::IsRootUser(editor.userName)) return {};
+    if (const QStringList missing = notHeld(editor, privilegesOf(stored.privileges));
+        !missing.isEmpty())
+        return listed(QStringLiteral("You cannot delete a user who holds privileges you do not "
+                                     "hold:"),
+                      missing);
+    return {};
+}
+
 }  // namespace staff

@@ -1,8 +1,9 @@
 #pragma once
 // Who may write what into a user account. A user grants only privileges he holds himself; he
 // changes another user's user name, password or privileges only while he holds every
-// privilege that user holds; the root account only root changes. Holding is the menu's
-// privilege test, so the privilege tree offers what may be granted.
+// privilege that user holds; the root account only root changes and nobody deletes. A user
+// deletes an account only when he may change it. Holding is the menu's privilege test, so the
+// privilege tree offers what may be granted.
 
 #include <QString>
 #include <optional>
@@ -24,5 +25,7 @@ struct Editor {
 // text when the editor may write it.
 QString AccountWriteRefusal(const Editor& editor, const std::optional<Account>& stored,
                             const Account& wanted);
+// The message that refuses to delete `stored`, or an empty text when the editor may.
+QString AccountDeletionRefusal(const Editor& editor, const Account& stored);
 
 }  // namespace staff

@@ -403,19 +403,22 @@ std::optional<Account> frmStaff::storedAccount() const {
     return account;
 }
 
-bool frmStaff::mayWriteAccount(const std::optional<Account>& stored) {
+Editor frmStaff::currentEditor() const {
     Editor editor{shell::session().CurrentUserName, {}};
-    if (!shell::IsRootUser(editor.userName)) {
-        modDB::RecordsetPtr rs;
-        modDB::OpenRecordset(QStringLiteral("select Priviledges from tblstaff where User_Name=") +
-                                 core::SqlQuote(editor.userName),
-                             rs);
-        if (rs && rs->State() == ado::adStateOpen && !rs->EOF_())
-            editor.privileges = rs->Fields()[QStringLiteral("Priviledges")].Value().toString();
-        modDB::CloseRecordset(rs);
-    }
+    if (shell::IsRootUser(editor.userName)) return editor;
+    modDB::RecordsetPtr rs;
+    modDB::OpenRecordset(QStringLiteral("select Priviledges from tblstaff where User_Name=") +
+                             core::SqlQuote(editor.userName),
+                         rs);
+    if (rs && rs->State() == ado::adStateOpen && !rs->EOF_())
+        editor.privileges = rs->Fields()[QStringLiteral("Priviledges")].Value().toString();
+    modDB::CloseRecordset(rs);
+    return editor;
+}
+
+bool frmStaff::mayWriteAccount(const std::optional<Account>& stored) {
     const Account wanted{box(kUserName)->Text(), box(kPassword)->Text(), box(kPrivileges)->Text()};
-    const QString refusal = AccountWriteRefusal(editor, stored, wanted);
+    const QString refusal = AccountWriteRefusal(currentEditor(), stored, wanted);
     if (refusal.isEmpty()) return true;
     forms::MsgBox(refusal, forms::vbExclamation);
     if (stored) box(kPassword)->setText(stored->password);
@@ -485,9 +488,15 @@ void frmStaff::vbEdit_MouseDown() {
     }
 }
 
+QString frmStaff::deletionRefusal() const {
+    const std::optional<Account> stored = storedAccount();
+    return stored ? AccountDeletionRefusal(currentEditor(), *stored) : QString();
+}
+
 void frmStaff::vbDelete_MouseDown() {
-    if (isRoot()) {
-        forms::MsgBox(QStringLiteral("This user cannot be deleted!"), forms::vbCritical);
+    // Judged on the account as stored, whatever the boxes show.
+    if (const QString refusal = deletionRefusal(); !refusal.isEmpty()) {
+        forms::MsgBox(refusal, forms::vbCritical);
         return;
     }
     if (objFunctions->DeleteButton(this, {kTable, kKeyField, LedgerGrid1->Text()},

@@ -86,9 +86,14 @@ class frmStaff final : public forms::Form, public core::RecordWindow {
     QString selectedKey() const;
     // The account of the list's current row as stored; none when the row is gone.
     std::optional<Account> storedAccount() const;
+    // The logged-in user with his privileges as stored now.
+    Editor currentEditor() const;
     // Whether the logged-in user may write the account the boxes hold over `stored` (none for
     // a new one); says why not, and writes nothing then.
     bool mayWriteAccount(const std::optional<Account>& stored);
+    // Why the logged-in user may not delete the list's current account as stored now; empty
+    // when he may (or when it is gone, which the deletion says).
+    QString deletionRefusal() const;
     void refreshList();
 
     void vbNew_MouseDown();

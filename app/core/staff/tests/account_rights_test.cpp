@@ -94,5 +94,39 @@ TEST(AccountRightsMessage, NamesThePrivilegesMissing) {
                              "who holds privileges you do not hold:\r\nAdministration"));
 }
 
+// A user deletes only an account he may change; the root account nobody deletes.
+struct DeletionCase {
+    const char* what;
+    const char* editor;
+    QString editorPrivileges;
+    Account stored;
+    const char* refusal;  // empty: the deletion is allowed
+};
+
+void PrintTo(const DeletionCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const DeletionCase kDeletions[] = {
+    {"an equal", "clerk", kClerk, kim, ""},
+    {"an account with fewer privileges", "clerk", kClerk,
+     with(kim, &Account::privileges, QStringLiteral("SMS\r\n")), ""},
+    {"a fuller account", "clerk", kClerk, boss,
+     "You cannot delete a user who holds privileges you do not hold:\r\nAdministration"},
+    {"the root account", "clerk", kFuller, root, "This user cannot be deleted!"},
+    {"the root account, by root", "root", QString(), root, "This user cannot be deleted!"},
+    {"a fuller account, by root", "Root", QString(), boss, ""},
+};
+
+class AccountDeletion : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(AccountDeletion, RefusesAnAccountTheEditorMayNotChange) {
+    const DeletionCase& c = GetParam();
+    EXPECT_EQ(AccountDeletionRefusal({QLatin1String(c.editor), c.editorPrivileges}, c.stored),
+              QString::fromLatin1(c.refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletions, AccountDeletion, ::testing::ValuesIn(kDeletions));
+
 }  // namespace
 }  // namespace staff

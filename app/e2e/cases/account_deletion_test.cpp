@@ -1,0 +1,68 @@
+// Deleting staff accounts as a user with the Staff privilege meets it: he deletes only an
+// account he may change.
+
+#include <gtest/gtest.h>
+
+#include "harness/group_fixture.h"
+#include "harness/seed_data.h"
+
+namespace e2e {
+namespace {
+
+const QString kWindow = QStringLiteral("frmStaff");
+constexpr int kKeyBox = 11;
+
+struct ClerkGroup {
+    static void seed(TestDatabase& db) {
+        seedRegisters(db);
+        seedUsers(db);
+    }
+    static void prepare(Session& s) { s.logIn(QStringLiteral("clerk")); }
+};
+
+class AccountDeletion : public GroupFixture<ClerkGroup> {
+  protected:
+    void open(const QString& key) {
+        s().openFromExplorer(QStringLiteral("Staff"), kWindow);
+        s().chooseRow(kWindow, key, kKeyBox);
+    }
+    QString accounts(const QString& key) {
+        return s().database()->value(
+            QStringLiteral("select count(*) from tblStaff where Staff_Id = '%1'").arg(key));
+    }
+    // Answers every further box with its first button (OK), so that a deletion that should have
+    // been refused reaches the database for the case to see; the texts shown.
+    QStringList answerTheRest() {
+        QStringList shown;
+        while (s().poll([&] { return !s().boxes().isEmpty(); }, 2000)) {
+            const QJsonObject box = s().waitForBox();
+            shown << box["text"].toString();
+            s().answerBox(box["buttons"].toArray().first()["text"].toString().remove(u'&'));
+        }
+        return shown;
+    }
+    void close() {
+        s().clickWidget(kWindow, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kWindow);
+    }
+};
+
+// The manager holds Administration and more, which the clerk lacks.
+TEST_F(AccountDeletion, AFullerAccountIsNotDeleted) {
+    const QString manager = QStringLiteral("M1/01/24");
+    open(manager);
+    s().clickWidget(kWindow, QStringLiteral("vbDelete"));
+    s().shot(QStringLiteral("delete-pressed"));
+    const QStringList shown = answerTheRest();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().startsWith(
+        QLatin1String("You cannot delete a user who holds privileges you do not hold:\r\n")))
+        << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QLatin1String("Administration")));
+    EXPECT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+    EXPECT_EQ(accounts(manager), QStringLiteral("1"));
+    close();
+}
+
+}  // namespace
+}  // namespace e2e
