@@ -211,9 +211,24 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
 bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool adding,
                                  int16_t first, int16_t last, const Arrays& arrays,
                                  const char* rulesProcedure) {
+    QString refusal;
+    const bool written =
+        writeInGroup(window, query, adding, first, last, arrays, rulesProcedure, refusal);
+    if (!refusal.isEmpty()) {
+        ProgressComplete = false;
+        forms::MsgBox(refusal, forms::vbExclamation);
+    }
+    return written;
+}
+
+bool BasicFunctions::writeInGroup(forms::Form* window, const QString& query, bool adding,
+                                  int16_t first, int16_t last, const Arrays& arrays,
+                                  const char* rulesProcedure, QString& refusal) {
     WriteTransaction group;
     // A refusal of the database was reported where it arose.
-    if (!group.started() || !modDB::OpenRecordset(query, recordset_)) return false;
+    if (!group.started()) return false;
+    if (writeRefusal_) refusal = writeRefusal_();
+    if (!refusal.isEmpty() || !modDB::OpenRecordset(query, recordset_)) return false;
     if (adding)
         recordset_->AddNew();
     else if (recordset_->EOF_())
@@ -330,7 +345,8 @@ void BasicFunctions::ExitButton(forms::Form* window, int16_t first, int16_t last
 }
 
 bool BasicFunctions::DeleteButton(forms::Form* window, const RecordKey& record,
-                                  const QString& refreshQuery, QWidget* view, TextBoxes boxes) {
+                                  const QString& refreshQuery, QWidget* view, TextBoxes boxes,
+                                  const DeletionRefusal& refusal) {
     const int answer = forms::MsgBox(
         QStringLiteral("Records deleted cannot be recovered, sure to delete this and all it "
                        "related records?"),
@@ -340,7 +356,7 @@ bool BasicFunctions::DeleteButton(forms::Form* window, const RecordKey& record,
     for (int i = 0; i < 12; ++i)
         StepProgress(window, 11);
     ProgressComplete = false;
-    const Deletion deletion = DeleteWithRelatedRecords(record);
+    const Deletion deletion = DeleteWithRelatedRecords(record, refusal);
     if (deletion.outcome == Deletion::Outcome::Failed) return false;
     if (deletion.outcome == Deletion::Outcome::Refused) {
         forms::MsgBox(deletion.refusal, forms::vbExclamation);

@@ -7,6 +7,7 @@
 // a press does only by the buttons' captions.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/mod_db.h"
@@ -52,8 +53,14 @@ class BasicFunctions {
     // vbDelete: asks, deletes the record with the rows that belong to it (or refuses while
     // other records refer to it), refills. True when the record is gone, deleted now or found
     // deleted meanwhile (said so), for the window to forget it.
+    // `refusal` is judged inside the deletion's transaction (record_deletion.h).
     bool DeleteButton(forms::Form* window, const RecordKey& record, const QString& refreshQuery,
-                      QWidget* view, modFunctioins::TextBoxes boxes);
+                      QWidget* view, modFunctioins::TextBoxes boxes,
+                      const DeletionRefusal& refusal = {});
+    // Judged inside each save's and update's group of writes, on the rows as they stand then,
+    // before anything is written: a text it returns refuses the write, which writes nothing,
+    // and is shown once the group has been taken back.
+    void setWriteRefusal(std::function<QString()> refusal) { writeRefusal_ = std::move(refusal); }
 
   private:
     struct Arrays {
@@ -78,12 +85,17 @@ class BasicFunctions {
     // query runner); a refused row raises the database's error and writes nothing either.
     bool writeRecord(forms::Form* window, const QString& query, bool adding, int16_t first,
                      int16_t last, const Arrays& arrays, const char* rulesProcedure);
+    // The same inside the group of writes; a refusal of the write check is left in `refusal`.
+    bool writeInGroup(forms::Form* window, const QString& query, bool adding, int16_t first,
+                      int16_t last, const Arrays& arrays, const char* rulesProcedure,
+                      QString& refusal);
     // The index of the first box whose text its field cannot take; nothing else is written then.
     std::optional<int> writeFields(forms::Form* window, int16_t first, int16_t last,
                                    const Arrays& arrays);
     void reportUnstorableValue(forms::Form* window, int index, const Arrays& arrays);
 
     modDB::RecordsetPtr recordset_;
+    std::function<QString()> writeRefusal_;
 };
 
 }  // namespace core

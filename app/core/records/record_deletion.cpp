@@ -56,12 +56,15 @@ std::optional<qint64> countOf(const QString& table, const QString& field, const 
 
 }  // namespace
 
-Deletion DeleteWithRelatedRecords(const RecordKey& record) {
+Deletion DeleteWithRelatedRecords(const RecordKey& record, const DeletionRefusal& refusal) {
     WriteTransaction group;
     if (!group.started()) return {Deletion::Outcome::Failed, {}};
     const std::optional<qint64> present = countOf(record.table, record.keyField, record);
     if (!present) return {Deletion::Outcome::Failed, {}};
     if (*present == 0) return {Deletion::Outcome::Gone, {}};
+    if (refusal)
+        if (QString text = refusal(); !text.isEmpty())
+            return {Deletion::Outcome::Refused, std::move(text)};
     QStringList forbidding;
     for (const Reference& reference : kReferences) {
         if (!ownedBy(reference, record) || !*reference.forbidding) continue;

@@ -7,6 +7,7 @@
 // department) forbid the delete until they are changed.
 
 #include <QString>
+#include <functional>
 
 namespace core {
 
@@ -28,6 +29,10 @@ struct Deletion {
     QString refusal;
 };
 
-Deletion DeleteWithRelatedRecords(const RecordKey& record);
+// A refusal, when given, is judged inside the deletion's transaction once the record is found
+// and before anything is deleted, on the rows as they stand then; a text it returns refuses the
+// deletion with that text.
+using DeletionRefusal = std::function<QString()>;
+Deletion DeleteWithRelatedRecords(const RecordKey& record, const DeletionRefusal& refusal = {});
 
 }  // namespace core

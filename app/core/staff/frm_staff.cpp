@@ -276,6 +276,8 @@ forms::DataCombo* frmStaff::pickList(int index) const {
 void frmStaff::Form_Load() {
     setCaption(QStringLiteral("Staff"));
     objFunctions = std::make_unique<core::BasicFunctions>();
+    // Judged inside each save's group of writes, on the rows as they stand then.
+    objFunctions->setWriteRefusal([this] { return accountWriteRefusal(); });
     objFunctions->Init(this);
     // After the engine's styling, which unlocks every box.
     for (const int index : kFilledBoxes) {
@@ -386,11 +388,11 @@ bool frmStaff::ValidateStaff() {
     return false;
 }
 
-std::optional<Account> frmStaff::storedAccount() const {
+std::optional<Account> frmStaff::storedAccount(const QString& key) const {
     modDB::RecordsetPtr rs;
     modDB::OpenRecordset(
         QStringLiteral("select User_Name, Password, Priviledges from tblstaff where Staff_Id=") +
-            selectedKey(),
+            core::SqlQuote(key.trimmed()),
         rs);
     std::optional<Account> account;
     if (rs && rs->State() == ado::adStateOpen && !rs->EOF_()) {
@@ -416,18 +418,18 @@ Editor frmStaff::currentEditor() const {
     return editor;
 }
 
-bool frmStaff::mayWriteAccount(const std::optional<Account>& stored) {
+QString frmStaff::accountWriteRefusal() {
+    const bool adding = vbNew->Caption() == QLatin1String("Save");
+    const std::optional<Account> stored =
+        adding ? std::nullopt : storedAccount(LedgerGrid1->Text());
     const Account wanted{box(kUserName)->Text(), box(kPassword)->Text(), box(kPrivileges)->Text()};
     const QString refusal = AccountWriteRefusal(currentEditor(), stored, wanted);
-    if (refusal.isEmpty()) return true;
-    forms::MsgBox(refusal, forms::vbExclamation);
-    if (stored) box(kPassword)->setText(stored->password);
-    return false;
+    if (!refusal.isEmpty() && stored) box(kPassword)->setText(stored->password);
+    return refusal;
 }
 
 void frmStaff::vbNew_MouseDown() {
     if (ValidateStaff()) return;
-    if (vbNew->Caption() == QLatin1String("Save") && !mayWriteAccount(std::nullopt)) return;
     int16_t first = 0, last = kTitle;
     bool saved = false, enteredNew = false;
     objFunctions->NewButton(
@@ -468,10 +470,9 @@ void frmStaff::vbEdit_MouseDown() {
     }
     if (vbEdit->Caption() == QLatin1String("Update")) {
         // The row as stored now, not as the boxes were filled: what the tree does not offer
-        // is kept from it, and the rights are judged against it.
-        const std::optional<Account> stored = storedAccount();
+        // is kept from it.
+        const std::optional<Account> stored = storedAccount(LedgerGrid1->Text());
         PrepareStaffEdit(stored ? stored->privileges : QString());
-        if (!mayWriteAccount(stored)) return;
     } else {
         PrepareStaffEdit({});
     }
@@ -488,19 +489,22 @@ void frmStaff::vbEdit_MouseDown() {
     }
 }
 
-QString frmStaff::deletionRefusal() const {
-    const std::optional<Account> stored = storedAccount();
+QString frmStaff::deletionRefusal(const QString& key) const {
+    const std::optional<Account> stored = storedAccount(key);
     return stored ? AccountDeletionRefusal(currentEditor(), *stored) : QString();
 }
 
 void frmStaff::vbDelete_MouseDown() {
-    // Judged on the account as stored, whatever the boxes show.
-    if (const QString refusal = deletionRefusal(); !refusal.isEmpty()) {
+    // Judged on the account as stored, whatever the boxes show: before the user is asked, and
+    // again inside the deletion on the rows as they stand then.
+    const QString key = LedgerGrid1->Text();
+    if (const QString refusal = deletionRefusal(key); !refusal.isEmpty()) {
         forms::MsgBox(refusal, forms::vbCritical);
         return;
     }
-    if (objFunctions->DeleteButton(this, {kTable, kKeyField, LedgerGrid1->Text()},
-                                   QStringLiteral("select * from ") + kQuery, LedgerGrid1, {}))
+    if (objFunctions->DeleteButton(this, {kTable, kKeyField, key},
+                                   QStringLiteral("select * from ") + kQuery, LedgerGrid1, {},
+                                   [this, key] { return deletionRefusal(key); }))
         ResetStaffTabs();
 }
 

@@ -84,16 +84,17 @@ class frmStaff final : public forms::Form, public core::RecordWindow {
     void showPrivilegeTree();
     bool isRoot() const;
     QString selectedKey() const;
-    // The account of the list's current row as stored; none when the row is gone.
-    std::optional<Account> storedAccount() const;
+    // The account of the staff member with that key as stored; none when the row is gone.
+    std::optional<Account> storedAccount(const QString& key) const;
     // The logged-in user with his privileges as stored now.
     Editor currentEditor() const;
-    // Whether the logged-in user may write the account the boxes hold over `stored` (none for
-    // a new one); says why not, and writes nothing then.
-    bool mayWriteAccount(const std::optional<Account>& stored);
-    // Why the logged-in user may not delete the list's current account as stored now; empty
+    // Why the logged-in user may not write the account the boxes hold (a new one while New is
+    // under way, else over the list's current account as stored now); empty when he may. A
+    // refused password change puts the stored hash back into its box.
+    QString accountWriteRefusal();
+    // Why the logged-in user may not delete the account with that key as stored now; empty
     // when he may (or when it is gone, which the deletion says).
-    QString deletionRefusal() const;
+    QString deletionRefusal(const QString& key) const;
     void refreshList();
 
     void vbNew_MouseDown();

@@ -1,5 +1,5 @@
 // Deleting staff accounts as a user with the Staff privilege meets it: he deletes only an
-// account he may change.
+// account he may change, judged on the rows as they stand when the deletion is written.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmStaff");
 constexpr int kKeyBox = 11;
+const QString kConfirmation = QStringLiteral(
+    "Records deleted cannot be recovered, sure to delete this and all it related records?");
 
 struct ClerkGroup {
     static void seed(TestDatabase& db) {
@@ -61,6 +63,25 @@ TEST_F(AccountDeletion, AFullerAccountIsNotDeleted) {
     EXPECT_TRUE(shown.first().contains(QLatin1String("Administration")));
     EXPECT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
     EXPECT_EQ(accounts(manager), QStringLiteral("1"));
+    close();
+}
+
+// An account the clerk may change, granted Administration by another program while the clerk
+// is asked to confirm: the deletion judges the rows as they stand then.
+TEST_F(AccountDeletion, AnAccountGrantedMoreWhileConfirmingIsNotDeleted) {
+    const QString amaka = QStringLiteral("S1/01/24");
+    open(amaka);
+    s().clickWidget(kWindow, QStringLiteral("vbDelete"));
+    EXPECT_EQ(s().waitForBox()["text"].toString(), kConfirmation);
+    s().database()->exec(
+        QStringLiteral("update tblStaff set Priviledges = 'Administration' || char(13, 10)"
+                       " where Staff_Id = 'S1/01/24'"));
+    s().answerBox(QStringLiteral("OK"));
+    const QStringList shown = answerTheRest();
+    s().shot(QStringLiteral("answered"));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("You cannot delete a user who holds privileges you "
+                                                "do not hold:\r\nAdministration")});
+    EXPECT_EQ(accounts(amaka), QStringLiteral("1"));
     close();
 }
 

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <set>
 
 #include "activex/image.h"
 #include "activex/text_box.h"
+#include "ado/connection.h"
+#include "ado/recordset.h"
 #include "buttons/styled_button.h"
 #include "core/mod_db.h"
 #include "core/shell/login_password.h"
@@ -344,6 +347,39 @@ TEST_F(StaffWindow, AnAccountChangeBeyondTheEditorsRightsIsRefusedAndWritesNothi
         EXPECT_EQ(save->Caption(), QLatin1String(adding ? "Save" : "Update"));
         press(window->vbExit);  // Cancel
     }
+}
+
+// Another program grants the account a privilege the editor lacks after Update was pressed,
+// before the row is written: the rights are judged on the rows as they stand inside the
+// write, so the grant is neither undone nor the password changed.
+TEST_F(StaffWindow, AGrantMadeWhileTheUpdateRunsIsNotUndone) {
+    addUser(QStringLiteral("Tavrin/3/01/26"), QStringLiteral("kim"), QStringLiteral("Setup\r\n"));
+    openAs(QStringLiteral("clerk"), QStringLiteral("Setup\r\nStaff\r\n"));
+    const QString password = field("kim", "Password").toString();
+    clickRow(QStringLiteral("Tavrin/3/01/26"));
+    press(window->vbEdit);
+    window->passwordBox(0)->setText(QStringLiteral("new"));
+    window->passwordBox(1)->setText(QStringLiteral("new"));
+    const QString granted = QStringLiteral("Administration\r\nSetup\r\n");
+    // Runs at the first moment the program lets other events run once Update was pressed.
+    QTimer::singleShot(0, [&] {
+        ado::Connection other;
+        other.setConnectionString(database.connectionString());
+        other.Open();
+        ado::Recordset().Open(QStringLiteral("update tblStaff set Priviledges='%1' where "
+                                             "User_Name='kim'")
+                                  .arg(granted),
+                              &other);
+    });
+    boxes.clear();
+    press(window->vbEdit);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].prompt,
+              QStringLiteral("You cannot change the user name, password or privileges of a user "
+                             "who holds privileges you do not hold:\r\nAdministration"));
+    EXPECT_EQ(field("kim", "Priviledges").toString(), granted);
+    EXPECT_EQ(field("kim", "Password").toString(), password);
+    EXPECT_EQ(window->vbEdit->Caption(), QLatin1String("Update"));
 }
 
 // Opens a pick list with a press on its drop-down button, as the user does, and closes it.
