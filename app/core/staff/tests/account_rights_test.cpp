@@ -126,7 +126,8 @@ TEST_P(AccountDeletion, RefusesAnAccountTheEditorMayNotChange) {
               QString::fromLatin1(c.refusal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deletions, AccountDeletion, ::testing::ValuesIn(kDeletions));
+INSTANTIATE_TEST_SUITE_P(Deletions, AccountDeletion, ::testing::ValuesIn(kDeletions),
+                         [](const auto& test) { return testsupport::caseName(test.param.what); });
 
 }  // namespace
 }  // namespace staff
