@@ -214,6 +214,19 @@ TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
               (QStringList{QStringLiteral("BeforeEdit 0 0"), QStringLiteral("AfterEdit 0 0 ")}));
 }
 
+// The column totals are summed lazily: the Delete key that clears a number leaves them right.
+TEST_F(KeyFixture, DeleteInColumnFocusKeepsTheColumnTotalsRight) {
+    keys.AllowDelete = true;
+    keys.ColumnFocus = true;
+    for (int32_t r = 0; r < 10; ++r)
+        model.LetCellText(r, 0, QString::number(r + 1));
+    EXPECT_DOUBLE_EQ(model.TotalsCol(0), 55);
+    model.SetRowCol(3, 0, false, true);
+    press(46);
+    EXPECT_EQ(model.CellText(3, 0), QString());
+    EXPECT_DOUBLE_EQ(model.TotalsCol(0), 51);
+}
+
 // Space on a Boolean cell: the host sees the new value in AfterEdit before it is stored and
 // may veto it there as well as in BeforeEdit, as with a click on the check box.
 TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
