@@ -1,7 +1,8 @@
 #include "maintenance/sms/provider_pages.h"
 
+#include <QRegularExpression>
+
 #include "browser/request_url.h"
-#include "runtime/convert.h"
 
 namespace sms {
 
@@ -20,8 +21,12 @@ bool loginAccepted(const QString& reply) {
 }
 
 std::optional<QString> creditOf(const QString& reply) {
+    // The provider writes a point before the fraction and may group thousands with commas,
+    // whatever this computer's regional settings.
+    static const QRegularExpression providerNumber(
+        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d+)?$"));
     const QString credit = reply.trimmed();
-    if (credit.isEmpty() || !rt::IsNumeric(credit)) return std::nullopt;
+    if (!providerNumber.match(credit).hasMatch()) return std::nullopt;
     return credit;
 }
 

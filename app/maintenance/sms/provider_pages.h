@@ -13,7 +13,8 @@ QUrl balanceRequest(const QString& host, const QString& user, const QString& pas
 
 // Whether the page text, trimmed and in any case, is "true".
 bool loginAccepted(const QString& reply);
-// The credit when the trimmed page text is a number.
+// The credit when the trimmed page text is a number as the provider writes it ("1,000",
+// "125.5").
 std::optional<QString> creditOf(const QString& reply);
 
 }  // namespace sms

@@ -118,8 +118,10 @@ TEST(ProviderPages, LogInCheckAndBalanceReadTheReply) {
     EXPECT_TRUE(sms::loginAccepted("  TRUE \r\n"));
     for (const char* refused : {"false", "", "true.", "<b>error</b>"})
         EXPECT_FALSE(sms::loginAccepted(refused)) << refused;
-    EXPECT_EQ(sms::creditOf(" 125.5 "), "125.5");
-    for (const char* notANumber : {"", "n/a", "12 units"})
+    for (const char* credit : {"125.5", "1,000", "12,345,678.25", "0", "-3", "1000"})
+        EXPECT_EQ(sms::creditOf(QStringLiteral(" %1 \r\n").arg(credit)), credit) << credit;
+    for (const char* notANumber : {"", "n/a", "12 units", "1,00", "1,0000", ",100", "1.000,5",
+                                   "nan", "inf", "1e3", "&H10", "1.", "1,000."})
         EXPECT_FALSE(sms::creditOf(notANumber).has_value()) << notANumber;
 }
 

@@ -496,6 +496,10 @@ TEST_F(SettingsWindow, BalanceShowsTheCreditOrNotAvailable) {
     EXPECT_EQ(credit->Caption(), "Total Remaining Credit: 125.5");
     EXPECT_TRUE(env.server.targets()[0].startsWith("/bulksms/acctbals.php?username=u&password=p"));
     EXPECT_TRUE(env.boxes.shown().empty());
+    env.server.answer("1,000");  // the provider groups thousands
+    press(w->vbCheckBalance);
+    EXPECT_EQ(credit->Caption(), "Total Remaining Credit: 1,000");
+    EXPECT_TRUE(env.boxes.shown().empty());
     env.server.answer("");
     press(w->vbCheckBalance);
     EXPECT_EQ(credit->Caption(), "Total Remaining Credit: Not Available.");
