@@ -200,7 +200,12 @@ void frmMaintainanceDue::vbSendSMS_MouseDown(int16_t&, int16_t&, float&, float&)
              reminderRecipients(LedgerGrid1->model().CellText(row, kStaffColumn)))
             reminders.push_back({to.number, reminderMessage(to.name, facility, dueDate)});
     }
-    if (reminders.isEmpty()) return;
+    if (reminders.isEmpty()) {
+        forms::MsgBox(QStringLiteral("No reminder SMS can be sent: none of the staff assigned to "
+                                     "the listed activities has a mobile number."),
+                      forms::vbInformation);
+        return;
+    }
     const QPointer<frmMaintainanceDue> alive(this);
     if (!confirmReminderRun(int(reminders.size())) || !alive) return;
     auto* run = qobject_cast<frmReminderRun*>(forms::Forms::get(QStringLiteral("frmReminderRun")));

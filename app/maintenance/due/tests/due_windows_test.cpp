@@ -130,6 +130,19 @@ TEST_F(DueWindows, AnEmptyListDisablesInspectionAndSendsNoReminder) {
     EXPECT_TRUE(env.boxes.shown().empty());
 }
 
+TEST_F(DueWindows, ARunThatCanReachNobodySaysSoAndSendsNothing) {
+    addDueRule(env, {1, "Lift", "2026-12-14 08:00:00", "Nobody assigned"});
+    addDueRule(env, {2, "Pump", "2026-12-15 08:00:00", "Mr Ade Bola | \r\nDr Obi |"});
+    auto* w = openDueList();
+    ASSERT_EQ(w->LedgerGrid1->Rows(), 2);
+    press(w->vbSendSMS);
+    EXPECT_TRUE(env.server.targets().isEmpty());
+    EXPECT_EQ(prompts(), QStringList{"No reminder SMS can be sent: none of the staff assigned to "
+                                     "the listed activities has a mobile number."});
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbInformation);
+    EXPECT_EQ(forms::Forms::loaded("frmReminderRun"), nullptr);
+}
+
 TEST_F(DueWindows, AReminderRunSaysHowManyGoSendsEachOnceAndSumsUpOnce) {
     addDueRule(env,
                {1, "Pump & Motor + Valve", "2026-12-14 08:00:00", "Mr Ade Bola | 08031234567"});
