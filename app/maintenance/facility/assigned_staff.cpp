@@ -32,15 +32,13 @@ QString joinAssignedStaff(const QStringList& chosenItems) {
     return chosenItems.join(QStringLiteral("\r\n"));
 }
 
-QString assignedStaffNames(const QString& assignedStaff, qsizetype width) {
-    QString names;
+QString assignedStaffNames(const QString& assignedStaff) {
+    QStringList names;
     for (const QString& item : assignedStaff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QString name = item.section(QLatin1String(" | "), 0, 0).trimmed();
-        const QString joined = names.isEmpty() ? name : names + QStringLiteral(", ") + name;
-        if (name.isEmpty() || joined.size() > width) continue;
-        names = joined;
+        if (!name.isEmpty()) names << name;
     }
-    return names;
+    return names.join(QStringLiteral(", "));
 }
 
 QString cappedPercentage(const QString& text) {

@@ -22,9 +22,10 @@ QStringList departmentStaffItems(qint64 departmentId);
 // The assigned-staff text of the chosen items, in list order.
 QString joinAssignedStaff(const QStringList& chosenItems);
 
-// The names of the assigned staff (each item's text before " | "), joined by ", ", as many
-// whole names as fit in `width` characters: who maintained an activity, as first offered.
-QString assignedStaffNames(const QString& assignedStaff, qsizetype width);
+// The names of the assigned staff (each item's text before " | "), joined by ", ": who
+// maintained an activity, as first offered. Every name is there, however long the text: the
+// user chooses whom to leave out of a log that keeps fewer characters.
+QString assignedStaffNames(const QString& assignedStaff);
 
 // A percentage typed above 100 reads 100; any other text stays.
 QString cappedPercentage(const QString& text);

@@ -257,7 +257,7 @@ void frmInspect::showNextCheck() {
     txtMaintain->setText(activity.Instruction);
     lblCheck->setCaption(QStringLiteral("Check %1 Of %2").arg(step_).arg(activityCount_));
     control<ax::TextBox>(QStringLiteral("txtObject"), 0)
-        ->setText(assignedStaffNames(activity.AssignedStaff, kMaintainedByWidth));
+        ->setText(assignedStaffNames(activity.AssignedStaff));
     control<ax::TextBox>(QStringLiteral("txtObject"), 1)->setText({});
     dtpObject1->setValue(rt::Now());
     showPage(frmCheck);

@@ -23,26 +23,23 @@ TEST(ItemKey, IsEverythingAfterTheFirstSeparator) {
         EXPECT_EQ(itemKey(QString::fromUtf8(c.item)), c.key) << c.item;
 }
 
-TEST(AssignedStaffNames, AreTheWholeNamesThatFit) {
+TEST(AssignedStaffNames, AreEveryNameHoweverLong) {
     const struct {
         const char* staff;
-        int width;
         const char* names;
     } cases[] = {
-        {"Mr Obi Ken | 0801", 50, "Mr Obi Ken"},
-        {"Mr Obi Ken | 0801\r\nGeneral | 0000", 50, "Mr Obi Ken, General"},
-        {"Mrs Adaeze Okonkwo | 08031234567\r\nMr Emeka Nwankwo-Obi | 08039876543", 50,
-         "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi"},
-        {"Mr Obi Ken | 0801\r\nGeneral | 0000", 18, "Mr Obi Ken"},
-        {"Mrs Adaeze Okonkwo | 0803\r\nMr Obi Ken | 0801", 12, "Mr Obi Ken"},
-        {"Mr Obi Ken | 0801", 10, "Mr Obi Ken"},
-        {"Mr Obi Ken | 0801", 9, ""},
-        {"no number", 50, "no number"},
-        {" | 0801\r\n\r\nGeneral | 0000", 50, "General"},
-        {"", 50, ""},
+        {"Mr Obi Ken | 0801", "Mr Obi Ken"},
+        {"Mr Obi Ken | 0801\r\nGeneral | 0000", "Mr Obi Ken, General"},
+        {"Mrs Adaeze Okonkwo | 08031234567\r\nMr Emeka Nwankwo-Obi | 08039876543\r\n"
+         "Dr Chiamaka Eze | 0805\r\nMr Tunde Bakare | 0806\r\nMiss Ngozi Obi | 0807",
+         "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi, Dr Chiamaka Eze, Mr Tunde Bakare, "
+         "Miss Ngozi Obi"},
+        {"no number", "no number"},
+        {" | 0801\r\n\r\nGeneral | 0000", "General"},
+        {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(assignedStaffNames(QString::fromUtf8(c.staff), c.width), c.names) << c.staff;
+        EXPECT_EQ(assignedStaffNames(QString::fromUtf8(c.staff)), c.names) << c.staff;
 }
 
 TEST(AssignedStaff, ChosenItemsJoinWithLineBreaksBetweenThem) {

@@ -122,6 +122,34 @@ TEST_F(InspectWindow, AnActivityWithTwoStaffIsLoggedUnderTheirNames) {
               "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi");
 }
 
+// Five staff are 89 characters: every name is offered, and the user chooses whom to log.
+TEST_F(InspectWindow, StaffTooManyForTheLogAreAllOfferedAndTheUserChoosesWhomToLog) {
+    db.exec(
+        "update tblMaintainance set Assigned_Staff='Mrs Adaeze Okonkwo | 0801' || char(13, 10) "
+        "|| 'Mr Emeka Nwankwo-Obi | 0802' || char(13, 10) || 'Dr Chiamaka Eze | 0803' || "
+        "char(13, 10) || 'Mr Tunde Bakare | 0804' || char(13, 10) || 'Miss Ngozi Obi | 0805' "
+        "where Maintainance_Id=101");
+    openFirstFacilitysLogPage();
+    const QString everyone =
+        "Mrs Adaeze Okonkwo, Mr Emeka Nwankwo-Obi, Dr Chiamaka Eze, Mr Tunde Bakare, "
+        "Miss Ngozi Obi";
+    EXPECT_EQ(entry(0)->Text(), everyone);
+    type(entry(1), "Valve reseated");
+    window->Combo1->setText("NONE");
+    press(window->vbOk);
+    EXPECT_EQ(prompts(),
+              QStringList{QStringLiteral("\"Maintained By\" can hold at most 50 characters; it "
+                                         "has %1. Please shorten it.")
+                              .arg(everyone.size())});
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(window->currentPage(), window->frmMlog);
+
+    type(entry(0), "Dr Chiamaka Eze, Mr Tunde Bakare, Miss Ngozi Obi");
+    press(window->vbOk);
+    EXPECT_EQ(db.value("select maintained_by from tblMaintainanceLog"),
+              "Dr Chiamaka Eze, Mr Tunde Bakare, Miss Ngozi Obi");
+}
+
 TEST_F(InspectWindow, ANameTooLongIsNamedWithItsBoxAndTheEntryCanBeLeft) {
     openFirstFacilitysLogPage();
     type(entry(0), QString(51, u'x'));
