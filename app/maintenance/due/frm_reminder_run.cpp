@@ -38,7 +38,7 @@ frmReminderRun::frmReminderRun() : Form(QStringLiteral("frmReminderRun")) {
     vbStop = add<buttons::StyledButton>(QStringLiteral("vbStop"), {4440, 1080, 1440, 495});
     vbStop->setCaption(QStringLiteral("Stop"));
     connect(vbStop, &buttons::StyledButton::MouseDown, this,
-            [this](int16_t&, int16_t&, float&, float&) { stopRequested_ = true; });
+            [this](int16_t&, int16_t&, float&, float&) { stop(); });
 }
 
 void frmReminderRun::setRun(QList<Reminder> reminders, sms::WindowBrowser* browser) {
@@ -55,15 +55,20 @@ void frmReminderRun::Form_Load() {
 }
 
 void frmReminderRun::Form_KeyDown(int& KeyCode, int&) {
-    if (KeyCode == kEscape) stopRequested_ = true;
+    if (KeyCode == kEscape) stop();
 }
 
 void frmReminderRun::QueryUnload(int& Cancel, int UnloadMode) {
     // The close box stops the run; the window goes once the summary has been read.
     if (running_ && UnloadMode != forms::vbFormCode) {
-        stopRequested_ = true;
+        stop();
         Cancel = 1;
     }
+}
+
+void frmReminderRun::stop() {
+    stopRequested_ = true;
+    if (running_ && browser_) browser_->stop();
 }
 
 void frmReminderRun::showProgress(int done) {
@@ -92,6 +97,10 @@ void frmReminderRun::run() {
         if (!alive) return;
         if (!reply) break;  // the due list was closed
         ++attempted_;
+        if (reply->stopped) {
+            unknownFateNumber_ = reminder.number;
+            break;
+        }
         if (reply->text == kSentCode) {
             ++sent;
             continue;
@@ -117,6 +126,12 @@ QString frmReminderRun::summary(int sent) const {
     QString text = QStringLiteral("Reminder SMS sent: %1 of %2.").arg(sent).arg(reminders_.size());
     for (const QString& reason : failureOrder_)
         text += QStringLiteral("\r\nNot sent (%1): ").arg(failures_.value(reason)) + reason;
+    if (!unknownFateNumber_.isEmpty()) {
+        text += QStringLiteral(
+                    "\r\nNot known whether sent (1): the run was stopped while the gateway had "
+                    "the reminder to %1. Please ask its recipient before sending it again.")
+                    .arg(unknownFateNumber_);
+    }
     const qsizetype left = reminders_.size() - attempted_;
     if (left > 0) {
         text +=

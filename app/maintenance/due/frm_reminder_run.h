@@ -1,8 +1,9 @@
 #pragma once
 // frmReminderRun: the due list's reminder SMS on their way. Shown modally over the list once
 // the user has agreed to the count; it sends one reminder after another through the list's
-// browser, shows how far the run is, and stops at its Stop button, Escape or its close box.
-// At the end one box sums up what was sent and what was not, and why.
+// browser, shows how far the run is, and stops at its Stop button, Escape or its close box,
+// which end the request under way at once. At the end one box sums up what was sent, what was
+// not and why, and the reminder whose request was ended: whether it went is not known.
 
 #include <QList>
 #include <QMap>
@@ -48,6 +49,8 @@ class frmReminderRun : public forms::Form {
     void QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
+    // Sends no more and ends the request under way.
+    void stop();
     void run();
     void showProgress(int done);
     QString summary(int sent) const;
@@ -60,6 +63,7 @@ class frmReminderRun : public forms::Form {
     QStringList failureOrder_;        // each reason once, in the order it first came
     QMap<QString, int> failures_;     // how many reminders each reason kept back
     bool gatewayUnanswered_ = false;  // a failure that makes asking the gateway again pointless
+    QString unknownFateNumber_;       // the number of the reminder whose request was ended
 };
 
 // "<n> reminder SMS will be sent ... Send them?"; true when the user agrees.

@@ -1,5 +1,7 @@
 #include "maintenance/sms/frm_send_sms.h"
 
+#include <QTimer>
+
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -13,10 +15,13 @@
 #include "maintenance/sms/sms_profile.h"
 #include "maintenance/sms/window_browser.h"
 #include "runtime/convert.h"
+#include "runtime/unhandled_error.h"
 
 namespace sms {
 
 namespace {
+constexpr int kEscape = 27;
+
 ax::Label* addLabel(forms::Form* form, QWidget* container, const QString& name, int index,
                     QRectF twips, const QString& caption) {
     auto* label = form->add<ax::Label>(container, name, twips, index);
@@ -28,6 +33,7 @@ ax::Label* addLabel(forms::Form* form, QWidget* container, const QString& name, 
 frmSendSMS::frmSendSMS() : Form(QStringLiteral("frmSendSMS")) {
     setCaption(QStringLiteral("Send SMS "));
     setClientSize(7320, 4680);
+    setKeyPreview(true);
     auto* header = addLabel(this, this, QStringLiteral("lblDesc"), -1, {120, 120, 7080, 400},
                             QStringLiteral("Send SMS "));
     header->Font()->setSize(14);
@@ -113,20 +119,46 @@ void frmSendSMS::send() {
     }
     const QUrl url = gatewaySendRequest(config.gatewayHost, config.gatewayAccount,
                                         recipientList(txtTo->Text()), txtMsg->Text());
-    const QPointer<frmSendSMS> alive(this);
     vbSendSMS->setEnabled(false);
-    const std::optional<PeerReply> reply = WindowBrowser::request(WB1, url, SmsPeer::Gateway);
-    if (!alive) return;  // the window was closed while the request ran
+    vbSelect->setEnabled(false);  // no picker over a message on its way
+    sending_ = true;
+    // Sent once the press has been handled: the window takes Exit, its close box and Escape
+    // while the gateway is waited for.
+    QTimer::singleShot(
+        0, this, rt::handlerForQt([this, url, profile = *profile] { sendRequest(url, profile); }));
+}
+
+void frmSendSMS::sendRequest(QUrl url, SmsProfile profile) {
+    const QPointer<frmSendSMS> alive(this);
+    const std::optional<PeerReply> reply =
+        closing_ ? std::nullopt : WindowBrowser::request(WB1, url, SmsPeer::Gateway);
+    if (alive) sending_ = false;
+    // What became of the message is said even when the window has gone meanwhile.
     if (reply) {
         const ResultBox box =
-            reply->text
-                ? gatewayResultBox(*reply->text, *profile)
+            reply->stopped
+                ? ResultBox{QStringLiteral("Whether the message was sent is not known: the "
+                                           "window was closed while the SMS gateway had it.\r\n"
+                                           "Please ask its recipients before sending it again."),
+                            forms::vbExclamation}
+            : reply->text
+                ? gatewayResultBox(*reply->text, profile)
                 : ResultBox{QStringLiteral("The Message Could not be sent.\r\n") + reply->failure,
                             forms::vbExclamation};
         forms::MsgBox(box.prompt, box.style);
-        if (!alive) return;
     }
+    if (!alive || closing_) return;
     vbSendSMS->setEnabled(true);
+    vbSelect->setEnabled(true);
+}
+
+void frmSendSMS::Form_KeyDown(int& KeyCode, int&) {
+    if (KeyCode == kEscape && sending_) Unload();
+}
+
+void frmSendSMS::QueryUnload(int&, int) {
+    closing_ = true;
+    if (sending_ && WB1) WB1->stop();
 }
 
 void frmSendSMS::vbExit_MouseDown(int16_t&, int16_t&, float&, float&) {

@@ -1,5 +1,7 @@
 #include "maintenance/sms/frm_sms_setting.h"
 
+#include <QTimer>
+
 #include "activex/label.h"
 #include "activex/text_box.h"
 #include "buttons/styled_button.h"
@@ -14,13 +16,15 @@
 #include "maintenance/sms/web_site.h"
 #include "maintenance/sms/window_browser.h"
 #include "runtime/convert.h"
+#include "runtime/unhandled_error.h"
 #include "tabs/tab_deck.h"
 
 namespace sms {
 
 namespace {
 const QString kNoCredit = QStringLiteral("Total Remaining Credit: Not Available");
-}
+constexpr int kEscape = 27;
+}  // namespace
 
 ax::Label* frmSMSSetting::label(QWidget* container, int index, QRectF twips,
                                 const QString& caption) {
@@ -34,6 +38,7 @@ ax::Label* frmSMSSetting::label(QWidget* container, int index, QRectF twips,
 frmSMSSetting::frmSMSSetting() : Form(QStringLiteral("frmSMSSetting")) {
     setCaption(QStringLiteral("SMS Settings"));
     setClientSize(8400, 6000);
+    setKeyPreview(true);
     auto* header = add<ax::Label>(QStringLiteral("lblDesc"), {120, 120, 8160, 420});
     header->setCaption(QStringLiteral("SMS Settings"));
     header->Font()->setSize(14);
@@ -160,8 +165,20 @@ void frmSMSSetting::updateProfile() {
             return;
         }
     }
-    const QString user = txtUser->Text();
-    const QString password = txtPass->Text();
+    askWhenPressHandled(
+        [this, user = txtUser->Text(), password = txtPass->Text(), sender = txtSender->Text()] {
+            checkAndSaveProfile(user, password, sender);
+        });
+}
+
+void frmSMSSetting::askWhenPressHandled(std::function<void()> ask) {
+    asking_ = true;
+    vbEdit->setEnabled(false);
+    vbCheckBalance->setEnabled(false);
+    QTimer::singleShot(0, this, rt::handlerForQt(std::move(ask)));
+}
+
+void frmSMSSetting::checkAndSaveProfile(QString user, QString password, QString sender) {
     const std::optional<PeerReply> reply = askProvider(loginCheckRequest, user, password);
     if (!reply) return;
     if (!reply->text) {
@@ -178,28 +195,36 @@ void frmSMSSetting::updateProfile() {
         return;
     }
     const QPointer<frmSMSSetting> alive(this);
-    if (!saveSmsProfile(user, password, txtSender->Text())) return;
+    if (!saveSmsProfile(user, password, sender)) return;
     forms::MsgBox(QStringLiteral("The Profile was succesfully updated."), forms::vbInformation);
     if (alive) setEditMode(false);
 }
 
 std::optional<PeerReply> frmSMSSetting::askProvider(ProviderRequest request, const QString& user,
                                                     const QString& password) {
-    const QString host = smsConfig().providerHost;
-    if (host.trimmed().isEmpty()) {
-        ShowHostNotSetUp(SmsPeer::Provider);
-        return std::nullopt;
-    }
     const QPointer<frmSMSSetting> alive(this);
-    std::optional<PeerReply> reply =
-        WindowBrowser::request(WB1, request(host, user, password), SmsPeer::Provider);
-    if (!alive) return std::nullopt;  // the window was closed while the request ran
+    std::optional<PeerReply> reply;
+    const QString host = smsConfig().providerHost;
+    if (host.trimmed().isEmpty())
+        ShowHostNotSetUp(SmsPeer::Provider);
+    else if (!closing_)
+        reply = WindowBrowser::request(WB1, request(host, user, password), SmsPeer::Provider);
+    // The window was closed while the request ran: nobody waits for the answer.
+    if (!alive || closing_) return std::nullopt;
+    asking_ = false;
+    vbEdit->setEnabled(true);
+    vbCheckBalance->setEnabled(true);
     return reply;
 }
 
 void frmSMSSetting::vbCheckBalance_MouseDown(int16_t&, int16_t&, float&, float&) {
-    const std::optional<PeerReply> reply =
-        askProvider(balanceRequest, txtUser->Text(), txtPass->Text());
+    askWhenPressHandled([this, user = txtUser->Text(), password = txtPass->Text()] {
+        checkBalance(user, password);
+    });
+}
+
+void frmSMSSetting::checkBalance(QString user, QString password) {
+    const std::optional<PeerReply> reply = askProvider(balanceRequest, user, password);
     if (!reply) return;
     if (const std::optional<QString> credit = reply->text ? creditOf(*reply->text) : std::nullopt) {
         credit_->setCaption(QStringLiteral("Total Remaining Credit: ") + *credit);
@@ -223,6 +248,15 @@ void frmSMSSetting::vbExit_MouseDown(int16_t&, int16_t&, float&, float&) {
 
 void frmSMSSetting::Form_Unload(int&) {
     storeAlertFlag(chkAlert->Value() == forms::vbChecked);
+}
+
+void frmSMSSetting::Form_KeyDown(int& KeyCode, int&) {
+    if (KeyCode == kEscape && asking_) Unload();
+}
+
+void frmSMSSetting::QueryUnload(int&, int) {
+    closing_ = true;
+    if (asking_ && WB1) WB1->stop();
 }
 
 }  // namespace sms

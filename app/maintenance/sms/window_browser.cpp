@@ -2,14 +2,13 @@
 
 #include "maintenance/sms/sms_config.h"
 #include "runtime/doevents.h"
+#include "runtime/unhandled_error.h"
 
 namespace sms {
 
 WindowBrowser::WindowBrowser(QObject* window) : QObject(window) {
     wb1_ = new browser::WebBrowser(this);
     wb1_->setTimeout(smsConfig().timeoutMs);
-    connect(wb1_, &browser::WebBrowser::DocumentComplete, this,
-            &WindowBrowser::WB1_DocumentComplete);
 }
 
 void WindowBrowser::open(const QString& address) {
@@ -18,28 +17,31 @@ void WindowBrowser::open(const QString& address) {
     wb1_->Navigate(url);
 }
 
-void WindowBrowser::WB1_DocumentComplete(QObject*, const QUrl&) {
-    if (!wb1_) return;
-    document_ = wb1_->Document();
+void WindowBrowser::stop() {
+    if (wb1_) wb1_->Stop();
 }
 
 std::optional<PeerReply> WindowBrowser::request(WindowBrowser* browser, const QUrl& url,
                                                 SmsPeer peer) {
-    // Watches the browser through the waits below, which may destroy it with its window.
-    const QPointer<WindowBrowser> self(browser);
-    if (!self || !self->wb1_) return std::nullopt;
-    self->wb1_->Navigate(url);
-    if (!browser::waitUntilComplete(self->wb1_) || !self) return std::nullopt;
-    self->WB1_DocumentComplete(nullptr, {});
+    if (!browser || !browser->wb1_) return std::nullopt;
+    browser::WebBrowser* wb1 = browser->wb1_;
+    wb1->Navigate(url);
+    // The page this navigation ends with, kept here: the wait may destroy the browser with its
+    // window, as when the window is closed to end the request.
+    std::shared_ptr<const browser::HtmlDocument> ended;
+    const QMetaObject::Connection keep =
+        QObject::connect(wb1, &browser::WebBrowser::DocumentComplete, wb1,
+                         rt::handlerForQt([&ended, wb1] { ended = wb1->Document(); }));
+    browser::waitUntilComplete(wb1);
+    QObject::disconnect(keep);
+    if (!ended) return std::nullopt;
+    // A window closed during the wait goes in these events; what its request brought stands.
     rt::DoEvents();
-    if (!self) return std::nullopt;
-    const browser::HtmlDocument document =
-        self->document_
-            ? *self->document_
-            : browser::HtmlDocument{url, std::nullopt, 0, browser::NavigationFailure::Dropped};
-    const QString failure = failureText(peer, document);
-    if (!failure.isEmpty()) return PeerReply{std::nullopt, failure};
-    return PeerReply{document.bodyText.value_or(QString()).trimmed(), {}};
+    const QString failure = failureText(peer, *ended);
+    if (!failure.isEmpty())
+        return PeerReply{std::nullopt, failure,
+                         ended->failure == browser::NavigationFailure::Stopped};
+    return PeerReply{ended->bodyText.value_or(QString()).trimmed(), {}};
 }
 
 }  // namespace sms

@@ -236,16 +236,53 @@ void pressEscapeOnFirstRequest(smstest::SmsTestEnvironment& env) {
     });
 }
 
+// A gateway that holds the first reminder for good: the user acts while it waits, and only
+// that can end the wait before the long time-out.
+std::function<void(smstest::SmsTestEnvironment&)> onAHangingGateway(
+    void (*act)(due::frmReminderRun*)) {
+    return [act](smstest::SmsTestEnvironment& env) {
+        env.setSetting("SMS/TimeoutSeconds", 600);
+        env.server.setHandler([act](const QByteArray&) {
+            QTimer::singleShot(0, [act] {
+                auto* run =
+                    qobject_cast<due::frmReminderRun*>(forms::Forms::loaded("frmReminderRun"));
+                if (run) act(run);
+            });
+            return FakeHttpServer::noAnswer();
+        });
+    };
+}
+
+QString unknownFate(const char* number) {
+    return QStringLiteral(
+               "Not known whether sent (1): the run was stopped while the gateway had the "
+               "reminder to %1. Please ask its recipient before sending it again.")
+        .arg(QLatin1String(number));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReminderRunEnd,
     ::testing::Values(
         RunEndCase{"CancelledBeforeIt",
                    [](smstest::SmsTestEnvironment& env) { env.boxes.answer(forms::vbCancel); }, 0,
                    ""},
+        // Stopped while the gateway had a reminder: whether that one went is not known.
         RunEndCase{"StoppedWithItsButton", pressStopOnSecondRequest, 2,
-                   "Reminder SMS sent: 2 of 4.\r\nNot sent, as the run was stopped: 2."},
+                   "Reminder SMS sent: 1 of 4.\r\n" + unknownFate("0802") +
+                       "\r\nNot sent, as the run was stopped: 2."},
         RunEndCase{"StoppedWithEscape", pressEscapeOnFirstRequest, 1,
-                   "Reminder SMS sent: 1 of 4.\r\nNot sent, as the run was stopped: 3."},
+                   "Reminder SMS sent: 0 of 4.\r\n" + unknownFate("0801") +
+                       "\r\nNot sent, as the run was stopped: 3."},
+        RunEndCase{"StoppedWhileTheGatewayHangs", onAHangingGateway([](due::frmReminderRun* run) {
+                       testsupport::mousePress(run->vbStop, {5, 5});
+                   }),
+                   1,
+                   "Reminder SMS sent: 0 of 4.\r\n" + unknownFate("0801") +
+                       "\r\nNot sent, as the run was stopped: 3."},
+        RunEndCase{"ClosedWhileTheGatewayHangs",
+                   onAHangingGateway([](due::frmReminderRun* run) { run->close(); }), 1,
+                   "Reminder SMS sent: 0 of 4.\r\n" + unknownFate("0801") +
+                       "\r\nNot sent, as the run was stopped: 3."},
         RunEndCase{"GatewayDown",
                    [](smstest::SmsTestEnvironment& env) {
                        QTcpServer closed;

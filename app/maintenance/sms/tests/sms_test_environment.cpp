@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -53,6 +54,7 @@ QVariant SmsTestEnvironment::value(const QString& sql) {
 
 void press(QWidget* button) {
     testsupport::clickThatMayClose(button, {5, 5});
+    QCoreApplication::sendPostedEvents();
 }
 
 void whenShown(const QString& name, std::function<void(forms::Form*)> act) {

@@ -36,7 +36,8 @@ class SmsTestEnvironment {
 };
 
 // A real press on a button and its release, the release only when the press left the
-// button alive (buttons that close their window).
+// button alive (buttons that close their window); then, to its end, what the press left to
+// run once it was handled (the SMS windows' requests).
 void press(QWidget* button);
 
 // Runs `act` once the window of that name is shown, from inside the modal wait that

@@ -219,20 +219,73 @@ TEST_F(SmsWindows, RecipientKeysAreFilteredAndTheMessageIsCounted) {
     EXPECT_EQ(count->Caption(), "No Of Characters:  5");
 }
 
-TEST_F(SmsWindows, ClosingTheWindowDuringASendEndsItQuietly) {
+// How a user closes a window while its request waits for an answer that never comes.
+struct CloseCase {
+    const char* name;
+    std::function<void(forms::Form*, QWidget* exit)> close;
+};
+
+void pressExit(forms::Form*, QWidget* exit) {
+    testsupport::mousePress(exit, {5, 5});
+}
+void useCloseBox(forms::Form* window, QWidget*) {
+    window->close();
+}
+void pressEscape(forms::Form* window, QWidget*) {
+    testsupport::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+}
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const CloseCase kCloseCases[] = {
+    {"Exit", pressExit}, {"CloseBox", useCloseBox}, {"Escape", pressEscape}};
+
+// The gateway holds the request; the user closes the window once it has arrived (first
+// bringing the Exit button into view, where given). Long time-outs: only the close can end
+// the wait here.
+void closeOnArrival(
+    smstest::SmsTestEnvironment& env, const CloseCase& c, forms::Form* window, QWidget* exit,
+    std::function<void()> showExit = [] {}) {
+    env.setSetting("SMS/TimeoutSeconds", 600);
+    env.server.setHandler([c, window, exit, showExit](const QByteArray&) {
+        QTimer::singleShot(0, window, [c, window, exit, showExit] {
+            showExit();
+            c.close(window, exit);
+        });
+        return FakeHttpServer::noAnswer();
+    });
+}
+
+class SendClosed : public SmsWindows, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(SendClosed, EndsTheRequestClosesTheWindowAndSaysWhetherItWentIsNotKnown) {
     ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
     auto* w = open<sms::frmSendSMS>("frmSendSMS");
     const QPointer<sms::frmSendSMS> guard(w);
-    env.server.setHandler([w](const QByteArray&) {
-        w->Unload();  // the user closes the window while the gateway has not answered
-        return FakeHttpServer::noAnswer();
-    });
+    closeOnArrival(env, GetParam(), w, w->vbExit);
     w->txtTo->setText("234");
     w->txtMsg->setText("Hello");
-    testsupport::mousePress(w->vbSendSMS, {5, 5});
+    press(w->vbSendSMS);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    EXPECT_TRUE(env.boxes.shown().empty());
+    EXPECT_EQ(env.server.targets().size(), 1);
+    ASSERT_EQ(prompts(), QStringList{"Whether the message was sent is not known: the window was "
+                                     "closed while the SMS gateway had it.\r\nPlease ask its "
+                                     "recipients before sending it again."});
+    EXPECT_EQ(env.boxes.shown()[0].style, forms::vbExclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SendClosed, ::testing::ValuesIn(kCloseCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Escape does nothing to a window that is not sending.
+TEST_F(SmsWindows, EscapeWithoutASendLeavesTheWindowOpen) {
+    auto* w = open<sms::frmSendSMS>("frmSendSMS");
+    pressEscape(w, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->isVisible());
 }
 
 // ---- frmSelectStaff
@@ -506,6 +559,38 @@ TEST_F(SettingsWindow, BalanceShowsTheCreditOrNotAvailable) {
     EXPECT_EQ(prompts(), QStringList{"Not Available"});
     EXPECT_EQ(env.boxes.shown()[0].style, forms::vbOKOnly);
 }
+
+class ProviderCheckClosed : public SettingsWindow,
+                            public ::testing::WithParamInterface<CloseCase> {};
+
+// Both requests to the provider: the log-in check of Update and the balance.
+TEST_P(ProviderCheckClosed, EndsTheRequestAndClosesTheWindowSavingNothing) {
+    for (const bool balance : {false, true}) {
+        SCOPED_TRACE(balance ? "balance" : "log-in check");
+        auto* w = openSettings();
+        const QPointer<sms::frmSMSSetting> guard(w);
+        // The balance is on the second tab, Exit on the first.
+        closeOnArrival(env, GetParam(), w, w->vbExit, [w] { w->TabDeck1->setActiveTab(0); });
+        const qsizetype before = env.server.targets().size();
+        if (balance) {
+            fillProfile(w, "u", "p", "s");
+            w->TabDeck1->setActiveTab(1);
+            press(w->vbCheckBalance);
+        } else {
+            press(w->vbEdit);
+            fillProfile(w, "u", "p", "s");
+            press(w->vbEdit);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_EQ(env.server.targets().size(), before + 1);
+        EXPECT_TRUE(env.boxes.shown().empty()) << prompts().join(" | ").toStdString();
+        EXPECT_EQ(env.value("select count(*) from tblSMSSetting").toInt(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProviderCheckClosed, ::testing::ValuesIn(kCloseCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsWindow, UnloadStoresTheAlertFlagInEveryRow) {
     env.exec("insert into tblSMSSetting (username, AlertUsers) values ('a', NULL), ('b', '1')");
