@@ -14,6 +14,7 @@
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_lets.h"
+#include "grid/paint/theme_colors.h"
 #include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_check_detail.h"
 #include "maintenance/due/frm_reminder_run.h"
@@ -32,6 +33,9 @@ constexpr int kFacilityColumn = 2;
 constexpr int kDueDateColumn = 3;
 constexpr int kStaffColumn = 4;
 constexpr float kRowHeight = 60;  // the least height of a row, in pixels
+// The list's looks (colours as BGR): a light red selection on pale blue even rows.
+constexpr uint32_t kSelectionBackColor = 0xC0C0FFu;
+constexpr uint32_t kEvenRowsBackColor = 0xFDE6E3u;
 
 // The list opens for every user after log-in; what its buttons do needs the privilege of the
 // menu item that does the same: the inspection writes the log, a reminder costs credit.
@@ -112,9 +116,9 @@ void frmMaintainanceDue::LoadDueFacilities() {
 
 void frmMaintainanceDue::styleGrid() {
     grid::letAllowWordWrap(*LedgerGrid1, true);
-    grid::letBackColorSel(*LedgerGrid1, 0xC0C0FFu);
-    grid::letBackColorEvenRows(*LedgerGrid1, 16639715u);
-    grid::letThemeStyle(*LedgerGrid1, 3);
+    grid::letBackColorSel(*LedgerGrid1, kSelectionBackColor);
+    grid::letBackColorEvenRows(*LedgerGrid1, kEvenRowsBackColor);
+    grid::letThemeStyle(*LedgerGrid1, grid::lgTSOfficeXP);
     grid::letCaption(*LedgerGrid1,
                      QStringLiteral("The Following Facilities are due for maintainance between "
                                     "the specified date range."));
@@ -148,23 +152,26 @@ void frmMaintainanceDue::LedgerGrid1_DblClick() {
     const qint64 facility =
         LedgerGrid1->model().CellValue(row, 1).toString().trimmed().toLongLong(&facilityOk);
     const std::optional<QDate> date = dueDateOf(row);
-    bool shown = false;
+    QString description, check, detailText;
+    bool found = false;
     if (keyOk && facilityOk && date &&
         modDB::OpenRecordset(checkDetailSql(*date, key, facility), rsDetail_) &&
         !rsDetail_->EOF_()) {
-        auto* detail =
-            qobject_cast<frmCheckDetail*>(forms::Forms::get(QStringLiteral("frmCheckDetail")));
-        if (detail) {
-            detail->showDetail((*rsDetail_)["facility_description"].Value().toString(),
-                               (*rsDetail_)["Check"].Value().toString(),
-                               (*rsDetail_)["Detail"].Value().toString());
-            modDB::CloseRecordset(rsDetail_);
-            shown = true;
-            detail->Show(forms::vbModal);
-        }
+        description = (*rsDetail_)["facility_description"].Value().toString();
+        check = (*rsDetail_)["Check"].Value().toString();
+        detailText = (*rsDetail_)["Detail"].Value().toString();
+        found = true;
     }
     modDB::CloseRecordset(rsDetail_);
-    if (!shown) forms::Beep();
+    auto* detail =
+        found ? qobject_cast<frmCheckDetail*>(forms::Forms::get(QStringLiteral("frmCheckDetail")))
+              : nullptr;
+    if (!detail) {
+        forms::Beep();
+        return;
+    }
+    detail->showDetail(description, check, detailText);
+    detail->Show(forms::vbModal);
 }
 
 void frmMaintainanceDue::vbInspect_MouseDown(int16_t&, int16_t&, float&, float&) {
