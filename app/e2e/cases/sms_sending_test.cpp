@@ -114,7 +114,7 @@ void clickCloseBox(Session& s, const QString& window) {
 }
 
 void pressEscape(Session& s, const QString&) {
-    s.input().key(QStringLiteral("Escape"));
+    s.input().keyThatCloses(QStringLiteral("Escape"));
 }
 
 class SmsSending : public GroupFixture<SmsGroup>, public ::testing::WithParamInterface<Ending> {

@@ -128,6 +128,16 @@ void XInput::key(const QString& name, bool shift, bool control) {
     });
 }
 
+void XInput::keyThatCloses(const QString& name) {
+    bool needsShift = false;
+    const unsigned code = keycodeOf(name, needsShift);
+    deliver(Sent::Keys, 1, [&] {
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        hold(kStepMs);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    });
+}
+
 void XInput::type(const QString& text) {
     for (const QChar c : text) {
         // A printable ASCII character's key symbol is its code.

@@ -45,6 +45,9 @@ class XInput {
     void drag(QPoint from, QPoint to);
     // A key by its X name ("Tab", "Delete", "Return", "a"), with Shift or Control held.
     void key(const QString& name, bool shift = false, bool control = false);
+    // A key whose press closes the window that has the keyboard: only the press is waited for,
+    // as the release goes wherever the window manager then puts the keyboard.
+    void keyThatCloses(const QString& name);
     // Types printable ASCII text.
     void type(const QString& text);
     // Waits until the X server has handled everything sent.
