@@ -124,6 +124,8 @@ class WindowScrollBar final : public QScrollBar {
 
   protected:
     bool event(QEvent* event) override {
+        // The bar's own deferred deletion ends it here: nothing of it may be touched after.
+        if (event->type() == QEvent::DeferredDelete) return QScrollBar::event(event);
         ++handling_;
         const bool handled = QScrollBar::event(event);
         --handling_;
