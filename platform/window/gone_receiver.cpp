@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/unhandled_error.h"
+
 namespace wnd {
 namespace {
 
@@ -46,8 +48,8 @@ void dropRestOfInput(const QObject* receiver) {
         QInternal::registerCallback(QInternal::EventNotifyCallback, dropToGone);
     (void)hooked;
     if (gone().empty())
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { gone().clear(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  rt::handlerForQt([] { gone().clear(); }), Qt::QueuedConnection);
     gone().push_back(receiver);
 }
 

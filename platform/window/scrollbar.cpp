@@ -82,11 +82,11 @@ class WindowScrollBar final : public QScrollBar {
         // A handler of a request the bar sends may destroy the window, and with it the bar,
         // while Qt's handling of the bar's own press or repeat is still under way: the bar
         // leaves the window instead, and goes once that handling is done.
-        connect(window, &QObject::destroyed, this, [this] {
-            if (handling_ == 0) return;
-            setParent(nullptr);
-            deleteLater();
-        });
+        connect(window, &QObject::destroyed, this, rt::handlerForQt([this] {
+                    if (handling_ == 0) return;
+                    setParent(nullptr);
+                    deleteLater();
+                }));
         setTracking(false);
         setSingleStep(1);
         connect(this, &QAbstractSlider::actionTriggered, this,
