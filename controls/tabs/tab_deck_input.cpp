@@ -224,8 +224,9 @@ void TabDeck::StartDesignSubclass() {
             try {
                 self->MouseDownHandling(ax::vbLeftButton, 0, float(wnd::LOWORD(message.lParam)),
                                         float(wnd::HIWORD(message.lParam)));
-            } catch (...) {
-                // The designer's window procedure ignores every error.
+            } catch (const rt::RuntimeError&) {
+                // The designer's window procedure goes on past a runtime error of the press;
+                // any other fault is no error of the user's and goes on to the caller.
             }
         });
 }

@@ -28,10 +28,10 @@ frmLogin::frmLogin() : Form(QStringLiteral("frmLogin")) {
     setBackColor(kWindowBack);
     auto* heading = AddLabel(*this, QStringLiteral("lblHeading"),
                              QStringLiteral("User Authentication"), {0, 0, 5400, 600});
-    heading->setBackStyle(1);
+    heading->setBackStyle(ax::vbOpaque);
     heading->setBackColor(kHeadingBack);
     heading->setForeColor(kWhite);
-    heading->setAlignment(2);
+    heading->setAlignment(ax::vbCenter);
     heading->Font()->setSize(14);
     heading->Font()->setBold(true);
 
