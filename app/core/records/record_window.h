@@ -50,6 +50,24 @@ class RecordWindow {
     virtual void showBox(int /*index*/) {}
 };
 
+// The record controls of a register, by the names every register gives them: the six buttons
+// at its foot and its progress bar, and those of the frame of its boxes, its photograph and its
+// Remove button that it has.
+template <class Window>
+RecordControls registerControls(const Window& window) {
+    RecordControls controls{.vbNew = window.vbNew,
+                            .vbEdit = window.vbEdit,
+                            .vbDelete = window.vbDelete,
+                            .vbSearch = window.vbSearch,
+                            .vbExit = window.vbExit,
+                            .vbPrint = window.vbPrint,
+                            .Xp = window.Xp};
+    if constexpr (requires { window.vbRemove; }) controls.vbRemove = window.vbRemove;
+    if constexpr (requires { window.frmObject; }) controls.frmObject = window.frmObject;
+    if constexpr (requires { window.imgObject; }) controls.imgObject = window.imgObject;
+    return controls;
+}
+
 // The window's record controls; none for a window that is not a record window.
 RecordControls recordControlsOf(const forms::Form* window);
 

@@ -116,14 +116,7 @@ void ReferenceWindow::buildControls() {
 }
 
 core::RecordControls ReferenceWindow::recordControls() const {
-    return {.vbNew = vbNew,
-            .vbEdit = vbEdit,
-            .vbDelete = vbDelete,
-            .vbSearch = vbSearch,
-            .vbExit = vbExit,
-            .vbPrint = vbPrint,
-            .Xp = Xp,
-            .frmObject = frmObject};
+    return core::registerControls(*this);
 }
 
 void ReferenceWindow::InitTableInfo() {

@@ -298,14 +298,7 @@ void frmStaff::vbTab_Click(int Index) {
 }
 
 core::RecordControls frmStaff::recordControls() const {
-    return {.vbNew = vbNew,
-            .vbEdit = vbEdit,
-            .vbDelete = vbDelete,
-            .vbSearch = vbSearch,
-            .vbExit = vbExit,
-            .vbPrint = vbPrint,
-            .Xp = Xp,
-            .imgObject = imgObject};
+    return core::registerControls(*this);
 }
 
 void frmStaff::showBox(int index) {

@@ -127,14 +127,7 @@ void frmEquipment::buildLogPage(QWidget* page) {
 }
 
 core::RecordControls frmEquipment::recordControls() const {
-    return {.vbNew = vbNew,
-            .vbEdit = vbEdit,
-            .vbDelete = vbDelete,
-            .vbSearch = vbSearch,
-            .vbExit = vbExit,
-            .vbPrint = vbPrint,
-            .Xp = Xp,
-            .frmObject = frmObject};
+    return core::registerControls(*this);
 }
 
 void frmEquipment::buildButtons() {

@@ -278,15 +278,7 @@ void frmFrequencyType::buildAsRequiredPage(QWidget* page) {
 }
 
 core::RecordControls frmFrequencyType::recordControls() const {
-    return {.vbNew = vbNew,
-            .vbEdit = vbEdit,
-            .vbDelete = vbDelete,
-            .vbSearch = vbSearch,
-            .vbExit = vbExit,
-            .vbPrint = vbPrint,
-            .vbRemove = vbRemove,
-            .Xp = Xp,
-            .frmObject = frmObject};
+    return core::registerControls(*this);
 }
 
 void frmFrequencyType::buildButtons() {
