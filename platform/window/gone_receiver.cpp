@@ -1,4 +1,5 @@
 #include "window/gone_receiver.h"
+#include "runtime/unhandled_error.h"
 
 #include <QCoreApplication>
 #include <QEvent>
