@@ -123,7 +123,7 @@ void StyledButton::DrawButtonPicture(Box rect) {
     gdi::DC* target = backDC_.get();
     int x = rect.left, y = rect.top;
     if (!isEnabled()) {
-        work = QImage(w, h, QImage::Format_RGB32);
+        work = gdi::deviceImage(QSize(w, h), backDC_->scale(), QImage::Format_RGB32);
         work.fill(Qt::white);
         workDC = std::make_unique<gdi::DC>(work);
         target = workDC.get();

@@ -123,18 +123,21 @@ void StyledButton::PrepareBackBuffer(bool create) {
     if (!create) {
         // One block copy of the whole buffer onto the window's surface, row by row.
         QImage& window = hDC().image();
-        if (!backDC_ || window.format() != backBuffer_.format()) {
+        if (!backDC_ || window.format() != backBuffer_.format() ||
+            window.devicePixelRatio() != backBuffer_.devicePixelRatio()) {
             if (backDC_) gdi::BitBlt(hDC(), 0, 0, W, H, backDC_.get(), 0, 0, gdi::SRCCOPY);
             return;
         }
-        const int rows = std::min({H, window.height(), backBuffer_.height()});
-        const size_t bytes = size_t(std::min({W, window.width(), backBuffer_.width()})) * 4;
+        const int rows = std::min(window.height(), backBuffer_.height());
+        const size_t bytes = size_t(std::min(window.width(), backBuffer_.width())) * 4;
         for (int y = 0; y < rows; ++y)
             std::memcpy(window.scanLine(y), backBuffer_.constScanLine(y), bytes);
         return;
     }
+    // The buffer holds the button at its window's device pixel ratio.
+    const double scale = hDC().scale();
     if (!backDC_) {
-        backBuffer_ = QImage(W, H, QImage::Format_RGB32);
+        backBuffer_ = gdi::deviceImage(QSize(W, H), scale, QImage::Format_RGB32);
         backBuffer_.fill(Qt::black);
         backDC_ = std::make_unique<gdi::DC>(backBuffer_);
         backDC_->SetBkMode(gdi::TRANSPARENT);
@@ -144,8 +147,8 @@ void StyledButton::PrepareBackBuffer(bool create) {
     // The font may have changed since the buffer was made (a property bag read into a button
     // already shown): the buffer always draws in the control's current font.
     RefreshDrawingCache(QStringLiteral("Font"));
-    if (backBuffer_.size() != QSize(W, H)) {
-        backBuffer_ = QImage(W, H, QImage::Format_RGB32);
+    if (backDC_->width() != W || backDC_->height() != H || backDC_->scale() != scale) {
+        backBuffer_ = gdi::deviceImage(QSize(W, H), scale, QImage::Format_RGB32);
         backBuffer_.fill(Qt::black);
     }
 }

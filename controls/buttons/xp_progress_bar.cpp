@@ -92,19 +92,23 @@ void XP_ProgressBar::setValue(int32_t value) {
 
 // ---- The off-screen surface
 
-// Made for the control's size, grown when the control outgrows it and never shrunk.
+// Made for the control's size at its window's device pixel ratio, grown when the control
+// outgrows it and never shrunk.
 void XP_ProgressBar::setUpMemoryDC() {
     const int w = width(), h = height();
-    const bool needed = memoryDC_ ? (w > memoryWidth_ || h > memoryHeight_) : (w > 0 && h > 0);
+    const double scale = hDC().scale();
+    const bool needed = memoryDC_
+                            ? (w > memoryWidth_ || h > memoryHeight_ || memoryDC_->scale() != scale)
+                            : (w > 0 && h > 0);
     if (needed) {
+        const QSize size(std::max(w, memoryWidth_), std::max(h, memoryHeight_));
         releaseMemoryDC();
-        memoryImage_ =
-            QImage(std::max(w, memoryWidth_), std::max(h, memoryHeight_), QImage::Format_RGB32);
+        memoryImage_ = gdi::deviceImage(size, scale, QImage::Format_RGB32);
         if (!memoryImage_.isNull()) {
             memoryImage_.fill(Qt::black);
             memoryDC_ = std::make_unique<gdi::DC>(memoryImage_);
-            memoryWidth_ = memoryImage_.width();
-            memoryHeight_ = memoryImage_.height();
+            memoryWidth_ = memoryDC_->width();
+            memoryHeight_ = memoryDC_->height();
         }
     }
     if (memoryDC_) usesMemoryDC_ = true;

@@ -176,9 +176,10 @@ void ExplorerBar::PaintHeader(int Index, int Y, int& NextY) {
         dc.FillRect(R, gdi::CreateSolidBrush(rgbOf(c2)));
         FillGradient(dc, R, c0, c1, !special);
         // The top corners take the colours of the background around them.
-        const QImage& bg = backgroundPicture_;
+        gdi::DC bg(backgroundPicture_);
         const auto soften = [&](int bx, int by, int cx, int cy) {
-            if (bg.valid(cx, cy)) dc.SetPixel(bx, by, gdi::fromQRgb(bg.pixel(cx, cy)));
+            if (const COLORREF c = bg.GetPixel(cx, cy); c != gdi::CLR_INVALID)
+                dc.SetPixel(bx, by, c);
         };
         const int X = StripLeft() - 20;
         soften(0, 6, 0, Y - 1);

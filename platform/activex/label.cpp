@@ -97,7 +97,8 @@ void Label::refit() {
 }
 
 QImage Label::render() const {
-    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    QImage image = gdi::deviceImage(size().expandedTo(QSize(1, 1)), devicePixelRatioF(),
+                                    QImage::Format_ARGB32);
     image.fill(backStyle_ == vbOpaque ? gdi::toQColor(checkedRgb(backColor_))
                                       : QColor(Qt::transparent));
     gdi::DC dc(image);
@@ -105,10 +106,10 @@ QImage Label::render() const {
     dc.SetBkMode(gdi::TRANSPARENT);
     dc.SetTextColor(isEnabled() ? checkedRgb(foreColor_) : gdi::GetSysColor(gdi::COLOR_GRAYTEXT));
     const int border = borderWidth(borderStyle_, vbFlat);
-    gdi::RECT box = gdi::RECT::fromQRect(image.rect().adjusted(border, border, -border, -border));
+    gdi::RECT box = gdi::RECT::fromQRect(dc.bounds().adjusted(border, border, -border, -border));
     gdi::DrawText(dc, caption_, box, textFormat());
     QPainter painter(&image);
-    drawBorder(painter, image.rect(), borderStyle_, vbFlat);
+    drawBorder(painter, dc.bounds(), borderStyle_, vbFlat);
     return image;
 }
 

@@ -48,31 +48,38 @@ namespace {
 
 // The top-left part of a larger image, drawn on in place; the image lives while any copy of
 // the part does.
-QImage partOf(const std::shared_ptr<QImage>& store, QSize size) {
-    return QImage(
+QImage partOf(const std::shared_ptr<QImage>& store, QSize size, double scale) {
+    QImage part(
         store->bits(), size.width(), size.height(), store->bytesPerLine(), store->format(),
         [](void* keep) { delete static_cast<std::shared_ptr<QImage>*>(keep); },
         new std::shared_ptr<QImage>(store));
+    part.setDevicePixelRatio(scale);
+    return part;
 }
 
 }  // namespace
 
-void Surface::resize(QSize pixels) {
-    pixels = pixels.expandedTo(QSize(1, 1));
-    const QSize old = image_.size();
-    if (pixels == old) return;
+void Surface::resize(QSize logical) {
+    logical = logical.expandedTo(QSize(1, 1));
+    const double scale = owner_ ? owner_->devicePixelRatioF() : 1.0;
+    const QSize pixels(gdi::deviceEdge(logical.width(), scale),
+                       gdi::deviceEdge(logical.height(), scale));
+    const bool sameScale = scale == image_.devicePixelRatio();
+    if (pixels == image_.size() && sameScale) return;
+    // A drawing at another scale is not kept: the control draws itself again.
+    const QSize old = sameScale ? image_.size() : QSize(0, 0);
     const QRgb back = gdi::toQColor(rgb(backColor_)).rgb();
     // The drawing stays where it is when the store holds the new size and no copy of the
     // image shares its pixels (a copy keeps what it showed).
-    const bool inPlace = store_ && image_.isDetached() &&
+    const bool inPlace = store_ && sameScale && image_.isDetached() &&
                          image_.constBits() == store_->constBits() &&
                          store_->width() >= pixels.width() && store_->height() >= pixels.height();
     if (inPlace) {
-        image_ = partOf(store_, pixels);
+        image_ = partOf(store_, pixels, scale);
     } else {
         auto store = std::make_shared<QImage>(pixels, QImage::Format_RGB32);
         // The device context keeps drawing on image_.
-        const QImage previous = std::exchange(image_, partOf(store, pixels));
+        const QImage previous = std::exchange(image_, partOf(store, pixels, scale));
         const QSize kept = old.boundedTo(pixels);
         for (int y = 0; y < kept.height(); ++y)
             std::memcpy(image_.scanLine(y), previous.constScanLine(y), size_t(kept.width()) * 4);
@@ -199,12 +206,14 @@ void Surface::Line(double x1, double y1, double x2, double y2, uint32_t color, b
 void Surface::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
     if (picture.isNull()) rt::raise(rt::err::InvalidPropertyValue);
     const QSize client = pixelSize();
-    const int w = std::isnan(width) ? picture.width()
+    const QSizeF own = picture.deviceIndependentSize();
+    const int w = std::isnan(width) ? int(own.width())
                                     : int(rt::roundHalfEven(scale_.xToPixels(width, client)));
-    const int h = std::isnan(height) ? picture.height()
+    const int h = std::isnan(height) ? int(own.height())
                                      : int(rt::roundHalfEven(scale_.yToPixels(height, client)));
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A picture given at one size is scaled smoothly to the device pixels it covers.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image_.devicePixelRatio() != 1.0);
     painter.drawImage(QRect(pixelX(x), pixelY(y), w, h), picture);
     painter.end();
     Refresh();

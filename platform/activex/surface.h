@@ -1,9 +1,9 @@
 #pragma once
 // The drawing surface of a control or a picture box: a persistent image in the window's
-// size with its device context, and the drawing state and methods that the surface
-// offers in its own scale (colours, fill, draw mode and width, font, current position,
-// Cls, PSet, Line with box and fill, PaintPicture, Print, TextWidth and TextHeight). The
-// widget shows the image; every drawing asks it to repaint.
+// size, at the window's device pixel ratio, with its device context, and the drawing state and
+// methods that the surface offers in its own scale (colours, fill, draw mode and width, font,
+// current position, Cls, PSet, Line with box and fill, PaintPicture, Print, TextWidth and
+// TextHeight). The widget shows the image; every drawing asks it to repaint.
 
 #include <QImage>
 #include <QPointer>
@@ -28,9 +28,10 @@ class Surface final : public ScaleOwner {
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     gdi::DC& hDC() { return *dc_; }
-    QSize pixelSize() const { return image_.size(); }
-    // Follows the window's client size; the drawing is kept and new parts take the back
-    // colour.
+    // The size in logical pixels; the image holds it at the window's device pixel ratio.
+    QSize pixelSize() const { return QSize(dc_->width(), dc_->height()); }
+    // Follows the window's client size (logical pixels) and device pixel ratio; the drawing is
+    // kept and new parts take the back colour.
     void resize(QSize pixels);
 
     // Colours are OLE colours; an invalid one is refused with error 380.

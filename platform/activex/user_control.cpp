@@ -287,10 +287,15 @@ void UserControl::paintEvent(QPaintEvent* event) {
     // The surface goes out one exposed rectangle at a time: each is a plain copy of its
     // pixels, where a clip of several rectangles (child windows cut out of the control) would
     // have every pixel of the whole surface blended.
+    const QImage& image = surface_.Image();
+    const double scale = image.devicePixelRatio();
     for (const QRect& exposed : event->region()) {
         painter.setClipRect(exposed);
-        painter.drawImage(exposed.topLeft(), surface_.Image(),
-                          exposed.translated(-client.topLeft()));
+        // The source in the image's own (device) pixels.
+        const QRect part = exposed.translated(-client.topLeft());
+        painter.drawImage(QRectF(exposed), image,
+                          QRectF(part.x() * scale, part.y() * scale, part.width() * scale,
+                                 part.height() * scale));
     }
     painter.setClipping(false);
     border_.draw(painter, rect());
@@ -326,7 +331,8 @@ void UserControl::resizeEvent(QResizeEvent*) {
 void UserControl::showEvent(QShowEvent* event) {
     // Sized while its window was hidden, the control may not have seen the resize.
     rt::callFromQt([&] {
-        if (surface_.Image().size() != contentsRect().size().expandedTo(QSize(1, 1))) {
+        if (surface_.pixelSize() != contentsRect().size().expandedTo(QSize(1, 1)) ||
+            surface_.Image().devicePixelRatio() != devicePixelRatioF()) {
             surface_.resize(contentsRect().size());
             UserControl_Resize();
         }

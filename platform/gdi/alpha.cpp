@@ -11,11 +11,13 @@ bool AlphaBlend(DC& dest, int x, int y, int width, int height, const DC& source,
     const int a = blend.SourceConstantAlpha;
     const detail::SourceSnapshot snapshot(dest, source);
     const DC& src = snapshot.dc();
-    detail::forEachStretched(dest, x, y, width, height, src.image(), sourceX, sourceY, sourceWidth,
-                             sourceHeight, [&](int dx, int dy, int sx, int sy) {
-                                 dest.putPixel(dx, dy,
-                                               blendOver(src.pixel(sx, sy), dest.pixel(dx, dy), a));
-                             });
+    const QRect from = detail::sourcePixels(src, sourceX, sourceY, sourceWidth, sourceHeight);
+    detail::forEachStretched(
+        dest, x, y, width, height, src.image(), from.x(), from.y(), from.width(), from.height(),
+        [&](int dx, int dy, int sx, int sy) {
+            dest.putDevicePixel(dx, dy,
+                                blendOver(src.devicePixel(sx, sy), dest.devicePixel(dx, dy), a));
+        });
     return true;
 }
 

@@ -33,11 +33,11 @@ bool StretchBlt(DC& dest, int x, int y, int width, int height, const DC* source,
     if (dest.isMonochrome()) pattern = isLightColour(pattern) ? kWhite : 0;
 
     if (!usesSource(rop)) {
-        const QRegion area = dest.paintable(QRect(x, y, width, height));
+        const QRegion area = dest.toDevice(dest.paintable(QRect(x, y, width, height)));
         for (const QRect& r : area)
             for (int dy = r.top(); dy <= r.bottom(); ++dy)
                 for (int dx = r.left(); dx <= r.right(); ++dx)
-                    dest.putPixel(dx, dy, mixRop3(rop, pattern, 0, dest.pixel(dx, dy)));
+                    dest.putDevicePixel(dx, dy, mixRop3(rop, pattern, 0, dest.devicePixel(dx, dy)));
         return true;
     }
     if (source == nullptr || sourceWidth <= 0 || sourceHeight <= 0) return false;
@@ -51,15 +51,17 @@ bool StretchBlt(DC& dest, int x, int y, int width, int height, const DC* source,
     const COLORREF destBk = dest.GetBkColor();
     const bool plainCopy = rop == SRCCOPY && !monoToColour && !colourToMono;
 
+    const QRect from = detail::sourcePixels(src, sourceX, sourceY, sourceWidth, sourceHeight);
     detail::forEachStretched(
-        dest, x, y, width, height, src.image(), sourceX, sourceY, sourceWidth, sourceHeight,
+        dest, x, y, width, height, src.image(), from.x(), from.y(), from.width(), from.height(),
         [&](int dx, int dy, int sx, int sy) {
-            COLORREF s = src.pixel(sx, sy);
+            COLORREF s = src.devicePixel(sx, sy);
             if (monoToColour)
                 s = s == kWhite ? destBk : destText;
             else if (colourToMono)
                 s = s == sourceBk ? kWhite : 0;
-            dest.putPixel(dx, dy, plainCopy ? s : mixRop3(rop, pattern, s, dest.pixel(dx, dy)));
+            dest.putDevicePixel(dx, dy,
+                                plainCopy ? s : mixRop3(rop, pattern, s, dest.devicePixel(dx, dy)));
         });
     return true;
 }
@@ -74,10 +76,11 @@ bool TransparentBlt(DC& dest, int x, int y, int width, int height, const DC& sou
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return false;
     const detail::SourceSnapshot snapshot(dest, source);
     const DC& src = snapshot.dc();
-    detail::forEachStretched(dest, x, y, width, height, src.image(), sourceX, sourceY, sourceWidth,
-                             sourceHeight, [&](int dx, int dy, int sx, int sy) {
-                                 const COLORREF s = src.pixel(sx, sy);
-                                 if (s != (transparent & kWhite)) dest.putPixel(dx, dy, s);
+    const QRect from = detail::sourcePixels(src, sourceX, sourceY, sourceWidth, sourceHeight);
+    detail::forEachStretched(dest, x, y, width, height, src.image(), from.x(), from.y(),
+                             from.width(), from.height(), [&](int dx, int dy, int sx, int sy) {
+                                 const COLORREF s = src.devicePixel(sx, sy);
+                                 if (s != (transparent & kWhite)) dest.putDevicePixel(dx, dy, s);
                              });
     return true;
 }

@@ -176,6 +176,47 @@ COLORREF mixRop2(int rop2, COLORREF p, COLORREF d) {
     return r & 0x00FFFFFF;
 }
 
+int deviceEdge(int logical, double scale) {
+    if (scale == 1.0) return logical;
+    return int(std::floor(logical * scale + 0.5));
+}
+
+QImage deviceImage(QSize logical, double scale, QImage::Format format) {
+    QImage image(deviceEdge(logical.width(), scale), deviceEdge(logical.height(), scale), format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+int DC::width() const {
+    const double s = scale();
+    return s == 1.0 ? image_.width() : int(std::lround(image_.width() / s));
+}
+
+int DC::height() const {
+    const double s = scale();
+    return s == 1.0 ? image_.height() : int(std::lround(image_.height() / s));
+}
+
+QRect DC::toDevice(const QRect& logical) const {
+    const double s = scale();
+    if (s == 1.0 || logical.isEmpty()) return logical;
+    return QRect(
+        QPoint(deviceEdge(logical.left(), s), deviceEdge(logical.top(), s)),
+        QPoint(deviceEdge(logical.right() + 1, s) - 1, deviceEdge(logical.bottom() + 1, s) - 1));
+}
+
+QRegion DC::toDevice(const QRegion& logical) const {
+    if (scale() == 1.0) return logical;
+    // Scaling keeps the rectangles' order and bands, so they form the region as they are.
+    std::vector<QRect> rects;
+    rects.reserve(size_t(logical.rectCount()));
+    for (const QRect& r : logical)
+        rects.push_back(toDevice(r));
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
 DC::DC(QImage& image) : image_(image) {
     switch (image_.format()) {
         case QImage::Format_RGB32:
@@ -243,24 +284,24 @@ bool DC::RestoreDC(int level) {
 // ---- pixels ----
 
 QRegion DC::paintable(const QRegion& area) const {
-    QRegion r = area & QRegion(image_.rect());
+    QRegion r = area & QRegion(bounds());
     if (state_.clip) r &= *state_.clip;
     return r;
 }
 
 bool DC::inClip(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return false;
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return false;
     return !state_.clip || state_.clip->contains(QPoint(x, y));
 }
 
-COLORREF DC::pixel(int x, int y) const {
+COLORREF DC::devicePixel(int x, int y) const {
     if (mono_) return image_.pixelIndex(x, y) == whiteIndex_ ? RGB(255, 255, 255) : 0;
     QRgb v = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
     if (premultiplied_) v = qUnpremultiply(v);
     return fromQRgb(v);
 }
 
-void DC::putPixel(int x, int y, COLORREF color) {
+void DC::putDevicePixel(int x, int y, COLORREF color) {
     if (mono_) {
         image_.setPixel(x, y, uint(isLight(color) ? whiteIndex_ : 1 - whiteIndex_));
         return;
@@ -268,9 +309,27 @@ void DC::putPixel(int x, int y, COLORREF color) {
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(color);
 }
 
+COLORREF DC::pixel(int x, int y) const {
+    const double s = scale();
+    return s == 1.0 ? devicePixel(x, y) : devicePixel(deviceEdge(x, s), deviceEdge(y, s));
+}
+
+void DC::putPixel(int x, int y, COLORREF color) {
+    if (scale() == 1.0) return putDevicePixel(x, y, color);
+    const QRect block = toDevice(QRect(x, y, 1, 1));
+    for (int dy = block.top(); dy <= block.bottom(); ++dy)
+        for (int dx = block.left(); dx <= block.right(); ++dx)
+            putDevicePixel(dx, dy, color);
+}
+
 void DC::plot(int x, int y, COLORREF color) {
     if (!inClip(x, y)) return;
-    putPixel(x, y, state_.rop2 == R2_COPYPEN ? color : mixRop2(state_.rop2, color, pixel(x, y)));
+    if (scale() == 1.0) {
+        putPixel(x, y,
+                 state_.rop2 == R2_COPYPEN ? color : mixRop2(state_.rop2, color, pixel(x, y)));
+        return;
+    }
+    paintArea(QRect(x, y, 1, 1), color, state_.rop2);
 }
 
 COLORREF DC::SetPixel(int x, int y, COLORREF color) {
@@ -284,7 +343,7 @@ COLORREF DC::GetPixel(int x, int y) const {
 }
 
 void DC::paintArea(const QRegion& area, COLORREF color, int rop2) {
-    const QRegion target = paintable(area);
+    const QRegion target = toDevice(paintable(area));
     const bool fast = !mono_ && rop2 == R2_COPYPEN;
     const QRgb value = toQRgb(color);
     for (const QRect& r : target) {
@@ -294,15 +353,27 @@ void DC::paintArea(const QRegion& area, COLORREF color, int rop2) {
         }
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                putPixel(x, y, mixRop2(rop2, color, pixel(x, y)));
+                putDevicePixel(x, y, mixRop2(rop2, color, devicePixel(x, y)));
     }
 }
 
 void DC::paintMask(const QImage& mask, QPoint origin, COLORREF color, int rop2) {
+    if (scale() != 1.0) {
+        const QImage argb = mask.format() == QImage::Format_ARGB32_Premultiplied
+                                ? mask
+                                : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        paintArea(regionOfMask(argb, origin, [](QRgb p) { return qAlpha(p) >= 128; }), color, rop2);
+        return;
+    }
+    paintDeviceMask(mask, origin, QRect(origin, mask.size()), color, rop2);
+}
+
+void DC::paintDeviceMask(const QImage& mask, QPoint origin, const QRegion& area, COLORREF color,
+                         int rop2) {
     const QImage argb = mask.format() == QImage::Format_ARGB32_Premultiplied
                             ? mask
                             : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRegion target = paintable(QRect(origin, mask.size()));
+    const QRegion target = toDevice(paintable(area)) & QRect(origin, mask.size());
     const QRgb value = toQRgb(color);
     for (const QRect& r : target) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -315,7 +386,7 @@ void DC::paintMask(const QImage& mask, QPoint origin, COLORREF color, int rop2) 
             }
             for (int x = r.left(); x <= r.right(); ++x) {
                 if (qAlpha(line[x - origin.x()]) < 128) continue;
-                putPixel(x, y, mixRop2(rop2, color, pixel(x, y)));
+                putDevicePixel(x, y, mixRop2(rop2, color, devicePixel(x, y)));
             }
         }
     }
@@ -331,7 +402,7 @@ void DC::strokeThin(std::span<const POINT> points) {
     const Pen& pen = state_.pen;
     const Dasher dasher(pen.style);
     const bool opaqueGaps = state_.bkMode == OPAQUE;
-    const QRect bounds = paintable(image_.rect()).boundingRect();
+    const QRect bounds = paintable(this->bounds()).boundingRect();
     int64_t phase = 0;  // the pattern runs on from one segment to the next
     const bool solid = dashRuns(pen.style).empty();
     for (size_t i = 1; i < points.size(); ++i) {
@@ -365,7 +436,7 @@ void DC::strokeWide(std::span<const POINT> points, bool closed) {
         box |= QRect(p.x, p.y, 1, 1);
         path << QPointF(p.x + 0.5, p.y + 0.5);
     }
-    box = box.adjusted(-w, -w, w, w) & image_.rect();
+    box = box.adjusted(-w, -w, w, w) & bounds();
     if (box.isEmpty()) return;
     QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -472,7 +543,7 @@ bool DC::Ellipse(int left, int top, int right, int bottom) {
     if (state_.pen.style == PS_NULL) r.adjust(0, 0, -1, -1);
     if (r.isEmpty()) return true;
     const auto [full, outline] =
-        rasteriseFigure(r, state_.pen, paintable(image_.rect()).boundingRect(),
+        rasteriseFigure(r, state_.pen, paintable(bounds()).boundingRect(),
                         [](QPainter& p, const QRectF& path) { p.drawEllipse(path); });
     paintFigure(full, full - outline, QRectF(r).center());
     return true;
@@ -485,7 +556,7 @@ bool DC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, i
     const double rx = std::min(std::abs(ellipseWidth), r.width()) / 2.0;
     const double ry = std::min(std::abs(ellipseHeight), r.height()) / 2.0;
     const auto [full, outline] = rasteriseFigure(
-        r, state_.pen, paintable(image_.rect()).boundingRect(),
+        r, state_.pen, paintable(bounds()).boundingRect(),
         [rx, ry](QPainter& p, const QRectF& path) { p.drawRoundedRect(path, rx, ry); });
     paintFigure(full, full - outline, QRectF(r).center());
     return true;
@@ -494,7 +565,7 @@ bool DC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, i
 bool DC::Polygon(std::span<const POINT> points) {
     if (points.size() < 2) return false;
     if (!state_.brush.isHollow()) {
-        const QRect surface = paintable(image_.rect()).boundingRect();
+        const QRect surface = paintable(bounds()).boundingRect();
         if (!surface.isEmpty()) {
             QPolygon polygon;
             for (const POINT& p : points)

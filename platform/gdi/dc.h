@@ -12,6 +12,11 @@
 // another of the same format while the DC lives (as a resize does), not by one of another
 // format. The DC keeps no painter open on the image, so the image can be shown or copied
 // between calls.
+//
+// An image with a device pixel ratio above 1 (a window at 150 % or 200 %) is drawn at its
+// device resolution while every coordinate stays in logical pixels: a logical pixel covers the
+// device pixels between its edges scaled and rounded, so figures, fills and blits keep their
+// logical shapes without gaps, and text is drawn at the device resolution.
 
 #include <QImage>
 #include <QPointF>
@@ -53,6 +58,11 @@ enum Rop2 : int {
 // The colour a ROP2 code gives for pen colour p over pixel d.
 COLORREF mixRop2(int rop2, COLORREF p, COLORREF d);
 
+// The device coordinate of a logical edge at a device pixel ratio, rounded half up.
+int deviceEdge(int logical, double scale);
+// An image for a logical size at a device pixel ratio: its device size with the ratio set.
+QImage deviceImage(QSize logical, double scale, QImage::Format format);
+
 class DC {
   public:
     explicit DC(QImage& image);
@@ -61,8 +71,14 @@ class DC {
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // The image's device pixel ratio, and its size and rectangle in logical pixels.
+    double scale() const { return image_.devicePixelRatio(); }
+    int width() const;
+    int height() const;
+    QRect bounds() const { return QRect(0, 0, width(), height()); }
+    // The device pixels of a logical area.
+    QRect toDevice(const QRect& logical) const;
+    QRegion toDevice(const QRegion& logical) const;
     bool isMonochrome() const { return mono_; }
 
     // Selections; each returns what it replaced.
@@ -109,20 +125,27 @@ class DC {
     // CLR_INVALID outside the surface or the clip.
     COLORREF GetPixel(int x, int y) const;
 
-    // The clip (device pixels), or none.
+    // The clip (logical pixels), or none.
     void setClip(std::optional<QRegion> clip) { state_.clip = std::move(clip); }
     const std::optional<QRegion>& clip() const { return state_.clip; }
 
     // For the drawing facilities of this module (text, blits, gradients, regions, frames):
     // the part of an area that may be painted (inside the surface and the clip) ...
     QRegion paintable(const QRegion& area) const;
-    // ... a pixel's colour and a write without any checks (inside the surface only) ...
+    // ... a logical pixel's colour (its first device pixel's) and a write of all its device
+    // pixels, without any checks (inside the surface only) ...
     COLORREF pixel(int x, int y) const;
     void putPixel(int x, int y, COLORREF color);
+    // ... the same for one device pixel ...
+    COLORREF devicePixel(int x, int y) const;
+    void putDevicePixel(int x, int y, COLORREF color);
     // ... and painting an area, or the pixels of a mask whose alpha is at least half,
-    // mixed by a ROP2 code, within the clip.
+    // mixed by a ROP2 code, within the clip: a logical mask, or a device one (text and
+    // pictures at the device resolution) within the logical area `target`.
     void paintArea(const QRegion& area, COLORREF color, int rop2 = R2_COPYPEN);
     void paintMask(const QImage& mask, QPoint origin, COLORREF color, int rop2 = R2_COPYPEN);
+    void paintDeviceMask(const QImage& mask, QPoint deviceOrigin, const QRegion& target,
+                         COLORREF color, int rop2 = R2_COPYPEN);
     // FillRect's painting of an area with a brush (nothing for a hollow one).
     void fillArea(const QRegion& area, const Brush& brush);
 

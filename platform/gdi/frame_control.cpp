@@ -95,8 +95,13 @@ bool DrawFocusRect(DC& dc, const RECT& rect) {
     const QRegion border = QRegion(r) - QRegion(r.adjusted(1, 1, -1, -1));
     for (const QRect& part : dc.paintable(border))
         for (int y = part.top(); y <= part.bottom(); ++y)
-            for (int x = part.left(); x <= part.right(); ++x)
-                if ((x + y) % 2 == 0) dc.putPixel(x, y, dc.pixel(x, y) ^ 0x00FFFFFF);
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if ((x + y) % 2 != 0) continue;
+                const QRect block = dc.toDevice(QRect(x, y, 1, 1));
+                for (int dy = block.top(); dy <= block.bottom(); ++dy)
+                    for (int dx = block.left(); dx <= block.right(); ++dx)
+                        dc.putDevicePixel(dx, dy, dc.devicePixel(dx, dy) ^ 0x00FFFFFF);
+            }
     return true;
 }
 

@@ -52,21 +52,37 @@ const ImageList::ListImage& ImageList::item(const QString& key) const {
 
 void ImageList::Draw(DC& dc, int index, int x, int y, int style) const {
     const Picture& picture = item(index).picture;
-    const QImage& image = picture.image();
     const bool keyed = style != imlNormal && useMaskColor_ && !picture.isIcon();
+    const bool scaled = dc.scale() != 1.0;
+    const bool alpha = picture.isIcon() || (keyed && scaled);
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    const QRegion area = dc.paintable(QRect(x, y, image.width(), image.height()));
-    for (const QRect& r : area) {
+    const QRect place(x, y, picture.image().width(), picture.image().height());
+    const QRect box = dc.toDevice(place);
+    QImage image = picture.image();
+    if (scaled) {
+        // Scaled smoothly once to the device pixels, the mask colour made transparent first so
+        // that no blend of it fringes the picture.
+        if (keyed) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            for (int iy = 0; iy < image.height(); ++iy) {
+                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(iy));
+                for (int ix = 0; ix < image.width(); ++ix)
+                    if (fromQRgb(line[ix]) == maskColor_) line[ix] = 0;
+            }
+        }
+        image = image.scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    for (const QRect& r : dc.toDevice(dc.paintable(place))) {
         for (int dy = r.top(); dy <= r.bottom(); ++dy) {
             for (int dx = r.left(); dx <= r.right(); ++dx) {
-                const QRgb s = image.pixel(dx - x, dy - y);
-                const int alpha = picture.isIcon() ? qAlpha(s) : 255;
+                const QRgb s = image.pixel(dx - box.left(), dy - box.top());
+                const int a = alpha ? qAlpha(s) : 255;
                 COLORREF c = fromQRgb(s);
-                if (alpha == 0 || (keyed && c == maskColor_)) continue;
+                if (a == 0 || (keyed && c == maskColor_)) continue;
                 if ((style == imlSelected && (dx + dy) % 2 == 0) ||
                     (style == imlFocus && (dx + dy) % 4 == 0))
                     c = highlight;
-                dc.putPixel(dx, dy, blendOver(c, dc.pixel(dx, dy), alpha));
+                dc.putDevicePixel(dx, dy, blendOver(c, dc.devicePixel(dx, dy), a));
             }
         }
     }

@@ -40,14 +40,19 @@ Picture Picture::load(const QString& path) {
 
 void DrawPicture(DC& dc, const Picture& picture, int x, int y, int width, int height) {
     if (picture.isNull() || width <= 0 || height <= 0) return;
-    const QImage& image = picture.image();
     const bool icon = picture.isIcon();
+    // On a scaled surface the picture is scaled smoothly to its device pixels once.
+    const QImage image =
+        dc.scale() == 1.0 ? picture.image()
+                          : picture.image().scaled(dc.toDevice(QRect(x, y, width, height)).size(),
+                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     detail::forEachStretched(dc, x, y, width, height, image, 0, 0, image.width(), image.height(),
                              [&](int dx, int dy, int sx, int sy) {
                                  const QRgb s = image.pixel(sx, sy);
                                  const int a = icon ? qAlpha(s) : 255;
                                  if (a == 0) return;
-                                 dc.putPixel(dx, dy, blendOver(fromQRgb(s), dc.pixel(dx, dy), a));
+                                 dc.putDevicePixel(
+                                     dx, dy, blendOver(fromQRgb(s), dc.devicePixel(dx, dy), a));
                              });
 }
 

@@ -4,8 +4,10 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,7 +31,9 @@ class MeasuredFont {
           qfont_(toQFont(font)),
           metrics_(qfont_),
           height_(metrics_.height()),
-          plain_(metrics_) {}
+          plain_(metrics_),
+          stand_in_(standInFor(qfont_)),
+          stand_in_metrics_(stand_in_) {}
 
     const Font& font() const { return font_; }
     const QFont& qfont() const { return qfont_; }
@@ -45,22 +49,20 @@ class MeasuredFont {
         const rt::TextKey key{text};
         if (const auto known = glyphs_.constFind(key); known != glyphs_.constEnd()) return &*known;
         if (glyphs_.size() >= kGlyphRunsKept) glyphs_.clear();
-        QTextLayout layout(text, qfont_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
-        QList<QGlyphRun> runs = layout.glyphRuns();
-        for (QGlyphRun& run : runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& p : positions)
-                p.ry() -= line.ascent();
-            run.setPositions(positions);
+        return &*glyphs_.emplace(key, shape(text));
+    }
+
+    // Draws a line with its baseline's left end at `origin`.
+    void draw(QPainter& painter, QPoint origin, const QString& text) const {
+        if (const QList<QGlyphRun>* runs = glyphs(text)) {
+            for (const QGlyphRun& run : *runs)
+                painter.drawGlyphRun(origin, run);
+        } else if (!standInRanges(text).isEmpty()) {
+            for (const QGlyphRun& run : shape(text))
+                painter.drawGlyphRun(origin, run);
+        } else {
+            painter.drawText(origin, text);
         }
-        return &*glyphs_.emplace(key, std::move(runs));
     }
 
     int width(QStringView text) const {
@@ -91,16 +93,90 @@ class MeasuredFont {
         return plain_.widths(text, [this](QStringView word) { return shapedWidth(word); });
     }
 
+    // The stand-in face for the clusters a face has no glyph for: the one that covers the most
+    // scripts, in the same size and style.
+    static QFont standInFor(const QFont& font) {
+        QFont standIn = font;
+        standIn.setFamily(QStringLiteral("DejaVu Sans"));
+        return standIn;
+    }
+
+    // The ranges of whole clusters (a letter with its combining marks) that hold a character the
+    // face has no glyph for and the stand-in face has: shaped in the stand-in face as one, so a
+    // mark sits on its letter instead of showing a missing-glyph box.
+    QList<QTextLayout::FormatRange> standInRanges(QStringView text) const {
+        QList<QTextLayout::FormatRange> ranges;
+        bool plain = true;
+        for (const QChar c : text)
+            plain = plain && c.unicode() < 0x80;
+        if (plain) return ranges;
+        const auto covers = [](const QFontMetrics& metrics, QStringView cluster) {
+            for (const uint c : cluster.toUcs4())
+                if (!metrics.inFontUcs4(c)) return false;
+            return true;
+        };
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+        qsizetype start = 0;
+        for (qsizetype end = clusters.toNextBoundary(); end > 0;
+             start = end, end = clusters.toNextBoundary()) {
+            const QStringView cluster = text.mid(start, end - start);
+            if (covers(metrics_, cluster) || !covers(stand_in_metrics_, cluster)) continue;
+            if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == start) {
+                ranges.back().length += int(end - start);
+                continue;
+            }
+            QTextLayout::FormatRange range;
+            range.start = int(start);
+            range.length = int(end - start);
+            range.format.setFont(stand_in_);
+            ranges.append(range);
+        }
+        return ranges;
+    }
+
+    // A line of text shaped on a baseline at 0.
+    QList<QGlyphRun> shape(const QString& text) const {
+        QTextLayout layout(text, qfont_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.setFormats(standInRanges(text));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions)
+                p.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+        return runs;
+    }
+
+    int measure(const QString& text) const {
+        const QList<QTextLayout::FormatRange> standIns = standInRanges(text);
+        if (standIns.isEmpty()) return metrics_.horizontalAdvance(text);
+        QTextLayout layout(text, qfont_);
+        layout.setFormats(standIns);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        return int(std::lround(line.horizontalAdvance()));
+    }
+
     int shapedWidth(QStringView text) const {
         const rt::TextKey shaped{text.toString()};
-        if (text.size() > kLongestKept) return metrics_.horizontalAdvance(shaped.text);
+        if (text.size() > kLongestKept) return measure(shaped.text);
         if (const auto known = recent_.constFind(shaped); known != recent_.constEnd())
             return *known;
         int w = 0;
         if (const auto known = older_.constFind(shaped); known != older_.constEnd())
             w = *known;
         else
-            w = metrics_.horizontalAdvance(shaped.text);
+            w = measure(shaped.text);
         // Two generations: when the recent widths are many, they become the older ones and the
         // oldest go, so the texts in use stay known (a list measures its texts several times).
         if (recent_.size() >= kWidthsKept) older_ = std::exchange(recent_, {});
@@ -117,6 +193,8 @@ class MeasuredFont {
     QFontMetrics metrics_;
     int height_;
     PlainTextWidth plain_;
+    QFont stand_in_;
+    QFontMetrics stand_in_metrics_;
     mutable QHash<rt::TextKey, int> recent_, older_;
     mutable QHash<rt::TextKey, QList<QGlyphRun>> glyphs_;
 };
@@ -276,8 +354,10 @@ Line withEllipsis(const Line& line, int width, const MeasuredFont& font, bool at
     auto fitsWithEllipsis = [&](qsizetype n) {
         return font.width(trimmedRight(t.left(n)) + kEllipsis) <= width;
     };
+    // Cuts fall between clusters only: a letter keeps its combining marks.
     std::vector<qsizetype> wordEnds, characters;
-    for (qsizetype n = 1; n <= t.size(); ++n) {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, t);
+    for (qsizetype n = clusters.toNextBoundary(); n > 0; n = clusters.toNextBoundary()) {
         characters.push_back(n);
         if (t[n - 1] != u' ' && (n == t.size() || t[n] == u' ')) wordEnds.push_back(n);
     }
@@ -349,7 +429,7 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
         boxes.emplace_back(x, top + int(i) * lineHeight, w, lineHeight);
         all |= boxes.back();
     }
-    QRect area = all & dc.image().rect();
+    QRect area = all & dc.bounds();
     if (!(format & DT_NOCLIP)) area &= rect.toQRect();
     if (area.isEmpty()) return result;
 
@@ -366,22 +446,36 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
         for (size_t i = 0; i < lines.size(); ++i) {
             const QRect& b = boxes[i];
             const int baseline = b.top() + fm.ascent();
-            if (const QList<QGlyphRun>* runs = font.glyphs(lines[i].text)) {
-                for (const QGlyphRun& run : *runs)
-                    painter.drawGlyphRun(QPointF(b.left(), baseline), run);
-            } else {
-                painter.drawText(QPoint(b.left(), baseline), lines[i].text);
-            }
+            font.draw(painter, QPoint(b.left(), baseline), lines[i].text);
             for (qsizetype c = 0; c < lines[i].text.size(); ++c) {
                 if (!lines[i].isUnderlined(c)) continue;
                 const int x0 = b.left() + font.width(lines[i].text.left(c));
                 const int x1 = b.left() + font.width(lines[i].text.left(c + 1));
-                painter.fillRect(
-                    QRect(x0, baseline + fm.underlinePos(), x1 - x0, std::max(1, fm.lineWidth())),
-                    painter.pen().color());
+                // Glyphs end on the row above the baseline and the face may put its underline on
+                // the baseline row itself: it goes no higher than one row below, keeping a
+                // row's gap under the letter ("File" does not read "Eile").
+                painter.fillRect(QRect(x0, baseline + std::max(1, fm.underlinePos()), x1 - x0,
+                                       std::max(1, fm.lineWidth())),
+                                 painter.pen().color());
             }
         }
     };
+    if (const double scale = dc.scale(); scale != 1.0) {
+        // At the device resolution: the glyphs of the logical layout, drawn scaled into a
+        // device mask, sharp where an enlarged logical drawing would be blurred or blocky.
+        const QRect device = dc.toDevice(area);
+        QImage mask(device.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        {
+            QPainter painter(&mask);
+            painter.translate(-device.left(), -device.top());
+            painter.scale(scale, scale);
+            painter.setPen(Qt::black);
+            paint(painter);
+        }
+        dc.paintDeviceMask(mask, device.topLeft(), area, dc.GetTextColor());
+        return result;
+    }
     if (dc.isMonochrome()) {
         // Black or white by brightness: the glyphs go through a mask the DC maps.
         QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QLabel>
 #include <QTest>
 
 #include "activex/image.h"
@@ -12,6 +13,7 @@
 #include "activex/picture_box.h"
 #include "activex/shape.h"
 #include "gdi/color.h"
+#include "gdi/dc.h"
 #include "sample_control.h"
 #include "testsupport/events.h"
 #include "testsupport/image_probe.h"
@@ -227,6 +229,70 @@ TEST(ElementDrawing, ALabelDrawsItsCaptionOnItsBackgroundAndFitsItsText) {
     EXPECT_EQ(pixelAt(image, 0, 0), kWhite);
     label.setBackStyle(vbTransparent);
     EXPECT_EQ(label.render().pixelColor(0, 0).alpha(), 0);
+}
+
+// A label's caption as the window system is handed it, beside Qt's own text of the same words
+// and size, at the display scale the test runs at: its letters as tall and as wide as Qt's,
+// every pixel the fore or the back colour (never softer than Qt's smoothed text), and above
+// 100 % drawn at the device resolution instead of enlarged from a 1 x drawing: some logical
+// pixels are inked in part.
+TEST(ElementDrawing, ALabelsCaptionIsAsSharpAsQtsOwnText) {
+    const QString words = QStringLiteral("Maintainance Report");
+    QWidget window;
+    window.resize(400, 100);
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    window.setPalette(white);
+    window.setAutoFillBackground(true);
+    auto* label = new Label(&window, "lblReport");
+    label->setBackColor(kWhite);
+    label->setForeColor(0);
+    label->setCaption(words);
+    label->setGeometry(10, 11, 300, 30);
+    label->show();
+    auto* qt = new QLabel(words, &window);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(-label->Font()->toGdiFont().height);
+    qt->setFont(font);
+    qt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qt->setGeometry(10, 51, 300, 30);
+    window.show();
+    QApplication::processEvents();
+    const QPaintDevice* shown = window.backingStore()->paintDevice();
+    ASSERT_EQ(shown->devType(), QInternal::Image);
+    const QImage screen = static_cast<const QImage*>(shown)->convertToFormat(QImage::Format_RGB32);
+    const double scale = screen.devicePixelRatio();
+    const auto area = [&](const QWidget* w) {
+        const QRect r = w->geometry().adjusted(1, 1, -1, -1);
+        return QRect(int(r.left() * scale), int(r.top() * scale), int(r.width() * scale),
+                     int(r.height() * scale));
+    };
+    const QImage ours = screen.copy(area(label));
+    const QImage theirs = screen.copy(area(qt));
+    const QRect ourInk = testsupport::boundsOfOther(ours, kWhite);
+    const QRect theirInk = testsupport::boundsOfOther(theirs, kWhite);
+    ASSERT_FALSE(ourInk.isEmpty());
+    ASSERT_FALSE(theirInk.isEmpty());
+    EXPECT_NEAR(ourInk.height(), theirInk.height(), 2 * scale) << "at " << scale;
+    EXPECT_NEAR(ourInk.width(), theirInk.width(), theirInk.width() / 10) << "at " << scale;
+    const int soft = ours.width() * ours.height() - countPixels(ours, ours.rect(), kWhite) -
+                     countPixels(ours, ours.rect(), 0);
+    EXPECT_EQ(soft, 0) << "at " << scale;
+    if (scale == 1.0) return;
+    // The label's picture as it goes onto the screen, one image pixel to a device pixel.
+    const QImage picture = label->render().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.devicePixelRatio(), scale);
+    int partInked = 0;
+    for (int ly = 0; ly < label->height(); ++ly)
+        for (int lx = 0; lx < label->width(); ++lx) {
+            const QRect block(
+                QPoint(gdi::deviceEdge(lx, scale), gdi::deviceEdge(ly, scale)),
+                QPoint(gdi::deviceEdge(lx + 1, scale) - 1, gdi::deviceEdge(ly + 1, scale) - 1));
+            const int inked = countPixels(picture, block, 0);
+            partInked += inked > 0 && inked < block.width() * block.height();
+        }
+    EXPECT_GT(partInked, 20) << "at " << scale;
 }
 
 TEST(ElementDrawing, AShapeOutlinesItsBoxInItsBorderColour) {

@@ -79,6 +79,16 @@ QStringList measuredTexts() {
 
 // Each text measured in every face, size and style the program uses; at most three failures
 // of a font are told.
+// Whether the face has every character of the text (Carlito lacks most combining marks:
+// their clusters are drawn in the stand-in face, tested with CombiningMarks below).
+bool coversAll(const QFontMetrics& face, const QString& text) {
+    for (const uint c : text.toUcs4())
+        if (!face.inFontUcs4(c) && QChar::category(char32_t(c)) != QChar::Other_Control &&
+            c >= u' ')
+            return false;
+    return true;
+}
+
 void forEachFont(const std::function<std::optional<std::string>(const DC&, const QFontMetrics&,
                                                                 const QString&)>& wrongIn) {
     const QStringList texts = measuredTexts();
@@ -93,7 +103,8 @@ void forEachFont(const std::function<std::optional<std::string>(const DC&, const
                     const QFontMetrics shaped(toQFont(font));
                     int wrong = 0;
                     for (const QString& text : texts)
-                        if (const std::optional<std::string> why = wrongIn(dc, shaped, text);
+                        if (const std::optional<std::string> why =
+                                coversAll(shaped, text) ? wrongIn(dc, shaped, text) : std::nullopt;
                             why && ++wrong <= 3)
                             ADD_FAILURE() << face << " " << points << (bold ? " bold" : "")
                                           << (italic ? " italic" : "") << ": \""
@@ -283,6 +294,74 @@ TEST_F(TextTest, PrefixUnderlinesTheNextCharacterOnly) {
     EXPECT_EQ(draw(QStringLiteral("&File"), DT_NOPREFIX),
               draw(QStringLiteral("&File"), DT_NOPREFIX));
     EXPECT_NE(draw(QStringLiteral("&File"), DT_NOPREFIX), plain);
+}
+
+// The access-key underline lies below the letter with an empty row between, in every face and
+// size the program draws it in: "F" must not read "E".
+TEST(AccessKeyUnderline, LeavesARowBetweenItAndTheLetter) {
+    for (const char* face : {"MS Sans Serif", "Tahoma", "Calibri"})
+        for (const double points : {8.0, 8.25, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0, 20.0})
+            for (const bool bold : {false, true}) {
+                QImage image = testsupport::blankImage(120, 60, kWhite);
+                DC dc(image);
+                dc.SelectObject(CreateFont(QString::fromLatin1(face), points, bold));
+                dc.SetBkMode(TRANSPARENT);
+                const auto draw = [&](const QString& text) {
+                    image.fill(Qt::white);
+                    RECT r{4, 4, 116, 56};
+                    DrawText(dc, text, r, DT_SINGLELINE);
+                    return image.copy();
+                };
+                const QImage plain = draw(QStringLiteral("F"));
+                const QImage marked = draw(QStringLiteral("&F"));
+                const QRect letter = testsupport::boundsOfOther(plain, kWhite);
+                QRect underline;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (plain.pixel(x, y) != marked.pixel(x, y)) underline |= QRect(x, y, 1, 1);
+                const std::string what =
+                    std::string(face) + " " + std::to_string(points) + (bold ? " bold" : "");
+                ASSERT_FALSE(underline.isEmpty()) << what;
+                EXPECT_GE(underline.top(), letter.bottom() + 2) << what;
+                EXPECT_LT(underline.bottom(), 4 + GetTextMetrics(dc).tmHeight) << what;
+            }
+}
+
+// A letter with combining marks ("ọ̀": o, dot below, grave) is one cluster: drawn with its
+// marks on it, in the stand-in face when the face lacks a mark (Carlito), and measured as that
+// letter alone, never with a missing-glyph box beside it; composed or decomposed.
+TEST(CombiningMarks, SitOnTheirLetterWithoutABox) {
+    const QString head = QStringLiteral("Ad\u00e9b\u00e1y");
+    for (const char* face : {"Calibri", "MS Sans Serif", "Tahoma"})
+        for (const bool bold : {false, true})
+            for (const QString& cluster :
+                 {QStringLiteral("\u1ecd\u0300"), QStringLiteral("o\u0323\u0300")}) {
+                QImage image = testsupport::blankImage(160, 40, kWhite);
+                DC dc(image);
+                dc.SetBkMode(TRANSPARENT);
+                const std::string what = std::string(face) + (bold ? " bold" : "");
+                // The letter's width in the stand-in face, the face every other face falls
+                // back to.
+                dc.SelectObject(CreateFont(QStringLiteral("MS Sans Serif"), 11, bold));
+                const int standIn = GetTextExtentPoint32(dc, QStringLiteral("\u1ecd")).cx;
+                dc.SelectObject(CreateFont(QString::fromLatin1(face), 11, bold));
+                const int own = GetTextExtentPoint32(dc, QStringLiteral("\u1ecd")).cx;
+                const int letter = GetTextExtentPoint32(dc, cluster).cx;
+                EXPECT_TRUE(letter == own || letter == standIn) << what << ": " << letter;
+                const int whole = GetTextExtentPoint32(dc, head + cluster).cx;
+                const int before = GetTextExtentPoint32(dc, head).cx;
+                EXPECT_EQ(whole, before + letter) << what;
+                EXPECT_EQ(GetTextAndLongestWordExtent(dc, head + cluster).whole, whole) << what;
+                TextOut(dc, 4, 4, QStringLiteral("x"));
+                const int xHeightTop = testsupport::boundsOfOther(image, kWhite).top();
+                image.fill(Qt::white);
+                TextOut(dc, 4, 4, head + cluster);
+                // Nothing beside the letter, and the grave above its x-height.
+                EXPECT_LE(testsupport::boundsOfOther(image, kWhite).right(), 4 + whole) << what;
+                const QRect mark = testsupport::boundsOfOther(
+                    image.copy(4 + before, 0, letter, xHeightTop - 1), kWhite);
+                EXPECT_FALSE(mark.isEmpty()) << what;
+            }
 }
 
 TEST_F(TextTest, TextIsClippedToItsRectangleUnlessNoClip) {
