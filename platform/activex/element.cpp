@@ -61,7 +61,7 @@ bool Element::event(QEvent* event) {
 void Element::copyBaseTo(Element* clone) const {
     clone->setGeometry(geometry());
     clone->setToolTip(toolTip());
-    clone->setEnabled(isEnabled());
+    clone->setEnabled(Enabled());
     clone->pointer_ = pointer_;
     pointer_.apply(clone);
     clone->setTag(Tag());

@@ -42,6 +42,8 @@ class Element : public QWidget {
         extender().Move(left, top, width, height);
     }
     bool Visible() const { return !isHidden(); }
+    // Its own Enabled as set: a disabled container takes its input away without changing it.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void ZOrder(int position = 0) { extender().ZOrder(position); }
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& text) { setToolTip(text); }

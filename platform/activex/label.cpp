@@ -104,7 +104,8 @@ QImage Label::render() const {
     gdi::DC dc(image);
     dc.SelectObject(font_->toGdiFont());
     dc.SetBkMode(gdi::TRANSPARENT);
-    dc.SetTextColor(isEnabled() ? checkedRgb(foreColor_) : gdi::GetSysColor(gdi::COLOR_GRAYTEXT));
+    // Grey only while the label itself is disabled, not while its frame is.
+    dc.SetTextColor(Enabled() ? checkedRgb(foreColor_) : gdi::GetSysColor(gdi::COLOR_GRAYTEXT));
     const int border = borderWidth(borderStyle_, vbFlat);
     gdi::RECT box = gdi::RECT::fromQRect(dc.bounds().adjusted(border, border, -border, -border));
     gdi::DrawText(dc, caption_, box, textFormat());

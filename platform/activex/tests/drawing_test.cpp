@@ -231,6 +231,33 @@ TEST(ElementDrawing, ALabelDrawsItsCaptionOnItsBackgroundAndFitsItsText) {
     EXPECT_EQ(label.render().pixelColor(0, 0).alpha(), 0);
 }
 
+// A label keeps its fore colour inside a disabled frame, and so does a clone of it (a control
+// array's new element); only a label disabled itself is grey.
+TEST(ElementDrawing, ALabelIsGreyOnlyWhileItIsDisabledItself) {
+    const uint32_t grey = gdi::GetSysColor(gdi::COLOR_GRAYTEXT);
+    QWidget form;
+    auto* frame = new QWidget(&form);
+    auto* label = new Label(frame, "lblField");
+    label->setBackColor(kWhite);
+    label->setForeColor(kRed);
+    label->setCaption("Description");
+    label->setAutoSize(true);
+    const auto inks = [](const Label& l, uint32_t colour) {
+        const QImage image = l.render();
+        return countPixels(image, image.rect(), colour);
+    };
+    frame->setEnabled(false);
+    EXPECT_GT(inks(*label, kRed), 10);
+    EXPECT_EQ(inks(*label, grey), 0);
+    std::unique_ptr<Label> clone(label->clone());
+    EXPECT_TRUE(clone->Enabled());
+    EXPECT_GT(inks(*clone, kRed), 10);
+    frame->setEnabled(true);
+    label->setEnabled(false);
+    EXPECT_EQ(inks(*label, kRed), 0);
+    EXPECT_GT(inks(*label, grey), 10);
+}
+
 // A label's caption as the window system is handed it, beside Qt's own text of the same words
 // and size, at the display scale the test runs at: its letters as tall and as wide as Qt's,
 // every pixel the fore or the back colour (never softer than Qt's smoothed text), and above
