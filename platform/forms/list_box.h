@@ -1,5 +1,6 @@
 #pragma once
-// The list box: a list of texts, one chosen (ListIndex) or several ticked (Selected).
+// The list box: a list of texts, one chosen (ListIndex) or several ticked (Selected), in a
+// one-pixel frame whose every edge shows at every display scale.
 
 #include <QListWidget>
 
@@ -28,6 +29,10 @@ class ListBox final : public QListWidget {
   signals:
     void Click();
     void DblClick();
+
+  protected:
+    // Draws its own frame: Qt's loses its right or bottom edge at fractional scales (150 %).
+    bool event(QEvent* event) override;
 };
 
 }  // namespace forms
