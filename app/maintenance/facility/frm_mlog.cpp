@@ -13,18 +13,27 @@ namespace maintenance {
 frmMlog::frmMlog() : Form(QStringLiteral("frmMlog")) {
     setCaption(QStringLiteral("Maintainance Log"));
     setClientSize(7800, 5400);
-    lblDesc = addDataLabel(this, this, QStringLiteral("lblDesc"), {120, 120, 7560, 360}, 0);
+    // Two lines for a long facility description.
+    lblDesc = addDataLabel(this, this, QStringLiteral("lblDesc"), {120, 60, 7560, 540}, 0);
+    lblDesc->setWordWrap(true);
     const QStringList captions{QStringLiteral("Maintained By:"), QStringLiteral("Check:"),
                                QStringLiteral("Maintainance Report:")};
+    // The check and the report wrap in boxes that show them whole (scrolled when longer).
+    const double tops[] = {600, 1080, 2400}, heights[] = {315, 1200, 1560};
     for (int i = 0; i < 3; ++i) {
-        addLabel(this, this, QStringLiteral("lblObject"), captions[i],
-                 {120, 600 + 600.0 * i, 2200, 315}, i);
-        add<ax::TextBox>(QStringLiteral("txtObject"), {2400, 600 + 600.0 * i, 5280, 315}, i)
-            ->setLocked(true);
+        addLabel(this, this, QStringLiteral("lblObject"), captions[i], {120, tops[i], 2200, 315},
+                 i);
+        auto* box =
+            add<ax::TextBox>(QStringLiteral("txtObject"), {2400, tops[i], 5280, heights[i]}, i);
+        if (i > 0) {
+            box->setMultiLine(true);
+            box->setScrollBars(ax::vbVertical);
+        }
+        box->setLocked(true);
     }
     addLabel(this, this, QStringLiteral("lblDate"), QStringLiteral("Date Maintained:"),
-             {120, 2400, 2200, 315});
-    dtpObject1 = add<forms::DatePicker>(QStringLiteral("dtpObject"), {2400, 2400, 2400, 315}, 1);
+             {120, 4080, 2200, 315});
+    dtpObject1 = add<forms::DatePicker>(QStringLiteral("dtpObject"), {2400, 4080, 2400, 315}, 1);
     vbOk = addButton(this, this, QStringLiteral("vbOk"), QStringLiteral("Ok"),
                      {6000, 4680, 1680, 480});
     connect(vbOk, &buttons::StyledButton::MouseDown, this, [this] { Unload(); });

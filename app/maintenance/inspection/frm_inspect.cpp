@@ -24,11 +24,16 @@ namespace {
 
 const QString kFacilityList = QStringLiteral("select * from  qryFacility");
 const QRectF kPagePlace{120, 120, 11760, 6960};
+// Below the heading, which takes two lines for a long facility description.
+constexpr double kContentTop = 900;
 
+// A text shown whole: wrapped at the box's width, scrolled when longer than the box.
 ax::TextBox* addShownText(forms::Form* window, QWidget* page, const QString& name,
-                          const QString& caption, double top) {
+                          const QString& caption, double top, double height) {
     addLabel(window, page, QStringLiteral("lbl") + name.mid(3), caption, {240, top, 3000, 315});
-    auto* box = window->add<ax::TextBox>(page, name, {240, top + 360, 11160, 600});
+    auto* box = window->add<ax::TextBox>(page, name, {240, top + 360, 11160, height});
+    box->setMultiLine(true);
+    box->setScrollBars(ax::vbVertical);
     box->setLocked(true);
     return box;
 }
@@ -46,12 +51,13 @@ frmInspect::frmInspect() : Form(QStringLiteral("frmInspect")) {
 forms::Frame* frmInspect::addPage(const QString& name, const QString& heading, int headingIndex) {
     auto* page = add<forms::Frame>(name, kPagePlace);
     if (headingIndex >= 0) {
-        auto* desc = addDataLabel(this, page, QStringLiteral("lblDesc"), {240, 120, 11280, 420},
+        auto* desc = addDataLabel(this, page, QStringLiteral("lblDesc"), {240, 120, 11280, 720},
                                   headingIndex);
         desc->setFont(ax::Font::create(QStringLiteral("Calibri"), 14, true));
+        desc->setWordWrap(true);
         if (!heading.isEmpty())
             addLabel(this, page, QStringLiteral("lblHeading") + name, heading,
-                     {240, 600, 11280, 360});
+                     {240, kContentTop, 11280, 360});
     }
     return page;
 }
@@ -79,9 +85,10 @@ void frmInspect::buildFacilityPage() {
 
 void frmInspect::buildCheckPages() {
     frmCheck = addPage(QStringLiteral("frmCheck"), {}, 0);
-    lblCheck = addLabel(this, frmCheck, QStringLiteral("lblCheck"), {}, {240, 720, 6000, 360});
-    txtCheck =
-        addShownText(this, frmCheck, QStringLiteral("txtCheck"), QStringLiteral("Check:"), 1200);
+    lblCheck =
+        addLabel(this, frmCheck, QStringLiteral("lblCheck"), {}, {240, kContentTop, 6000, 360});
+    txtCheck = addShownText(this, frmCheck, QStringLiteral("txtCheck"), QStringLiteral("Check:"),
+                            kContentTop + 480, 3600);
     vbYes = addButton(this, frmCheck, QStringLiteral("vbYes"), QStringLiteral("Yes"),
                       {6000, 6300, 1800, 480});
     vbNo = addButton(this, frmCheck, QStringLiteral("vbNo"), QStringLiteral("No"),
@@ -91,19 +98,20 @@ void frmInspect::buildCheckPages() {
 
     frmCauses = addPage(QStringLiteral("frmCauses"), {}, 1);
     txtCauses = addShownText(this, frmCauses, QStringLiteral("txtCauses"),
-                             QStringLiteral("Likely Causes"), 720);
+                             QStringLiteral("Likely Causes"), kContentTop, 1200);
     txtStaff = addShownText(this, frmCauses, QStringLiteral("txtStaff"),
-                            QStringLiteral("Assigned Staff"), 1920);
+                            QStringLiteral("Assigned Staff"), kContentTop + 1680, 1200);
     txtOperator = addShownText(this, frmCauses, QStringLiteral("txtOperator"),
-                               QStringLiteral("Maintainance Operator:"), 3120);
+                               QStringLiteral("Maintainance Operator:"), kContentTop + 3360, 1200);
     vbViewMaint = addButton(this, frmCauses, QStringLiteral("vbViewMaint"),
                             QStringLiteral("View Maintainance"), {7920, 6300, 1800, 480});
     vbPrevs = addButton(this, frmCauses, QStringLiteral("vbPrevs"), QStringLiteral("Previous"),
                         {9840, 6300, 1800, 480});
 
     frmMaintain = addPage(QStringLiteral("frmMaintain"), {}, 2);
-    txtMaintain = addShownText(this, frmMaintain, QStringLiteral("txtMaintain"),
-                               QStringLiteral("Proposed Maintainance Operation"), 720);
+    txtMaintain =
+        addShownText(this, frmMaintain, QStringLiteral("txtMaintain"),
+                     QStringLiteral("Proposed Maintainance Operation"), kContentTop, 4800);
     vbMaint = addButton(this, frmMaintain, QStringLiteral("vbMaint"), QStringLiteral("Maintain"),
                         {7920, 6300, 1800, 480});
     vbPrev = addButton(this, frmMaintain, QStringLiteral("vbPrev"), QStringLiteral("Previous"),
@@ -138,22 +146,27 @@ void frmInspect::buildLogEntryPage() {
     frmMlog = addPage(QStringLiteral("frmMlog"), QStringLiteral("Actual Maintainance Activity"), 3);
     const QStringList captions{QStringLiteral("Maintained By:"),
                                QStringLiteral("Maintainance Report:")};
+    // The report is typed in a box that wraps it and shows it whole.
     for (int i = 0; i < 2; ++i) {
-        const double top = 1200 + 1200.0 * i;
+        const double top = kContentTop + 600 + 1200.0 * i;
         addLabel(this, frmMlog, QStringLiteral("lblObject"), captions[i], {240, top, 2400, 315}, i);
-        auto* box =
-            add<ax::TextBox>(frmMlog, QStringLiteral("txtObject"), {2760, top, 8280, 315}, i);
+        auto* box = add<ax::TextBox>(frmMlog, QStringLiteral("txtObject"),
+                                     {2760, top, 8280, i == 0 ? 315.0 : 1800.0}, i);
+        if (i == 1) {
+            box->setMultiLine(true);
+            box->setScrollBars(ax::vbVertical);
+        }
         ax::Extender(box).setTag(QStringLiteral("Required"));
         addAlert(this, frmMlog, QStringLiteral("imgAlert"), {11100, top, 300, 300}, i);
     }
     addLabel(this, frmMlog, QStringLiteral("lblDate"), QStringLiteral("Date Maintained:"),
-             {240, 1800, 2400, 315});
-    dtpObject1 =
-        add<forms::DatePicker>(frmMlog, QStringLiteral("dtpObject"), {2760, 1800, 2400, 315}, 1);
+             {240, kContentTop + 1200, 2400, 315});
+    dtpObject1 = add<forms::DatePicker>(frmMlog, QStringLiteral("dtpObject"),
+                                        {2760, kContentTop + 1200, 2400, 315}, 1);
     addLabel(this, frmMlog, QStringLiteral("lblRecommendation"), QStringLiteral("Recommendation:"),
-             {240, 3000, 2400, 315});
+             {240, kContentTop + 3960, 2400, 315});
     Combo1 = new forms::ComboBox(frmMlog, QStringLiteral("Combo1"), forms::vbComboDropdownList);
-    place(Combo1, QStringLiteral("Combo1"), {2760, 3000, 2400, 315});
+    place(Combo1, QStringLiteral("Combo1"), {2760, kContentTop + 3960, 2400, 315});
     for (const char* item : {"NONE", "REPAIR", "REPLACEMENT"})
         Combo1->AddItem(QLatin1String(item));
     Combo1->setListIndex(-1);

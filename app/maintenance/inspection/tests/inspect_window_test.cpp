@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "activex/image.h"
 #include "activex/label.h"
 #include "activex/text_box.h"
@@ -44,6 +47,39 @@ class InspectWindow : public test::WindowTest {
 
     frmInspect* window = nullptr;
 };
+
+// A long facility description, check, likely causes and instruction, and a long report
+// typed in, each show whole: the heading wraps onto a second line inside its label, and the
+// boxes wrap their texts without a line left to scroll to.
+TEST_F(InspectWindow, LongTextsWrapAndShowWhole) {
+    const QString sentence = QStringLiteral(
+        "Inspect the whole of the pressure relief valve and its seat for wear and leaks. ");
+    db.exec(
+        "update tblFacility set Facility_Description="
+        "'Main Switchboard Room Ventilation Fan Motor Unit W' where Facility_Id=10");
+    db.exec(QStringLiteral("update tblMaintainance set \"Check\"='%1', Causes='%1', "
+                           "Maintainance_Instruction='%1' where Maintainance_Id=101")
+                .arg(sentence.repeated(3)));
+    clickRow(window->LedgerGrid1, 0);
+    press(window->vbNext);
+    const auto showsWhole = [](const ax::TextBox* box) {
+        const auto* area = qobject_cast<const QPlainTextEdit*>(box->editWidget());
+        return area && area->verticalScrollBar()->maximum() == 0 &&
+               area->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+    };
+    const ax::Label* heading = window->control<ax::Label>("lblDesc", 0);
+    EXPECT_TRUE(heading->WordWrap());
+    EXPECT_TRUE(test::captionFits(heading)) << heading->Caption().toStdString();
+    EXPECT_TRUE(showsWhole(window->txtCheck));
+    press(window->vbNo);
+    EXPECT_TRUE(showsWhole(window->txtCauses));
+    press(window->vbViewMaint);
+    EXPECT_TRUE(showsWhole(window->txtMaintain));
+    press(window->vbMaint);
+    type(entry(1), sentence.repeated(3));
+    EXPECT_TRUE(showsWhole(entry(1)));
+    window->grab().save(testsupport::outputPath("frmInspect_long_texts.png"));
+}
 
 TEST_F(InspectWindow, PassingEveryCheckEndsOnTheClosingPageWithoutLogging) {
     EXPECT_FALSE(window->vbNext->isEnabled());
