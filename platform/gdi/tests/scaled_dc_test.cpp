@@ -192,6 +192,9 @@ TEST_P(ScaledDC, APictureOfOneSizeIsScaledSmoothly) {
     EXPECT_EQ(testsupport::boundsOfOther(image, kWhite) | box, box);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaledDC, ::testing::Values(1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledDC, ::testing::Values(1.5, 2.0),
+                         [](const ::testing::TestParamInfo<double>& scale) {
+                             return std::string(scale.param == 2.0 ? "At200" : "At150");
+                         });
 
 }  // namespace
