@@ -1,5 +1,4 @@
 #include "window/gone_receiver.h"
-#include "runtime/unhandled_error.h"
 
 #include <QCoreApplication>
 #include <QEvent>
