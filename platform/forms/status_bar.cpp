@@ -33,17 +33,19 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     clockTick_.start();
 }
 
-// Only the date and time panels are drawn again; one sized to its contents may change its
-// width and move the panels after it, which are then drawn again too.
+// Only the date and time panels are drawn again; when a panel's place has changed since the
+// bar was drawn (a clock panel sized to its contents grows with its text), the bar from it to
+// its end, gaps included.
 void StatusBar::repaintClockPanels() {
     QRegion changed;
     const std::vector<QRect> rects = panelRects();
-    for (int number = 1; number <= PanelCount(); ++number) {
-        const Panel& p = panel(number);
-        if (p.Style != sbrDate && p.Style != sbrTime) continue;
-        QRect r = rects[size_t(number - 1)];
-        if (p.AutoSize == sbrContents) r.setRight(width() - 1);
-        changed += r;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (i >= drawnRects_.size() || drawnRects_[i] != rects[i]) {
+            changed += QRect(rects[i].left(), 0, width() - rects[i].left(), height());
+            break;
+        }
+        const int style = panels_[i].Style;
+        if (style == sbrDate || style == sbrTime) changed += rects[i];
     }
     if (!changed.isEmpty()) update(changed);
 }
@@ -138,6 +140,7 @@ void StatusBar::paintEvent(QPaintEvent* event) {
     const QColor light = gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
     painter.setPen(gdi::toQColor(gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
     const std::vector<QRect> rects = panelRects();
+    drawnRects_ = rects;
     for (int number = 1; number <= PanelCount(); ++number) {
         const QRect r = rects[size_t(number - 1)];
         if (!event->region().intersects(r)) continue;

@@ -55,7 +55,8 @@ class StatusBar final : public QWidget {
     std::vector<QRect> panelRects() const;
 
     std::vector<Panel> panels_;
-    QTimer clockTick_{this};  // one of the bar's children
+    std::vector<QRect> drawnRects_;  // where the panels lay when the bar was last drawn
+    QTimer clockTick_{this};         // one of the bar's children
 };
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QTimerEvent>
@@ -122,33 +123,46 @@ class PaintedRegions : public QObject {
     }
 };
 
-// The clock's tick draws the date and time panels again, not the whole bar; a panel sized to
-// its contents may move those after it, which are drawn again with it.
-TEST(StatusBar, TheClocksTickDrawsOnlyTheClockPanelsAndThoseTheyMayMove) {
+// The clock's tick draws the date and time panels again, not the whole bar; only when a panel
+// sized to its contents has grown with its text, the bar from it to its end.
+TEST(StatusBar, TheClocksTickDrawsOnlyTheClockPanelsUnlessOneGrew) {
     struct Case {
+        const char* name;
         int autoSize;
-        bool toTheEnd;  // the panels after the clock's drawn again too
+        QDate next;     // the clock's date at the tick
+        bool toTheEnd;  // the bar drawn from the date panel to its end
     };
-    for (const Case c : {Case{sbrNoAutoSize, false}, Case{sbrContents, true}}) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime drawn(QDate(2026, 5, 4), QTime(9, 0));
+    rt::ManualClock clock(drawn);
+    rt::setClock(&clock);
+    for (const Case c : {Case{"a fixed width", sbrNoAutoSize, QDate(2026, 12, 14), false},
+                         Case{"sized to a text as wide", sbrContents, QDate(2026, 5, 5), false},
+                         Case{"sized to a wider text", sbrContents, QDate(2026, 12, 14), true}}) {
+        clock.setNow(drawn);
         StatusBar bar;
         bar.resize(600, 24);
         bar.AddPanel(QStringLiteral("Current User:"), 1500);
-        bar.AddPanel({}, 1500, sbrTime, c.autoSize);
+        bar.AddPanel({}, c.autoSize == sbrContents ? 150 : 1500, sbrDate, c.autoSize);
         bar.AddPanel(QStringLiteral("ann"), 1500);
         bar.show();
         QCoreApplication::processEvents();
         PaintedRegions painted(&bar);
         QTimer* tick = bar.findChild<QTimer*>();
         ASSERT_NE(tick, nullptr);
+        clock.setNow(QDateTime(c.next, drawn.time()));
         QTimerEvent timeout(tick->timerId());
         QCoreApplication::sendEvent(tick, &timeout);
         QCoreApplication::processEvents();
-        QRect expected = bar.panelRect(2);
-        if (c.toTheEnd) expected.setRight(bar.width() - 1);
-        EXPECT_TRUE(painted.all.contains(expected)) << c.autoSize;
-        EXPECT_TRUE((painted.all - expected).isEmpty()) << c.autoSize;
-        EXPECT_FALSE(painted.all.intersects(bar.panelRect(1))) << c.autoSize;
+        const QRect date = bar.panelRect(2);
+        const QRegion expected =
+            c.toTheEnd ? QRegion(date.left(), 0, bar.width() - date.left(), bar.height())
+                       : QRegion(date);
+        EXPECT_EQ(painted.all, expected) << c.name;
     }
+    rt::setClock(nullptr);
+    QLocale::setDefault(previous);
 }
 
 }  // namespace
