@@ -201,7 +201,7 @@ void CloseConnection() {
     connection.reset();
 }
 
-bool OpenRecordset(const QString& sql, RecordsetPtr& recordset) {
+bool OpenRecordset(const QString& sql, RecordsetPtr& recordset, int options) {
     ado::Connection& db = DbConnection();
     if (db.ConnectionString().isEmpty()) return false;
     auto fresh = std::make_shared<ado::Recordset>();
@@ -213,7 +213,7 @@ bool OpenRecordset(const QString& sql, RecordsetPtr& recordset) {
         try {
             if (db.State() != ado::adStateOpen) db.Open();
             fresh->setActiveConnection(&db);
-            fresh->Open(sql);
+            fresh->Open(sql, nullptr, ado::adOpenUnspecified, ado::adLockUnspecified, options);
             return true;
         } catch (const rt::RuntimeError& e) {
             if (handleFailure(e) == Next::GiveUp) return false;

@@ -43,8 +43,9 @@ void CloseConnection();
 // the shared connection, which is opened first when it is closed). An action statement
 // runs and leaves the recordset closed. True when the statement ran; false after a failure
 // (the variable holds the unopened recordset) and when the connection is not configured
-// (the variable is untouched).
-bool OpenRecordset(const QString& sql, RecordsetPtr& recordset);
+// (the variable is untouched). Options are Open's (adAsyncFetch reads rows as they are reached).
+bool OpenRecordset(const QString& sql, RecordsetPtr& recordset,
+                   int options = ado::adCmdUnspecified);
 // Closes the recordset and drops it; a closed or absent one is no error.
 void CloseRecordset(RecordsetPtr& recordset);
 

@@ -25,6 +25,11 @@ enum ObjectStateEnum : int { adStateClosed = 0, adStateOpen = 1 };
 
 enum CommandTypeEnum : int { adCmdUnspecified = -1 };
 
+// Open's options beside the command type. With adAsyncFetch the rows after the first are read
+// as the cursor reaches them; counting, filtering and any write through the connection read
+// the rest first.
+enum ExecuteOptionEnum : int { adAsyncFetch = 0x20 };
+
 // The field types the schema's declared column types map to.
 enum DataTypeEnum : int {
     adSmallInt = 2,        // Integer (16-bit)

@@ -12,7 +12,7 @@ QString Field::Name() const {
 }
 
 int Field::Type() const {
-    return data_->column(index_).type;
+    return data_->columnType(index_);
 }
 
 QVariant Field::Value() const {
@@ -84,12 +84,13 @@ QString Recordset::Source() const {
 }
 
 void Recordset::Open(const QString& source, Connection* activeConnection, int cursorType,
-                     int lockType, int) {
+                     int lockType, int options) {
     if (data_->isOpen()) raise(err::OpenObject);
     if (activeConnection) setActiveConnection(activeConnection);
     if (cursorType != adOpenUnspecified) data_->cursorType = cursorType;
     if (lockType != adLockUnspecified) data_->lockType = lockType;
     data_->source = source;
+    data_->readAsReached = options != adCmdUnspecified && (options & adAsyncFetch) != 0;
     data_->open();
 }
 

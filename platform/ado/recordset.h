@@ -3,10 +3,11 @@
 // read and written through its fields.
 //
 // Opening a query reads its whole result at once (a keyset the size of the result), so
-// RecordCount is exact, bookmarks stay valid and moving is free. A statement that yields no
-// rows (UPDATE, DELETE, INSERT) runs and leaves the recordset closed. Rows of a query whose
-// written columns all come from one table can be edited and added (AddNew ... Update);
-// the new row is read back from the database, its AutoNumber key and defaults included.
+// RecordCount is exact, bookmarks stay valid and moving is free; opened with adAsyncFetch it
+// reads its rows as the cursor reaches them, with the same rows and answers. A statement that
+// yields no rows (UPDATE, DELETE, INSERT) runs and leaves the recordset closed. Rows of a query
+// whose written columns all come from one table can be edited and added (AddNew ... Update); the
+// new row is read back from the database, its AutoNumber key and defaults included.
 //
 // Errors are rt::RuntimeError with the numbers of "ado/errors.h".
 
@@ -87,7 +88,7 @@ class Recordset {
     QString Source() const;
 
     // Runs the SQL text on the active connection (or the one given). Arguments left at
-    // their defaults keep the settings made before.
+    // their defaults keep the settings made before; options may hold adAsyncFetch.
     void Open(const QString& source, Connection* activeConnection = nullptr,
               int cursorType = adOpenUnspecified, int lockType = adLockUnspecified,
               int options = adCmdUnspecified);

@@ -60,56 +60,86 @@ void RecordsetData::raiseNoCurrentRecord() {
 void RecordsetData::open() {
     if (open_) raise(err::OpenObject);
     if (!session || !session->isOpen()) raise(err::ConnectionUnusable);
-    Statement statement(session->db(), source);
-    sqlite3_stmt* s = statement.get();
+    auto statement = std::make_unique<Statement>(session->db(), source);
+    sqlite3_stmt* s = statement->get();
     if (sqlite3_column_count(s) == 0) {
         // An action statement: it runs and the recordset stays closed.
-        while (statement.step()) {
+        session->readPendingRows();
+        while (statement->step()) {
         }
         return;
     }
     columns_.clear();
     columnByName_.clear();
+    untyped_.clear();
     for (int i = 0; i < sqlite3_column_count(s); ++i) {
         Column c;
         c.name = textOf(sqlite3_column_name(s, i));
         c.type = typeFromDeclaration(sqlite3_column_decltype(s, i));
         c.table = textOf(sqlite3_column_table_name(s, i));
         c.origin = textOf(sqlite3_column_origin_name(s, i));
+        if (c.type == 0) untyped_.push_back(i);
         columns_.push_back(std::move(c));
     }
     // Of two columns with one name the first is found.
     for (int i = columnCount() - 1; i >= 0; --i)
         columnByName_.insert({columns_[size_t(i)].name.toLower()}, i);
-    readRows(s);
+    rows_.reset(columnCount());
+    texts_.assign(size_t(columnCount()), RepeatedTexts());
+    reading_ = std::move(statement);
+    // The first row is read at once: a query that cannot run fails here, not at a later move.
+    readUpTo(readAsReached ? 0 : std::numeric_limits<int64_t>::max());
     open_ = true;
     session->attach(this);
     edit_ = Edit::None;
     applyFilter();
 }
 
-void RecordsetData::readRows(sqlite3_stmt* statement) {
-    const int n = columnCount();
-    rows_.reset(n);
-    texts_.assign(size_t(n), RepeatedTexts());
-    for (;;) {
+void RecordsetData::readUpTo(int64_t row) {
+    if (!reading_) return;
+    sqlite3_stmt* statement = reading_->get();
+    const int64_t from = rows_.rows();
+    while (rows_.rows() <= row) {
         const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) raiseEngineError(session->db(), rc);
-        rows_.appendFrom(statement);
-    }
-    // A column without a declared type takes the type of its first value.
-    for (int i = 0; i < n; ++i) {
-        Column& c = columns_[size_t(i)];
-        if (c.type != 0) continue;
-        c.type = adVarWChar;
-        for (int64_t r = 0; r < rows_.rows(); ++r) {
-            if (!rows_.isNull(r, i)) {
-                c.type = typeFromStorage(rows_.storageClass(r, i));
-                break;
-            }
+        if (rc == SQLITE_ROW) {
+            rows_.appendFrom(statement);
+            continue;
         }
+        // Stepped again after a failure the statement would start over: it is let go.
+        const QString failure =
+            rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(session->db()));
+        reading_.reset();
+        if (rc != SQLITE_DONE) raiseEngineError(rc, failure);
+        break;
     }
+    typeColumnsFrom(from);
+    if (!reading_) finishReading();
+}
+
+// A column without a declared type takes the type of its first value.
+void RecordsetData::typeColumnsFrom(int64_t row) {
+    if (untyped_.empty()) return;
+    std::erase_if(untyped_, [&](int i) {
+        for (int64_t r = row; r < rows_.rows(); ++r) {
+            if (rows_.isNull(r, i)) continue;
+            columns_[size_t(i)].type = typeFromStorage(rows_.storageClass(r, i));
+            return true;
+        }
+        return false;
+    });
+}
+
+void RecordsetData::finishReading() {
+    for (int i : untyped_)
+        columns_[size_t(i)].type = adVarWChar;
+    untyped_.clear();
+}
+
+int RecordsetData::columnType(int index) {
+    const Column& c = column(index);
+    while (c.type == 0 && reading_)
+        readUpTo(rows_.rows());
+    return c.type;
 }
 
 void RecordsetData::close() {
@@ -118,6 +148,8 @@ void RecordsetData::close() {
     edit_ = Edit::None;
     buffer_.clear();
     changed_.clear();
+    reading_.reset();
+    untyped_.clear();
     rows_.reset(0);
     texts_.clear();
     visible_.clear();
@@ -144,20 +176,31 @@ int RecordsetData::columnOf(const QString& name) const {
     return columnByName_.value({name.toLower()}, -1);
 }
 
-bool RecordsetData::bof() const {
-    requireOpen();
-    return edit_ != Edit::Adding && (position_ < 0 || count() == 0);
+int64_t RecordsetData::count() {
+    readRest();
+    return held();
 }
 
-bool RecordsetData::eof() const {
+bool RecordsetData::holds(int64_t position) {
+    if (!filtered_) readUpTo(position);
+    return position >= 0 && position < held();
+}
+
+bool RecordsetData::bof() {
     requireOpen();
-    return edit_ != Edit::Adding && (position_ >= count() || count() == 0);
+    return edit_ != Edit::Adding && (position_ < 0 || !holds(0));
+}
+
+bool RecordsetData::eof() {
+    requireOpen();
+    return edit_ != Edit::Adding && !holds(std::max<int64_t>(position_, 0));
 }
 
 void RecordsetData::moveTo(int64_t position) {
     requireOpen();
     finishPendingEdit();
-    position_ = std::clamp<int64_t>(position, -1, count());
+    if (!filtered_) readUpTo(position);
+    position_ = std::clamp<int64_t>(position, -1, held());
 }
 
 int64_t RecordsetData::bookmark() const {
@@ -169,7 +212,7 @@ void RecordsetData::setBookmark(int64_t bookmark) {
     requireOpen();
     finishPendingEdit();
     if (!filtered_) {
-        if (bookmark < 0 || bookmark >= rows_.rows()) raise(err::WrongArguments);
+        if (!holds(bookmark)) raise(err::WrongArguments);
         position_ = bookmark;
         return;
     }
@@ -253,6 +296,7 @@ void RecordsetData::update() {
     requireWritable();
     if (edit_ == Edit::None) return;
     if (!session || !session->isOpen()) raise(err::ConnectionUnusable);
+    session->readPendingRows();
     const QString table = targetTable();
     if (edit_ == Edit::Adding)
         insertRow(table);
@@ -396,6 +440,7 @@ void RecordsetData::applyFilter() {
     filtered_ = filter_ != nullptr;
     visible_.clear();
     if (filtered_) {
+        readRest();
         for (int64_t r = 0; r < rows_.rows(); ++r) {
             if (filter_->matches([&](int c) {
                     return presentValue(rows_.cell(r, c), columns_[size_t(c)].type);
@@ -403,7 +448,7 @@ void RecordsetData::applyFilter() {
                 visible_.push_back(r);
         }
     }
-    position_ = count() > 0 ? 0 : -1;
+    position_ = holds(0) ? 0 : -1;
 }
 
 }  // namespace ado::detail

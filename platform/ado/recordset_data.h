@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -36,11 +37,17 @@ class RecordsetData {
     int cursorLocation = adUseServer;
     int cursorType = adOpenForwardOnly;
     int lockType = adLockReadOnly;
+    // Rows read as the cursor reaches them rather than all at Open (a long report's first
+    // page need not wait for its last row).
+    bool readAsReached = false;
     std::shared_ptr<Session> session;
     QString source;
 
     bool isOpen() const { return open_; }
     void open();  // runs source on session
+    // Reads the rows not yet read. Done before anything writes through the connection, so
+    // that the rows are those of the moment the recordset was opened.
+    void readRest() { readUpTo(std::numeric_limits<int64_t>::max()); }
     void close();
     void requery();
     void requireOpen() const {
@@ -55,10 +62,13 @@ class RecordsetData {
     }
     int columnOf(const QString& name) const;  // -1 when unknown
 
-    // Cursor over the rows the filter lets through.
-    int64_t count() const { return filtered_ ? int64_t(visible_.size()) : rows_.rows(); }
-    bool bof() const;
-    bool eof() const;
+    // The field's type; a column without a declared type takes the type of its first value.
+    int columnType(int index);
+
+    // Cursor over the rows the filter lets through. Counting reads every row.
+    int64_t count();
+    bool bof();
+    bool eof();
     void moveTo(int64_t position);  // -1 is BOF, count() is EOF
     int64_t position() const { return position_; }
     int64_t bookmark() const;
@@ -77,11 +87,18 @@ class RecordsetData {
   private:
     enum class Edit { None, Changing, Adding };
 
-    void readRows(sqlite3_stmt* statement);
+    // Reads rows until the one at the index is held or the result has ended.
+    void readUpTo(int64_t row);
+    void typeColumnsFrom(int64_t row);
+    void finishReading();
+    // Whether the cursor position is a row, reading up to it.
+    bool holds(int64_t position);
+    // The rows read so far that the filter lets through (all of them once reading ended).
+    int64_t held() const { return filtered_ ? int64_t(visible_.size()) : rows_.rows(); }
     void applyFilter();
     // The storage index of the current row; raises 3021 without one.
     int64_t currentRow() const {
-        if (position_ < 0 || position_ >= count()) raiseNoCurrentRecord();
+        if (position_ < 0 || position_ >= held()) raiseNoCurrentRecord();
         return filtered_ ? visible_[size_t(position_)] : position_;
     }
     [[noreturn]] static void raiseClosed();
@@ -99,6 +116,9 @@ class RecordsetData {
     std::vector<Column> columns_;
     QHash<rt::TextKey, int> columnByName_;  // lower-cased name
     RowStore rows_;
+    // The statement of the rows not yet read, and the columns whose type waits for a value.
+    std::unique_ptr<Statement> reading_;
+    std::vector<int> untyped_;
     // Each column's texts, shared by the cells that show the same value; made as they are read.
     mutable std::vector<RepeatedTexts> texts_;
     bool filtered_ = false;

@@ -115,6 +115,11 @@ void Session::detach(RecordsetData* recordset) {
                       recordsets_.end());
 }
 
+void Session::readPendingRows() {
+    for (RecordsetData* r : recordsets_)
+        r->readRest();
+}
+
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;

@@ -26,6 +26,8 @@ class Session {
 
     void attach(RecordsetData* recordset) { recordsets_.push_back(recordset); }
     void detach(RecordsetData* recordset);
+    // Has every recordset still reading its rows read the rest: before the database changes.
+    void readPendingRows();
 
   private:
     sqlite3* db_ = nullptr;

@@ -16,12 +16,11 @@ BandRowReader::BandRowReader(ado::Recordset& recordset, const Band& band, const 
             resolved.push_back(fields.Item(name));
         boxFields_.push_back(std::move(resolved));
     }
-    empty_ = recordset.RecordCount() == 0;
-    if (!empty_) recordset.MoveFirst();
+    recordset.MoveFirst();  // on no rows, at the end
 }
 
 std::optional<ReportRow> BandRowReader::next() {
-    if (empty_ || recordset_.EOF_()) return std::nullopt;
+    if (recordset_.EOF_()) return std::nullopt;
     ReportRow row;
     row.texts.reserve(qsizetype(boxFields_.size()));
     for (const auto& box : boxFields_) {

@@ -19,7 +19,8 @@ struct ReportRow {
 };
 
 // Reads a band's rows one at a time, from the recordset's first row on, so that a report's
-// first page need not wait for the texts of every row. The recordset must outlive the reader
+// first page need not wait for the texts of every row (nor, opened with adAsyncFetch, for the
+// recordset to read them). The recordset must outlive the reader
 // and be moved by nothing else meanwhile. A field the recordset lacks raises 3265 here,
 // before any row is read.
 class BandRowReader {
@@ -32,7 +33,6 @@ class BandRowReader {
     ado::Recordset& recordset_;
     std::vector<std::vector<ado::Field>> boxFields_;
     std::optional<ado::Field> key_;
-    bool empty_ = false;
 };
 
 // Reads the rows the recordset's filter lets through, from its first row, as the band's

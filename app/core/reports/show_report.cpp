@@ -28,9 +28,9 @@ QHash<QString, std::vector<report::ReportRow>> detailRowsByKey(const RegisterRep
     return byKey;
 }
 
-// The top rows are read as the pages need them (page 1 shows without waiting for the texts
-// of every row); a grouped report's detail rows are read whole first, each group taking its
-// own. The source keeps the recordset.
+// The top rows are read as the pages need them (page 1 shows without waiting for the rest of
+// the rows, nor for their texts); a grouped report's detail rows are read whole first, each group
+// taking its own. The source keeps the recordset.
 report::PageComposer::RowSource reportRows(const RegisterReport& report,
                                            const modDB::RecordsetPtr& recordset) {
     auto reader = std::make_shared<report::BandRowReader>(*recordset, report.layout.top,
@@ -61,7 +61,7 @@ void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPt
         if (!narrowing.isEmpty()) {
             if (recordset->State() == ado::adStateOpen) recordset->Close();
             recordset->Open(TopQuery(report, narrowing), &modDB::DbConnection(), ado::adOpenKeyset,
-                            ado::adLockReadOnly, ado::adCmdUnspecified);
+                            ado::adLockReadOnly, ado::adAsyncFetch);
         }
         // Pages are composed while the preview shows, its first page at once.
         report::PageComposer pages(report.layout, reportRows(report, recordset), pageSetup());
@@ -78,7 +78,7 @@ void PrintRegister(QWidget* owner, const QString& layoutName, const core::SqlCon
     const RegisterReport* report = FindRegisterReport(layoutName);
     if (!report) return;
     modDB::RecordsetPtr recordset;
-    modDB::OpenRecordset(TopQuery(*report, {}), recordset);
+    modDB::OpenRecordset(TopQuery(*report, {}), recordset, ado::adAsyncFetch);
     if (!recordset) return;  // no database configured
     ShowReport(owner, *report, recordset, narrowing);
 }

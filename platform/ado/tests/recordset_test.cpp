@@ -183,6 +183,78 @@ TEST_P(RecordsetBehaviour, Holds) {
 INSTANTIATE_TEST_SUITE_P(OnATemporaryDatabase, RecordsetBehaviour, ::testing::ValuesIn(behaviours),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Rows read as the cursor reaches them answer as rows read at Open.
+class ReadAsReached : public RecordsetBehaviour {
+  protected:
+    std::unique_ptr<Recordset> openAsReached(const QString& sql) {
+        auto rs = std::make_unique<Recordset>();
+        rs->Open(sql, &connection, ado::adOpenKeyset, ado::adLockOptimistic, ado::adAsyncFetch);
+        return rs;
+    }
+};
+
+TEST_P(ReadAsReached, Holds) {
+    GetParam().check(*this, [this](const QString& sql) { return openAsReached(sql); });
+}
+
+INSTANTIATE_TEST_SUITE_P(OnATemporaryDatabase, ReadAsReached, ::testing::ValuesIn(behaviours),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The third row's second column cannot be computed: reading that row fails.
+const QString kFailsAtTheThirdRow = QStringLiteral(
+    "select Category, case when Category = 'Gamma' then abs(-9223372036854775807 - 1) end "
+    "from tblCategory order by Category_Id");
+
+TEST_F(ReadAsReached, ARowIsReadOnlyWhenTheCursorReachesIt) {
+    EXPECT_NE(errorOf([&] { openAsReached(kFailsAtTheThirdRow)->RecordCount(); }), 0);
+    EXPECT_NE(errorOf([&] { open(kFailsAtTheThirdRow); }), 0) << "read whole at Open";
+    auto rs = openAsReached(kFailsAtTheThirdRow);
+    EXPECT_EQ(rs->Fields()[0].Value().toString(), "Alpha");
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields()[0].Value().toString(), "Beta");
+    EXPECT_NE(errorOf([&] { rs->MoveNext(); }), 0);
+}
+
+// Whatever the connection writes meanwhile, the rows not yet reached are those of the moment
+// the recordset was opened, as they are when read at once.
+TEST_F(ReadAsReached, RowsNotYetReachedAreThoseOfTheMomentOfOpening) {
+    const QString sql = QStringLiteral("select * from tblCategory order by Category_Id");
+    const std::vector<std::function<void()>> writes = {
+        [&] { run("update tblCategory set Category = Category || ' changed'"); },
+        [&] { run("insert into tblCategory (Category) values ('Delta')"); },
+        [&] {
+            auto other = open("select * from tblCategory where Category = 'Gamma'");
+            (*other)["Category"] = QStringLiteral("Omega");
+            other->Update();
+        },
+        [&] { run("delete from tblCategory where Category <> 'Alpha'"); },
+    };
+    for (size_t w = 0; w < writes.size(); ++w) {
+        run("delete from tblCategory");
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            run(QStringLiteral("insert into tblCategory (Category) values ('%1')").arg(name));
+        auto rs = openAsReached(sql);
+        EXPECT_EQ(rs->Fields()["Category"].Value().toString(), "Alpha");
+        writes[w]();
+        QStringList walked;
+        for (; !rs->EOF_(); rs->MoveNext())
+            walked << rs->Fields()["Category"].Value().toString();
+        EXPECT_EQ(walked, QStringList({"Alpha", "Beta", "Gamma"})) << "write " << w;
+    }
+}
+
+TEST_F(ReadAsReached, AColumnWithoutADeclaredTypeTakesTheTypeOfItsFirstValueWhereverItIs) {
+    const QString sql = QStringLiteral(
+        "select case when Category = 'Gamma' then 1.5 end as Later, null as Never "
+        "from tblCategory order by Category_Id");
+    for (auto& rs : {open(sql), openAsReached(sql)}) {
+        EXPECT_EQ(rs->Fields()["Later"].Type(), ado::adDouble);
+        EXPECT_EQ(rs->Fields()["Never"].Type(), ado::adVarWChar);
+        EXPECT_TRUE(rs->Fields()["Later"].Value().isNull());
+        EXPECT_EQ(rs->Fields()["Later"].Text(), "");
+    }
+}
+
 class FieldValues : public AdoFixture {};
 
 // The cipher's stored texts may hold any character; none may be lost on the way.

@@ -5,7 +5,9 @@
 #include "ado/connection.h"
 #include "ado/enums.h"
 #include "ado/recordset.h"
+#include "report/composer.h"
 #include "report/report_rows.h"
+#include "report_fixture.h"
 #include "testsupport/runtime_errors.h"
 #include "testsupport/temp_database.h"
 
@@ -59,4 +61,22 @@ TEST_F(ReportRows, OnlyTheRowsTheFilterLetsThrough) {
 TEST_F(ReportRows, AFieldTheRecordsetLacksFailsBeforeAnyRow) {
     band.boxes.push_back({{"Category"}, "Category:", 1});
     EXPECT_EQ(testsupport::errorOf([&] { report::readBandRows(rs, band); }), 3265);
+}
+
+// Page 1 of a long register is composed from the rows it shows; the others are read as later
+// pages are composed. Here the register's last row cannot be read: page 1 shows all the same.
+TEST_F(ReportRows, TheFirstPageIsComposedFromTheRowsItShows) {
+    ado::Recordset many;
+    many.Open(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+        "select i as Category_Id, case when i < 2000 then 'Row ' || i "
+        "else abs(-9223372036854775807 - 1) end as Category from n",
+        &connection, ado::adOpenKeyset, ado::adLockReadOnly, ado::adAsyncFetch);
+    const report::ReportLayout layout = reporttest::columnsLayout();
+    report::BandRowReader reader(many, layout.top);
+    report::PageComposer pages(
+        layout, [&] { return reader.next(); }, reporttest::setup());
+    EXPECT_EQ(testsupport::errorOf([&] { pages.composeNextPage(); }), 0);
+    ASSERT_EQ(pages.document().pages.size(), 1u);
+    EXPECT_NE(testsupport::errorOf([&] { pages.finish(); }), 0);
 }
