@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "classlib/library.h"
@@ -49,12 +51,14 @@ int QuietMessageBoxes::messageBox(const forms::MessageBoxRequest& request) {
     }
 }
 
-SiteDatabase& SiteDatabase::instance() {
-    static SiteDatabase* site = new SiteDatabase;  // lives to the end: windows may use it
+SiteDatabase& SiteDatabase::instance(int scale) {
+    static std::map<int, SiteDatabase*> sites;  // live to the end: windows may use them
+    SiteDatabase*& site = sites[scale];
+    if (!site) site = new SiteDatabase(scale);
     return *site;
 }
 
-SiteDatabase::SiteDatabase() {
+SiteDatabase::SiteDatabase(int scale) {
     generated_ = QDir(dir_.path()).filePath(QStringLiteral("site.mdb"));
     working_ = QDir(dir_.path()).filePath(QStringLiteral("database/RuviviveVedoridirozu.mdb"));
     QDir(dir_.path()).mkpath(QStringLiteral("database"));
@@ -62,12 +66,16 @@ SiteDatabase::SiteDatabase() {
     site::SiteOptions options;
     options.seed = 17;
     options.staffPassword = kPassword;
+    options.size = options.size.grownBy(scale);
     site::generateSite(generated_, options);
 
-    kestrova::DllRegisterServer();
-    controls::DllRegisterServer();
-    brantisol::registerWindowLibraries();
-    modFunctioins::setProgressPause([] {});
+    static std::once_flag registered;  // once for all the sites
+    std::call_once(registered, [] {
+        kestrova::DllRegisterServer();
+        controls::DllRegisterServer();
+        brantisol::registerWindowLibraries();
+        modFunctioins::setProgressPause([] {});
+    });
     restore();
 }
 
@@ -93,6 +101,8 @@ void SiteDatabase::openRaw() {
     if (sqlite3_open_v2(QFile::encodeName(working_).constData(), &raw_, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the site database");
+    // The program's own page cache (its connection's setting): the same reads stay in memory.
+    sqlite3_exec(raw_, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
 }
 
 int64_t SiteDatabase::rawRead(const QString& sql) {

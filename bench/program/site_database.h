@@ -34,8 +34,9 @@ class QuietMessageBoxes final : public forms::MessageBoxService {
 
 class SiteDatabase {
   public:
-    // Made on first use: the tool's database, the site, the windows and the connection.
-    static SiteDatabase& instance();
+    // Made on first use: the tool's database, the site (the generated one, or one grown by
+    // the factor), the windows and the connection.
+    static SiteDatabase& instance(int scale = 1);
 
     // Puts the working copy back to the site as generated and reopens the connection.
     void restore();
@@ -53,7 +54,7 @@ class SiteDatabase {
     QuietMessageBoxes& boxes() { return boxes_; }
 
   private:
-    SiteDatabase();
+    explicit SiteDatabase(int scale);
     ~SiteDatabase();
     void openRaw();
 

@@ -24,33 +24,44 @@ QVariant valueAt(sqlite3_stmt* statement, int column) {
     }
 }
 
-// A page of A4's shape as high as the window, the rows' texts on it line by line.
+// A page of A4's shape as high as the window, the rows' texts on it line by line: as many rows
+// as fit, read before it shows (the program's first page reads only the rows it shows).
 class FirstPage final : public QWidget {
   public:
-    explicit FirstPage(std::unique_ptr<RawRows> rows) : rows_(std::move(rows)) {}
+    FirstPage(sqlite3* db, const QString& sql, QSize size) {
+        resize(size);
+        rows_ = std::make_unique<RawRows>(db, sql, linesOnPage());
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::gray);
-        const int margin = 10;
-        const int height = this->height() - 2 * margin;
-        const QRect page(margin, margin, height * 210 / 297, height);
+        const QRect page = this->page();
         painter.fillRect(page, Qt::white);
-        const int line = painter.fontMetrics().height();
+        const int line = fontMetrics().height();
         const int columns = rows_->columnCount();
-        const int columnWidth = (page.width() - 2 * margin) / std::max(columns, 1);
-        int y = page.top() + margin;
-        for (int row = 0; row < rows_->rowCount() && y + line < page.bottom() - margin; ++row) {
+        const int columnWidth = (page.width() - 2 * kMargin) / std::max(columns, 1);
+        int y = page.top() + kMargin;
+        for (int row = 0; row < rows_->rowCount(); ++row) {
             for (int c = 0; c < columns; ++c)
                 painter.drawText(
-                    QRect(page.left() + margin + c * columnWidth, y, columnWidth, line),
+                    QRect(page.left() + kMargin + c * columnWidth, y, columnWidth, line),
                     Qt::AlignLeft | Qt::AlignVCenter, rows_->cell(row, c).toString());
             y += line;
         }
     }
 
   private:
+    static constexpr int kMargin = 10;
+    QRect page() const {
+        const int height = this->height() - 2 * kMargin;
+        return {kMargin, kMargin, height * 210 / 297, height};
+    }
+    int linesOnPage() const {
+        return std::max(0, (page().height() - 2 * kMargin) / fontMetrics().height());
+    }
+
     std::unique_ptr<RawRows> rows_;
 };
 
@@ -63,7 +74,7 @@ std::unique_ptr<QWidget> shown(std::unique_ptr<QWidget> window, QSize size) {
 
 }  // namespace
 
-RawRows::RawRows(sqlite3* db, const QString& sql) {
+RawRows::RawRows(sqlite3* db, const QString& sql, int64_t limit) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr) !=
@@ -72,7 +83,7 @@ RawRows::RawRows(sqlite3* db, const QString& sql) {
     const int columns = sqlite3_column_count(statement);
     for (int c = 0; c < columns; ++c)
         names_ << QString::fromUtf8(sqlite3_column_name(statement, c));
-    while (sqlite3_step(statement) == SQLITE_ROW)
+    for (int64_t row = 0; row < limit && sqlite3_step(statement) == SQLITE_ROW; ++row)
         for (int c = 0; c < columns; ++c)
             cells_.push_back(valueAt(statement, c));
     sqlite3_finalize(statement);
@@ -115,7 +126,7 @@ std::unique_ptr<QWidget> showTable(sqlite3* db, const QString& sql, QSize size) 
 }
 
 std::unique_ptr<QWidget> showFirstPage(sqlite3* db, const QString& sql, QSize size) {
-    return shown(std::make_unique<FirstPage>(std::make_unique<RawRows>(db, sql)), size);
+    return shown(std::make_unique<FirstPage>(db, sql, size), size);
 }
 
 }  // namespace screen

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,8 @@ inline const QString kMinimalWindow = QStringLiteral("minimalWindow");
 
 class RawRows final : public QAbstractTableModel {
   public:
-    RawRows(sqlite3* db, const QString& sql);
+    // The query's rows, or its first `limit` rows.
+    RawRows(sqlite3* db, const QString& sql, int64_t limit = std::numeric_limits<int64_t>::max());
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,7 +39,8 @@ class RawRows final : public QAbstractTableModel {
 std::unique_ptr<QWidget> showTable(sqlite3* db, const QString& sql, QSize size);
 // The rows of another query in a table already shown, as a tab shows other rows.
 void showRowsIn(QTableView& table, sqlite3* db, const QString& sql);
-// The first page of the rows as a report would print them: a line a row, as many as fit.
+// The first page of the rows as a report would print them: a line a row, as many as fit, and
+// only those read.
 std::unique_ptr<QWidget> showFirstPage(sqlite3* db, const QString& sql, QSize size);
 
 }  // namespace screen

@@ -20,12 +20,17 @@ std::unique_ptr<e2e::Session>& shared() {
     return session;
 }
 
+int& scaleMeasured() {
+    static int scale = 1;
+    return scale;
+}
+
 // Every table of the generated site over the fresh database's rows (the same schema: both
 // come from the creation tool). The reference guards are set aside while the tables are
 // copied one by one (a row may come before the record it names) and put back as they were:
 // the site's rows name only records it holds.
 void copySite(e2e::TestDatabase& db) {
-    const QString site = bench::SiteDatabase::instance().generatedPath();
+    const QString site = screen::site().generatedPath();
     db.exec(QStringLiteral("attach database '%1' as site").arg(QString(site).replace('\'', "''")));
     db.exec(QStringLiteral("begin"));
     const QList<QStringList> guards =
@@ -61,6 +66,15 @@ void closeStartWindows(e2e::Session& s) {
 }
 
 }  // namespace
+
+void measureOnSite(int scale) {
+    if (scale != scaleMeasured()) endProgram();
+    scaleMeasured() = scale;
+}
+
+bench::SiteDatabase& site() {
+    return bench::SiteDatabase::instance(scaleMeasured());
+}
 
 std::unique_ptr<e2e::Session> startOnSite() {
     auto session = std::make_unique<e2e::Session>(&copySite);

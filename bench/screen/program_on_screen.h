@@ -10,7 +10,16 @@
 
 #include "harness/session.h"
 
+namespace bench {
+class SiteDatabase;
+}
+
 namespace screen {
+
+// The site the benchmarks measure on: the generated one (1) or one grown by a factor. The
+// shared program is started again on the site chosen.
+void measureOnSite(int scale);
+bench::SiteDatabase& site();
 
 // A new program on a fresh copy of the site, its log-in window showing.
 std::unique_ptr<e2e::Session> startOnSite();

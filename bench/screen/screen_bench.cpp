@@ -34,6 +34,7 @@
 #include "maintenance/next_due_engine.h"
 #include "probe/paint_clock.h"
 #include "program/site_database.h"
+#include "reports/report_catalog.h"
 #include "screen/last_paint.h"
 #include "screen/minimal_windows.h"
 #include "screen/program_on_screen.h"
@@ -113,7 +114,7 @@ const QString kStaffRow = QStringLiteral(
 
 // The password check alone, as the log-in makes it.
 qint64 timePasswordCheck() {
-    screen::RawRows staff(SiteDatabase::instance().raw(), kStaffRow);
+    screen::RawRows staff(screen::site().raw(), kStaffRow);
     const qint64 start = probe::monotonicNs();
     const bool matched =
         shell::MatchPassword(staff.cell(0, 1).toString(), SiteDatabase::staffPassword()) !=
@@ -157,7 +158,6 @@ void BM_Screen_LogIn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_LogIn)->Apply(threeLogIns);
 
 void execute(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -201,7 +201,7 @@ void waitForTheTimer() {
 // The same steps with nothing around them: the staff row, the password check, the timer, the
 // roll, whether rows are due, the due list's rows in a table.
 void BM_Minimal_LogIn(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
+    SiteDatabase& site = screen::site();
     for ([[maybe_unused]] auto _ : state) {
         try {
             site.restore();
@@ -225,7 +225,6 @@ void BM_Minimal_LogIn(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Minimal_LogIn)->Apply(threeLogIns);
 
 // ---- Windows opened from the explorer bar
 
@@ -260,7 +259,7 @@ enum class SiteState { AsGenerated, RolledAtLogIn };
 
 void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql,
                       SiteState siteState = SiteState::AsGenerated) {
-    SiteDatabase& site = SiteDatabase::instance();
+    SiteDatabase& site = screen::site();
     site.restore();
     if (siteState == SiteState::RolledAtLogIn)
         rollOverdueRules(site.raw(), QDateTime::currentDateTime());
@@ -275,46 +274,38 @@ void timeMinimalTable(benchmark::State& state, const QString& window, const QStr
 void BM_Screen_DueListWeek(benchmark::State& state) {
     timeOpening(state, {"Facilties Due For Maintainance", "frmMaintainanceDue"});
 }
-BENCHMARK(BM_Screen_DueListWeek)->Apply(fiveOpenings);
 
 void BM_Minimal_DueListWeek(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     timeMinimalTable(state, QStringLiteral("frmMaintainanceDue"),
                      due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
 }
-BENCHMARK(BM_Minimal_DueListWeek)->Apply(fiveOpenings);
 
 void BM_Screen_Facilities(benchmark::State& state) {
     timeOpening(state, {"Facilities / Equipments", "frmEquipment"});
 }
-BENCHMARK(BM_Screen_Facilities)->Apply(fiveOpenings);
 
 void BM_Minimal_Facilities(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmEquipment"),
                      QStringLiteral("select * from QryFacility"));
 }
-BENCHMARK(BM_Minimal_Facilities)->Apply(fiveOpenings);
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
     timeOpening(state, {"Frequency Type", "frmFrequencyType"});
 }
-BENCHMARK(BM_Screen_FrequencyType)->Apply(fiveOpenings);
 
 void BM_Minimal_FrequencyType(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmFrequencyType"),
                      QStringLiteral("select * from tblFrequency"));
 }
-BENCHMARK(BM_Minimal_FrequencyType)->Apply(fiveOpenings);
 
 void BM_Screen_LifeSpan(benchmark::State& state) {
     timeOpening(state, {"Facility Life Span", "frmLifeSpan"});
 }
-BENCHMARK(BM_Screen_LifeSpan)->Apply(fiveOpenings);
 
 void BM_Minimal_LifeSpan(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
 }
-BENCHMARK(BM_Minimal_LifeSpan)->Apply(fiveOpenings);
 
 // ---- The due list for a month
 
@@ -349,20 +340,21 @@ void BM_Screen_DueListMonth(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_DueListMonth)->Apply(fiveOpenings);
 
 void BM_Minimal_DueListMonth(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
     timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
                      SiteState::RolledAtLogIn);
 }
-BENCHMARK(BM_Minimal_DueListMonth)->Apply(fiveOpenings);
 
 // ---- The facilities report's first page
 
 const QString kFacilities = QStringLiteral("frmEquipment");
 const QString kPreview = QStringLiteral("report::PreviewDialog");
-const QString kFacilityRows = QStringLiteral("select * from QryFacility");
+// The report's own query, of which the program reads only what its first page shows.
+QString facilityReportRows() {
+    return reports::TopQuery(*reports::FindRegisterReport(QStringLiteral("rptFacility")), {});
+}
 
 // From the window manager's title bar, as a user closes it: a key might go to no window while
 // the window manager has not yet given the preview the focus.
@@ -395,16 +387,15 @@ void BM_Screen_FacilityReport(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_FacilityReport)->Apply(fiveOpenings);
 
 void BM_Minimal_FacilityReport(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
+    SiteDatabase& site = screen::site();
     site.restore();
     for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(seconds(timeMinimal(
-            [&] { return screen::showFirstPage(site.raw(), kFacilityRows, sizeOf(kPreview)); })));
+        state.SetIterationTime(seconds(timeMinimal([&] {
+            return screen::showFirstPage(site.raw(), facilityReportRows(), sizeOf(kPreview));
+        })));
 }
-BENCHMARK(BM_Minimal_FacilityReport)->Apply(fiveOpenings);
 
 // ---- A facility's activities and log
 
@@ -454,11 +445,10 @@ void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Screen_FacilityActivitiesAndLog)->Apply(fiveOpenings);
 
 // The facility's rows shown in a table already on screen, as its tabs show them.
 void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance();
+    SiteDatabase& site = screen::site();
     site.restore();
     const QString id = chosenFacility();
     std::unique_ptr<QWidget> window = screen::showTable(
@@ -477,7 +467,43 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
         state.SetIterationTime(seconds(took));
     }
 }
-BENCHMARK(BM_Minimal_FacilityActivitiesAndLog)->Apply(fiveOpenings);
+
+// Every pair on the generated site, then on one ten times its size (named /1x and /10x), so
+// that what grows with the site shows.
+void registerPairs() {
+    struct Entry {
+        const char* name;
+        void (*run)(benchmark::State&);
+        void (*apply)(benchmark::internal::Benchmark*);
+    };
+    static const Entry entries[] = {
+        {"BM_Screen_LogIn", BM_Screen_LogIn, threeLogIns},
+        {"BM_Minimal_LogIn", BM_Minimal_LogIn, threeLogIns},
+        {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fiveOpenings},
+        {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, fiveOpenings},
+        {"BM_Screen_Facilities", BM_Screen_Facilities, fiveOpenings},
+        {"BM_Minimal_Facilities", BM_Minimal_Facilities, fiveOpenings},
+        {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, fiveOpenings},
+        {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fiveOpenings},
+        {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fiveOpenings},
+        {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fiveOpenings},
+        {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fiveOpenings},
+        {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fiveOpenings},
+        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fiveOpenings},
+        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fiveOpenings},
+        {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fiveOpenings},
+        {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog, fiveOpenings},
+    };
+    for (const int scale : {1, 10})
+        for (const Entry& e : entries)
+            benchmark::RegisterBenchmark(
+                (std::string(e.name) + "/" + std::to_string(scale) + "x").c_str(),
+                [e, scale](benchmark::State& state) {
+                    screen::measureOnSite(scale);
+                    e.run(state);
+                })
+                ->Apply(e.apply);
+}
 
 }  // namespace
 
@@ -503,6 +529,7 @@ int main(int argc, char** argv) {
     QGuiApplication::styleHints()->setCursorFlashTime(0);  // as in the program, watched
     probe::PaintClock paints(&app);
     ownPaints = &paints;
+    registerPairs();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,6 +20,17 @@ struct SiteSize {
     int logRows = 100000;
     int staff = 500;
     int complaints = 2000;
+
+    // The site grown by a factor: as many times the facilities (with their activities), the
+    // frequency types, the log rows and the complaints, among the same places and staff.
+    SiteSize grownBy(int factor) const {
+        SiteSize grown = *this;
+        grown.facilities *= factor;
+        grown.frequencyTypes *= factor;
+        grown.logRows *= factor;
+        grown.complaints *= factor;
+        return grown;
+    }
 };
 
 struct SiteOptions {

@@ -5,7 +5,10 @@
 //
 // RATIOS has one pair a line: "label; measured; reference", each a benchmark's name as it
 // reports it without the /iterations:N, /manual_time and /real_time parts; "#" starts a
-// comment. Each ratio is the measured wall time over the reference's, both of this run. A
+// comment. A label ending in a goal in brackets ("[1.2]") says the ratio may be at most that.
+// Each ratio is the measured wall time over the reference's, both of this run: of their
+// medians when repeated, with the spread of the ratios of each repetition's pair beside it.
+// A ratio above its goal is marked MISSED, and the missed goals are counted at the end. A
 // pair with a side missing from the results is shown as missing.
 
 #include <QFile>
@@ -15,12 +18,19 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-// Wall time in milliseconds by the benchmark's plain name.
-using Times = QMap<QString, double>;
+// A benchmark's wall times in milliseconds: its figure (the median when repeated) and each
+// repetition's own.
+struct Times {
+    double figure = 0;
+    QMap<int, double> repetitions;
+};
+using Results = QMap<QString, Times>;
 
 QString plainName(QString name) {
     static const QRegularExpression options(
@@ -35,23 +45,26 @@ double toMilliseconds(double value, const QString& unit) {
     return value;
 }
 
-bool readResults(const QString& path, Times& times) {
+bool readResults(const QString& path, Results& results) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QJsonArray runs =
         QJsonDocument::fromJson(file.readAll())[QLatin1String("benchmarks")].toArray();
     for (const QJsonValue& value : runs) {
         const QJsonObject run = value.toObject();
-        // Repeated benchmarks count by their median.
-        QString name = run[QLatin1String("name")].toString();
-        if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
-            if (run[QLatin1String("aggregate_name")].toString() != QLatin1String("median"))
-                continue;
-            name = run[QLatin1String("run_name")].toString();
-        }
         if (run[QLatin1String("error_occurred")].toBool()) continue;
-        times[plainName(name)] = toMilliseconds(run[QLatin1String("real_time")].toDouble(),
-                                                run[QLatin1String("time_unit")].toString());
+        const double ms = toMilliseconds(run[QLatin1String("real_time")].toDouble(),
+                                         run[QLatin1String("time_unit")].toString());
+        const QString name = plainName(
+            run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString()));
+        Times& times = results[name];
+        if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
+            if (run[QLatin1String("aggregate_name")].toString() == QLatin1String("median"))
+                times.figure = ms;
+            continue;
+        }
+        times.repetitions[run[QLatin1String("repetition_index")].toInt()] = ms;
+        if (run[QLatin1String("repetitions")].toInt() <= 1) times.figure = ms;
     }
     return true;
 }
@@ -61,6 +74,31 @@ QString milliseconds(double ms) {
                   : QString::number(ms, 'f', ms < 10 ? 2 : 1) + QStringLiteral(" ms");
 }
 
+QString ratio(double r) {
+    return QString::number(r, 'f', 2);
+}
+
+// The lowest and highest ratio of the repetitions both sides ran.
+QString spread(const Times& measured, const Times& reference) {
+    std::optional<double> low, high;
+    for (auto it = measured.repetitions.cbegin(); it != measured.repetitions.cend(); ++it) {
+        const double b = reference.repetitions.value(it.key());
+        if (b <= 0) continue;
+        const double r = it.value() / b;
+        low = std::min(low.value_or(r), r);
+        high = std::max(high.value_or(r), r);
+    }
+    if (!low || measured.repetitions.size() < 2) return QStringLiteral("single");
+    return ratio(*low) + QStringLiteral("-") + ratio(*high);
+}
+
+std::optional<double> goalOf(const QString& label) {
+    static const QRegularExpression goal(QStringLiteral("\\[([0-9.]+)\\]\\s*$"));
+    const QRegularExpressionMatch match = goal.match(label);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,16 +106,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: brantisol-bench-summary RATIOS RESULT.json...\n");
         return 2;
     }
-    Times times;
+    Results results;
     for (int i = 2; i < argc; ++i)
-        if (!readResults(QString::fromLocal8Bit(argv[i]), times))
+        if (!readResults(QString::fromLocal8Bit(argv[i]), results))
             std::fprintf(stderr, "brantisol-bench-summary: cannot read %s\n", argv[i]);
     QFile table(QString::fromLocal8Bit(argv[1]));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "brantisol-bench-summary: cannot read %s\n", argv[1]);
         return 2;
     }
-    std::printf("== Ratios of this run (measured / reference wall time)\n");
+    std::printf(
+        "== Ratios of this run (measured / reference wall time; spread over repetitions)\n");
+    QStringList missed;
     while (!table.atEnd()) {
         const QString line = QString::fromUtf8(table.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
@@ -85,17 +125,35 @@ int main(int argc, char** argv) {
         if (parts.size() != 3) continue;
         const QString label = parts[0].trimmed();
         const QString measured = parts[1].trimmed(), reference = parts[2].trimmed();
+        const std::optional<double> goal = goalOf(label);
         QString shown;
-        if (!times.contains(measured) || !times.contains(reference)) {
-            shown =
-                QStringLiteral("missing (%1)").arg(times.contains(measured) ? reference : measured);
+        const bool both = results.contains(measured) && results.contains(reference) &&
+                          results[reference].figure > 0;
+        if (!both) {
+            shown = QStringLiteral("missing (%1)")
+                        .arg(results.contains(measured) ? reference : measured);
+            if (goal) {
+                shown += QStringLiteral("  MISSED");
+                missed << label;
+            }
         } else {
-            const double a = times[measured], b = times[reference];
-            shown = QStringLiteral("%1  (%2 / %3)")
-                        .arg(b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-"),
-                             milliseconds(a), milliseconds(b));
+            const Times& a = results[measured];
+            const Times& b = results[reference];
+            const double r = a.figure / b.figure;
+            shown =
+                QStringLiteral("%1  (%2; %3 / %4)")
+                    .arg(ratio(r), spread(a, b), milliseconds(a.figure), milliseconds(b.figure));
+            if (goal && r > *goal) {
+                shown += QStringLiteral("  MISSED");
+                missed << label;
+            }
         }
-        std::printf("  %-58s %s\n", qPrintable(label), qPrintable(shown));
+        std::printf("  %-66s %s\n", qPrintable(label), qPrintable(shown));
     }
+    if (missed.isEmpty())
+        std::printf("\nEvery goal met.\n");
+    else
+        std::printf("\nMISSED: %lld goal(s) not met: %s\n", missed.size(),
+                    qPrintable(missed.join(QStringLiteral("; "))));
     return 0;
 }
