@@ -333,27 +333,28 @@ void RecordsetData::insertRow(const QString& table) {
         marks << QStringLiteral("?");
         written.push_back(i);
     }
+    std::vector<int> own;
+    const QString returning = returningOwnColumns(table, own);
     const QString sql =
-        names.isEmpty()
-            ? QStringLiteral("insert into %1 default values").arg(quoted(table))
-            : QStringLiteral("insert into %1 (%2) values (%3)")
-                  .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        (names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(quoted(table))
+                         : QStringLiteral("insert into %1 (%2) values (%3)")
+                               .arg(quoted(table), names.join(QLatin1Char(',')),
+                                    marks.join(QLatin1Char(',')))) +
+        returning;
     StatementCache::Run insert = statements_.run(session->db(), sql);
     for (size_t k = 0; k < written.size(); ++k)
         bindCell(insert.get(), int(k + 1), buffer_[size_t(written[k])]);
-    insert.step();
-    const int64_t rowid = sqlite3_last_insert_rowid(session->db());
+    const bool returned = insert.step();
     // The new row takes the values the database gave it (its key, defaults) and joins the
     // rows as the current one.
     rows_.appendRow(buffer_);
     const int64_t row = rows_.rows() - 1;
-    reloadRow(table, rowid, row);
+    if (returned) takeReturned(insert.get(), own, row);
     if (filtered_) visible_.push_back(row);
     position_ = count() - 1;
 }
 
 void RecordsetData::updateRow(const QString& table) {
-    sqlite3* db = session->db();
     const int64_t row = currentRow();
     // The row is found by its primary key when the recordset holds all of it, otherwise by
     // every value it had when read; a row changed or deleted meanwhile is not found.
@@ -373,18 +374,6 @@ void RecordsetData::updateRow(const QString& table) {
     QStringList conditions;
     for (int i : criteria)
         conditions << quoted(columns_[size_t(i)].origin) + QStringLiteral(" is ?");
-    StatementCache::Run find =
-        statements_.run(db, QStringLiteral("select rowid from %1 where %2 limit 1")
-                                .arg(quoted(table), conditions.join(QStringLiteral(" and "))));
-    for (size_t k = 0; k < criteria.size(); ++k)
-        bindCell(find.get(), int(k + 1), rows_.cell(row, criteria[k]));
-    if (!find.step())
-        throw ProviderError(err::RowChanged,
-                            QStringLiteral("Row cannot be located for updating. Some values may "
-                                           "have been changed since it was last read."),
-                            SQLITE_NOTFOUND);
-    const int64_t rowid = sqlite3_column_int64(find.get(), 0);
-
     QStringList assignments;
     std::vector<int> written;
     for (int i = 0; i < columnCount(); ++i) {
@@ -392,35 +381,44 @@ void RecordsetData::updateRow(const QString& table) {
         assignments << quoted(columns_[size_t(i)].origin) + QStringLiteral("=?");
         written.push_back(i);
     }
-    StatementCache::Run change =
-        statements_.run(db, QStringLiteral("update %1 set %2 where rowid=?")
-                                .arg(quoted(table), assignments.join(QLatin1Char(','))));
+    // One statement finds the row, writes it and gives back what it then holds.
+    std::vector<int> own;
+    const QString returning = returningOwnColumns(table, own);
+    StatementCache::Run change = statements_.run(
+        session->db(),
+        QStringLiteral("update %1 set %2 where rowid=(select rowid from %1 where %3 limit 1)")
+                .arg(quoted(table), assignments.join(QLatin1Char(',')),
+                     conditions.join(QStringLiteral(" and "))) +
+            returning);
     for (size_t k = 0; k < written.size(); ++k)
         bindCell(change.get(), int(k + 1), buffer_[size_t(written[k])]);
-    sqlite3_bind_int64(change.get(), int(written.size() + 1), rowid);
-    change.step();
-    for (int i : written)
-        rows_.set(row, i, buffer_[size_t(i)]);
-    reloadRow(table, rowid, row);
+    for (size_t k = 0; k < criteria.size(); ++k)
+        bindCell(change.get(), int(written.size() + k + 1), rows_.cell(row, criteria[k]));
+    if (!change.step())
+        throw ProviderError(err::RowChanged,
+                            QStringLiteral("Row cannot be located for updating. Some values may "
+                                           "have been changed since it was last read."),
+                            SQLITE_NOTFOUND);
+    takeReturned(change.get(), own, row);
 }
 
-// Reads the columns that come from the table back from its row.
-void RecordsetData::reloadRow(const QString& table, int64_t rowid, int64_t row) {
-    std::vector<int> own;
+// The clause that gives back the columns that come from the table, as the row holds them
+// once written; `own` takes their indexes. Nothing when the recordset shows none of them.
+QString RecordsetData::returningOwnColumns(const QString& table, std::vector<int>& own) const {
     QStringList names;
     for (int i = 0; i < columnCount(); ++i) {
         if (columns_[size_t(i)].table.compare(table, Qt::CaseInsensitive) != 0) continue;
         own.push_back(i);
         names << quoted(columns_[size_t(i)].origin);
     }
-    if (own.empty()) return;
-    StatementCache::Run read =
-        statements_.run(session->db(), QStringLiteral("select %1 from %2 where rowid=?")
-                                           .arg(names.join(QLatin1Char(',')), quoted(table)));
-    sqlite3_bind_int64(read.get(), 1, rowid);
-    if (!read.step()) return;
+    return names.isEmpty() ? QString()
+                           : QStringLiteral(" returning ") + names.join(QLatin1Char(','));
+}
+
+void RecordsetData::takeReturned(sqlite3_stmt* statement, const std::vector<int>& own,
+                                 int64_t row) {
     for (size_t k = 0; k < own.size(); ++k)
-        rows_.setFrom(row, own[k], read.get(), int(k));
+        rows_.setFrom(row, own[k], statement, int(k));
 }
 
 void RecordsetData::setFilter(const QString& text) {

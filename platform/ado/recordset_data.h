@@ -109,7 +109,8 @@ class RecordsetData {
     QString targetTable() const;
     void insertRow(const QString& table);
     void updateRow(const QString& table);
-    void reloadRow(const QString& table, int64_t rowid, int64_t row);
+    QString returningOwnColumns(const QString& table, std::vector<int>& own) const;
+    void takeReturned(sqlite3_stmt* statement, const std::vector<int>& own, int64_t row);
     const QStringList& primaryKeyOf(const QString& table);
 
     bool open_ = false;
