@@ -59,18 +59,24 @@ class frmFrequencyType : public forms::Form, public core::RecordWindow {
     // The rule inputs as the tabs hold them now.
     RuleInputs currentInputs() const;
 
-    tabs::TabDeck* TabDeck1;
-    grid::LedgerGrid* LedgerGrid1;
-    buttons::StyledButton *vbNew, *vbEdit, *vbDelete, *vbSearch, *vbPrint, *vbExit;
-    ax::TextBox *txtDays, *txtWeeks, *txtMonth, *txtMthDay, *txtYear, *txtYrDay, *txtAsRequired;
-    forms::ListBox* lstWeek;
-    forms::OptionButton *OptMthDay, *optMthWeek, *optYrDay, *optYrWeek;
-    forms::ComboBox *cmbWkNum0, *cmbWkNum1, *cmbWeek0, *cmbWeek1, *cmbMonths1;
-    forms::DatePicker* dtpObject0;
-    buttons::StyledButton *Add, *vbRemove, *vbAddY, *vbRemoveY;
-    forms::ListView *lsvMonth, *lsvYear;
-    forms::Frame* frmObject;
-    buttons::XP_ProgressBar* Xp;
+    // Set by the builders the constructor runs.
+    tabs::TabDeck* TabDeck1 = nullptr;
+    grid::LedgerGrid* LedgerGrid1 = nullptr;
+    buttons::StyledButton *vbNew = nullptr, *vbEdit = nullptr, *vbDelete = nullptr,
+                          *vbSearch = nullptr, *vbPrint = nullptr, *vbExit = nullptr;
+    ax::TextBox *txtDays = nullptr, *txtWeeks = nullptr, *txtMonth = nullptr, *txtMthDay = nullptr,
+                *txtYear = nullptr, *txtYrDay = nullptr, *txtAsRequired = nullptr;
+    forms::ListBox* lstWeek = nullptr;
+    forms::OptionButton *OptMthDay = nullptr, *optMthWeek = nullptr, *optYrDay = nullptr,
+                        *optYrWeek = nullptr;
+    forms::ComboBox *cmbWkNum0 = nullptr, *cmbWkNum1 = nullptr, *cmbWeek0 = nullptr,
+                    *cmbWeek1 = nullptr, *cmbMonths1 = nullptr;
+    forms::DatePicker* dtpObject0 = nullptr;
+    buttons::StyledButton *Add = nullptr, *vbRemove = nullptr, *vbAddY = nullptr,
+                          *vbRemoveY = nullptr;
+    forms::ListView *lsvMonth = nullptr, *lsvYear = nullptr;
+    forms::Frame* frmObject = nullptr;
+    buttons::XP_ProgressBar* Xp = nullptr;
 
     core::RecordControls recordControls() const override;
 
