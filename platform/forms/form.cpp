@@ -8,6 +8,7 @@
 
 #include "activex/keys.h"
 #include "forms/form_registry.h"
+#include "forms/freed_memory.h"
 #include "forms/ole_color.h"
 #include "forms/scrolled_client.h"
 #include "runtime/error.h"
@@ -67,6 +68,7 @@ Form::~Form() {
         delete owned;
     Forms::forget(this);
     endModalLoop();
+    returnFreedMemorySoon();
 }
 
 void Form::setBackColor(uint32_t oleColor) {

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "forms/freed_memory.h"
 #include "forms/msgbox.h"
 #include "report/output.h"
 #include "report/page_view.h"
@@ -29,6 +30,7 @@ class DialogPreview final : public PreviewService {
         PreviewDialog dialog(pages, owner);
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
+        forms::returnFreedMemorySoon();  // the composed pages go with the caller's composer
     }
 };
 
