@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -468,6 +469,57 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
     }
 }
 
+// ---- Memory once the windows have closed
+
+double residentMb(e2e::Session& s) {
+    const QJsonObject reply = s.ask({{"q", "memory"}});
+    if (!reply.contains(QLatin1String("residentKb")))
+        throw std::runtime_error("the program did not tell its memory");
+    return double(reply["residentKb"].toInteger()) / 1024.0;
+}
+
+// A program just logged in (the windows of its due check closed), then each window of the
+// measured actions opened to its last paint and closed again, the report's preview too: what
+// the program holds in RAM after log-in and once every window has closed. The manual time is
+// that of the openings, and tells nothing.
+void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        try {
+            screen::endProgram();
+            e2e::Session& s = screen::loggedInProgram();
+            screen::runEventsForAMoment();
+            const double loggedIn = residentMb(s);
+            const qint64 start = probe::monotonicNs();
+            for (const auto& [caption, window] :
+                 {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
+                  std::pair{"Frequency Type", "frmFrequencyType"},
+                  std::pair{"Facility Life Span", "frmLifeSpan"},
+                  std::pair{"Facilities / Equipments", "frmEquipment"}}) {
+                openSettled(s, QLatin1String(caption), QLatin1String(window));
+                if (QLatin1String(window) == kFacilities) {
+                    const qint64 pressed = screen::pressAt(
+                        s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
+                    lastPaintOf(s, kPreview, pressed);
+                    closePreview(s);
+                }
+                screen::closeWindow(s, QLatin1String(window));
+            }
+            state.SetIterationTime(seconds(probe::monotonicNs() - start));
+            // Windows are destroyed once their closing handlers have returned.
+            QThread::msleep(1000);
+            state.counters["loggedIn_mb"] = loggedIn;
+            state.counters["closed_mb"] = residentMb(s);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+}
+
+void onePass(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 // Every pair on the generated site, then on one ten times its size (named /1x and /10x), so
 // that what grows with the site shows.
 void registerPairs() {
@@ -477,6 +529,7 @@ void registerPairs() {
         void (*apply)(benchmark::internal::Benchmark*);
     };
     static const Entry entries[] = {
+        {"BM_Screen_MemoryAfterClosing", BM_Screen_MemoryAfterClosing, onePass},
         {"BM_Screen_LogIn", BM_Screen_LogIn, threeLogIns},
         {"BM_Minimal_LogIn", BM_Minimal_LogIn, threeLogIns},
         {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fiveOpenings},

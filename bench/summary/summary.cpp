@@ -4,12 +4,13 @@
 //   brantisol-bench-summary RATIOS RESULT.json...
 //
 // RATIOS has one pair a line: "label; measured; reference", each a benchmark's name as it
-// reports it without the /iterations:N, /manual_time and /real_time parts; "#" starts a
-// comment. A label ending in a goal in brackets ("[1.2]") says the ratio may be at most that.
-// Each ratio is the measured wall time over the reference's, both of this run: of their
-// medians when repeated, with the spread of the ratios of each repetition's pair beside it.
-// A ratio above its goal is marked MISSED, and the missed goals are counted at the end. A
-// pair with a side missing from the results is shown as missing.
+// reports it without the /iterations:N, /manual_time and /real_time parts, or such a name and
+// ":counter" for one of its counters in place of its time; "#" starts a comment. A label ending in
+// a goal in brackets ("[1.2]") says the ratio may be at most that. Each ratio is the measured wall
+// time over the reference's, both of this run: of their medians when repeated, with the spread of
+// the ratios of each repetition's pair beside it. A ratio above its goal is marked MISSED, and the
+// missed goals are counted at the end. A pair with a side missing from the results is shown as
+// missing.
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,6 +30,7 @@ namespace {
 struct Times {
     double figure = 0;
     QMap<int, double> repetitions;
+    bool counter = false;  // a counter's values, not times
 };
 using Results = QMap<QString, Times>;
 
@@ -45,6 +47,26 @@ double toMilliseconds(double value, const QString& unit) {
     return value;
 }
 
+// Every field of a run that is not one of Google Benchmark's own is a counter.
+bool isCounter(const QString& key, const QJsonValue& value) {
+    static const QStringList own{
+        QStringLiteral("family_index"), QStringLiteral("per_family_instance_index"),
+        QStringLiteral("repetitions"),  QStringLiteral("repetition_index"),
+        QStringLiteral("threads"),      QStringLiteral("iterations"),
+        QStringLiteral("real_time"),    QStringLiteral("cpu_time")};
+    return value.isDouble() && !own.contains(key);
+}
+
+void record(Times& times, const QJsonObject& run, double value) {
+    if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
+        if (run[QLatin1String("aggregate_name")].toString() == QLatin1String("median"))
+            times.figure = value;
+        return;
+    }
+    times.repetitions[run[QLatin1String("repetition_index")].toInt()] = value;
+    if (run[QLatin1String("repetitions")].toInt() <= 1) times.figure = value;
+}
+
 bool readResults(const QString& path, Results& results) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -57,14 +79,13 @@ bool readResults(const QString& path, Results& results) {
                                          run[QLatin1String("time_unit")].toString());
         const QString name = plainName(
             run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString()));
-        Times& times = results[name];
-        if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
-            if (run[QLatin1String("aggregate_name")].toString() == QLatin1String("median"))
-                times.figure = ms;
-            continue;
+        record(results[name], run, ms);
+        for (auto it = run.constBegin(); it != run.constEnd(); ++it) {
+            if (!isCounter(it.key(), it.value())) continue;
+            Times& counter = results[name + QLatin1Char(':') + it.key()];
+            counter.counter = true;
+            record(counter, run, it.value().toDouble());
         }
-        times.repetitions[run[QLatin1String("repetition_index")].toInt()] = ms;
-        if (run[QLatin1String("repetitions")].toInt() <= 1) times.figure = ms;
     }
     return true;
 }
@@ -72,6 +93,10 @@ bool readResults(const QString& path, Results& results) {
 QString milliseconds(double ms) {
     return ms < 1 ? QString::number(ms * 1000, 'f', 1) + QStringLiteral(" us")
                   : QString::number(ms, 'f', ms < 10 ? 2 : 1) + QStringLiteral(" ms");
+}
+
+QString figure(const Times& times) {
+    return times.counter ? QString::number(times.figure, 'f', 1) : milliseconds(times.figure);
 }
 
 QString ratio(double r) {
@@ -140,9 +165,8 @@ int main(int argc, char** argv) {
             const Times& a = results[measured];
             const Times& b = results[reference];
             const double r = a.figure / b.figure;
-            shown =
-                QStringLiteral("%1  (%2; %3 / %4)")
-                    .arg(ratio(r), spread(a, b), milliseconds(a.figure), milliseconds(b.figure));
+            shown = QStringLiteral("%1  (%2; %3 / %4)")
+                        .arg(ratio(r), spread(a, b), figure(a), figure(b));
             if (goal && r > *goal) {
                 shown += QStringLiteral("  MISSED");
                 missed << label;

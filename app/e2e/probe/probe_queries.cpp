@@ -1,10 +1,13 @@
 #include "probe/probe_queries.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
@@ -376,6 +379,15 @@ QJsonObject inputReading(const QJsonObject& request) {
             {"keys", QGuiApplication::focusWindow() != nullptr}};
 }
 
+// The memory the program holds in RAM now (its resident set), in kilobytes.
+QJsonObject memory() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return {{"error", QStringLiteral("no /proc/self/statm")}};
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    const qint64 pages = fields.value(1).toLongLong();
+    return {{"residentKb", pages * (sysconf(_SC_PAGESIZE) / 1024)}};
+}
+
 }  // namespace
 
 QJsonObject answer(const QJsonObject& request) {
@@ -399,6 +411,7 @@ QJsonObject answer(const QJsonObject& request) {
     if (q == QLatin1String("blank")) return blankPoint(request);
     if (q == QLatin1String("input")) return inputReading(request);
     if (q == QLatin1String("failInAHandler")) return failInAHandler();
+    if (q == QLatin1String("memory")) return memory();
     return {{"error", QStringLiteral("unknown question ") + q}};
 }
 
