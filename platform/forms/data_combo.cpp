@@ -38,6 +38,8 @@ bool DataCombo::eventFilter(QObject* watched, QEvent* event) {
     if ((watched != this && watched != lineEdit()) || event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Tab moves the focus; it is no character typed.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     int keyAscii = key->key() == Qt::Key_Backspace ? 8
                    : key->text().isEmpty()         ? 0
                                                    : rt::toAnsiByte(key->text().at(0));

@@ -4,7 +4,8 @@
 // every change of it.
 // Click(Area) reports where the user acted: 0 the drop-down button (raised before the list
 // opens, so a handler can bind the list afresh), 2 a choice from the list. KeyPress comes
-// before the edit field has a typed character; setting KeyAscii to 0 drops it.
+// before the edit field has a typed character (Tab, which moves the focus, is none); setting
+// KeyAscii to 0 drops it.
 
 #include <QComboBox>
 #include <memory>

@@ -43,7 +43,7 @@ constexpr int kPassword = 9, kPrivileges = 10, kUserName = 8, kStaffId = 11, kTi
 constexpr int kSex = 2, kDepartment = 3, kMobile = 5;
 // Filled by the window only: from the pick lists, the password's hash, the privilege tree and
 // the generated key.
-constexpr int kFilledBoxes[] = {kSex, kDepartment, kPassword, kPrivileges, kStaffId};
+constexpr int kFilledBoxes[] = {kSex, kDepartment, kTitle, kPassword, kPrivileges, kStaffId};
 constexpr uint32_t kWindowBack = 0xFDE6E3;
 constexpr double kRow = 470;  // from one box's top to the next
 constexpr double kBoxHeight = 345;
@@ -164,13 +164,17 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
         connect(list, &forms::DataCombo::Click, this,
                 [this, index](int Area) { dcmbObject_Click(index, Area); });
         connect(list, &forms::DataCombo::Change, this, [this, index] { dcmbObject_Change(index); });
-        // A value can only be picked from the list.
-        connect(list, &forms::DataCombo::KeyPress, this, [](int& KeyAscii) { KeyAscii = 0; });
+        // A value can only be picked from the list: nothing typed or pasted.
+        list->lineEdit()->setReadOnly(true);
     }
-    // Tab goes from the last name to the lists that fill the sex and the department.
-    QWidget::setTabOrder(box(1)->editWidget(), cmbSex);
-    QWidget::setTabOrder(cmbSex, pickList(kDepartment));
-    QWidget::setTabOrder(pickList(kDepartment), box(4)->editWidget());
+    // Tab walks the page from top to bottom, through the lists that fill the title, the sex and
+    // the department instead of the boxes under them.
+    QWidget* const order[] = {
+        pickList(kTitle),      box(0)->editWidget(), box(1)->editWidget(), cmbSex,
+        pickList(kDepartment), box(4)->editWidget(), box(5)->editWidget(), box(6)->editWidget(),
+        box(7)->editWidget()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     vbLink = add<buttons::StyledButton>(
         page, QStringLiteral("vbLink"),
         {kBoxLeft + kBoxWidth - kLinkWidth, tops[kTitle], kLinkWidth, kBoxHeight}, kTitle);
@@ -282,7 +286,9 @@ void frmStaff::Form_Load() {
     // After the engine's styling, which unlocks every box.
     for (const int index : kFilledBoxes) {
         box(index)->setLocked(true);
-        ax::Extender(box(index)).setTabStop(false);
+        // Neither Tab nor a click gives it the keys.
+        for (QWidget* w = box(index); w; w = w->focusProxy())
+            w->setFocusPolicy(Qt::NoFocus);
     }
     QString sql = QStringLiteral("select * from ") + kQuery + strFilter;
     modDB::PopulateView(this, sql, LedgerGrid1);

@@ -219,6 +219,12 @@ QJsonObject focus() {
     for (QWidget* p = w; p; p = p->parentWidget())
         chain.append(p->objectName());
     d["chain"] = chain;
+    // The control the user sees: the inner edit of a box or a list has no name of its own.
+    QWidget* named = w;
+    while (named->objectName().isEmpty() && named->parentWidget())
+        named = named->parentWidget();
+    d["control"] =
+        named->objectName() + QLatin1Char('(') + QString::number(indexOf(named)) + QLatin1Char(')');
     return d;
 }
 

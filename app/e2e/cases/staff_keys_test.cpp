@@ -1,0 +1,111 @@
+// The staff window worked with the keyboard: Tab and Shift+Tab walk every box of its General
+// page in order, the pick lists take only their own items, and the boxes under them take no
+// typing, paste or focus.
+
+#include <gtest/gtest.h>
+
+#include "harness/group_fixture.h"
+#include "harness/seed_data.h"
+
+namespace e2e {
+namespace {
+
+const QString kWindow = QStringLiteral("frmStaff");
+
+struct StaffKeysGroup {
+    static void seed(TestDatabase& db) { seedRegisters(db); }
+    static void prepare(Session& s) { s.logIn(); }
+};
+
+// The General page's boxes in the order Tab reaches them, from the title list on.
+const QStringList kGeneralOrder = {QStringLiteral("dcmbObject(12)"), QStringLiteral("txtObject(0)"),
+                                   QStringLiteral("txtObject(1)"),   QStringLiteral("cmbObject(2)"),
+                                   QStringLiteral("dcmbObject(3)"),  QStringLiteral("txtObject(4)"),
+                                   QStringLiteral("txtObject(5)"),   QStringLiteral("txtObject(6)"),
+                                   QStringLiteral("txtObject(7)")};
+
+class StaffKeys : public GroupFixture<StaffKeysGroup> {
+  protected:
+    void openNew() {
+        s().openFromExplorer(QStringLiteral("Staff"), kWindow);
+        s().clickWidget(kWindow, QStringLiteral("vbNew"));
+        s().waitUntil(
+            [&] { return s().widget(kWindow, QStringLiteral("vbNew"))["text"] == "Save"; },
+            QStringLiteral("New to become Save"));
+    }
+    // The control with the focus, as name(index); waits until it is not `previous`.
+    QString focusedAfter(const QString& previous) {
+        QString now;
+        s().poll(
+            [&] {
+                const QJsonObject f = s().focus();
+                now = f["found"].toBool() ? f["control"].toString() : QString();
+                return !now.isEmpty() && now != previous;
+            },
+            2000);
+        return now;
+    }
+    QString text(const QString& name, int index) {
+        return s().widget(kWindow, name, index)["text"].toString();
+    }
+    void close() {
+        s().clickWidget(kWindow, QStringLiteral("vbExit"));  // Cancel
+        s().clickWidget(kWindow, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kWindow);
+    }
+};
+
+TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
+    openNew();
+    s().clickWidget(kWindow, QStringLiteral("txtObject"), 0);
+    QString at = focusedAfter({});
+    ASSERT_EQ(at, QStringLiteral("txtObject(0)"));
+    QStringList forward{at};
+    for (int i = 0; i < 7; ++i) {
+        s().input().key(QStringLiteral("Tab"));
+        forward << (at = focusedAfter(at));
+    }
+    s().shot(QStringLiteral("tabbed"));
+    EXPECT_EQ(forward, kGeneralOrder.mid(1));
+    QStringList backward{at};
+    for (int i = 0; i < 8; ++i) {
+        s().input().key(QStringLiteral("Tab"), true);
+        backward << (at = focusedAfter(at));
+    }
+    QStringList expected = kGeneralOrder;
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(backward, expected);
+    close();
+}
+
+// Typed and pasted (Shift+Insert, the middle button) text reaches neither pick list nor the
+// boxes under them, which stay as the lists left them.
+TEST_F(StaffKeys, AListTakesOnlyItsOwnItems) {
+    openNew();
+    s().typeInto(kWindow, QStringLiteral("txtObject"), QStringLiteral("Rogue | 99"), 6);
+    s().input().key(QStringLiteral("Home"), true);  // selects the line: the primary selection
+    s().input().key(QStringLiteral("c"), false, true);
+    for (const int list : {3, 12}) {
+        const QString shown = text(QStringLiteral("dcmbObject"), list);
+        const QRect area = rectOf(s().widget(kWindow, QStringLiteral("dcmbObject"), list));
+        s().click({area.left() + 20, area.center().y()});
+        s().input().type(QStringLiteral("Zed"));
+        s().input().key(QStringLiteral("Insert"), true);
+        s().input().move({area.left() + 30, area.center().y()});
+        s().input().press(2);  // the middle button pastes the primary selection
+        s().input().release(2);
+        s().settle();
+        s().shot(QStringLiteral("pasted-%1").arg(list));
+        EXPECT_EQ(text(QStringLiteral("dcmbObject"), list), shown) << list;
+        EXPECT_EQ(text(QStringLiteral("txtObject"), list), list == 12 ? "Mr" : "") << list;
+    }
+    // The key box, which the window fills on saving, takes no focus from a click.
+    s().clickWidget(kWindow, QStringLiteral("txtObject"), 6);
+    s().clickWidget(kWindow, QStringLiteral("txtObject"), 11);
+    s().settle();
+    EXPECT_EQ(focusedAfter({}), QStringLiteral("txtObject(6)"));
+    close();
+}
+
+}  // namespace
+}  // namespace e2e
