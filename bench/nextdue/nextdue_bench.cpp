@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "maintenance/next_due_engine.h"
+#include "core/due_rules/next_due_engine.h"
 
 namespace {
 

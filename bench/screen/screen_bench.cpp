@@ -28,11 +28,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/due_rules/due_list_range.h"
+#include "core/due_rules/next_due_engine.h"
 #include "core/shell/login_password.h"
 #include "harness/x_display.h"
 #include "maintenance/due/due_queries.h"
-#include "maintenance/due_list_range.h"
-#include "maintenance/next_due_engine.h"
 #include "probe/paint_clock.h"
 #include "program/site_database.h"
 #include "reports/report_catalog.h"

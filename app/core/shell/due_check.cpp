@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/due_rules/due_list_range.h"
+#include "core/due_rules/next_due_engine.h"
 #include "core/mod_db.h"
 #include "forms/msgbox.h"
-#include "maintenance/due_list_range.h"
-#include "maintenance/next_due_engine.h"
 #include "runtime/clock.h"
 #include "runtime/doevents.h"
 

@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "maintenance/due_list_range.h"
+#include "core/due_rules/due_list_range.h"
 
 namespace due {
 

@@ -7,11 +7,11 @@
 #include <QDateTime>
 #include <optional>
 
+#include "core/due_rules/next_due_engine.h"
 #include "core/records/basic_functions.h"
 #include "core/records/record_window.h"
 #include "forms/form.h"
 #include "maintenance/frequency/rule_inputs.h"
-#include "maintenance/next_due_engine.h"
 
 namespace ax {
 class TextBox;

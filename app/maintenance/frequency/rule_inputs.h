@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/due_rules/next_due_engine.h"
 #include "maintenance/facility/frequency_details.h"
-#include "maintenance/next_due_engine.h"
 
 namespace maintenance {
 

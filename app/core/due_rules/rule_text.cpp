@@ -1,4 +1,4 @@
-#include "maintenance/rule_text.h"
+#include "core/due_rules/rule_text.h"
 
 namespace maintenance {
 

@@ -1,4 +1,4 @@
-#include "maintenance/due_list_range.h"
+#include "core/due_rules/due_list_range.h"
 
 namespace due {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maintenance/rule_text.h"
+#include "core/due_rules/rule_text.h"
 
 namespace {
 

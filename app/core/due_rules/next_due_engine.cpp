@@ -1,12 +1,12 @@
-#include "maintenance/next_due_engine.h"
+#include "core/due_rules/next_due_engine.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+#include "core/due_rules/rule_text.h"
 #include "forms/date_picker_value.h"
 #include "forms/msgbox.h"
-#include "maintenance/rule_text.h"
 #include "runtime/clock.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "maintenance/next_due_engine.h"
+#include "core/due_rules/next_due_engine.h"
 #include "runtime/clock.h"
 #include "testsupport/scripted_message_boxes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maintenance/next_due_engine.h"
+#include "core/due_rules/next_due_engine.h"
 #include "runtime/clock.h"
 #include "testsupport/scripted_message_boxes.h"
 
