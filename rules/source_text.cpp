@@ -40,20 +40,26 @@ QString codeOf(const QString& text) {
 }  // namespace
 
 std::vector<SourceFile> treeSources() {
-    const QString root = QStringLiteral(BRANTISOL_SOURCE_DIR);
     std::vector<SourceFile> sources;
+    for (const TreeFile& file : treeFiles({QStringLiteral("*.cpp"), QStringLiteral("*.h")}))
+        sources.push_back({file.path, codeOf(file.text)});
+    return sources;
+}
+
+std::vector<TreeFile> treeFiles(const QStringList& nameFilters) {
+    const QString root = QStringLiteral(BRANTISOL_SOURCE_DIR);
+    std::vector<TreeFile> files;
     for (const char* folder : {"app", "bench", "classlib", "controls", "platform", "testsupport"}) {
-        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+        QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), nameFilters, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             if (!file.open(QIODevice::ReadOnly)) continue;
-            sources.push_back(
-                {file.fileName().mid(root.size() + 1), codeOf(QString::fromUtf8(file.readAll()))});
+            files.push_back(
+                {file.fileName().mid(root.size() + 1), QString::fromUtf8(file.readAll())});
         }
     }
-    return sources;
+    return files;
 }
 
 std::vector<Call> callsOf(const QString& code, const QString& name) {

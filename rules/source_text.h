@@ -17,6 +17,15 @@ struct SourceFile {
 // Every C++ source and header below the tree's folders of code, tests included.
 std::vector<SourceFile> treeSources();
 
+struct TreeFile {
+    QString path;  // from the tree's root
+    QString text;  // as written
+};
+
+// Every file below the tree's folders of code whose name matches one of the filters
+// ("CMakeLists.txt", "*.h").
+std::vector<TreeFile> treeFiles(const QStringList& nameFilters);
+
 // A call as written: the line it starts on and its arguments, each trimmed.
 struct Call {
     int line = 0;
