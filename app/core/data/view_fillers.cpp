@@ -126,9 +126,21 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid, forms::Form* window
     }
 }
 
+namespace {
+
+// The least row height a grid was fitted with, kept on the grid: each later fill of it (a
+// search's) fits it alike, its long texts wrapped in taller rows.
+constexpr char kLeastRowHeight[] = "brantisolLeastRowHeight";
+
+float leastRowHeightOf(const grid::LedgerGrid* grid) {
+    return static_cast<const QObject*>(grid)->property(kLeastRowHeight).toFloat();
+}
+
+}  // namespace
+
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset) {
     LoadLedgerGrid(sql, grid, std::move(recordset));
-    FitLedgerGrid(grid);
+    FitLedgerGrid(grid, leastRowHeightOf(grid));
 }
 
 void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset) {
@@ -261,6 +273,8 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>&
 }  // namespace
 
 void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
+    if (leastRowHeight > 0)
+        static_cast<QObject*>(grid)->setProperty(kLeastRowHeight, leastRowHeight);
     // Drawing waits until every width and height is set: the grid then lays out and paints
     // once, not once per row.
     grid->setRedraw(false);

@@ -29,7 +29,8 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
 
 // Styles the grid by its Tag ("SET": the window's own look; otherwise the standard look
 // once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
-// columns. No recordset stays open. Errors of the load reach the caller.
+// columns, as the last fit with a least row height did when the grid had one. No recordset
+// stays open. Errors of the load reach the caller.
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
 // The same without sizing the columns, for a window that fits the grid in its own way after.
 void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);

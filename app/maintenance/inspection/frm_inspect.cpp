@@ -208,9 +208,10 @@ void frmInspect::setStrGridCaption(const QString& caption) {
     LedgerGrid1->Refresh();
 }
 
-// The grid filler leaves a grid tagged "SET" as it is: every fill styles its new rows here.
+// The grid filler leaves a grid tagged "SET" as it is: every fill styles and sizes its new rows
+// here.
 void frmInspect::fillFacilities() {
-    modDB::FillLedgerGrid(kFacilityList + facilityFilter_, LedgerGrid1);
+    modDB::LoadLedgerGrid(kFacilityList + facilityFilter_, LedgerGrid1);
     styleGrid();
 }
 

@@ -9,12 +9,14 @@
 #include "forms/combo_box.h"
 #include "forms/date_picker.h"
 #include "forms/frame.h"
+#include "grid/ledger_grid.h"
 #include "maintenance/facility/tests/drawn_text.h"
 #include "maintenance/facility/tests/window_fixture.h"
 #include "maintenance/facility/tests/window_input.h"
 #include "maintenance/inspection/frm_inspect.h"
 #include "maintenance/inspection/register_windows.h"
 #include "maintenance/inspection/tests/inspection_data.h"
+#include "search/frm_search.h"
 #include "testsupport/output_dir.h"
 
 namespace {
@@ -79,6 +81,33 @@ TEST_F(InspectWindow, LongTextsWrapAndShowWhole) {
     type(entry(1), sentence.repeated(3));
     EXPECT_TRUE(showsWhole(entry(1)));
     window->grab().save(testsupport::outputPath("frmInspect_long_texts.png"));
+}
+
+// The Search's refill of the facility list fits it as the window's own fill does: the long
+// description wraps onto more lines in a taller row, every column as wide as before.
+TEST_F(InspectWindow, ASearchRefillsTheListWrappedAsTheFirstFill) {
+    db.exec(
+        "update tblFacility set Facility_Description="
+        "'Main Switchboard Room Ventilation Fan Motor Unit W' where Facility_Id=10");
+    window->setStrFacilityFilter({});
+    grid::LedgerGrid* grid = window->LedgerGrid1;
+    const auto sizes = [grid] {
+        QList<int> all;
+        for (int col = 0; col < grid->Cols(); ++col)
+            all << grid->model().column(col).WidthPixels << grid->model().ColWordWrap(col);
+        for (int row = 0; row < grid->Rows(); ++row)
+            all << int(grid->model().RowHeight(row));
+        return all;
+    };
+    const QList<int> filled = sizes();
+    ASSERT_GT(grid->model().RowHeight(0), grid->model().RowHeight(1)) << "the first row wraps";
+
+    press(window->vbSearchx);
+    auto* search = window->findChild<frmSearch*>();
+    ASSERT_TRUE(search);
+    press(search->vbRefresh);
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(sizes(), filled);
 }
 
 TEST_F(InspectWindow, PassingEveryCheckEndsOnTheClosingPageWithoutLogging) {
