@@ -1,5 +1,9 @@
 #include "testsupport/image_probe.h"
 
+#include <cmath>
+
+#include "gdi/dc.h"
+
 namespace testsupport {
 
 namespace {
@@ -46,6 +50,45 @@ QRect boundsOf(const QImage& image, Colour colour) {
 
 QRect boundsOfOther(const QImage& image, Colour background) {
     return bounds(image, [background](Colour c) { return c != background; });
+}
+
+namespace {
+// The device pixels of a logical pixel.
+QRect deviceBlock(int x, int y, double scale) {
+    return QRect(QPoint(gdi::deviceEdge(x, scale), gdi::deviceEdge(y, scale)),
+                 QPoint(gdi::deviceEdge(x + 1, scale) - 1, gdi::deviceEdge(y + 1, scale) - 1));
+}
+QSize logicalSize(const QImage& image) {
+    const double scale = image.devicePixelRatio();
+    return QSize(int(std::lround(image.width() / scale)), int(std::lround(image.height() / scale)));
+}
+}  // namespace
+
+QImage logicalPixels(const QImage& image) {
+    const double scale = image.devicePixelRatio();
+    if (scale == 1.0) return image;
+    const QSize size = logicalSize(image);
+    QImage logical(size, image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint first = deviceBlock(x, y, scale).topLeft();
+            logical.setPixel(x, y, image.rect().contains(first) ? image.pixel(first) : 0);
+        }
+    return logical;
+}
+
+int splitLogicalPixels(const QImage& image) {
+    const double scale = image.devicePixelRatio();
+    const QSize size = logicalSize(image);
+    int split = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRect block = deviceBlock(x, y, scale) & image.rect();
+            if (block.isEmpty()) continue;
+            const QRgb first = image.pixel(block.topLeft());
+            split += countPixels(image, block, toColour(first)) != block.width() * block.height();
+        }
+    return split;
 }
 
 QStringList pixelArt(const QImage& image, const QRect& area, const std::map<Colour, char>& legend) {

@@ -25,6 +25,15 @@ int countPixels(const QImage& image, const QRect& area, Colour colour);
 QRect boundsOf(const QImage& image, Colour colour);
 QRect boundsOfOther(const QImage& image, Colour background);
 
+// An image drawn at a device pixel ratio (a window at 150 % or 200 %) read one pixel to a
+// logical pixel, so that a test states its picture once for every scale: each pixel is the
+// first device pixel of its logical pixel, as the device contexts read it. The same image
+// when its ratio is 1.
+QImage logicalPixels(const QImage& image);
+// How many logical pixels of such an image have device pixels of more than one colour: none
+// where the device contexts drew figures, fills and blits, which paint a logical pixel whole.
+int splitLogicalPixels(const QImage& image);
+
 // The area's pixels as text, one string per row, each pixel written as the character the
 // legend gives its colour ('?' for colours not in the legend):
 //   pixelArt(img, QRect(0, 0, 4, 2), {{0xFFFFFF, '.'}, {0x000000, '#'}}) == {"#..#", "...."}

@@ -24,15 +24,20 @@ namespace {
 
 using testsupport::boundsOf;
 using testsupport::countPixels;
+using testsupport::logicalPixels;
 using testsupport::pixelArt;
 using testsupport::pixelAt;
+using testsupport::splitLogicalPixels;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
 
+// The surface's pixels are probed in logical pixels, at every display scale the test runs at.
 class SurfaceTest : public ::testing::Test {
   protected:
+    QImage shown() const { return logicalPixels(control->Image()); }
+
     void SetUp() override {
         control->resize(20, 10);
         control->setScaleMode(vbPixels);
@@ -46,28 +51,30 @@ class SurfaceTest : public ::testing::Test {
 TEST_F(SurfaceTest, SettingTheBackColourClearsTheSurface) {
     surface.Line(0, 0, 19, 9, kRed, true, true);
     control->setBackColor(kBlue);
-    EXPECT_EQ(countPixels(control->Image(), QRect(0, 0, 20, 10), kBlue), 200);
+    EXPECT_EQ(countPixels(shown(), QRect(0, 0, 20, 10), kBlue), 200);
 }
 
 TEST_F(SurfaceTest, BoxesCoverBothCornersAndFillAsAsked) {
     surface.Line(1, 1, 4, 3, kRed, true, false);  // outline; FillStyle is transparent
-    EXPECT_EQ(pixelArt(control->Image(), QRect(0, 0, 6, 5), {{kWhite, '.'}, {kRed, '#'}}),
+    EXPECT_EQ(pixelArt(shown(), QRect(0, 0, 6, 5), {{kWhite, '.'}, {kRed, '#'}}),
               (QStringList{"......", ".####.", ".#..#.", ".####.", "......"}));
     surface.setFillStyle(vbFSSolid);
     surface.setFillColor(kBlue);
     surface.Line(10, 1, 13, 3, kRed, true, false);
-    EXPECT_EQ(pixelAt(control->Image(), 11, 2), kBlue);
+    EXPECT_EQ(pixelAt(shown(), 11, 2), kBlue);
     surface.Line(10, 5, 13, 7, kRed, true, true);
-    EXPECT_EQ(pixelAt(control->Image(), 11, 6), kRed);
+    EXPECT_EQ(pixelAt(shown(), 11, 6), kRed);
+    EXPECT_EQ(splitLogicalPixels(control->Image()), 0) << "figures cover whole logical pixels";
     EXPECT_EQ(surface.CurrentX(), 13.0);
 }
 
 TEST_F(SurfaceTest, XorPenDrawsTwiceToNothing) {
     surface.setDrawMode(vbXorPen);
     surface.Line(2, 2, 12, 2, kRed);
-    EXPECT_EQ(pixelAt(control->Image(), 5, 2), kWhite ^ kRed);
+    EXPECT_EQ(pixelAt(shown(), 5, 2), kWhite ^ kRed);
+    EXPECT_EQ(splitLogicalPixels(control->Image()), 0);
     surface.Line(2, 2, 12, 2, kRed);
-    EXPECT_EQ(countPixels(control->Image(), QRect(0, 0, 20, 10), kWhite), 200);
+    EXPECT_EQ(countPixels(shown(), QRect(0, 0, 20, 10), kWhite), 200);
 }
 
 TEST_F(SurfaceTest, TextIsMeasuredInTheScaleAndPrintedInTheForeColour) {
@@ -90,7 +97,7 @@ TEST_F(SurfaceTest, TheWindowShowsTheImageInsideItsBorder) {
     control->resize(22, 12);
     control->setBackColor(kBlue);
     control->setAutoRedraw(true);
-    const QImage shown = control->grab().toImage();
+    const QImage shown = logicalPixels(control->grab().toImage());
     EXPECT_EQ(pixelAt(shown, 0, 0), gdi::GetSysColor(gdi::COLOR_WINDOWFRAME));
     EXPECT_EQ(pixelAt(shown, 1, 1), kBlue);
     EXPECT_EQ(control->ScaleWidth(), 20.0);
@@ -147,11 +154,12 @@ TEST_F(SurfaceTest, AResizeKeepsTheDrawingAndFillsOnlyWhatIsNew) {
          {Step{{12, 6}, true, 12}, Step{{20, 10}, true, 12}, Step{{3, 3}, true, 4},
           Step{{18, 4}, true, 4}, Step{{4096, 12}, false, 4}, Step{{20, 10}, true, 4}}) {
         surface.resize(step.size);
-        const QImage& image = surface.Image();
+        EXPECT_EQ(surface.Image().constBits() == before, step.samePixels) << step.size.width();
+        before = surface.Image().constBits();
+        EXPECT_EQ(splitLogicalPixels(surface.Image()), 0) << step.size.width();
+        const QImage image = logicalPixels(surface.Image());
         const int pixels = step.size.width() * step.size.height();
         ASSERT_EQ(image.size(), step.size);
-        EXPECT_EQ(image.constBits() == before, step.samePixels) << step.size.width();
-        before = image.constBits();
         EXPECT_EQ(pixelAt(image, 2, 2), kRed) << step.size.width();
         EXPECT_EQ(countPixels(image, image.rect(), kRed), step.red) << step.size.width();
         EXPECT_EQ(countPixels(image, image.rect(), kWhite), pixels - step.red) << step.size.width();
@@ -213,7 +221,7 @@ TEST_F(SurfaceTest, ACopyOfTheImageKeepsItsPixelsAcrossResizes) {
     const QImage copy = surface.Image();
     surface.resize({10, 5});
     surface.Line(0, 0, 9, 4, kRed, true, true);
-    EXPECT_EQ(countPixels(copy, copy.rect(), kWhite), 200);
+    EXPECT_EQ(countPixels(logicalPixels(copy), QRect(0, 0, 20, 10), kWhite), 200);
 }
 
 TEST(ElementDrawing, ALabelDrawsItsCaptionOnItsBackgroundAndFitsItsText) {
@@ -353,7 +361,9 @@ TEST(ElementDrawing, AStretchedImageFillsItsBoxOrKeepsItsProportionsCentred) {
         image.setKeepProportions(c.keepProportions);
         image.setPicture(gdi::Picture::fromImage(portrait));
         image.setGeometry(0, 0, 100, 60);
-        const QImage shown = form.grab().toImage();
+        const QImage grabbed = form.grab().toImage();
+        EXPECT_EQ(splitLogicalPixels(grabbed), 0) << c.keepProportions;
+        const QImage shown = logicalPixels(grabbed);
         EXPECT_EQ(boundsOf(shown, kRed), c.drawn) << c.keepProportions;
         EXPECT_EQ(countPixels(shown, shown.rect(), kRed), c.drawn.width() * c.drawn.height());
     }

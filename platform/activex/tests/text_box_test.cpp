@@ -11,6 +11,7 @@
 
 #include "activex/extender.h"
 #include "activex/text_box.h"
+#include "gdi/dc.h"
 #include "testsupport/events.h"
 #include "testsupport/host_window.h"
 
@@ -26,16 +27,18 @@ class TextBoxTest : public ::testing::Test {
         box->SetFocus();
         return box;
     }
-    // Rows of the box's text area that hold dark (text) pixels, in bands of touching rows.
+    // Rows of the box's text area that hold dark (text) pixels, in bands of touching rows. The
+    // outer logical pixel, a one-line box's frame with its darker corners, is left out.
     static int textBands(TextBox* box) {
         QWidget* area = box->editWidget();
         if (auto* multi = qobject_cast<QPlainTextEdit*>(area)) area = multi->viewport();
         const QImage image = area->grab().toImage();
+        const int frame = gdi::deviceEdge(1, image.devicePixelRatio());
         int bands = 0;
         bool inBand = false;
-        for (int y = 1; y < image.height() - 1; ++y) {
+        for (int y = frame; y < image.height() - frame; ++y) {
             bool dark = false;
-            for (int x = 1; x < image.width() - 1 && !dark; ++x)
+            for (int x = frame; x < image.width() - frame && !dark; ++x)
                 dark = qGray(image.pixel(x, y)) < 100;
             if (dark && !inBand) ++bands;
             inBand = dark;

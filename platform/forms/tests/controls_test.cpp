@@ -9,6 +9,7 @@
 #include "forms/list_box.h"
 #include "testsupport/events.h"
 #include "testsupport/host_window.h"
+#include "testsupport/image_probe.h"
 #include "testsupport/runtime_errors.h"
 
 using testsupport::errorOf;
@@ -138,7 +139,7 @@ TEST(FrameTest, DrawsItsCaptionOnTheEdgeAndDisablesItsContent) {
     box->extender().Move(300, 600, 1500, 300);
     EXPECT_EQ(box->geometry().topLeft(), QPoint(20, 40));  // from the frame's own corner
 
-    const QImage image = frame->grab().toImage();
+    const QImage image = testsupport::logicalPixels(frame->grab().toImage());
     // The ground in the back colour (0x00BBGGRR = &HFDE6E3: red E3, green E6, blue FD).
     EXPECT_EQ(image.pixelColor(100, 100), QColor(0xE3, 0xE6, 0xFD));
     // The etched edge below the caption's middle, and caption text pixels on the edge line.
