@@ -505,8 +505,9 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
                 screen::closeWindow(s, QLatin1String(window));
             }
             state.SetIterationTime(seconds(probe::monotonicNs() - start));
-            // Windows are destroyed once their closing handlers have returned.
-            QThread::msleep(1000);
+            // Windows are destroyed once their closing handlers have returned; the memory
+            // they let go comes back once the program has been quiet for a moment.
+            QThread::msleep(3000);
             state.counters["loggedIn_mb"] = loggedIn;
             state.counters["closed_mb"] = residentMb(s);
         } catch (const std::exception& e) {

@@ -55,6 +55,7 @@ void disconnectHandlers(QWidget* window) {
 }  // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
+    postponeReturningMemory();
     setObjectName(name);
     applyBackColor(this, backColor_);
 }
@@ -68,7 +69,7 @@ Form::~Form() {
         delete owned;
     Forms::forget(this);
     endModalLoop();
-    returnFreedMemorySoon();
+    returnFreedMemoryWhenQuiet();
 }
 
 void Form::setBackColor(uint32_t oleColor) {

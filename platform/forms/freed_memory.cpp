@@ -8,16 +8,34 @@
 #include "runtime/unhandled_error.h"
 
 namespace forms {
+namespace {
 
-void returnFreedMemorySoon() {
-    static bool pending = false;
+// Longer than the pause between closing one window and opening the next.
+constexpr int kQuietMs = 1500;
+
+QTimer* returnTimer() {
+    static QTimer* timer = nullptr;
     QCoreApplication* app = QCoreApplication::instance();
-    if (pending || !app) return;
-    pending = true;
-    QTimer::singleShot(0, app, rt::handlerForQt([] {
-                           pending = false;
-                           malloc_trim(0);
-                       }));
+    if (!app) return nullptr;
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        timer->setInterval(kQuietMs);
+        QObject::connect(timer, &QTimer::timeout, app, rt::handlerForQt([] { malloc_trim(0); }));
+        QObject::connect(app, &QObject::destroyed, [] { timer = nullptr; });
+    }
+    return timer;
+}
+
+}  // namespace
+
+void returnFreedMemoryWhenQuiet() {
+    if (QTimer* timer = returnTimer()) timer->start();
+}
+
+void postponeReturningMemory() {
+    QTimer* timer = returnTimer();
+    if (timer && timer->isActive()) timer->start();
 }
 
 }  // namespace forms

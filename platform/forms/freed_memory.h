@@ -3,10 +3,15 @@
 
 namespace forms {
 
-// Once the events now queued have run (the closed window's own deferred deletions among
-// them), gives the memory the C library keeps free back to the system: the rows of a long
-// list or the pages of a report, freed in the middle of the heap, would otherwise stay with
-// the program for a reuse that may never come. Calls before then come to one.
-void returnFreedMemorySoon();
+// Once the program has been quiet for a moment after a window closed, gives the memory the C
+// library keeps free back to the system: the rows of a long list or the pages of a report,
+// freed in the middle of the heap, would otherwise stay with the program for a reuse that may
+// never come. Calls before then come to one.
+void returnFreedMemoryWhenQuiet();
+
+// A window is being made: the memory it is about to use is the memory a return would take
+// away (each page taken back costs a fault to have again), so a pending return waits until
+// the program is quiet again.
+void postponeReturningMemory();
 
 }  // namespace forms

@@ -30,7 +30,7 @@ class DialogPreview final : public PreviewService {
         PreviewDialog dialog(pages, owner);
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
-        forms::returnFreedMemorySoon();  // the composed pages go with the caller's composer
+        forms::returnFreedMemoryWhenQuiet();  // the composed pages go with the caller's composer
     }
 };
 
