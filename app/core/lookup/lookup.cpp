@@ -20,12 +20,6 @@
 #include "runtime/units.h"
 
 namespace modFunctioins {
-
-QPointer<ax::TextBox> LookupTarget;
-QPointer<ax::TextBox> LookupSecondTarget;
-bool LookupFillSecond = false;
-QString LookupQuery;
-
 namespace {
 
 constexpr int kUp = 38;
@@ -83,9 +77,10 @@ QString beforeWhere(const QString& query) {
 
 void pickFirstRow() {
     core::QuickSearchWindow* list = loadedQuickSearch();
-    if (LookupTarget) LookupTarget->setText(list->mshfgObject->TextMatrix(1, 0));
-    if (list->mshfgObject->Cols() > 1 && LookupFillSecond && LookupSecondTarget)
-        LookupSecondTarget->setText(list->mshfgObject->TextMatrix(1, 1));
+    const LookupPick& pick = list->pick;
+    if (pick.LookupTarget) pick.LookupTarget->setText(list->mshfgObject->TextMatrix(1, 0));
+    if (list->mshfgObject->Cols() > 1 && pick.LookupFillSecond && pick.LookupSecondTarget)
+        pick.LookupSecondTarget->setText(list->mshfgObject->TextMatrix(1, 1));
     list->Unload();
 }
 
@@ -96,9 +91,13 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
                 bool showAll, ax::TextBox* target, QString& suffix, bool fillSecond,
                 bool widenSecondColumn, bool widenFirstColumn) {
     try {
-        LookupTarget = target ? target : typingBox;
-        LookupSecondTarget = target ? typingBox : nullptr;
-        LookupFillSecond = fillSecond;
+        // The list that is loaded now, or the one loaded below, picks into these boxes.
+        const auto aim = [&](core::QuickSearchWindow* list) {
+            list->pick.LookupTarget = target ? target : typingBox;
+            list->pick.LookupSecondTarget = target ? typingBox : nullptr;
+            list->pick.LookupFillSecond = fillSecond;
+        };
+        if (core::QuickSearchWindow* list = loadedQuickSearch()) aim(list);
         switch (keyCode) {
             case ax::VK_RETURN:
                 if (quickSearchShowing()) pickFirstRow();
@@ -127,6 +126,7 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
             return;
         }
         core::QuickSearchWindow* list = quickSearch();
+        aim(list);
         bool empty = true;
         modDB::FillFlexGrid(queryHead, list->mshfgObject, nullptr, &empty);
         if (empty) {
@@ -134,7 +134,7 @@ void ShowLookup(forms::Form* owner, ax::TextBox* typingBox, QString& queryHead,
             return;
         }
         placeUnder(list, typingBox, topOffset, leftOffset);
-        LookupQuery = beforeWhere(queryHead);
+        list->pick.LookupQuery = beforeWhere(queryHead);
         forms::FlexGrid* grid = list->mshfgObject;
         if (widenSecondColumn && grid->Cols() > 1) grid->setColWidth(1, grid->Width());
         if (widenFirstColumn) grid->setColWidth(0, grid->Width());
@@ -176,12 +176,10 @@ void ClearPicture(ax::Image* image) {
     }
 }
 
-void startAlertTimer() {
-    quickSearch()->tmrAlert->setEnabled(true);
-}
-
-void stopAlertTimer() {
-    if (core::QuickSearchWindow* list = loadedQuickSearch()) list->tmrAlert->setEnabled(false);
+AlertBlink& startAlertBlink() {
+    core::QuickSearchWindow* list = quickSearch();
+    list->tmrAlert->setEnabled(true);
+    return list->alertBlink;
 }
 
 const gdi::Picture& noPicture() {

@@ -21,11 +21,15 @@ class Picture;
 
 namespace modFunctioins {
 
-// Who receives a pick, as the most recent ShowLookup set it.
-extern QPointer<ax::TextBox> LookupTarget;
-extern QPointer<ax::TextBox> LookupSecondTarget;
-extern bool LookupFillSecond;
-extern QString LookupQuery;
+struct AlertBlink;
+
+// Who receives a pick from the list, as the most recent ShowLookup set it; the list holds it.
+struct LookupPick {
+    QPointer<ax::TextBox> LookupTarget;
+    QPointer<ax::TextBox> LookupSecondTarget;
+    bool LookupFillSecond = false;
+    QString LookupQuery;  // the look-up query before its "where", which View All runs
+};
 
 // From a text box's key-release handler. `queryHead` ends in the opening quote of the
 // comparison; the typed text is quoted safely into it, and on return it holds the query.
@@ -36,9 +40,9 @@ void ShowLookup(forms::Form* window, ax::TextBox* typingBox, QString& queryHead,
 void ShowQuickEdit(forms::Form* window, const QString& query, QWidget* anchor, float topOffset,
                    float leftOffset);
 void HideLookupForms();
-// The alert-blink timer tmrAlert of frmQuickSearch (100 ms).
-void startAlertTimer();
-void stopAlertTimer();
+// Starts the alert-blink timer tmrAlert of frmQuickSearch (100 ms), loading the window; the
+// blink it ticks.
+AlertBlink& startAlertBlink();
 void ClearPicture(ax::Image* image);
 // The placeholder picture: a white head-and-shoulders silhouette on pale blue-grey.
 const gdi::Picture& noPicture();

@@ -7,8 +7,6 @@
 #include "activex/timer.h"
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
-#include "core/lookup/lookup.h"
-#include "core/records/mod_functions.h"
 #include "forms/flex_grid.h"
 
 namespace core {
@@ -61,18 +59,17 @@ void QuickSearchWindow::Form_KeyPress(int& KeyAscii) {
 }
 
 void QuickSearchWindow::mshfgObject_DblClick() {
-    using namespace modFunctioins;
-    if (LookupTarget) LookupTarget->setText(mshfgObject->Text());
+    if (pick.LookupTarget) pick.LookupTarget->setText(mshfgObject->Text());
     // A pick in the last column has nothing to its right: the second target stays as it is.
     const int right = mshfgObject->Col() + 1;
-    if (mshfgObject->Cols() >= 2 && LookupSecondTarget && LookupFillSecond &&
+    if (mshfgObject->Cols() >= 2 && pick.LookupSecondTarget && pick.LookupFillSecond &&
         right < mshfgObject->Cols())
-        LookupSecondTarget->setText(mshfgObject->TextMatrix(mshfgObject->Row(), right));
+        pick.LookupSecondTarget->setText(mshfgObject->TextMatrix(mshfgObject->Row(), right));
     vbHide_MouseDown();
 }
 
 void QuickSearchWindow::vbViewAll_MouseDown() {
-    modDB::FillFlexGrid(modFunctioins::LookupQuery, mshfgObject);
+    modDB::FillFlexGrid(pick.LookupQuery, mshfgObject);
 }
 
 void QuickSearchWindow::vbHide_MouseDown() {
@@ -80,7 +77,7 @@ void QuickSearchWindow::vbHide_MouseDown() {
 }
 
 void QuickSearchWindow::tmrAlert_Timer() {
-    modFunctioins::BlinkAlerts(modFunctioins::AlertForm);
+    if (!modFunctioins::BlinkAlerts(alertBlink)) tmrAlert->setEnabled(false);
 }
 
 }  // namespace core

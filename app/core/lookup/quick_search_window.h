@@ -3,6 +3,8 @@
 // It also hosts the placeholder picture, the alert-blink timer and the open-file dialog
 // that other module code uses.
 
+#include "core/lookup/lookup.h"
+#include "core/records/mod_functions.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -31,6 +33,9 @@ class QuickSearchWindow final : public forms::Form {
     buttons::StyledButton* vbHide;
     ax::PictureBox* noPicture;
     ax::TimerControl* tmrAlert;
+
+    modFunctioins::LookupPick pick;
+    modFunctioins::AlertBlink alertBlink;  // ticked by tmrAlert
 
     // The pick: the current cell into LookupTarget (and the cell right of it into
     // LookupSecondTarget when asked), then the list closes.

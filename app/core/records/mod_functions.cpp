@@ -36,16 +36,9 @@
 namespace modFunctioins {
 
 bool ProgressComplete = false;
-int16_t AlertIndex = 0;
-QPointer<forms::Form> AlertForm;
-std::vector<QPointer<ax::Image>> AlertImages;
 modDB::RecordsetPtr HelperRecordset;
 
 namespace {
-
-// The two values the blink keeps between its steps.
-int16_t blinkTicks = 0;
-bool blinkVisible = false;
 
 std::function<void()>& progressPause() {
     static std::function<void()> pause;
@@ -124,16 +117,6 @@ bool loadWhole(const QString& query, const TextBoxes& boxes, const Labels& label
 }
 
 }  // namespace
-
-void resetState() {
-    ProgressComplete = false;
-    AlertIndex = 0;
-    AlertForm = nullptr;
-    AlertImages.clear();
-    modDB::CloseRecordset(HelperRecordset);
-    blinkTicks = 0;
-    blinkVisible = false;
-}
 
 void setProgressPause(std::function<void()> pause) {
     progressPause() = std::move(pause);
@@ -372,31 +355,30 @@ bool ValidateRequired(forms::Form* window, TextBoxes boxes, const Images& alerts
 
 void SetAlert(forms::Form* window, int16_t index, const QString& message, Images alerts) {
     ignoringErrors([&] {
-        AlertIndex = index;
+        AlertBlink& blink = startAlertBlink();
+        blink.AlertIndex = index;
         if (alerts.empty()) alerts = imagesOf(window);
-        AlertImages.assign(alerts.begin(), alerts.end());
+        blink.AlertImages.assign(alerts.begin(), alerts.end());
         if (ax::Image* icon = elementAt(alerts, index)) icon->setToolTipText(message);
-        AlertForm = window;
-        startAlertTimer();
+        blink.AlertForm = window;
     });
 }
 
-void BlinkAlerts(forms::Form* window) {
-    blinkVisible = !blinkVisible;
+bool BlinkAlerts(AlertBlink& blink) {
+    blink.visible = !blink.visible;
     Images icons;
-    for (const auto& icon : AlertImages)
+    for (const auto& icon : blink.AlertImages)
         if (icon) icons.push_back(icon);
-    if (AlertImages.empty()) icons = imagesOf(window);
-    if (blinkTicks == 0)
+    if (blink.AlertImages.empty()) icons = imagesOf(blink.AlertForm);
+    if (blink.ticks == 0)
         for (ax::Image* icon : icons)
             icon->setVisible(false);
-    ax::Image* blinking = elementAt(icons, AlertIndex);
-    if (blinking) blinking->setVisible(blinkVisible);
-    if (++blinkTicks == 10) {
-        blinkTicks = 0;
-        if (blinking) blinking->setVisible(true);
-        stopAlertTimer();
-    }
+    ax::Image* blinking = elementAt(icons, blink.AlertIndex);
+    if (blinking) blinking->setVisible(blink.visible);
+    if (++blink.ticks < 10) return true;
+    blink.ticks = 0;
+    if (blinking) blinking->setVisible(true);
+    return false;
 }
 
 void YieldEvents(forms::Form*) {

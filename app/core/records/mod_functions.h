@@ -41,12 +41,7 @@ constexpr uint32_t kWindowColor = 0xFDE6E3;
 
 // Module state, one copy for the program.
 extern bool ProgressComplete;
-extern int16_t AlertIndex;
-extern QPointer<forms::Form> AlertForm;
-extern std::vector<QPointer<ax::Image>> AlertImages;
 extern modDB::RecordsetPtr HelperRecordset;
-// Back to the state at start (tests).
-void resetState();
 // The pause of each progress step (40 ms without yielding); tests shorten it.
 void setProgressPause(std::function<void()> pause);
 
@@ -77,8 +72,19 @@ bool LoadSelectedRecord(forms::Form* window, const QString& table, const QString
 // True when a box tagged "Required" is empty; its alert icon then blinks.
 bool ValidateRequired(forms::Form* window, TextBoxes boxes, const Images& alerts, int16_t& first,
                       int16_t& last);
+// The alert blink: the icon that blinks, of which window, and the two values the blink keeps
+// between its steps. The pick list, whose timer ticks it, holds the one blink: a new alert
+// moves the running blink, and the blink ends when that window goes.
+struct AlertBlink {
+    int16_t AlertIndex = 0;
+    QPointer<forms::Form> AlertForm;
+    std::vector<QPointer<ax::Image>> AlertImages;
+    int16_t ticks = 0;
+    bool visible = false;
+};
 void SetAlert(forms::Form* window, int16_t index, const QString& message, Images alerts = {});
-void BlinkAlerts(forms::Form* window);
+// One step of the blink; false when it has ended, its icon left visible.
+bool BlinkAlerts(AlertBlink& blink);
 void YieldEvents(forms::Form* window);
 QString NextNumber(const QString& prefix, const QString& keyQuery);
 QString NextPrefixedId(const QString& prefix, const QString& keyQuery, const QString& head,

@@ -118,7 +118,6 @@ void ExitApplication(int& Cancel) {
         forms::vbExclamation + forms::vbYesNo, QStringLiteral("SHUT DOWN"));
     if (answer != forms::vbYes) return;
     modDB::CloseRecordset(modFunctioins::HelperRecordset);
-    modFunctioins::AlertForm = nullptr;
     modDB::CloseConnection();
     // The window asking is unloading already; every other one unloads now.
     bool othersGone = true;

@@ -28,12 +28,11 @@ class ModDb : public ::testing::Test {
     ModDb() {
         modDB::setProgramEnd([this] { ++programEnds; });
         modDB::DataSource = database.path();
-        modDB::Password.clear();
     }
     ~ModDb() override {
-        modDB::CloseRecordset(modDB::SharedRecordset);
         modDB::CloseConnection();
         modDB::setProgramEnd({});
+        modDB::Password.clear();  // the one a case typed is no other case's
     }
 
     // Opens the shared connection with the boxes answered by the script.

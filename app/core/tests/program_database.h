@@ -1,11 +1,10 @@
 #pragma once
 // For tests of the program's windows and data helpers: a fresh database that modDB's shared
-// connection is open on, and on leaving every window unloaded and the shared state of the
-// data layer and the record helpers cleared.
+// connection is open on, and on leaving every window unloaded and the connection closed, as
+// the program's exit step leaves them.
 
 #include "ado/recordset.h"
 #include "core/mod_db.h"
-#include "core/records/mod_functions.h"
 #include "forms/form_registry.h"
 #include "testsupport/temp_database.h"
 
@@ -15,13 +14,10 @@ class ProgramDatabase {
   public:
     ProgramDatabase() {
         modDB::DataSource = database_.path();
-        modDB::Password.clear();
         modDB::OpenConnection();
     }
     ~ProgramDatabase() {
         forms::Forms::unloadAll();
-        modFunctioins::resetState();
-        modDB::CloseRecordset(modDB::SharedRecordset);
         modDB::CloseConnection();
     }
     ProgramDatabase(const ProgramDatabase&) = delete;

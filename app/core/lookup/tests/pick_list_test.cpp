@@ -90,7 +90,7 @@ TEST_F(PickList, TypingOpensTheMatchingRowsUnderTheBoxWithTheCaretKept) {
     EXPECT_DOUBLE_EQ(list()->mshfgObject->ColWidth(1), list()->mshfgObject->Width());
     EXPECT_EQ(window.lastQuery, QStringLiteral("select Location_Id,Location from tblLocation where "
                                                "substr(Location,1,1)  ='K'  order by Location"));
-    EXPECT_EQ(modFunctioins::LookupQuery,
+    EXPECT_EQ(list()->pick.LookupQuery,
               QStringLiteral("select Location_Id,Location from tblLocation "));
     // Just under the box, wherever the box lies (20 twips down, 230 right), covering none of it.
     const QRect box(window.txtLocation->mapToGlobal(QPoint(0, 0)), window.txtLocation->size());

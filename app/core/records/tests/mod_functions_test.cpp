@@ -30,7 +30,6 @@ class ModFunctions : public ::testing::Test {
         setProgressPause([] {});
     }
     ~ModFunctions() override {
-        resetState();
         setProgressPause({});
         forms::Forms::unloadAll();
     }

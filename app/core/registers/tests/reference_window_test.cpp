@@ -85,7 +85,6 @@ class ReferenceWindows : public ::testing::Test {
     ReferenceWindows() {
         modDB::DataSource = database.path();
         modDB::OpenConnection();
-        modFunctioins::resetState();
         modFunctioins::setProgressPause([] {});
         core::registerWindows();
         registers::registerWindows();

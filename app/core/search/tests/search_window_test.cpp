@@ -56,7 +56,6 @@ class SearchWindow : public ::testing::Test {
     SearchWindow() {
         modDB::DataSource = database.path();
         modDB::OpenConnection();
-        modFunctioins::resetState();
         modFunctioins::setProgressPause([] {});
         modDB::RecordsetPtr rs;
         modDB::OpenRecordset(

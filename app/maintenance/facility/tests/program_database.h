@@ -18,11 +18,9 @@ class ProgramDatabase {
     ProgramDatabase() {
         modDB::setProgramEnd([] { ADD_FAILURE() << "the program was ended"; });
         modDB::DataSource = database_.path();
-        modDB::Password.clear();
         modDB::OpenConnection();
     }
     ~ProgramDatabase() {
-        modDB::CloseRecordset(modDB::SharedRecordset);
         modDB::CloseConnection();
         modDB::setProgramEnd({});
     }

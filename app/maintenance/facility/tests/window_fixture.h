@@ -18,13 +18,11 @@ class WindowTest : public ::testing::Test {
     WindowTest() {
         rt::setClock(&clock);
         regional::setRegionalSettings(&british_);
-        modFunctioins::resetState();
         modFunctioins::setProgressPause([] {});
     }
     ~WindowTest() override {
         forms::Forms::unloadAll();
         modFunctioins::setProgressPause({});
-        modFunctioins::resetState();
         regional::setRegionalSettings(nullptr);
         rt::setClock(nullptr);
     }

@@ -21,12 +21,10 @@ SmsTestEnvironment::SmsTestEnvironment() {
     setSetting("SMS/ProviderHost", server.host());
     modDB::setProgramEnd([] { ADD_FAILURE() << "the program was ended"; });
     modDB::DataSource = database.path();
-    modDB::Password.clear();
     modDB::OpenConnection();
 }
 
 SmsTestEnvironment::~SmsTestEnvironment() {
-    modDB::CloseRecordset(modDB::SharedRecordset);
     modDB::CloseConnection();
     modDB::setProgramEnd({});
 }
