@@ -22,18 +22,20 @@ format-check: deps
 test: format-check build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# The headless tests (all but the end-to-end suite) built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a folder of their own; any report fails its test.
+# Every test, the end-to-end suite's groups included, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of their own; any report fails its test. The suite
+# preloads its probe into the program ahead of the sanitizer's runtime, so the runtime is told
+# not to insist on coming first.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_ENV = QT_QPA_PLATFORM=offscreen \
-  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/leak-suppressions.txt:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1
 sanitize-test: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANTISOL_WERROR=ON \
 	  -DBRANTISOL_SANITIZE="address;undefined" $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest -E '^e2e' --output-on-failure -j $(JOBS) --timeout 900
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks

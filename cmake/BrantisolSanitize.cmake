@@ -1,6 +1,6 @@
 # BRANTISOL_SANITIZE: the sanitizers every target is built with, as a list such as
 # "address;undefined" or "leak" (empty: none). `make sanitize-test` builds with
-# "address;undefined" in its own folder and runs the headless tests under it.
+# "address;undefined" in its own folder and runs every test under it.
 set(BRANTISOL_SANITIZE "" CACHE STRING "Sanitizers to build with (address, undefined, leak)")
 
 if(BRANTISOL_SANITIZE)
