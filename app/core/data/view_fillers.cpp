@@ -151,6 +151,8 @@ void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
         OpenRecordset(sql, SharedRecordset);
     if (!SharedRecordset) rt::raise(rt::err::ObjectVariableNotSet);
     grid->FillGridFromQuery(SharedRecordset.get(), true);
+    // New content shows from its first row: the grid keeps its scroll place over a refill.
+    grid->SBSetValue(1, 0);
     // A stored password is a hash no user reads or types; it is not listed.
     for (int c = 0; c < grid->Cols(); ++c)
         if (grid->model().column(c).Heading.compare(QLatin1String("Password"),

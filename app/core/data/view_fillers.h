@@ -28,9 +28,9 @@ void FillFlexGrid(const QString& sql, forms::FlexGrid* grid = nullptr,
                   forms::Form* window = nullptr, bool* empty = nullptr);
 
 // Styles the grid by its Tag ("SET": the window's own look; otherwise the standard look
-// once, then "SETx"), loads the query's rows (or the given recordset's) and sizes the
-// columns, as the last fit with a least row height did when the grid had one. No recordset
-// stays open. Errors of the load reach the caller.
+// once, then "SETx"), loads the query's rows (or the given recordset's), shown from the first,
+// and sizes the columns, as the last fit with a least row height did when the grid had one. No
+// recordset stays open. Errors of the load reach the caller.
 void FillLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);
 // The same without sizing the columns, for a window that fits the grid in its own way after.
 void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr recordset = nullptr);

@@ -13,10 +13,12 @@
 #include "core/data/view_fillers.h"
 #include "core/data/write_transaction.h"
 #include "core/lookup/lookup.h"
+#include "core/records/chosen_row.h"
 #include "core/records/record_deletion.h"
 #include "core/records/record_window.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "grid/ledger_grid.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 
@@ -197,8 +199,8 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     YieldEvents(window);
     buttons::StyledButton* vbNew = recordControlsOf(window).vbNew;
     setEnabled(vbNew, false);
-    const bool written =
-        writeRecord(window, insertQuery, true, first, last, arrays, "SaveFrequencyDetails");
+    const bool written = writeRecord(window, insertQuery, true, first, last, arrays,
+                                     "SaveFrequencyDetails", keyField);
     setEnabled(vbNew, true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"),
@@ -206,14 +208,16 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     refillList(window, rt::Trim(refreshQuery).isEmpty() ? insertQuery : refreshQuery, arrays.view);
     ClearTextBoxes(arrays.boxes, window);
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes, arrays.alerts);
+    ChooseRowLater(window, arrays.view, writtenKey_);
 }
 
 bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool adding,
                                  int16_t first, int16_t last, const Arrays& arrays,
-                                 const char* rulesProcedure) {
+                                 const char* rulesProcedure, const QString& keyField) {
     QString refusal;
+    writtenKey_.clear();
     const bool written =
-        writeInGroup(window, query, adding, first, last, arrays, rulesProcedure, refusal);
+        writeInGroup(window, query, adding, first, last, arrays, rulesProcedure, keyField, refusal);
     if (!refusal.isEmpty()) {
         ProgressComplete = false;
         forms::MsgBox(refusal, forms::vbExclamation);
@@ -223,7 +227,8 @@ bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool
 
 bool BasicFunctions::writeInGroup(forms::Form* window, const QString& query, bool adding,
                                   int16_t first, int16_t last, const Arrays& arrays,
-                                  const char* rulesProcedure, QString& refusal) {
+                                  const char* rulesProcedure, const QString& keyField,
+                                  QString& refusal) {
     WriteTransaction group;
     // A refusal of the database was reported where it arose.
     if (!group.started()) return false;
@@ -240,6 +245,9 @@ bool BasicFunctions::writeInGroup(forms::Form* window, const QString& query, boo
     }
     SavePhotograph(window, *recordset_);
     recordset_->Update();
+    // Only for choosing the row in the list after: a query without the key writes all the same.
+    if (!keyField.isEmpty())
+        ignoringErrors([&] { writtenKey_ = recordset_->Fields().Item(keyField).Text(); });
     modDB::CloseRecordset(recordset_);
     return writeFrequencyRules(window, rulesProcedure) && group.commit();
 }
@@ -317,6 +325,9 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     YieldEvents(window);
     buttons::StyledButton* vbEdit = recordControlsOf(window).vbEdit;
     setEnabled(vbEdit, false);
+    // The record query selects the list's current row.
+    auto* list = qobject_cast<grid::LedgerGrid*>(arrays.view);
+    const QString key = list ? list->Text() : QString();
     const bool written =
         writeRecord(window, recordQuery, false, first, last, arrays, "RebuildFrequencyDetails");
     setEnabled(vbEdit, true);
@@ -326,6 +337,7 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     setEnabled(arrays.frame, false);
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes);
     ClearTextBoxes(arrays.boxes, window);
+    ChooseRowLater(window, arrays.view, key);
 }
 
 void BasicFunctions::ExitButton(forms::Form* window, int16_t first, int16_t last, QWidget* frame,

@@ -1,10 +1,10 @@
 #pragma once
 // The record-form engine: the workflow every data-entry window shares. New turns into
 // Save, Edit into Update, Exit into Cancel; Save and Update check the required boxes, write
-// one row from the boxes (box i into the field named by label i's Tag) and refill the list;
-// Delete asks, deletes and refills. The engine reaches the window's buttons, list and frame
-// through its record controls (record_window.h), its entry arrays by name, and decides what
-// a press does only by the buttons' captions.
+// one row from the boxes (box i into the field named by label i's Tag) and refill the list,
+// where the written row then becomes current; Delete asks, deletes and refills. The engine reaches
+// the window's buttons, list and frame through its record controls (record_window.h), its entry
+// arrays by name, and decides what a press does only by the buttons' captions.
 
 #include <QString>
 #include <functional>
@@ -83,18 +83,21 @@ class BasicFunctions {
     // window, the type's rules, all in one group of writes. False, with nothing written, when a
     // value cannot be stored (reported here) or the database refused a query (reported by the
     // query runner); a refused row raises the database's error and writes nothing either.
+    // The written row's `keyField` is left in writtenKey_.
     bool writeRecord(forms::Form* window, const QString& query, bool adding, int16_t first,
-                     int16_t last, const Arrays& arrays, const char* rulesProcedure);
+                     int16_t last, const Arrays& arrays, const char* rulesProcedure,
+                     const QString& keyField = {});
     // The same inside the group of writes; a refusal of the write check is left in `refusal`.
     bool writeInGroup(forms::Form* window, const QString& query, bool adding, int16_t first,
                       int16_t last, const Arrays& arrays, const char* rulesProcedure,
-                      QString& refusal);
+                      const QString& keyField, QString& refusal);
     // The index of the first box whose text its field cannot take; nothing else is written then.
     std::optional<int> writeFields(forms::Form* window, int16_t first, int16_t last,
                                    const Arrays& arrays);
     void reportUnstorableValue(forms::Form* window, int index, const Arrays& arrays);
 
     modDB::RecordsetPtr recordset_;
+    QString writtenKey_;
     std::function<QString()> writeRefusal_;
 };
 

@@ -1,6 +1,8 @@
 #include "core/records/chosen_row.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "core/records/record_window.h"
 #include "forms/form.h"
 #include "grid/ledger_grid.h"
+#include "runtime/unhandled_error.h"
 
 namespace core {
 namespace {
@@ -48,6 +51,21 @@ void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list,
         *shown = -1;
         if (idle(window)) load();
     });
+}
+
+void ChooseRowLater(forms::Form* window, QWidget* view, const QString& key) {
+    auto* list = qobject_cast<grid::LedgerGrid*>(view);
+    if (!list || key.isEmpty()) return;
+    const QPointer<forms::Form> alive = window;
+    QTimer::singleShot(0, list, rt::handlerForQt([alive, list, key] {
+                           // A press that came first (New, Edit) keeps what it began.
+                           if (!alive || !idle(alive)) return;
+                           const int32_t row =
+                               list->model().FindItem(key, 0, grid::lgSMEqual, true);
+                           if (row < 0) return;
+                           list->setRow(row);
+                           list->ScrollCellIntoView(row, -1);
+                       }));
 }
 
 }  // namespace core

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class QString;
+class QWidget;
+
 namespace forms {
 class Form;
 }
@@ -20,5 +23,11 @@ namespace core {
 // while the window is neither adding nor editing a record.
 void FollowChosenRow(forms::Form* window, grid::LedgerGrid* list,
                      const std::function<void()>& load);
+
+// Once the press under way is handled (the window has done its own part of a save), makes the
+// list's row whose first column holds `key` current and scrolls it into view, as a click on it
+// would: the boxes follow it. Nothing changes when the window is no longer idle by then, the
+// list is no grid or it holds no such row.
+void ChooseRowLater(forms::Form* window, QWidget* view, const QString& key);
 
 }  // namespace core

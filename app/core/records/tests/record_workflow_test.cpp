@@ -48,9 +48,11 @@ class RecordWorkflow : public ::testing::Test {
         w->Show();
         return w;
     }
+    // Then the event loop goes on, as it does after a user's press.
     static void press(buttons::StyledButton* button) {
         testsupport::mousePress(button, {8, 8});
         testsupport::mouseRelease(button, {8, 8});
+        QCoreApplication::processEvents();
     }
     static QStringList departments() {
         return coretest::ProgramDatabase::column(
@@ -91,7 +93,9 @@ class RecordWorkflow : public ::testing::Test {
     ScriptedMessageBoxes boxes;
 };
 
-TEST_F(RecordWorkflow, NewThenSaveWritesTheRowAndReturnsToIdle) {
+// After the save the window is idle with the saved row chosen: current, and its record in the
+// boxes.
+TEST_F(RecordWorkflow, NewThenSaveWritesTheRowAndChoosesIt) {
     DepartmentWindow* w = open();
     EXPECT_FALSE(w->frmObject->isEnabled());
     EXPECT_FALSE(w->vbEdit->isEnabled());
@@ -115,7 +119,10 @@ TEST_F(RecordWorkflow, NewThenSaveWritesTheRowAndReturnsToIdle) {
     EXPECT_FALSE(w->frmObject->isEnabled());
     EXPECT_TRUE(w->LedgerGrid1->isEnabled());
     EXPECT_EQ(w->LedgerGrid1->Rows(), 1);
-    EXPECT_EQ(w->box(1)->Text(), QString());
+    EXPECT_EQ(w->LedgerGrid1->Row(), 0);
+    EXPECT_EQ(w->box(0)->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("Kitchen"));
+    EXPECT_TRUE(w->vbEdit->isEnabled());
     EXPECT_EQ(w->Xp->Value(), 0);
     w->grab().save(testsupport::outputPath(QStringLiteral("record_window.png")));
 }
@@ -196,8 +203,10 @@ TEST_F(RecordWorkflow, ARowClickLoadsTheBoxesAndEditThenUpdateRewritesIt) {
     EXPECT_EQ(departments(), (QStringList{QStringLiteral("Kitchen"), QStringLiteral("Main Stores"),
                                           QStringLiteral("Laundry")}));
     EXPECT_EQ(w->vbEdit->Caption(), QStringLiteral("Edit"));
-    EXPECT_FALSE(w->vbEdit->isEnabled());
-    EXPECT_EQ(w->box(1)->Text(), QString());
+    // The updated row stays chosen.
+    EXPECT_EQ(w->LedgerGrid1->Row(), 1);
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("Main Stores"));
+    EXPECT_TRUE(w->vbEdit->isEnabled());
 }
 
 // In New mode the list is greyed: a click on a row neither asks nor loads it, and what was
@@ -205,7 +214,9 @@ TEST_F(RecordWorkflow, ARowClickLoadsTheBoxesAndEditThenUpdateRewritesIt) {
 TEST_F(RecordWorkflow, InNewModeAClickOnTheGreyedListChangesNothing) {
     DepartmentWindow* w = open();
     addDepartment(w, QStringLiteral("Kitchen"));
+    addDepartment(w, QStringLiteral("Stores"));
     const QPoint row = rowPoint(w, 0);
+    ASSERT_EQ(w->LedgerGrid1->Row(), 1);  // the row saved last
     press(w->vbNew);
     w->box(1)->setText(QStringLiteral("half typed"));
     boxes.clear();
@@ -213,7 +224,7 @@ TEST_F(RecordWorkflow, InNewModeAClickOnTheGreyedListChangesNothing) {
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
     EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
-    EXPECT_EQ(w->LedgerGrid1->Row(), -1);
+    EXPECT_EQ(w->LedgerGrid1->Row(), 1);
 }
 
 // Whichever way the list's current row moves, the boxes show its record, and Edit then Update
@@ -305,6 +316,7 @@ TEST_F(RecordWorkflow, ARefillWithoutACurrentRowLeavesNothingChosen) {
 TEST_F(RecordWorkflow, ARowChosenWhileANewRecordIsTypedAsksFirst) {
     DepartmentWindow* w = open();
     addDepartment(w, QStringLiteral("Kitchen"));
+    addDepartment(w, QStringLiteral("Stores"));
     press(w->vbNew);
     w->box(1)->setText(QStringLiteral("half typed"));
     boxes.clear();

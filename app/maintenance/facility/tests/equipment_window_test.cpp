@@ -138,7 +138,12 @@ TEST_F(EquipmentWindow, NamesBecomeIdsAndAnUnknownLocationRefusesTheSave) {
     EXPECT_EQ(db.rows("select Location_Id, Category_Id from tblFacility where "
                       "Facility_Description='Cold store'"),
               QList<QVariantList>({{1, 1}}));
-    EXPECT_FALSE(window->TabDeck1->TabEnabled(1));
+    // The saved facility is the chosen one: its activities can be reached.
+    EXPECT_EQ(window->LedgerGrid1->Text(),
+              db.value("select Facility_Id from tblFacility where Facility_Description='Cold "
+                       "store'")
+                  .toString());
+    EXPECT_TRUE(window->TabDeck1->TabEnabled(1));
 }
 
 // The pick lists under the location and category boxes compare as many characters as were
@@ -182,7 +187,9 @@ TEST_F(EquipmentWindow, AnActivityKeepsItsFacilityFrequencyDepartmentAndChosenSt
                       "from tblMaintainance"),
               QList<QVariantList>({{10, 7, 4, 100.0, "Mr Obi Ken | 0801\r\nMs Udo Ify | 0804"}}));
     EXPECT_TRUE(window->TabDeck1->TabEnabled(0));
-    EXPECT_EQ(window->lstStaff->ListCount(), 0);
+    // The saved activity is the chosen one, its staff listed.
+    EXPECT_EQ(window->LedgerGrid2->Row(), 0);
+    EXPECT_EQ(window->lstStaff->ListCount(), 2);
 
     clickRow(window->LedgerGrid2, 0);
     ASSERT_EQ(window->lstStaff->ListCount(), 2);

@@ -83,9 +83,11 @@ TEST_F(FrequencyWindow, TheActiveTabIsTheTypeSavedWhateverWasTyped) {
     EXPECT_EQ(rules[0][1].toDateTime(), clock.now());
     EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 3, 14), QTime(0, 0)));
     EXPECT_EQ(rules[1][0], "Every  1 Week(s) On Friday");
-    // After the save the inputs start afresh.
+    // After the save the saved type is the chosen row, its rule on show.
     EXPECT_EQ(window->vbNew->Caption(), "New");
-    EXPECT_EQ(window->TabDeck1->ActiveTab(), 0);
+    EXPECT_EQ(window->LedgerGrid1->Text(), "1");
+    EXPECT_EQ(box(1)->Text(), "Twice a week");
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 1);
     window->grab().save(testsupport::outputPath("frmFrequencyType.png"));
 }
 
