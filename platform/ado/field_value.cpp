@@ -166,6 +166,15 @@ std::optional<QDateTime> parseStoredForm(const Text& text) {
 
 }  // namespace
 
+std::optional<WallClock> storedWallClock(QByteArrayView utf8) {
+    const std::optional<StoredForm> form = readStoredForm(utf8);
+    if (!form) return std::nullopt;
+    WallClock clock{QDate(form->year, form->month, form->day),
+                    QTime(form->hour, form->minute, form->second)};
+    if (!clock.date.isValid() || !clock.time.isValid()) return std::nullopt;
+    return clock;
+}
+
 std::optional<int64_t> storedFormKey(QByteArrayView utf8) {
     const std::optional<StoredForm> form = readStoredForm(utf8);
     if (!form) return std::nullopt;

@@ -35,6 +35,13 @@ QDateTime parseDateTime(const QString& text);
 
 // The same for a stored text, given as its UTF-8 bytes.
 QVariant presentText(QByteArrayView utf8, int type);
+// The date and time of day of a text of the stored date form ("yyyy-MM-dd HH:mm:ss" or the
+// date alone, at midnight), as they stand; none for any other text or a day no calendar has.
+struct WallClock {
+    QDate date;
+    QTime time;
+};
+std::optional<WallClock> storedWallClock(QByteArrayView utf8);
 // A number that stands for a text of the stored date form ("yyyy-MM-dd HH:mm:ss" or the date
 // alone), one for each such text; none for any other text.
 std::optional<int64_t> storedFormKey(QByteArrayView utf8);

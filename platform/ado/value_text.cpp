@@ -84,7 +84,13 @@ QString storedDateText(QByteArrayView stored) {
         kept.others.clear();
         kept.locale = format.locale();
     }
-    const auto make = [&] { return valueText(detail::presentText(stored, adDate)); };
+    // The text shows the date and time of day as stored, which placing them in the time zone
+    // (a look-up of its offset) would not change.
+    const auto make = [&] {
+        if (const std::optional<detail::WallClock> clock = detail::storedWallClock(stored))
+            return format.text(clock->date, clock->time);
+        return valueText(detail::presentText(stored, adDate));
+    };
     if (const std::optional<int64_t> key = detail::storedFormKey(stored))
         return kept.storedForms.text(*key, make);
     return kept.others.text({stored.toByteArray()}, make);  // a copy: the key outlives the row

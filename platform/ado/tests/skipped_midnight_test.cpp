@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ado/errors.h"
+#include "ado/value_text.h"
 #include "ado_fixture.h"
 #include "regional/regional_settings.h"
 
@@ -84,6 +85,22 @@ TEST_F(SkippedMidnight, AStoredTimeOfTheSkippedHourReadsAndGoesBackAsItIs) {
             EXPECT_LT(when, QDateTime(day, QTime(12, 0)));
             EXPECT_GT(when, QDateTime(day.addDays(-1), QTime(23, 0)));
             EXPECT_EQ(write(value), stored(day, time));
+        }
+    }
+}
+
+// A stored time of that day shows in a field's text as its value does: the date and time of
+// day as stored, for the skipped hour too.
+TEST_F(SkippedMidnight, AStoredTimeOfThatDayShowsAsItIsStored) {
+    for (const QDate day : skippedMidnights()) {
+        for (const char* time : {"00:00:00", "00:30:00", "12:00:00"}) {
+            SCOPED_TRACE(stored(day, time).toStdString());
+            run(QStringLiteral("insert into dates (d) values ('%1')").arg(stored(day, time)));
+            auto rs = open(QStringLiteral("select d from dates order by id desc limit 1"));
+            const QString text = rs->Fields()[0].Text();
+            EXPECT_EQ(text, ado::valueText(rs->Fields()[0].Value()));
+            EXPECT_TRUE(text.startsWith(
+                regional::regionalSettings().locale().toString(day, QLocale::ShortFormat)));
         }
     }
 }
