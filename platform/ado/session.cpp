@@ -73,10 +73,11 @@ void Session::open(const QString& path, const QString& password) {
         sqlite3_busy_timeout(db, 5000);
         registerSqlFunctions(db);
         // The program keeps this one connection for its whole run and its lists join tables
-        // at random (a month's due list reads ≈ 8 MB of pages): with SQLite's default 2 MB the
-        // same pages are read from the file again at every opening. The cache grows only as
-        // pages are read.
-        sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
+        // at random (a week's due list reads ≈ 8 MB of pages, ≈ 75 MB on a site ten times the
+        // size): a cache smaller than what a list reads drops the pages the list needs next,
+        // and every opening reads them from the file again. The cache grows only as pages are
+        // read.
+        sqlite3_exec(db, "pragma cache_size = -131072", nullptr, nullptr, nullptr);
         // The file is read here, so a damaged one is refused at once. It is read, never mapped
         // into memory: a mapped file that another program cuts short, or a disk that fails a
         // read, would end the program where a read reports an error the user is told.
