@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -54,7 +55,18 @@ int QuietMessageBoxes::messageBox(const forms::MessageBoxRequest& request) {
 SiteDatabase& SiteDatabase::instance(int scale) {
     static std::map<int, SiteDatabase*> sites;  // live to the end: windows may use them
     SiteDatabase*& site = sites[scale];
-    if (!site) site = new SiteDatabase(scale);
+    if (!site) {
+        site = new SiteDatabase(scale);
+        // Never destroyed, their folders would outlive the run: a site ten times the size
+        // leaves a quarter of a gigabyte behind each time.
+        static std::once_flag removal;
+        std::call_once(removal, [] {
+            std::atexit([] {
+                for (const auto& [grownBy, kept] : sites)
+                    if (kept) QDir(kept->dir_.path()).removeRecursively();
+            });
+        });
+    }
     return *site;
 }
 
@@ -102,7 +114,7 @@ void SiteDatabase::openRaw() {
                         nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open the site database");
     // The program's own page cache (its connection's setting): the same reads stay in memory.
-    sqlite3_exec(raw_, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw_, "pragma cache_size = -131072", nullptr, nullptr, nullptr);
 }
 
 int64_t SiteDatabase::rawRead(const QString& sql) {
