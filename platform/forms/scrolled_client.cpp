@@ -45,8 +45,13 @@ ScrolledClient::ScrolledClient(QWidget* window, QSize extent)
     horizontal_->setSingleStep(20);
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
-            rt::handlerForQt([this](QWidget*, QWidget* now) {
-                if (now && now != window_ && now->window() == window_) bringIntoView(now);
+            rt::handlerForQt([this](QWidget* before, QWidget* now) {
+                // Only a move of the focus inside the window: the control a window gives the
+                // focus as it opens or comes back leaves it where it is (the top-left corner
+                // at first, where the user left it after).
+                if (now && now != window_ && now->window() == window_ && before &&
+                    before->window() == window_)
+                    bringIntoView(now);
             }));
 }
 

@@ -2,7 +2,8 @@
 // A window larger than the screen it opens on: it opens at the size the screen's work area
 // holds and scrolls its controls, so that every one of them stays within reach. Scroll bars
 // along its right and bottom edges move the controls, the wheel turns the vertical bar, and a
-// control that takes the focus (the Tab key, a mnemonic) is scrolled into view.
+// control that takes the focus from another of the window's controls (the Tab key, a mnemonic)
+// is scrolled into view. It opens at its top-left corner whatever control has the focus then.
 
 #include <QObject>
 #include <QPoint>

@@ -506,5 +506,27 @@ TEST_P(Oversized, AWindowLargerThanTheScreenOpensWithinItAndScrollsToEveryContro
     EXPECT_FALSE(seenPart(form).intersects(placeIn(form, last)));
 }
 
+// The control the window gives the focus as it opens lies past the part shown, as a list along
+// the right edge does: the window still opens at its top-left corner, scrolled nowhere.
+TEST_P(Oversized, AWindowLargerThanTheScreenOpensAtItsTopLeftCorner) {
+    Form form(QStringLiteral("frmOversized"));
+    const QRect area = form.screen()->availableGeometry();
+    form.resize(QSize(400, 300).expandedTo(area.size() + GetParam().beyond));
+    auto* list = new QLineEdit(&form);
+    list->setGeometry(form.width() - 200, form.height() - 100, 190, 90);
+    auto* first = new QLineEdit(&form);
+    first->setGeometry(10, 10, 100, 24);
+    list->setFocus();
+    form.Show();
+    testsupport::processPending();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(placeIn(form, first).topLeft(), QPoint(10, 10));
+    // Tab to it from another control scrolls it into view.
+    first->setFocus();
+    list->setFocus(Qt::TabFocusReason);
+    testsupport::processPending();
+    EXPECT_TRUE(seenPart(form).contains(placeIn(form, list)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, Oversized, ::testing::ValuesIn(kOversizes),
                          [](const auto& test) { return std::string(test.param.name); });
