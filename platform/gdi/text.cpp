@@ -21,6 +21,14 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("...");
 
+// The face Qt shapes a font's glyphs in, without its underline and strike-out: under a
+// fractional scale Qt draws those lines through the letters, so they are drawn here instead.
+QFont withoutLines(QFont face) {
+    face.setUnderline(false);
+    face.setStrikeOut(false);
+    return face;
+}
+
 // A font as Qt draws and measures it, with the widths of the texts measured in it so far: a
 // painter measures a text, then draws it, and draws the same texts again at every repaint.
 // Plain texts are summed from their words; only the words that need shaping are kept.
@@ -28,7 +36,7 @@ class MeasuredFont {
   public:
     explicit MeasuredFont(const Font& font)
         : font_(font),
-          qfont_(toQFont(font)),
+          qfont_(withoutLines(toQFont(font))),
           metrics_(qfont_),
           height_(metrics_.height()),
           plain_(metrics_),
@@ -52,7 +60,8 @@ class MeasuredFont {
         return &*glyphs_.emplace(key, shape(text));
     }
 
-    // Draws a line with its baseline's left end at `origin`.
+    // Draws a line with its baseline's left end at `origin`, underlined and struck out as the
+    // font is: lines as wide as the text, whole logical pixels at any scale.
     void draw(QPainter& painter, QPoint origin, const QString& text) const {
         if (const QList<QGlyphRun>* runs = glyphs(text)) {
             for (const QGlyphRun& run : *runs)
@@ -63,6 +72,16 @@ class MeasuredFont {
         } else {
             painter.drawText(origin, text);
         }
+        if (!font_.underline && !font_.strikeOut) return;
+        const int thickness = std::max(1, metrics_.lineWidth());
+        const int w = width(text);
+        if (font_.underline)
+            painter.fillRect(
+                QRect(origin.x(), origin.y() + std::max(1, metrics_.underlinePos()), w, thickness),
+                painter.pen().color());
+        if (font_.strikeOut)
+            painter.fillRect(QRect(origin.x(), origin.y() - metrics_.strikeOutPos(), w, thickness),
+                             painter.pen().color());
     }
 
     int width(QStringView text) const {

@@ -173,6 +173,33 @@ TEST_P(ScaledDC, TextIsDrawnAtTheDeviceResolution) {
     EXPECT_GE(underline.top(), letter.bottom() + 2);
 }
 
+// An underlined font (a hot link) has its line below its letters and as wide as its text at
+// every scale, as its glyphs are: at 150 % it was drawn through the letters, two thirds as wide.
+TEST(ScaledUnderlinedFont, HasItsLineBelowTheLettersAsWideAsTheText) {
+    const QString text = QStringLiteral("Locations");
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const auto draw = [&](bool underline) {
+            return drawn(scale, [&](DC& dc) {
+                dc.SelectObject(CreateFont(QStringLiteral("Tahoma"), 9, false, false, underline));
+                dc.SetTextColor(kInk);
+                dc.SetBkMode(TRANSPARENT);
+                TextOut(dc, 10, 10, text);
+            });
+        };
+        const QImage plain = draw(false);
+        const QImage underlined = draw(true);
+        const QRect letters = testsupport::boundsOf(plain, kInk);
+        QRect line;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != underlined.pixel(x, y)) line |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(line.isEmpty()) << scale;
+        EXPECT_GT(line.top(), letters.bottom()) << scale;
+        EXPECT_LE(line.left(), letters.left() + 1) << scale;
+        EXPECT_GE(line.right(), letters.right() - 1) << scale;
+    }
+}
+
 TEST_P(ScaledDC, APictureOfOneSizeIsScaledSmoothly) {
     const double scale = GetParam();
     QImage stripes(8, 8, QImage::Format_ARGB32);
