@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include "forms/msgbox.h"
+#include "forms/whole_edge_style.h"
 #include "runtime/doevents.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
@@ -16,6 +17,7 @@ void showErrorBox(const rt::RuntimeError& error) {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new WholeEdgeStyle);
     rt::setUnhandledErrorReport(showErrorBox);
 }
 

@@ -6,7 +6,8 @@
 // A numbered runtime error that escapes a handler shows the error box, "Run-time error 'n':"
 // and the error's description, through the program's message box, and the program goes on:
 // caught where Qt calls our code (rt::callFromQt, rt::handlerForQt), never in Qt's frames,
-// which are not built for exceptions passing through them.
+// which are not built for exceptions passing through them. Its style draws frames whole at
+// every display scale (WholeEdgeStyle).
 
 #include <QApplication>
 
