@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "activex/label.h"
+#include "activex/timer.h"
 #include "buttons/styled_button.h"
 #include "classlib/library.h"
 #include "core/mod_db.h"
@@ -243,6 +244,10 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
 forms::Form* showAsOpened(const QString& name) {
     forms::Form* window = forms::Forms::get(name);
     if (!window) return nullptr;
+    // The main window's due check opens the due lists modally a second after it loads: they are
+    // checked on their own, and a slow run (a loaded machine, a sanitizer build) must not wait
+    // in one.
+    if (auto* main = qobject_cast<shell::frmMain*>(window)) main->tmrMDue->setEnabled(false);
     window->Show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
