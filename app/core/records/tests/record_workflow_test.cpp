@@ -15,6 +15,7 @@
 #include "buttons/xp_progress_bar.h"
 #include "core/data/view_fillers.h"
 #include "core/lookup/lookup.h"
+#include "core/records/chosen_row.h"
 #include "core/records/mod_functions.h"
 #include "core/tests/program_database.h"
 #include "department_window.h"
@@ -328,6 +329,29 @@ TEST_F(RecordWorkflow, ARowChosenWhileANewRecordIsTypedAsksFirst) {
               QStringLiteral("Do You Want To Cancel The Current Process?"));
     EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
     EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
+}
+
+// The row a save chooses once its press is handled: chosen in an idle window as a click would
+// choose it; passed over once a New has begun, which keeps its boxes and asks nothing.
+TEST_F(RecordWorkflow, ARowChosenAfterASaveWaitsForAnIdleWindow) {
+    DepartmentWindow* w = open();
+    for (const char* name : {"Kitchen", "Stores", "Laundry"})
+        addDepartment(w, QLatin1String(name));
+    core::ChooseRowLater(w, w->LedgerGrid1, QStringLiteral("2"));
+    EXPECT_EQ(w->LedgerGrid1->Row(), 2);  // not before the event loop goes on
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->LedgerGrid1->Row(), 1);
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("Stores"));
+
+    press(w->vbNew);
+    w->box(1)->setText(QStringLiteral("half typed"));
+    boxes.clear();
+    core::ChooseRowLater(w, w->LedgerGrid1, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.shown().empty()) << testing::PrintToString(prompts());
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->box(1)->Text(), QStringLiteral("half typed"));
+    EXPECT_EQ(w->LedgerGrid1->Row(), 1);
 }
 
 TEST_F(RecordWorkflow, DeleteAsksAndCancelChangesNothing) {
