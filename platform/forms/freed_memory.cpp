@@ -22,7 +22,7 @@ QTimer* returnTimer() {
         timer->setSingleShot(true);
         timer->setInterval(kQuietMs);
         QObject::connect(timer, &QTimer::timeout, app, rt::handlerForQt([] { malloc_trim(0); }));
-        QObject::connect(app, &QObject::destroyed, [] { timer = nullptr; });
+        QObject::connect(app, &QObject::destroyed, rt::handlerForQt([] { timer = nullptr; }));
     }
     return timer;
 }
