@@ -6,10 +6,19 @@
 
 #include "harness/group_fixture.h"
 
+namespace {
+
+// The groups' programs end while the run can still fail: what they leave in their logs counts.
+class ProgramsEnd final : public ::testing::Environment {
+  public:
+    void TearDown() override { e2e::endAllSessions(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    e2e::endAllSessions();
-    return status;
+    ::testing::AddGlobalTestEnvironment(new ProgramsEnd);
+    return RUN_ALL_TESTS();
 }

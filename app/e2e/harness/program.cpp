@@ -1,8 +1,11 @@
 #include "harness/program.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "harness/child_process.h"
@@ -55,6 +58,11 @@ Program::Program(const QString& display, const std::function<void(TestDatabase&)
 
 Program::~Program() {
     stopProcess(pid_);
+    // A sanitized program stops at its first report, or reports its leaks as it exits.
+    static const QRegularExpression report(QStringLiteral("SUMMARY: \\w+Sanitizer"));
+    const QString text = log();
+    if (text.contains(report))
+        ADD_FAILURE() << "the program's sanitizer report:\n" << text.right(4000).toStdString();
 }
 
 QString Program::databasePath() const {

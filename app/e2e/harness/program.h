@@ -17,6 +17,8 @@ class Program {
   public:
     // `seed` fills the fresh database before the program starts.
     Program(const QString& display, const std::function<void(TestDatabase&)>& seed);
+    // Stops the program; a sanitizer's report in its log fails the running case (or the run),
+    // whatever the program's status told the case.
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
