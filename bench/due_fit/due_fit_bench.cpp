@@ -53,7 +53,7 @@ struct DueList {
     void fill() {
         grid.setRedraw(false);
         grid::GridModel& m = grid.model();
-        m.ClearAll();
+        static_cast<void>(m.ClearAll());
         const char* captions[] = {"maintainance_id", "facility_id",    "facility_description",
                                   "nextdue_date",    "assigned_staff", "check",
                                   "detail"};

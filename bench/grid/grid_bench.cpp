@@ -143,7 +143,7 @@ const SortData& sortData() {
 
 class NullView final : public grid::GridView {
   public:
-    void DrawGrid(bool, bool) override {}
+    bool DrawGrid(bool, bool) override { return true; }
     void CalcMetrics() override {}
     void SetScrollBars() override {}
     int32_t SBGetValue(int32_t) override { return 0; }
@@ -151,12 +151,12 @@ class NullView final : public grid::GridView {
     void ScrollCellIntoView(int32_t, int32_t) override {}
     void AutoRowHeight(int32_t) override {}
     int32_t VisibleWidth() override { return 9000; }
-    bool UpdateCell(bool) override { return true; }
+    grid::Commit commitEdit(bool) override { return grid::Commit::Stored; }
     void EndEdit() override {}
     std::optional<int32_t> ImageIndexOfKey(const QString&) override { return std::nullopt; }
     std::optional<QString> ImageKeyOfIndex(int32_t) override { return std::nullopt; }
-    void ColForceFit() override {}
-    void DoEvents() override {}
+    bool ColForceFit() override { return true; }
+    bool DoEvents() override { return true; }
 };
 
 struct FilledModel {
@@ -197,9 +197,10 @@ void BM_Sort_LedgerGrid(benchmark::State& state) {
     const int32_t col = int32_t(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        model.Sort(col, grid::lgSTNormal);  // back to the order the rows were added in
+        static_cast<void>(
+            model.Sort(col, grid::lgSTNormal));  // back to the order the rows were added in
         state.ResumeTiming();
-        model.Sort(col, grid::lgSTDescending);
+        static_cast<void>(model.Sort(col, grid::lgSTDescending));
     }
 }
 BENCHMARK(BM_Sort_LedgerGrid)
@@ -216,15 +217,16 @@ void BM_Sort_LedgerGrid_Boolean(benchmark::State& state) {
     static const bool checked = [&] {
         model.LetColType(0, grid::lgBoolean);
         for (int32_t i = 0; i <= model.lastRow(); i += 2)
-            model.LetCellChecked(i, 0, true);
+            static_cast<void>(model.LetCellChecked(i, 0, true));
         return true;
     }();
     benchmark::DoNotOptimize(checked);
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        model.Sort(0, grid::lgSTNormal);  // back to the order the rows were added in
+        static_cast<void>(
+            model.Sort(0, grid::lgSTNormal));  // back to the order the rows were added in
         state.ResumeTiming();
-        model.Sort(0, grid::lgSTDescending);
+        static_cast<void>(model.Sort(0, grid::lgSTDescending));
     }
 }
 BENCHMARK(BM_Sort_LedgerGrid_Boolean)->Iterations(3)->Unit(benchmark::kMillisecond);

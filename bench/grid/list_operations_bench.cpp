@@ -29,7 +29,7 @@ struct ShownGrid {
         }
         grid.CalcMetrics();
         addRows(0, rows);
-        m.SetRowCol(0, m.currentColPos(), false, true);
+        static_cast<void>(m.SetRowCol(0, m.currentColPos(), false, true));
         grid.setRedraw(true);
         grid.show();
         grid.scrollBars().Setup(&grid);
@@ -65,9 +65,9 @@ void BM_FilterOff_AfterTheTopRowsKept(benchmark::State& state) {
     grid::GridModel& m = shownGrid(int(state.range(0))).grid.model();
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        m.FilterOn(QStringLiteral("A"), 0, grid::lgSMBeginsWith);
+        static_cast<void>(m.FilterOn(QStringLiteral("A"), 0, grid::lgSMBeginsWith));
         state.ResumeTiming();
-        m.FilterOff();
+        static_cast<void>(m.FilterOff());
     }
 }
 BENCHMARK(BM_FilterOff_AfterTheTopRowsKept)
@@ -87,7 +87,7 @@ void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
         for (int32_t p = 0; p < rows; p += 100)
             grid::SetFlag(m.rowAt(p).Flags, grid::rowflag::Selected, true);
         state.ResumeTiming();
-        m.DeleteSelected();
+        static_cast<void>(m.DeleteSelected());
     }
 }
 BENCHMARK(BM_DeleteSelected_OneRowIn100)

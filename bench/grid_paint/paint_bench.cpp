@@ -70,7 +70,7 @@ struct Scene {
                                        .arg(r % 100)});
         }
         grid::SetFlag(m.rowAt(3).Flags, grid::rowflag::Selected, true);
-        m.SetRowCol(3, m.currentColPos(), false, true);
+        static_cast<void>(m.SetRowCol(3, m.currentColPos(), false, true));
         grid.setRedraw(true);
         grid.show();
         grid.scrollBars().Setup(&grid);
@@ -103,7 +103,7 @@ Scene& scene(int rows) {
 void BM_LedgerGridRepaint(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
     for ([[maybe_unused]] auto _ : state) {
-        s.grid.DrawGrid(true, false);
+        static_cast<void>(s.grid.DrawGrid(true, false));
         s.grid.repaint();
     }
 }
@@ -116,7 +116,7 @@ void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
     model.column(1).Format = QStringLiteral("#,##0.00");
     model.column(2).Format = QStringLiteral("dd mmm yyyy");
     for ([[maybe_unused]] auto _ : state) {
-        s.grid.DrawGrid(true, false);
+        static_cast<void>(s.grid.DrawGrid(true, false));
         s.grid.repaint();
     }
     model.column(1).Format.clear();
@@ -138,12 +138,12 @@ void BM_LedgerGridDownToAFarRow(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         s.grid.scrollBars().SBSetValue(1, 0);
-        s.grid.DrawGrid(true, false);
-        m.SetRowCol(below - 1, m.currentColPos(), false, true);
+        static_cast<void>(s.grid.DrawGrid(true, false));
+        static_cast<void>(m.SetRowCol(below - 1, m.currentColPos(), false, true));
         s.grid.interaction().sync();
         state.ResumeTiming();
         int key = 40;
-        s.grid.interaction().keys().KeyDown(key, 0);
+        static_cast<void>(s.grid.interaction().keys().KeyDown(key, 0));
     }
 }
 BENCHMARK(BM_LedgerGridDownToAFarRow)

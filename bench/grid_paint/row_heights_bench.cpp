@@ -64,8 +64,8 @@ void BM_DueListRowHeights_Eager(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         grid.setRedraw(false);
         for (int32_t r = 0; r < kRows; ++r) {
-            m.LetRowHeight(r, -1);
-            if (m.RowHeight(r) < kLeastHeight) m.LetRowHeight(r, kLeastHeight);
+            static_cast<void>(m.LetRowHeight(r, -1));
+            if (m.RowHeight(r) < kLeastHeight) static_cast<void>(m.LetRowHeight(r, kLeastHeight));
         }
         grid.setRedraw(true);
     }
@@ -76,7 +76,7 @@ void BM_DueListRowHeights_Lazy(benchmark::State& state) {
     grid::LedgerGrid& grid = list().grid;
     for ([[maybe_unused]] auto _ : state) {
         grid.setRedraw(false);
-        grid.model().LetRowHeightsAutomatic(kLeastHeight);
+        static_cast<void>(grid.model().LetRowHeightsAutomatic(kLeastHeight));
         grid.setRedraw(true);
     }
 }

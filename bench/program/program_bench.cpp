@@ -303,7 +303,7 @@ void BM_Program_FacilityActivitiesAndLog(benchmark::State& state) {
         const int row = facilityRow(iteration++);
         QElapsedTimer timer;
         timer.start();
-        window->LedgerGrid1->model().RowColSet(row, -1);
+        static_cast<void>(window->LedgerGrid1->model().RowColSet(row, -1));
         emit window->LedgerGrid1->Click();
         window->TabDeck1->setActiveTab(1);
         settle();

@@ -179,11 +179,12 @@ class StyledButton final : public ax::UserControl {
     void lockedHoverBack();  // the hover face the back lock copies
 
     // ---- Input, option groups and hover (styled_button_input.cpp)
-    void clickProcessing();
-    void pressHandling(int button, int shift, float x, float y);
+    // These raise events: false when a handler destroyed the button (nothing of it follows).
+    [[nodiscard]] bool clickProcessing();
+    [[nodiscard]] bool pressHandling(int button, int shift, float x, float y);
     bool OptionToggle(int16_t action);
     void leaveOptionGroup();
-    void startHover(int button);
+    [[nodiscard]] bool startHover(int button);
     void CheckMouseLeave(uintptr_t timerId);
     bool cursorOverWindow() const;
     static void HoverTimerProc(QWidget* hwnd, uint32_t msg, uintptr_t id, uint32_t time);

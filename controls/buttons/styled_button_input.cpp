@@ -1,9 +1,8 @@
 // StyledButton: mouse, keys, focus and ambient changes, OLE drag and drop, the three modes,
 // option groups and hover tracking.
 
-#include <QPointer>
-
 #include "activex/keys.h"
+#include "activex/raise_event.h"
 #include "buttons/button_enums.h"
 #include "buttons/styled_button.h"
 #include "gdi/color.h"
@@ -48,22 +47,24 @@ QString memberName(int n) {
 
 // ---- Click processing and the three modes
 
-void StyledButton::clickProcessing() {
-    if (lastButton_ != 1) return;
+bool StyledButton::clickProcessing() {
+    if (lastButton_ != 1) return true;
     if (mode_ > sb_CommandButton) {
-        if (mode_ == sb_OptionButton && value_) return;
+        if (mode_ == sb_OptionButton && value_) return true;
         setValue(!value_);
     }
-    emit Click();
+    return ax::raiseEvent(*this, &StyledButton::Click);
 }
 
+// A handler may destroy the button in any event raised below: each answer that it is gone
+// ends the handling there.
 void StyledButton::UserControl_Click() {
-    clickProcessing();
+    static_cast<void>(clickProcessing());
 }
 
 // ---- Mouse
 
-void StyledButton::pressHandling(int button, int shift, float x, float y) {
+bool StyledButton::pressHandling(int button, int shift, float x, float y) {
     lastButton_ = int16_t(button);
     if (button == 1) {
         setBit(Pressed, true);
@@ -73,11 +74,11 @@ void StyledButton::pressHandling(int button, int shift, float x, float y) {
         wnd::SetCapture(this);
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    emit MouseDown(b, s, x, y);
+    return ax::raiseEvent(*this, &StyledButton::MouseDown, b, s, x, y);
 }
 
 void StyledButton::UserControl_MouseDown(int button, int shift, float x, float y) {
-    pressHandling(button, shift, x, y);
+    static_cast<void>(pressHandling(button, shift, x, y));
 }
 
 void StyledButton::UserControl_MouseUp(int button, int shift, float x, float y) {
@@ -89,32 +90,25 @@ void StyledButton::UserControl_MouseUp(int button, int shift, float x, float y) 
         if (mode_ == sb_CommandButton) RedrawButton();
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    QPointer<StyledButton> self(this);
-    emit MouseUp(b, s, x, y);
-    if (self) lastButton_ = int16_t(button);
+    if (ax::raiseEvent(*this, &StyledButton::MouseUp, b, s, x, y)) lastButton_ = int16_t(button);
 }
 
 void StyledButton::UserControl_MouseMove(int button, int shift, float x, float y) {
-    QPointer<StyledButton> self(this);
-    if (!hoverTracking_ && cursorOverWindow()) startHover(button);
-    if (!self) return;
+    if (!hoverTracking_ && cursorOverWindow() && !startHover(button)) return;
     int16_t b = int16_t(button), s = int16_t(shift);
-    emit MouseMove(b, s, x, y);
+    ax::raiseLastEvent(*this, &StyledButton::MouseMove, b, s, x, y);
 }
 
 void StyledButton::UserControl_DblClick() {
     const QPoint pos = wnd::ScreenToClient(this, wnd::GetCursorPos());
     int16_t button = lastButton_;
-    QPointer<StyledButton> self(this);
-    emit DoubleClick(button);
-    if (!self) return;
+    if (!ax::raiseEvent(*this, &StyledButton::DoubleClick, button)) return;
     if (lastButton_ == 1) {
-        pressHandling(1, 0, float(pos.x()), float(pos.y()));
-        if (self) lastButton_ = -1;
+        if (pressHandling(1, 0, float(pos.x()), float(pos.y()))) lastButton_ = -1;
     } else {
         int16_t b = 1, s = 0;
         float x = float(pos.x()), y = float(pos.y());
-        emit MouseDown(b, s, x, y);
+        ax::raiseLastEvent(*this, &StyledButton::MouseDown, b, s, x, y);
     }
 }
 
@@ -124,12 +118,10 @@ bool StyledButton::cursorOverWindow() const {
     return wnd::WindowFromPoint(wnd::GetCursorPos()) == this;
 }
 
-void StyledButton::startHover(int button) {
+bool StyledButton::startHover(int button) {
     setBit(Hovered, true);
     bool on = true;
-    QPointer<StyledButton> self(this);
-    emit MouseOnButton(on);
-    if (!self) return;
+    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on)) return false;
     wnd::SetProp(this, QStringLiteral("sb_ClassID"), identity_);
     wnd::SetProp(this, QStringLiteral("sb_TimerID"), quint64(kHoverTimerId));
     wnd::SetTimer(this, kHoverTimerId, kHoverInterval, &StyledButton::HoverTimerProc);
@@ -137,6 +129,7 @@ void StyledButton::startHover(int button) {
     drawingDelayed_ = false;
     if (button == 1) heldDown_ = true;
     RedrawButton();
+    return true;
 }
 
 // Reaches the button through the identity kept on the window, never through an address, so
@@ -154,9 +147,7 @@ void StyledButton::CheckMouseLeave(uintptr_t timerId) {
     hoverTracking_ = false;
     drawingDelayed_ = false;
     bool on = false;
-    QPointer<StyledButton> self(this);
-    emit MouseOnButton(on);
-    if (!self) return;
+    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on)) return;
     heldDown_ = false;
     RedrawButton();
 }
@@ -178,12 +169,11 @@ void StyledButton::UserControl_KeyDown(int& keyCode, int& shift) {
     }
     if (keyCode == 0) return;
     int16_t k = int16_t(keyCode), s = int16_t(shift);
-    emit KeyDown(k, s);
+    ax::raiseLastEvent(*this, &StyledButton::KeyDown, k, s);
 }
 
 void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
     heldDown_ = false;
-    QPointer<StyledButton> self(this);
     if (keyCode == ax::VK_SPACE && bit(Pressed)) {
         setBit(Pressed, false);
         lastButton_ = 1;
@@ -191,28 +181,27 @@ void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
             RedrawButton();
         } else {
             int16_t k = int16_t(keyCode), s = int16_t(shift);
-            emit KeyUp(k, s);
             keyCode = 0;
+            if (!ax::raiseEvent(*this, &StyledButton::KeyUp, k, s)) return;
         }
-        if (!self) return;
-        clickProcessing();
+        if (!clickProcessing()) return;
     } else if (isArrow(keyCode)) {
         keyCode = 0;
         if (mode_ == sb_OptionButton && !value_) {
             lastButton_ = 1;
-            clickProcessing();
+            if (!clickProcessing()) return;
         }
     } else if (keyCode == ax::VK_SHIFT) {
         keyCode = 0;
     }
-    if (keyCode == 0 || !self) return;
+    if (keyCode == 0) return;
     int16_t k = int16_t(keyCode), s = int16_t(shift);
-    emit KeyUp(k, s);
+    ax::raiseLastEvent(*this, &StyledButton::KeyUp, k, s);
 }
 
 void StyledButton::UserControl_KeyPress(int& keyAscii) {
     int16_t k = int16_t(keyAscii);
-    emit KeyPress(k);
+    ax::raiseLastEvent(*this, &StyledButton::KeyPress, k);
 }
 
 void StyledButton::UserControl_AccessKeyPress(int keyAscii) {
@@ -220,38 +209,38 @@ void StyledButton::UserControl_AccessKeyPress(int keyAscii) {
     if (enterOrEscape && mode_ > sb_CommandButton) return;
     if (!enterOrEscape && !bit(FocusShown)) RedrawButton();
     lastButton_ = 1;
-    clickProcessing();
+    static_cast<void>(clickProcessing());
 }
 
 // ---- OLE drag and drop: each notification raises the event of the same name.
 
 void StyledButton::UserControl_OLECompleteDrag(int32_t& effect) {
-    emit OLECompleteDrag(effect);
+    ax::raiseLastEvent(*this, &StyledButton::OLECompleteDrag, effect);
 }
 
 void StyledButton::UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& effect, int button,
                                            int shift, float x, float y) {
     int16_t b = int16_t(button), s = int16_t(shift);
-    emit OLEDragDrop(dataObject, effect, b, s, x, y);
+    ax::raiseLastEvent(*this, &StyledButton::OLEDragDrop, dataObject, effect, b, s, x, y);
 }
 
 void StyledButton::UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int button,
                                            int shift, float x, float y, int state) {
     int16_t b = int16_t(button), s = int16_t(shift), st = int16_t(state);
-    emit OLEDragOver(dataObject, effect, b, s, x, y, st);
+    ax::raiseLastEvent(*this, &StyledButton::OLEDragOver, dataObject, effect, b, s, x, y, st);
 }
 
 void StyledButton::UserControl_OLEGiveFeedback(int32_t& effect, bool& defaultCursors) {
-    emit OLEGiveFeedback(effect, defaultCursors);
+    ax::raiseLastEvent(*this, &StyledButton::OLEGiveFeedback, effect, defaultCursors);
 }
 
 void StyledButton::UserControl_OLESetData(ax::DataObject& dataObject, int dataFormat) {
     int16_t format = int16_t(dataFormat);
-    emit OLESetData(dataObject, format);
+    ax::raiseLastEvent(*this, &StyledButton::OLESetData, dataObject, format);
 }
 
 void StyledButton::UserControl_OLEStartDrag(ax::DataObject& dataObject, int32_t& allowedEffects) {
-    emit OLEStartDrag(dataObject, allowedEffects);
+    ax::raiseLastEvent(*this, &StyledButton::OLEStartDrag, dataObject, allowedEffects);
 }
 
 // ---- Focus, ambient changes and paint
@@ -259,7 +248,7 @@ void StyledButton::UserControl_OLEStartDrag(ax::DataObject& dataObject, int32_t&
 void StyledButton::UserControl_GotFocus() {
     if (mode_ == sb_OptionButton && !value_ && !OptionToggle(2)) {
         lastButton_ = 1;
-        clickProcessing();
+        static_cast<void>(clickProcessing());
     }
 }
 

@@ -351,7 +351,8 @@ class ExplorerBar final : public ax::UserControl {
     void connectHeader(ax::PictureBox* box, int index);
     void connectPanel(ax::PictureBox* box, int index);
     gdi::RECT headerHitArea(int Index) const;
-    void HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove);
+    // These may raise events: false when a handler destroyed the bar (nothing of it follows).
+    [[nodiscard]] bool HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void ResetHeaderHover();
     // The pointer left group Index's item panel: its hot links go back to normal.

@@ -48,11 +48,11 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             // pointer is over now. A Collapse or Expand handler may remove groups or the
             // control.
             const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
-            const QPointer<ExplorerBar> self(this);
-            for (int i = 0; self && i < GroupCount_; ++i)
-                if (Groups_[size_t(i)].HeaderState != HeaderNormal && picGroup_[size_t(i)] != under)
-                    HoverHeader(i, 0, 0, -1, -1, false);
-            for (int i = 0; self && i < GroupCount_; ++i)
+            for (int i = 0; i < GroupCount_; ++i)
+                if (Groups_[size_t(i)].HeaderState != HeaderNormal &&
+                    picGroup_[size_t(i)] != under && !HoverHeader(i, 0, 0, -1, -1, false))
+                    return;
+            for (int i = 0; i < GroupCount_; ++i)
                 if (picItems_[size_t(i)] != under) LeaveItems(i);
             break;
         }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include "activex/raise_event.h"
 #include "explorerbar/explorer_bar.h"
 #include "sound/play_sound.h"
 
@@ -33,12 +34,12 @@ QString tipText(QString text) {
 void ExplorerBar::connectHeader(ax::PictureBox* box, int index) {
     connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
         if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
-            HoverHeader(index, b, s, x, y, false);
+            static_cast<void>(HoverHeader(index, b, s, x, y, false));
     });
     connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
         picGroup_[size_t(index)]->setFocus();
         if (raiseMouse(&ExplorerBar::MouseMove, b, s, x, y) && IsGroupIndexValid(index))
-            HoverHeader(index, b, s, x, y, true);
+            static_cast<void>(HoverHeader(index, b, s, x, y, true));
     });
     connect(box, &ax::Element::MouseUp, this,
             [this, index](int b, int s, float x, float y) { headerMouseUp(index, b, s, x, y); });
@@ -61,11 +62,9 @@ void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
 // Raises a mouse event; false when its handler destroyed the control.
 bool ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
                              int Button, int Shift, float X, float Y) {
-    QPointer<ExplorerBar> self(this);
     int16_t button = int16_t(Button);
     int16_t shift = int16_t(Shift);
-    emit(this->*mouseEvent)(button, shift, X, Y);
-    return !self.isNull();
+    return ax::raiseEvent(*this, mouseEvent, button, shift, X, Y);
 }
 
 // Moves over the bare surface, hooked or not.
@@ -78,7 +77,7 @@ gdi::RECT ExplorerBar::headerHitArea(int Index) const {
     return {0, headerHeight_ == ButtonHeights::High ? 4 : 7, box->width(), box->height()};
 }
 
-void ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
+bool ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
     Q_UNUSED(Shift)
     ExplorerGroup& g = Groups_[size_t(Index)];
     ax::PictureBox* box = picGroup_[size_t(Index)];
@@ -98,17 +97,16 @@ void ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y
         changed = true;
         box->setMousePointer(kArrowPointer);
     }
-    if (!changed) return;
+    if (!changed) return true;
     if (IsMove) {
         repaintHeader(Index);
-        return;
+        return true;
     }
     Refresh();
     int16_t index = int16_t(Index);
-    if (g.WindowState == Collapsed)
-        emit Collapse(index);
-    else if (g.WindowState == Expanded)
-        emit Expand(index);
+    if (g.WindowState == Collapsed) return ax::raiseEvent(*this, &ExplorerBar::Collapse, index);
+    if (g.WindowState == Expanded) return ax::raiseEvent(*this, &ExplorerBar::Expand, index);
+    return true;
 }
 
 void ExplorerBar::HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
@@ -173,10 +171,9 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
     }
     if (!inside(headerHitArea(Index), X, Y)) {
         Groups_[size_t(Index)].HeaderState = HeaderNormal;
-        HoverHeader(Index, 0, 0, X, Y, false);
+        static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
         return;
     }
-    QPointer<ExplorerBar> self(this);
     if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) return;
     if (Button != kLeftButton || !IsGroupIndexValid(Index)) return;
     ExplorerGroup& g = Groups_[size_t(Index)];
@@ -195,11 +192,11 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
     // The handler may store a new state into the event's argument; it becomes the group's.
     int16_t index = int16_t(Index);
     int32_t state = Groups_[size_t(Index)].WindowState;
-    emit GroupClick(index, state);
-    if (!self || !IsGroupIndexValid(Index)) return;
+    if (!ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state) || !IsGroupIndexValid(Index))
+        return;
     Groups_[size_t(Index)].WindowState = state;
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
-    HoverHeader(Index, 0, 0, X, Y, false);
+    static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
 }
 
 void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float Y) {
@@ -211,11 +208,9 @@ void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float 
     for (int j = 0; j < int(g.Items.size()) && hit < 0; ++j)
         if (g.Items[size_t(j)].IsHyperlink && inside(g.Items[size_t(j)].HitRect, X, Y)) hit = j;
     if (hit < 0 || Button != kLeftButton) return;
-    QPointer<ExplorerBar> self(this);
     int16_t index = int16_t(Index);
     int16_t item = int16_t(hit);
-    emit ItemClick(index, item);
-    if (!self) return;
+    if (!ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item)) return;
     if (soundItemClicked_) PlayClickSound(2);
     if (IsGroupIndexValid(Index)) HoverItems(Index, 0, 0, X, Y, false);
 }

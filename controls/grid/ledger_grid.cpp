@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "activex/raise_event.h"
 #include "ado/recordset.h"
 #include "gdi/image_list.h"
 #include "grid/hook/focus_commit.h"
@@ -33,14 +34,16 @@ const com::ClassEntry registration(
 class LedgerGrid::Events final : public GridEvents {
   public:
     explicit Events(LedgerGrid& grid) : grid_(grid) {}
-    void RowCountChanged() override { emit grid_.RowCountChanged(); }
-    void SelectionChanged() override { emit grid_.SelectionChanged(); }
-    void RowColChanged() override { emit grid_.RowColChanged(); }
-    void Scroll() override { emit grid_.Scroll(); }
-    void SortComplete() override { emit grid_.SortComplete(); }
-    void CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
+    bool RowCountChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged); }
+    bool SelectionChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged);
+    }
+    bool RowColChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged); }
+    bool Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll); }
+    bool SortComplete() override { return ax::raiseEvent(grid_, &LedgerGrid::SortComplete); }
+    bool CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
                     bool& Swap) override {
-        emit grid_.CustomSort(Ascending, col, Value1, Value2, Swap);
+        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap);
     }
 
   private:
@@ -53,7 +56,8 @@ LedgerGrid::LedgerGrid(QWidget* parent)
       model_(*this, *events_),
       toolTip_(std::make_unique<CellToolTip>(*this)),
       focusCommit_(std::make_unique<FocusCommit>(
-          this, [this] { return openEditorWidget(); }, [this] { UpdateCell(false); })) {
+          this, [this] { return openEditorWidget(); },
+          [this] { return commitEdit(false) != Commit::GridGone; })) {
     if (Font()) model_.setSetting(&GridSettings::FontName, Font()->Name());
 }
 
@@ -63,7 +67,7 @@ LedgerGrid::~LedgerGrid() {
 
 void LedgerGrid::FillGridFromQuery(ado::Recordset* rActiveRecordset, bool bAddColumns,
                                    bool bFitColWidth) {
-    grid::FillGridFromQuery(model_, rActiveRecordset, bAddColumns, bFitColWidth);
+    nothingFollows(grid::FillGridFromQuery(model_, rActiveRecordset, bAddColumns, bFitColWidth));
 }
 
 void LedgerGrid::ExportGrid(const QString& strGridName, bool vbVisibleColsOnly,
@@ -73,20 +77,19 @@ void LedgerGrid::ExportGrid(const QString& strGridName, bool vbVisibleColsOnly,
 }
 
 void LedgerGrid::setRedraw(bool value) {
-    model_.LetRedraw(value);
-    PropertyChanged(QStringLiteral("Redraw"));
+    if (model_.LetRedraw(value)) PropertyChanged(QStringLiteral("Redraw"));
 }
 
 void LedgerGrid::setTotalsLineShow(bool value) {
     model_.setSetting(&GridSettings::TotalsLineShow, value);
     PropertyChanged(QStringLiteral("TotalsLineShow"));
-    model_.DrawGrid();
+    nothingFollows(model_.DrawGrid());
 }
 
 void LedgerGrid::setRowCheckBoxes(bool value) {
     look_.RowCheckBoxes = value;
     PropertyChanged(QStringLiteral("CheckBoxes"));
-    model_.DisplayChange();
+    nothingFollows(model_.DisplayChange());
 }
 
 void LedgerGrid::setCacheIncrement(int32_t value) {
@@ -102,7 +105,7 @@ void LedgerGrid::setSearchColumn(int32_t value) {
 void LedgerGrid::setCellProgressBarColor(uint32_t color) {
     look_.CellProgressBarColor = color;
     PropertyChanged(QStringLiteral("ProgressBarColor"));
-    model_.DrawGrid();
+    nothingFollows(model_.DrawGrid());
 }
 
 // ---- GridView
@@ -144,8 +147,10 @@ std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t index) {
     return std::nullopt;
 }
 
-void LedgerGrid::DoEvents() {
+bool LedgerGrid::DoEvents() {
+    const QPointer<LedgerGrid> alive(this);
     rt::DoEvents();
+    return !alive.isNull();
 }
 
 }  // namespace grid

@@ -28,6 +28,12 @@ namespace grid {
 class CellToolTip;
 class FocusCommit;
 
+// The last step of a host's call (a member, a property, a late-bound call) or of a window
+// event: what it raised may have destroyed the grid, and nothing of the grid follows it.
+inline void nothingFollows(bool gridAlive) {
+    (void)gridAlive;
+}
+
 class LedgerGrid final : public ax::UserControl, private GridView {
     Q_OBJECT
 
@@ -56,12 +62,12 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t Rows() const { return model_.Rows(); }
     QString Text() const { return model_.Text(); }
     int32_t Row() const { return model_.Row(); }
-    void setRow(int32_t row) { model_.LetRow(row); }
+    void setRow(int32_t row) { nothingFollows(model_.LetRow(row)); }
     int32_t RowFirstVisible() const { return model_.painted().first; }
     int32_t RowLastVisible() const { return model_.painted().lastWhole; }
     bool Redraw() const { return model_.redrawSetting(); }
     void setRedraw(bool value);
-    void Refresh() { model_.Refresh(); }
+    void Refresh() { nothingFollows(model_.Refresh()); }
     bool TotalsLineShow() const { return model_.settings().TotalsLineShow; }
     void setTotalsLineShow(bool value);
     bool RowCheckBoxes() const { return look_.RowCheckBoxes; }
@@ -75,7 +81,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
 
     // ---- GridView: what the content asks of its window. The painter, layout, scroll-bar,
     // editor and image-list members below are the entry points that painting and input fill.
-    void DrawGrid(bool redraw, bool hideFocus) override;
+    [[nodiscard]] bool DrawGrid(bool redraw, bool hideFocus) override;
     void CalcMetrics() override;
     void SetScrollBars() override;
     int32_t SBGetValue(int32_t bar) override;
@@ -83,12 +89,14 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void ScrollCellIntoView(int32_t row, int32_t colPos) override;
     void AutoRowHeight(int32_t row) override;
     int32_t VisibleWidth() override;
-    bool UpdateCell(bool allowMove) override;
+    // The host's commit: true when the edit was stored (or none was open).
+    bool UpdateCell(bool allowMove);
+    Commit commitEdit(bool allowMove) override;
     void EndEdit() override;
     std::optional<int32_t> ImageIndexOfKey(const QString& key) override;
     std::optional<QString> ImageKeyOfIndex(int32_t index) override;
-    void ColForceFit() override;
-    void DoEvents() override;
+    bool ColForceFit() override;
+    [[nodiscard]] bool DoEvents() override;
 
     bool paintBusy() const { return paintState_.PaintBusy; }
 
@@ -111,7 +119,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t VisibleWidthBesideVerticalBar();
     int32_t VisibleRowCount() const;
     // With `measured`, also reports the sized columns' text widths (see AutoSizeColumns).
-    void ColWidthAutoSize(int32_t vCol = -1, std::vector<ColumnTextWidths>* measured = nullptr);
+    // False when a handler of a repaint destroyed the grid.
+    bool ColWidthAutoSize(int32_t vCol = -1, std::vector<ColumnTextWidths>* measured = nullptr);
     void ColWidthsSave(const QString& uniqueGridName);
     void ColWidthsLoad(const QString& uniqueGridName);
     void ColOrderSave(const QString& uniqueGridName);

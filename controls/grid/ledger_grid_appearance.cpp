@@ -23,18 +23,18 @@ using After = std::function<void(LedgerGrid&)>;
 
 // What a let does after storing (and signalling).
 void displayChange(LedgerGrid& g) {
-    g.model().DisplayChange();
+    nothingFollows(g.model().DisplayChange());
 }
 void paint(LedgerGrid& g) {
-    g.model().DrawGrid();
+    nothingFollows(g.model().DrawGrid());
 }
 void metricsThenDisplay(LedgerGrid& g) {
     g.CalcMetrics();
-    g.model().DisplayChange();
+    nothingFollows(g.model().DisplayChange());
 }
 void themeThenDisplay(LedgerGrid& g) {
     g.ApplyTheme();
-    g.model().DisplayChange();
+    nothingFollows(g.model().DisplayChange());
 }
 
 template <class T>
@@ -122,7 +122,7 @@ void rowNumberProperty(Builder& b, const char* name, int32_t dispId, bool GridLo
             if (g.EditPending()) return;
             g.look().*member = ax::toBoolean(v);
             g.PropertyChanged(QString::fromLatin1(name));
-            g.model().DisplayChange();
+            nothingFollows(g.model().DisplayChange());
         });
     b.bag(name, QVariant(false));
 }
@@ -163,7 +163,7 @@ void addSwitches(Builder& b) {
         [](const LedgerGrid& g) { return QVariant(g.model().settings().AllowWordWrap); },
         [](LedgerGrid& g, const QVariant& v) {
             g.model().setSetting(&GridSettings::AllowWordWrap, ax::toBoolean(v));
-            g.model().DrawGrid();
+            if (!g.model().DrawGrid()) return;
             g.PropertyChanged(QStringLiteral("AllowWordWrap"));
         });
     b.bag("AllowWordWrap", QVariant(false));
@@ -174,8 +174,8 @@ void addSwitches(Builder& b) {
                                if (g.model().settings().MultiSelect != lgSingleSelect) return;
                                int32_t from = -1, to = -1;
                                g.model().SelectRange(false, from, to);
-                               g.model().RowColSet(-1, -1);
-                               g.model().DisplayChange();
+                               if (!g.model().RowColSet(-1, -1)) return;
+                               nothingFollows(g.model().DisplayChange());
                            });
     lookProperty<int32_t>(b, "EditTrigger", dispid::EditTrigger, &GridLook::EditTrigger, nullptr,
                           "EditTrigger", 52);
@@ -199,14 +199,14 @@ void addColours(Builder& b) {
             g.model().setSetting(&GridSettings::BackColor, ax::toLong(v));
             g.setBackColor(uint32_t(g.model().settings().BackColor));
             g.PropertyChanged(QStringLiteral("BackColor"));
-            g.model().DrawGrid();
+            nothingFollows(g.model().DrawGrid());
         });
     b.bag("BackColor", QVariant(int32_t(0x80000005)));
     lookProperty<uint32_t>(b, "BackColorBkg", dispid::BackColorBkg, &GridLook::BackColorBkg,
                            nullptr, "BackColorBkg", 0x8000000C, [](LedgerGrid& g) {
                                g.setBackColor(g.look().BackColorBkg);
                                g.PropertyChanged(QStringLiteral("BackColorBkg"));
-                               g.model().DisplayChange();
+                               nothingFollows(g.model().DisplayChange());
                            });
     lookProperty<uint32_t>(b, "BackColorSel", dispid::BackColorSel, &GridLook::BackColorSel,
                            "BackColorSel", "BackColorSel", 0x8000000D, displayChange);
@@ -256,7 +256,7 @@ void addFocusAndSelection(Builder& b) {
     lookProperty<bool>(b, "AlphaBlendSelection", dispid::AlphaBlendSelection,
                        &GridLook::AlphaBlendSelection, nullptr, "AlphaBlendSelection", false,
                        [](LedgerGrid& g) {
-                           g.model().DisplayChange();
+                           if (!g.model().DisplayChange()) return;
                            g.PropertyChanged(QStringLiteral("AlphaBlendSelection"));
                        });
     lookProperty<bool>(b, "ApplySelectionToImages", dispid::ApplySelectionToImages,
@@ -289,7 +289,7 @@ void addLayout(Builder& b) {
                                g.CalcMetrics();
                                g.Cls();
                                g.DrawCaption();
-                               g.model().DisplayChange();
+                               nothingFollows(g.model().DisplayChange());
                            });
     lookProperty<int32_t>(b, "CaptionAlignment", dispid::CaptionAlignment,
                           &GridLook::CaptionAlignment, "CaptionAlignment", "CaptionAlignment", 5,
@@ -351,7 +351,7 @@ void addImagesFontsAndLocale(Builder& b) {
                     g.look().ExpandRowImage =
                         int16_t(g.look().ImageList->item(ax::toText(v)).Index);
                 }
-                g.model().DrawGrid();
+                nothingFollows(g.model().DrawGrid());
             } catch (const rt::RuntimeError&) {
             }
         });
@@ -362,7 +362,7 @@ void addImagesFontsAndLocale(Builder& b) {
             g.setFont(ax::toFont(v));
             g.PropertyChanged(QStringLiteral("Font"));
             g.CalcMetrics();
-            g.model().DrawGrid();
+            nothingFollows(g.model().DrawGrid());
         });
     b.property(
         "FontHeader", dispid::FontHeader, ax::ValueType::Font,
@@ -371,7 +371,7 @@ void addImagesFontsAndLocale(Builder& b) {
             g.setFontHeader(ax::toFont(v));
             g.PropertyChanged(QStringLiteral("FontHeader"));
             g.CalcMetrics();
-            g.model().DrawGrid();
+            nothingFollows(g.model().DrawGrid());
         });
     b.method("GetInfo", dispid::GetInfo, [](LedgerGrid& g, const Args& a) -> QVariant {
         return g.GetInfo(a.isEmpty() ? 0 : ax::toLong(a[0]));
@@ -385,7 +385,7 @@ void addImagesFontsAndLocale(Builder& b) {
             QObject* object = v.value<QObject*>();
             g.look().ImageListObject = object;
             g.look().ImageList = imagesOf(object);
-            g.model().DisplayChange();
+            nothingFollows(g.model().DisplayChange());
         });
     b.property("hwnd", dispid::hwnd, ax::ValueType::Variant, [](const LedgerGrid& g) {
         return QVariant::fromValue(static_cast<void*>(const_cast<LedgerGrid*>(&g)));
@@ -402,7 +402,7 @@ void addThemes(Builder& b) {
             g.look().ThemeColor = theme;
             g.PropertyChanged(QStringLiteral("ThemeColor"));
             g.ApplyTheme();
-            g.model().DrawGrid();
+            nothingFollows(g.model().DrawGrid());
         });
     b.bag("ThemeColor", QVariant(int32_t(Autodetect)));
     // A custom colour is stored (and reported) only while the custom theme is in force;
@@ -413,7 +413,7 @@ void addThemes(Builder& b) {
                 g.look().*field = uint32_t(GridTranslateColor(uint32_t(ax::toLong(v))));
                 g.PropertyChanged(QString::fromLatin1(signal));
             }
-            g.model().Refresh();
+            nothingFollows(g.model().Refresh());
         };
     };
     b.property(
@@ -465,12 +465,13 @@ void addScrolling(Builder& b) {
 
 void addColumnSizing(Builder& b) {
     b.method("ColForceFit", dispid::ColForceFit, [](LedgerGrid& g, const Args&) -> QVariant {
-        g.ColForceFit();
+        nothingFollows(g.ColForceFit());
         return {};
     });
     b.method("ColWidthAutoSize", dispid::ColWidthAutoSize,
              [](LedgerGrid& g, const Args& a) -> QVariant {
-                 g.ColWidthAutoSize(a.isEmpty() || !a[0].isValid() ? -1 : ax::toLong(a[0]));
+                 nothingFollows(
+                     g.ColWidthAutoSize(a.isEmpty() || !a[0].isValid() ? -1 : ax::toLong(a[0])));
                  return {};
              });
     using Store = void (LedgerGrid::*)(const QString&);

@@ -34,10 +34,13 @@ int32_t argLong(const QVariantList& a, int i, int32_t fallback = -1) {
 }  // namespace
 
 bool LedgerGrid::UpdateCell(bool allowMove) {
+    return commitEdit(allowMove) == Commit::Stored;
+}
+
+Commit LedgerGrid::commitEdit(bool allowMove) {
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    const bool committed = interaction_->editor().UpdateCell(allowMove);
-    if (alive) interaction_->publish();
+    const Commit committed = interaction_->editor().UpdateCell(allowMove);
+    if (committed != Commit::GridGone) interaction_->publish();
     return committed;
 }
 
@@ -67,9 +70,7 @@ void LedgerGrid::ForceCellEdit(int32_t lNewRow, int32_t lNewCol, bool bBlankCell
     const bool allowed = look_.AllowEdit;
     look_.AllowEdit = true;
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell);
-    if (!alive) return;
+    if (!interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell)) return;
     look_.AllowEdit = allowed;
     interaction_->sync();
     interaction_->publish();
@@ -86,8 +87,7 @@ int32_t LedgerGrid::col() const {
 }
 
 void LedgerGrid::setCol(int32_t value) {
-    model_.RowColSet(-1, value);
-    model_.DrawGrid();
+    if (model_.RowColSet(-1, value)) nothingFollows(model_.DrawGrid());
 }
 
 int32_t LedgerGrid::MouseCol() const {
@@ -109,61 +109,51 @@ int32_t LedgerGrid::SelectedCount() const {
     return count;
 }
 
-// A key may commit an edit, and the host's AfterEdit handler unload the grid.
+// Any input may raise an event whose handler unloads the grid: its handling answers whether
+// the grid is still there before anything else of it is touched.
 void LedgerGrid::UserControl_KeyDown(int& keyCode, int& shift) {
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->keys().KeyDown(keyCode, shift);
-    if (alive) interaction_->publish();
+    if (interaction_->keys().KeyDown(keyCode, shift)) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyPress(int& keyAscii) {
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->keys().KeyPress(keyAscii);
-    if (alive) interaction_->publish();
+    if (interaction_->keys().KeyPress(keyAscii)) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyUp(int& keyCode, int& shift) {
-    interaction_->keys().KeyUp(keyCode, shift);
+    nothingFollows(interaction_->keys().KeyUp(keyCode, shift));
 }
 
 void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) {
     toolTip_->cancel();
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().MouseDown(button, shift, p.x(), p.y());
-    if (alive) interaction_->publish();
+    if (interaction_->mouse().MouseDown(button, shift, p.x(), p.y())) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) {
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().MouseMove(button, shift, p.x(), p.y());
+    if (!interaction_->mouse().MouseMove(button, shift, p.x(), p.y())) return;
     // The pointer off the rows ends a running tool-tip pause.
-    if (alive && model_.mouseRow() == -1) toolTip_->cancel();
+    if (model_.mouseRow() == -1) toolTip_->cancel();
 }
 
 void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    interaction_->mouse().MouseUp(button, shift, p.x(), p.y());
+    nothingFollows(interaction_->mouse().MouseUp(button, shift, p.x(), p.y()));
 }
 
 void LedgerGrid::UserControl_Click() {
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().Click();
-    if (alive) interaction_->publish();
+    if (interaction_->mouse().Click()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_DblClick() {
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    interaction_->mouse().DblClick();
-    if (alive) interaction_->publish();
+    if (interaction_->mouse().DblClick()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int, int,
@@ -185,9 +175,8 @@ void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& ef
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
     const QString text = dataObject.GetData(ax::vbCFText).toString();
-    const QPointer<LedgerGrid> alive(this);
-    const bool taken = interaction_->mouse().DropText(text, p.x(), p.y());
-    if (!alive) return;
+    bool taken = false;
+    if (!interaction_->mouse().DropText(text, p.x(), p.y(), taken)) return;
     interaction_->publish();
     if (taken) effect = offered & ax::vbDropEffectCopy ? ax::vbDropEffectCopy : offered;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activex/raise_event.h"
 #include "grid/layout/column_sizing.h"
 #include "grid/layout/layout_store.h"
 #include "grid/ledger_grid.h"
@@ -9,12 +10,12 @@
 
 namespace grid {
 
-void LedgerGrid::ColForceFit() {
-    grid::ColForceFit(model_, look_.ShowRowNumbers, paintState_.RowNumberWidth,
-                      [this] { return VisibleWidth(); });
+bool LedgerGrid::ColForceFit() {
+    return grid::ColForceFit(model_, look_.ShowRowNumbers, paintState_.RowNumberWidth,
+                             [this] { return VisibleWidth(); });
 }
 
-void LedgerGrid::ColWidthAutoSize(int32_t vCol, std::vector<ColumnTextWidths>* measured) {
+bool LedgerGrid::ColWidthAutoSize(int32_t vCol, std::vector<ColumnTextWidths>* measured) {
     if (vCol == -1 && model_.Cols() == 0) rt::raise(rt::err::SubscriptOutOfRange);
     takeFonts();
     // With row check boxes the first column's texts start that much further in than the
@@ -22,11 +23,10 @@ void LedgerGrid::ColWidthAutoSize(int32_t vCol, std::vector<ColumnTextWidths>* m
     const int32_t checkBoxes = look_.RowCheckBoxes ? paintState_.Metrics.ImageLeft - 3 : 0;
     const AutoSizeContext context{hDC(), look_.Font, paintState_.Metrics.ImageWidth,
                                   model_.settings().TotalsLineShow, checkBoxes};
-    if (vCol == -1)
-        AutoSizeColumns(model_, 0, model_.lastCol(), context, measured);
-    else
-        AutoSizeColumns(model_, vCol, vCol, context, measured);
-    SetScrollBars();
+    const bool alive = vCol == -1 ? AutoSizeColumns(model_, 0, model_.lastCol(), context, measured)
+                                  : AutoSizeColumns(model_, vCol, vCol, context, measured);
+    if (alive) SetScrollBars();
+    return alive;
 }
 
 void LedgerGrid::ColWidthsSave(const QString& uniqueGridName) {
@@ -34,7 +34,7 @@ void LedgerGrid::ColWidthsSave(const QString& uniqueGridName) {
 }
 
 void LedgerGrid::ColWidthsLoad(const QString& uniqueGridName) {
-    grid::ColWidthsLoad(model_, uniqueGridName);
+    nothingFollows(grid::ColWidthsLoad(model_, uniqueGridName));
 }
 
 void LedgerGrid::ColOrderSave(const QString& uniqueGridName) {
@@ -42,14 +42,17 @@ void LedgerGrid::ColOrderSave(const QString& uniqueGridName) {
 }
 
 void LedgerGrid::ColOrderLoad(const QString& uniqueGridName) {
-    grid::ColOrderLoad(model_, uniqueGridName, [this] { emit ColumnOrderChanged(0, 0); });
+    nothingFollows(grid::ColOrderLoad(model_, uniqueGridName, [this] {
+        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0);
+    }));
 }
 
 void LedgerGrid::ColOrderRestore(const QString&) {
     // The current cell goes to the column position last chosen with the mouse or the column
     // keys; in the creation order restored here that position is also the column's index.
-    grid::ColOrderRestore(model_, interaction_->input().SavedColPos,
-                          [this] { emit ColumnOrderChanged(0, 0); });
+    nothingFollows(grid::ColOrderRestore(model_, interaction_->input().SavedColPos, [this] {
+        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0);
+    }));
 }
 
 }  // namespace grid

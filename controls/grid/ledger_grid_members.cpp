@@ -56,59 +56,61 @@ void indexed(Builder& b, const char* name, int32_t dispId, Get get, Let let) {
         });
 }
 
+// The setters below end a host's call (their let may be one that answers whether the grid
+// outlived its repaint, or one that paints nothing): nothing of the grid follows them.
+
 template <class T>
 std::decay_t<T> as(const QVariant& value) {
     return ax::fromVariant<std::decay_t<T>>(value);
 }
 
 // Row properties: (row position) -> value.
-template <class R, class V>
+template <class R, class V, class L>
 void rowProperty(Builder& b, const char* name, int32_t dispId, R (GridModel::*get)(int32_t) const,
-                 void (GridModel::*let)(int32_t, V)) {
+                 L (GridModel::*let)(int32_t, V)) {
     indexed(
         b, name, dispId,
         [get](LedgerGrid& g, const Args& a) {
             return QVariant::fromValue((g.model().*get)(longArg(a, 0)));
         },
         [let](LedgerGrid& g, const Args& a, const QVariant& v) {
-            (g.model().*let)(longArg(a, 0), as<V>(v));
+            static_cast<void>((g.model().*let)(longArg(a, 0), as<V>(v)));
         });
 }
 
 // Cell properties: (row position, column) -> value; a null getter makes a write-only one.
-template <class R, class V>
+template <class R, class V, class L>
 void cellProperty(Builder& b, const char* name, int32_t dispId,
                   R (GridModel::*get)(int32_t, int32_t) const,
-                  void (GridModel::*let)(int32_t, int32_t, V)) {
+                  L (GridModel::*let)(int32_t, int32_t, V)) {
     indexed(
         b, name, dispId,
         [get](LedgerGrid& g, const Args& a) {
             return QVariant::fromValue((g.model().*get)(longArg(a, 0), longArg(a, 1)));
         },
         [let](LedgerGrid& g, const Args& a, const QVariant& v) {
-            (g.model().*let)(longArg(a, 0), longArg(a, 1), as<V>(v));
+            static_cast<void>((g.model().*let)(longArg(a, 0), longArg(a, 1), as<V>(v)));
         });
 }
 
 // Column properties: (column index) -> value, read from the column record.
-template <class F, class V>
+template <class F, class V, class L>
 void columnProperty(Builder& b, const char* name, int32_t dispId, F GridColumn::*field,
-                    void (GridModel::*let)(int32_t, V)) {
+                    L (GridModel::*let)(int32_t, V)) {
     indexed(
         b, name, dispId,
         [field](LedgerGrid& g, const Args& a) {
             return QVariant::fromValue(g.model().column(longArg(a, 0)).*field);
         },
         [let](LedgerGrid& g, const Args& a, const QVariant& v) {
-            (g.model().*let)(longArg(a, 0), as<V>(v));
+            static_cast<void>((g.model().*let)(longArg(a, 0), as<V>(v)));
         });
 }
 
-template <class V>
-void writeOnlyRow(Builder& b, const char* name, int32_t dispId,
-                  void (GridModel::*let)(int32_t, V)) {
+template <class V, class L>
+void writeOnlyRow(Builder& b, const char* name, int32_t dispId, L (GridModel::*let)(int32_t, V)) {
     indexed(b, name, dispId, {}, [let](LedgerGrid& g, const Args& a, const QVariant& v) {
-        (g.model().*let)(longArg(a, 0), as<V>(v));
+        static_cast<void>((g.model().*let)(longArg(a, 0), as<V>(v)));
     });
 }
 
@@ -149,19 +151,19 @@ void addRowsAndColumns(Builder& b) {
     b.method("AddRow", dispid::AddRow, addRow);
     b.method("AddItem", dispid::AddItem, addRow);
     b.method("Clear", dispid::Clear, [](LedgerGrid& g, const Args&) -> QVariant {
-        g.model().Clear();
+        nothingFollows(g.model().Clear());
         return {};
     });
     b.method("ClearAll", dispid::ClearAll, [](LedgerGrid& g, const Args&) -> QVariant {
-        g.model().ClearAll();
+        nothingFollows(g.model().ClearAll());
         return {};
     });
     b.method("DeleteSelected", dispid::DeleteSelected, [](LedgerGrid& g, const Args&) -> QVariant {
-        g.model().DeleteSelected();
+        nothingFollows(g.model().DeleteSelected());
         return {};
     });
     const auto removeRow = [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().RemoveRow(longArg(a, 0));
+        nothingFollows(g.model().RemoveRow(longArg(a, 0)));
         return {};
     };
     b.method("RemoveRow", dispid::RemoveRow, removeRow);
@@ -178,7 +180,7 @@ void addRowsAndColumns(Builder& b) {
     b.readOnly("RowFirstVisible", dispid::RowFirstVisible, &LedgerGrid::RowFirstVisible);
     b.readOnly("RowLastVisible", dispid::RowLastVisible, &LedgerGrid::RowLastVisible);
     b.method("RowColSet", dispid::RowColSet, [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().RowColSet(longArg(a, 0), longArg(a, 1));
+        nothingFollows(g.model().RowColSet(longArg(a, 0), longArg(a, 1)));
         return {};
     });
 
@@ -219,7 +221,7 @@ void addRowsAndColumns(Builder& b) {
         b, "RowImage", dispid::RowImage,
         [](LedgerGrid& g, const Args& a) { return g.model().RowImage(longArg(a, 0)); },
         [](LedgerGrid& g, const Args& a, const QVariant& v) {
-            g.model().LetRowImage(longArg(a, 0), v);
+            nothingFollows(g.model().LetRowImage(longArg(a, 0), v));
         });
     writeOnlyRow(b, "RowBackColor", dispid::RowBackColor, &GridModel::LetRowBackColor);
     writeOnlyRow(b, "RowForeColor", dispid::RowForeColor, &GridModel::LetRowForeColor);
@@ -272,15 +274,16 @@ void addCells(Builder& b) {
     b.method("CellsChanged", dispid::CellsChanged,
              [](LedgerGrid& g, const Args&) -> QVariant { return g.model().cellsChanged(); });
     b.method("FormatCells", dispid::FormatCells, [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().FormatCells(longArg(a, 0, 0), longArg(a, 1), longArg(a, 2, 0), longArg(a, 3),
-                              longArg(a, 4, lgCFImage), textArg(a, 5),
-                              longArg(a, 6, lgAlignLeftCenter));
+        nothingFollows(g.model().FormatCells(longArg(a, 0, 0), longArg(a, 1), longArg(a, 2, 0),
+                                             longArg(a, 3), longArg(a, 4, lgCFImage), textArg(a, 5),
+                                             longArg(a, 6, lgAlignLeftCenter)));
         return {};
     });
     b.method("FormatCellsAlignment", dispid::FormatCellsAlignment,
              [](LedgerGrid& g, const Args& a) -> QVariant {
-                 g.model().FormatCellsAlignment(longArg(a, 0, 0), longArg(a, 1), longArg(a, 2, 0),
-                                                longArg(a, 3), longArg(a, 4, lgAlignLeftCenter));
+                 nothingFollows(g.model().FormatCellsAlignment(longArg(a, 0, 0), longArg(a, 1),
+                                                               longArg(a, 2, 0), longArg(a, 3),
+                                                               longArg(a, 4, lgAlignLeftCenter)));
                  return {};
              });
     b.property("CellProgressBarColor", dispid::CellProgressBarColor,
@@ -296,7 +299,7 @@ void addSortFindExport(Builder& b) {
                  return {};
              });
     b.method("Sort", dispid::Sort, [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().Sort(longArg(a, 0), longArg(a, 1), longArg(a, 2), longArg(a, 3));
+        nothingFollows(g.model().Sort(longArg(a, 0), longArg(a, 1), longArg(a, 2), longArg(a, 3)));
         return {};
     });
     b.method("FindItem", dispid::FindItem, [](LedgerGrid& g, const Args& a) -> QVariant {
@@ -304,12 +307,12 @@ void addSortFindExport(Builder& b) {
                                   boolArg(a, 3), longArg(a, 4, 0));
     });
     b.method("FilterOn", dispid::FilterOn, [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().FilterOn(textArg(a, 0), longArg(a, 1), longArg(a, 2, lgSMEqual), boolArg(a, 3),
-                           longArg(a, 4, 0));
+        nothingFollows(g.model().FilterOn(textArg(a, 0), longArg(a, 1), longArg(a, 2, lgSMEqual),
+                                          boolArg(a, 3), longArg(a, 4, 0)));
         return {};
     });
     b.method("FilterOff", dispid::FilterOff, [](LedgerGrid& g, const Args& a) -> QVariant {
-        g.model().FilterOff(longArg(a, 0, 0));
+        nothingFollows(g.model().FilterOff(longArg(a, 0, 0)));
         return {};
     });
     b.method("ExportGrid", dispid::ExportGrid, [](LedgerGrid& g, const Args& a) -> QVariant {

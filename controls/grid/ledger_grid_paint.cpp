@@ -1,7 +1,6 @@
 // LedgerGrid's painting, metrics, themes, scroll bars and locale query.
 
-#include <QPointer>
-
+#include "activex/raise_event.h"
 #include "gdi/image_list.h"
 #include "gdi/text.h"
 #include "grid/layout/fit_text.h"
@@ -39,19 +38,15 @@ PaintServices LedgerGrid::paintServices() {
 // is off or the grid is not shown: nothing is drawn then, and input and timers run in the
 // middle of a window being built or a list being filled would only slow them down. The
 // runtime never runs them inside a window's own paint event.
-void LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
-    if (paintState_.PaintBusy) return;
+bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
+    if (paintState_.PaintBusy) return true;
     paintState_.PaintBusy = true;
-    if (redraw && isVisible()) {
-        QPointer<LedgerGrid> alive(this);
-        rt::DoEvents();
-        if (!alive) return;
-    }
+    if (redraw && isVisible() && !DoEvents()) return false;
     model_.paintAsked(redraw);
     std::optional<int32_t> request;
     if (redraw) request = PaintGrid(hideFocus);
     paintState_.PaintBusy = false;
-    if (request) emit RequestRowData(*request);
+    return !request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request);
 }
 
 void LedgerGrid::takeFonts() {

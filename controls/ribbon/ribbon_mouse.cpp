@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "activex/raise_event.h"
 #include "ribbon/host_form.h"
 #include "ribbon/ignore_errors.h"
 #include "ribbon/ribbon_bar.h"
@@ -72,7 +73,7 @@ void RibbonBar::connectHandlers() {
         frame_.ButtonRibbonover->show();
         frame_.ButtonRibbonon->hide();
     });
-    onClick(f.ButtonRibbon, [this] { emit MainMenuClick(); });
+    onClick(f.ButtonRibbon, [this] { ax::raiseLastEvent(*this, &RibbonBar::MainMenuClick); });
     // A quick second click comes as a double click, and steps again as the first did.
     for (E* arrow : {f.CatScrollLeft, f.CatScrollRight}) {
         const int direction = arrow == f.CatScrollLeft ? -1 : +1;
@@ -89,7 +90,7 @@ void RibbonBar::connectHandlers() {
     onClick(f.Maxon, [this] { Maxon_Click(); });
     onClick(f.Endon, [this] { Endon_Click(); });
     onMove(f.RibbonTopCustom, [this] { RibbonTopCustom_MouseMove(); });
-    onClick(f.RibbonTopCustom_over, [this] { emit CustomClick(); });
+    onClick(f.RibbonTopCustom_over, [this] { ax::raiseLastEvent(*this, &RibbonBar::CustomClick); });
 
     onArrayMove(top_->TBMouse, [this](int i) { TBMouse_MouseMove(i); });
     onArray(top_->TBMouse, &E::Click, [this](int i) { TBMouse_Click(i); });
@@ -249,7 +250,8 @@ void RibbonBar::ButMouse_Press(int Index, bool down) {
 }
 
 void RibbonBar::ButMouse_Click(int Index) {
-    emit ButtonClick(buttons_->ButMouse(Index)->Tag(), buttons_->Button_Caption(Index)->Caption());
+    ax::raiseLastEvent(*this, &RibbonBar::ButtonClick, buttons_->ButMouse(Index)->Tag(),
+                       buttons_->Button_Caption(Index)->Caption());
 }
 
 void RibbonBar::CatMouse_Click(int Index) {
@@ -264,13 +266,13 @@ void RibbonBar::CatMouse_Click(int Index) {
 
 void RibbonBar::Cat_Dlg_over_Click(int Index) {
     const ax::Label* caption = cats_->Cat_Caption(Index);
-    emit CatClick(caption->Tag(), caption->Caption());
+    ax::raiseLastEvent(*this, &RibbonBar::CatClick, caption->Tag(), caption->Caption());
 }
 
 void RibbonBar::TBMouse_Click(int Index) {
     checkSlot(Index);
     const TopButtonEntry& entry = model_.TopButtons[Index];
-    emit MenuClick(entry.ID, entry.Caption);
+    ax::raiseLastEvent(*this, &RibbonBar::MenuClick, entry.ID, entry.Caption);
 }
 
 void RibbonBar::TabMouse_Click(int16_t& Index) {
@@ -296,7 +298,7 @@ void RibbonBar::TabMouse_Click(int16_t& Index) {
     const QPointer<RibbonBar> alive(this);
     BuildCategoryStrip();
     if (!alive) return;
-    emit TabClick(entry.ID, entry.Caption);
+    ax::raiseLastEvent(*this, &RibbonBar::TabClick, entry.ID, entry.Caption);
 }
 
 // ---- Title bar and window buttons.

@@ -2,6 +2,7 @@
 // designer's window procedure.
 
 #include "activex/keys.h"
+#include "activex/raise_event.h"
 #include "runtime/error.h"
 #include "tabs/tab_deck.h"
 #include "tabs/themes/itheme.h"
@@ -45,15 +46,13 @@ class BusyScope {
 void TabDeck::Paint() {
     paintPending_ = false;
     if (busy_) return;
-    QPointer<TabDeck> alive(this);
     BusyScope scope(this, busy_);
     try {
         if (!initialised_) {
             initialised_ = true;
             if (IsUserMode()) {
                 AssignControlsToTabs();
-                emit AfterCompleteInit();
-                if (!alive) return;
+                if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit)) return;
             }
         }
         if (theme_) {
@@ -111,9 +110,7 @@ void TabDeck::UpdateFocusDisplay() {
 void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
     if (busy_) return;
     int16_t code = int16_t(keyCode), mask = int16_t(shift);
-    QPointer<TabDeck> alive(this);
-    emit KeyDown(code, mask);
-    if (!alive) return;
+    if (!ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask)) return;
     keyCode = code;
     shift = mask;
     BusyScope scope(this, busy_);
@@ -135,14 +132,15 @@ void TabDeck::navigate(int keyCode, int shift) {
 
 void TabDeck::UserControl_KeyUp(int& keyCode, int& shift) {
     int16_t code = int16_t(keyCode), mask = int16_t(shift);
-    emit KeyUp(code, mask);
+    // The key's own variables, not the control's: written back whatever the handler did.
+    ax::raiseLastEvent(*this, &TabDeck::KeyUp, code, mask);
     keyCode = code;
     shift = mask;
 }
 
 void TabDeck::UserControl_KeyPress(int& keyAscii) {
     int16_t key = int16_t(keyAscii);
-    emit KeyPress(key);
+    ax::raiseLastEvent(*this, &TabDeck::KeyPress, key);
     keyAscii = key;
 }
 
@@ -177,12 +175,10 @@ void TabDeck::UserControl_MouseUp(int button, int shift, float x, float y) {
 
 void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, float y) {
     if (busy_) return;
-    QPointer<TabDeck> alive(this);
-    if (down)
-        emit MouseDown(button, shift, x, y);
-    else
-        emit MouseUp(button, shift, x, y);
-    if (!alive || button != ax::vbLeftButton || !theme_) return;
+    if (!ax::raiseEvent(*this, down ? &TabDeck::MouseDown : &TabDeck::MouseUp, button, shift, x,
+                        y) ||
+        button != ax::vbLeftButton || !theme_)
+        return;
     BusyScope scope(this, busy_);
     try {
         if (down)
@@ -196,9 +192,7 @@ void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, flo
 void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {
     if (designMode()) return;
     int16_t b = int16_t(button), s = int16_t(shift);
-    QPointer<TabDeck> alive(this);
-    emit MouseMove(b, s, x, y);
-    if (!alive || !theme_) return;
+    if (!ax::raiseEvent(*this, &TabDeck::MouseMove, b, s, x, y) || !theme_) return;
     try {
         theme_->MouseMoveHanlder(b, s, x, y);
     } catch (const rt::RuntimeError&) {
@@ -206,11 +200,11 @@ void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {
 }
 
 void TabDeck::UserControl_Click() {
-    emit Click();
+    ax::raiseLastEvent(*this, &TabDeck::Click);
 }
 
 void TabDeck::UserControl_DblClick() {
-    emit DblClick();
+    ax::raiseLastEvent(*this, &TabDeck::DblClick);
 }
 
 // ---- The designer's window procedure

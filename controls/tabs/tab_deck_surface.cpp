@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "activex/raise_event.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 #include "tabs/mod_utils.h"
@@ -83,19 +84,19 @@ void TabDeck::DrawPicture(const gdi::Picture& picture, int32_t x, int32_t y, int
 }
 
 void TabDeck::RaiseDrawBackground() {
-    emit DrawBackground(this, &hDC());
+    ax::raiseLastEvent(*this, &TabDeck::DrawBackground, this, &hDC());
 }
 
 void TabDeck::RaiseDrawTabs() {
-    emit DrawTabs(this, &hDC());
+    ax::raiseLastEvent(*this, &TabDeck::DrawTabs, this, &hDC());
 }
 
 void TabDeck::RaiseDrawOnActiveTabChange() {
-    emit DrawOnActiveTabChange(this, &hDC());
+    ax::raiseLastEvent(*this, &TabDeck::DrawOnActiveTabChange, this, &hDC());
 }
 
 void TabDeck::RaiseShowHideFocus() {
-    emit ShowHideFocus(this, &hDC(), hasFocus_);
+    ax::raiseLastEvent(*this, &TabDeck::ShowHideFocus, this, &hDC(), hasFocus_);
 }
 
 void TabDeck::EnableTimer(int16_t intervalMs) {

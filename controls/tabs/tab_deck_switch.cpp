@@ -6,6 +6,7 @@
 
 #include "activex/extender.h"
 #include "activex/out_of_view.h"
+#include "activex/raise_event.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 #include "tabs/tab_deck.h"
@@ -62,18 +63,16 @@ void TabDeck::setActiveTab(int16_t tab) {
     if (tab < 0 || tab >= TabCount()) rt::raise(rt::err::InvalidPropertyValue);
     if (tab == activeTab_) return;
     // A handler may destroy the control; nothing after that touches it.
-    QPointer<TabDeck> alive(this);
     cancel_ = false;
-    emit BeforeTabSwitch(tab, cancel_);
-    if (!alive || cancel_) return;
+    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_) || cancel_) return;
     lastActiveTab_ = activeTab_;
     activeTab_ = tab;
     SwitchTabControls();
     if (theme_ && isVisible()) theme_->DrawOnActiveTabChange();
     update();
+    const QPointer<TabDeck> alive(this);
     PropertyChanged(QStringLiteral("ActiveTab"));
-    if (!alive) return;
-    emit TabSwitch(lastActiveTab_);
+    if (alive) ax::raiseLastEvent(*this, &TabDeck::TabSwitch, lastActiveTab_);
 }
 
 void TabDeck::SwitchTabControls() {

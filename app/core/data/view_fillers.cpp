@@ -157,7 +157,7 @@ void LoadLedgerGrid(const QString& sql, grid::LedgerGrid* grid, RecordsetPtr rec
     for (int c = 0; c < grid->Cols(); ++c)
         if (grid->model().column(c).Heading.compare(QLatin1String("Password"),
                                                     Qt::CaseInsensitive) == 0)
-            grid->model().LetColVisible(c, false);
+            static_cast<void>(grid->model().LetColVisible(c, false));
     CloseRecordset(SharedRecordset);
     CloseRecordset(recordset);
 }
@@ -171,7 +171,8 @@ constexpr int kHeadingMargin = 18;  // the heading's margins and a sort arrow be
 void setColumnPixels(grid::LedgerGrid* grid, int col, int pixels) {
     const int now = grid->model().column(col).WidthPixels;
     if (now > 0 && pixels != now)
-        grid->model().LetColWidth(col, grid->model().ColWidth(col) * float(pixels) / float(now));
+        static_cast<void>(grid->model().LetColWidth(
+            col, grid->model().ColWidth(col) * float(pixels) / float(now)));
 }
 
 void widenTo(grid::LedgerGrid* grid, int col, int needed) {
@@ -268,7 +269,7 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>&
         setColumnPixels(grid, c, fitted[size_t(c)]);
         if (fitted[size_t(c)] >= needs[size_t(c)].oneLine) continue;
         grid->model().LetColWordWrap(c, true);
-        grid->model().LetColumnCellsWordWrap(c, true);
+        static_cast<void>(grid->model().LetColumnCellsWordWrap(c, true));
     }
 }
 
@@ -302,7 +303,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
             wrapIntoVisibleWidth(grid, needs);
             // Each row as high as its texts, at least the least height: measured as the rows
             // are reached, so a long list measures what is shown, not every row now.
-            grid->model().LetRowHeightsAutomatic(leastRowHeight);
+            static_cast<void>(grid->model().LetRowHeightsAutomatic(leastRowHeight));
         }
     } catch (const rt::RuntimeError&) {
         // The columns keep the widths they have.

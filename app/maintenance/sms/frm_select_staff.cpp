@@ -61,7 +61,7 @@ void frmSelectStaff::Form_Load() {
 
 void frmSelectStaff::checkAll(bool checked) {
     for (int32_t row = 0; row < LedgerGrid1->Rows(); ++row)
-        LedgerGrid1->model().LetRowChecked(row, checked);
+        static_cast<void>(LedgerGrid1->model().LetRowChecked(row, checked));
     LedgerGrid1->Refresh();
 }
 

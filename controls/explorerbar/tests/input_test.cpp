@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <functional>
 
 #include "bar_fixture.h"
 #include "sound/play_sound.h"
@@ -137,6 +138,53 @@ TEST_F(InputTest, ItemClickHandlerMayDeleteTheGroupWhosePanelWasClicked) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(clicked.isNull());
     EXPECT_EQ(bar->boxCount(), 1);
+}
+
+// A handler that deletes the bar at once inside one of its events, raised by real input
+// through the host window: the bar stops at that event (run under the sanitizers, a touch of
+// it after fails the case).
+TEST(ExplorerBarInput, AHandlerMayDeleteTheBarInsideEachOfItsEvents) {
+    using Connect = std::function<void(ExplorerBar*, std::function<void()>)>;
+    struct Case {
+        const char* name;
+        Connect connect;
+        bool onTheLink;  // else on the header
+    };
+    const auto on = [](auto event) -> Connect {
+        return [event](ExplorerBar* b, std::function<void()> unload) {
+            QObject::connect(b, event, b, [unload = std::move(unload)] { unload(); });
+        };
+    };
+    const Case cases[] = {
+        {"MouseDownOnTheHeader", on(&ExplorerBar::MouseDown), false},
+        {"MouseUpOnTheHeader", on(&ExplorerBar::MouseUp), false},
+        {"GroupClick", on(&ExplorerBar::GroupClick), false},
+        {"MouseDownOnALink", on(&ExplorerBar::MouseDown), true},
+        {"MouseUpOnALink", on(&ExplorerBar::MouseUp), true},
+        {"ItemClick", on(&ExplorerBar::ItemClick), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarFixture f;
+        f.bar->setAnimation(int32_t(Animations::None));
+        f.bar->AddNormalGroup(QStringLiteral("File"));
+        f.bar->AddItem(0, QStringLiteral("Open"));
+        testsupport::processPending();
+        QWidget* window = f.bar->window();
+        const QPoint at = c.onTheLink ? f.panel(0)->mapTo(window, f.itemPoint(0, 0))
+                                      : f.header(0)->mapTo(window, f.headerPoint());
+        ExplorerBar* b = f.bar;
+        int raised = 0;
+        c.connect(b, [b, &raised] {
+            ++raised;
+            delete b;
+        });
+        testsupport::mouseMove(window, at);
+        mouseClick(window, at);
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(f.bar.isNull());
+        mouseClick(window, QPoint(300, 300));
+    }
 }
 
 TEST_F(InputTest, LeavingTheSurfaceResetsTheHeadersLeftLitButNotTheOneUnderThePointer) {

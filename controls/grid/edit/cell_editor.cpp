@@ -97,8 +97,9 @@ CellEditor::CellEditor(QWidget* surface, GridModel& model, const EditSettings& s
     txtEdit_->setBorderStyle(0);
     txtEdit_->hide();
     editorFont_ = settings.Font ? settings.Font->clone() : ax::Font::createDefault();
+    // A key whose EditKeyPress handler destroyed the grid goes no further.
     QObject::connect(txtEdit_, &ax::TextBox::KeyPress,
-                     [this](int& keyAscii) { keyAscii = FilterKey(keyAscii); });
+                     [this](int& keyAscii) { keyAscii = FilterKey(keyAscii).value_or(0); });
 }
 
 CellEditor::~CellEditor() = default;
@@ -111,16 +112,19 @@ int32_t CellEditor::editColumnIndex() const {
     return model_.columnAt(editCol_);
 }
 
-void CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
-    if (editPending_ && !UpdateCell(false)) return;
-    if (!CanEdit()) return;
+bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
+    if (editPending_) {
+        const Commit commit = UpdateCell(false);
+        if (commit != Commit::Stored) return commit != Commit::GridGone;
+    }
+    if (!CanEdit()) return true;
     try {
         const int32_t colIndex = model_.columnAt(colPos);
-        const GridColumn& column = model_.column(colIndex);
-        if (column.DataType == lgBoolean) return;
+        if (model_.column(colIndex).DataType == lgBoolean) return true;
         bool cancel = false;
-        events_.BeforeEdit(rowPos, colIndex, cancel);
-        if (cancel) return;
+        if (!events_.BeforeEdit(rowPos, colIndex, cancel)) return false;
+        if (cancel) return true;
+        const GridColumn& column = model_.column(colIndex);
         editCol_ = colPos;
         editRow_ = rowPos;
         PositionEditor();
@@ -133,6 +137,7 @@ void CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
         editPending_ = true;
     } catch (const std::exception&) {
     }
+    return true;
 }
 
 void CellEditor::dressTextBox(const GridCell& cell, const GridColumn& column) {
@@ -227,8 +232,8 @@ void CellEditor::PositionEditor() {
     }
 }
 
-bool CellEditor::UpdateCell(bool allowMove) {
-    if (!editPending_) return true;
+Commit CellEditor::UpdateCell(bool allowMove) {
+    if (!editPending_) return Commit::Stored;
     const int32_t colIndex = editColumnIndex();
     QObject* bound = model_.column(colIndex).EditControl;
     // A bound editor always counts as changed; the host sees what the control holds and may
@@ -242,10 +247,8 @@ bool CellEditor::UpdateCell(bool allowMove) {
     }
     if (changed) {
         bool cancel = false;
-        // The host's handler may unload the grid, and this editor with it.
-        const QPointer<QWidget> alive(surface_);
-        events_.AfterEdit(editRow_, colIndex, value, cancel);
-        if (!alive || cancel) return false;
+        if (!events_.AfterEdit(editRow_, colIndex, value, cancel)) return Commit::GridGone;
+        if (cancel) return Commit::Refused;
     }
     {
         RedrawSuspension suspended(model_);
@@ -262,7 +265,10 @@ bool CellEditor::UpdateCell(bool allowMove) {
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
                 SetFlag(cell.Flags, cellflag::Changed, true);
-            model_.DisplayChange();
+            if (!model_.DisplayChange()) {
+                suspended.abandon();
+                return Commit::GridGone;
+            }
         }
         if (allowMove) {
             int32_t row = model_.currentRow();
@@ -273,11 +279,13 @@ bool CellEditor::UpdateCell(bool allowMove) {
             } else if (settings_.EditMove == lgMoveDown) {
                 row = NextRow(model_, row, 1, 0);
             }
-            model_.moveCurrentAfterEdit(row, colPos);
+            if (!model_.moveCurrentAfterEdit(row, colPos)) {
+                suspended.abandon();
+                return Commit::GridGone;
+            }
         }
     }
-    model_.DrawGrid();
-    return true;
+    return model_.DrawGrid() ? Commit::Stored : Commit::GridGone;
 }
 
 void CellEditor::keepFocusFrom(QWidget* editor) {
@@ -314,24 +322,25 @@ void CellEditor::DropEdit() {
     CancelEdit();
 }
 
-bool CellEditor::StartEdit(bool allowMove) {
-    if (!CanEdit()) return false;
-    if (editPending_)
-        UpdateCell(allowMove);
-    else if (model_.currentRow() != -1 && model_.currentColPos() != -1)
-        EditCell(model_.currentRow(), model_.currentColPos());
+bool CellEditor::StartEdit(bool allowMove, bool& editable) {
+    editable = CanEdit();
+    if (!editable) return true;
+    if (editPending_) return UpdateCell(allowMove) != Commit::GridGone;
+    if (model_.currentRow() != -1 && model_.currentColPos() != -1)
+        return EditCell(model_.currentRow(), model_.currentColPos());
     return true;
 }
 
-void CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
-    model_.RowColSet(newRow, newCol);
-    if (model_.lastRow() == -1) return;
+bool CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
+    if (!model_.RowColSet(newRow, newCol)) return false;
+    if (model_.lastRow() == -1) return true;
     input_.LastKeyCode = 113;
     // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
     forcing_ = true;
-    EditCell(model_.currentRow(), model_.currentColPos());
+    if (!EditCell(model_.currentRow(), model_.currentColPos())) return false;
     forcing_ = false;
     if (blankCell) txtEdit_->setText(QString());
+    return true;
 }
 
 void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
@@ -340,23 +349,25 @@ void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
     column.MoveControl = moveControl;
 }
 
-int32_t CellEditor::FilterKey(int32_t keyAscii) {
+std::optional<int32_t> CellEditor::FilterKey(int32_t keyAscii) {
     const int32_t colPos = editPending_ ? editCol_ : model_.currentColPos();
     if (!model_.hasColumnPosition(colPos) || model_.Cols() == 0) return keyAscii;
     return FilterKeyFor(model_.columnAt(colPos), keyAscii);
 }
 
-int32_t CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {
+std::optional<int32_t> CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {
     int32_t key = FilterEditKey(model_.column(colIndex).InputFilter, keyAscii);
-    events_.EditKeyPress(colIndex, key);
+    if (!events_.EditKeyPress(colIndex, key)) return std::nullopt;
     return key;
 }
 
-void CellEditor::ReplaceTextWithKey(int32_t keyAscii) {
-    const int32_t key = FilterKey(keyAscii);
-    if (key == 0 || key == 13 || key == 27) return;
-    txtEdit_->setText(QString(QChar(char16_t(key))));
+bool CellEditor::ReplaceTextWithKey(int32_t keyAscii) {
+    const std::optional<int32_t> key = FilterKey(keyAscii);
+    if (!key) return false;
+    if (*key == 0 || *key == 13 || *key == 27) return true;
+    txtEdit_->setText(QString(QChar(char16_t(*key))));
     txtEdit_->setSelStart(1);
+    return true;
 }
 
 }  // namespace grid

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "activex/font.h"
 #include "grid/input/grid_navigation.h"
@@ -36,13 +37,15 @@ enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 
 // A text of blanks only counts as empty when an edit is stored.
 bool IsBlankText(const QString& text);
 
-// The events editing raises; arguments by reference are read back.
+// The events editing raises; arguments by reference are read back. Each answers whether the
+// grid outlived its handlers (activex/raise_event.h).
 class EditEvents {
   public:
     virtual ~EditEvents() = default;
-    virtual void BeforeEdit(int32_t Row, int32_t col, bool& Cancel) = 0;
-    virtual void AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) = 0;
-    virtual void EditKeyPress(int32_t col, int32_t& KeyAscii) = 0;
+    [[nodiscard]] virtual bool BeforeEdit(int32_t Row, int32_t col, bool& Cancel) = 0;
+    [[nodiscard]] virtual bool AfterEdit(int32_t Row, int32_t col, QString& vNewValue,
+                                         bool& Cancel) = 0;
+    [[nodiscard]] virtual bool EditKeyPress(int32_t col, int32_t& KeyAscii) = 0;
 };
 
 class CellEditor {
@@ -55,38 +58,38 @@ class CellEditor {
     CellEditor& operator=(const CellEditor&) = delete;
 
     ax::TextBox& txtEdit() { return *txtEdit_; }
-    // The grid's window; null once the grid is gone (a host handler may destroy it).
-    QPointer<QWidget> grid() const { return surface_; }
     bool EditPending() const { return editPending_; }
     int32_t EditRow() const { return editRow_; }
     int32_t EditCol() const { return editCol_; }  // column position
     bool CanEdit() const;
 
-    // Opens an edit at (row position, column position); commits an open one first.
-    void EditCell(int32_t rowPos, int32_t colPos);
+    // Opens an edit at (row position, column position); commits an open one first. The
+    // members below that may raise an event answer [[nodiscard]] whether the grid outlived it.
+    [[nodiscard]] bool EditCell(int32_t rowPos, int32_t colPos);
     // Lays the open edit's editor over its cell again.
     void PositionEditor();
-    // Commits an open edit; False when the host cancelled AfterEdit (the edit stays open) or
-    // its handler destroyed the grid (nothing may be touched then).
-    bool UpdateCell(bool allowMove = false);
+    // Commits an open edit; Refused when the host cancelled AfterEdit (the edit stays open).
+    Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();
     // Clear: drops the edit and hides the own editor.
     void DropEdit();
     // The trigger of keys and clicks: commits an open edit or opens one at the current cell.
-    // False when the grid may not be edited.
-    bool StartEdit(bool allowMove);
+    // editable: false when the grid may not be edited.
+    [[nodiscard]] bool StartEdit(bool allowMove, bool& editable);
     // Opens an edit from code, even while AllowEdit is False.
-    void ForceCellEdit(int32_t newRow = -1, int32_t newCol = -1, bool blankCell = false);
+    [[nodiscard]] bool ForceCellEdit(int32_t newRow = -1, int32_t newCol = -1,
+                                     bool blankCell = false);
     // Binds a host control as the editor of column index col (null restores txtEdit);
     // error 9 outside the columns.
     void BindControl(int32_t col, QObject* ctrl, int16_t moveControl = 15);
-    // The own editor's key filter: the filtered key, after EditKeyPress.
-    int32_t FilterKey(int32_t keyAscii);
+    // The own editor's key filter: the filtered key, after EditKeyPress; nullopt when a
+    // handler of EditKeyPress destroyed the grid.
+    std::optional<int32_t> FilterKey(int32_t keyAscii);
     // The same for a key meant for the column with this index (0: discarded).
-    int32_t FilterKeyFor(int32_t colIndex, int32_t keyAscii);
+    std::optional<int32_t> FilterKeyFor(int32_t colIndex, int32_t keyAscii);
     // Starts an any-key edit with the typed character as the whole text.
-    void ReplaceTextWithKey(int32_t keyAscii);
+    [[nodiscard]] bool ReplaceTextWithKey(int32_t keyAscii);
 
   private:
     int32_t editColumnIndex() const;

@@ -1,10 +1,9 @@
 // The grid's handler of its hooked window messages: the focus repaint, the pointer entering
 // and leaving, the visual style changing, and scrolling by the bars and the wheel. Host
-// handlers run inside it (MouseEnter, MouseLeave, ThemeChanged, Scroll, AfterEdit); one that
-// destroys the grid ends the handling there.
+// handlers run inside it (MouseEnter, MouseLeave, ThemeChanged, Scroll, AfterEdit,
+// RequestRowData); one that destroys the grid ends the handling there.
 
-#include <QPointer>
-
+#include "activex/raise_event.h"
 #include "grid/input/grid_interaction.h"
 #include "grid/ledger_grid.h"
 #include "grid/tooltip/cell_tool_tip.h"
@@ -15,24 +14,24 @@ namespace grid {
 
 void GridInteraction::GridWindowProc(const wnd::Message& m) {
     sync();
-    const QPointer<LedgerGrid> alive(&grid_);
     GridModel& model = grid_.model();
     const bool hideFocus = grid_.look().FocusRectHide;
+    bool alive = true;
     switch (m.msg) {
         case wnd::WM_SETFOCUS:
             if (hideFocus && (input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.drawEnabled(), false);
+                alive = grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_KILLFOCUS:
             // The open edit is committed by the focus watch, wherever the pointer is.
             if (hideFocus && (!input_.MouseInside || englishLocale_))
-                grid_.DrawGrid(model.drawEnabled(), true);
+                alive = grid_.DrawGrid(model.drawEnabled(), true);
             break;
         case wnd::WM_MOUSEMOVE:
             if (input_.MouseInside) break;
             input_.MouseInside = true;
             wnd::TrackMouseEvent({16, wnd::TME_LEAVE, &grid_, 0});
-            emit grid_.MouseEnter();
+            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseEnter);
             break;
         case wnd::WM_MOUSELEAVE:
             if (!input_.MouseInside) break;
@@ -41,18 +40,17 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
             if (grid_.MousePointer() != 0) grid_.setMousePointer(0);
             grid_.DrawHeaders(false);
             grid_.ax::UserControl::Refresh();
-            emit grid_.MouseLeave();
+            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseLeave);
             break;
         case wnd::WM_THEMECHANGED:
-            emit grid_.ThemeChanged();
-            if (!alive) return;
+            if (!ax::raiseEvent(grid_, &LedgerGrid::ThemeChanged)) return;
             grid_.ApplyTheme();
-            grid_.DrawGrid(model.drawEnabled(), false);
+            alive = grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_HSCROLL:
         case wnd::WM_VSCROLL:
         case wnd::WM_MOUSEWHEEL:
-            scroll(m);
+            alive = scroll(m);
             break;
         default:
             break;
@@ -60,7 +58,7 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
     if (alive) publish();
 }
 
-void GridInteraction::scroll(const wnd::Message& m) {
+bool GridInteraction::scroll(const wnd::Message& m) {
     GridModel& model = grid_.model();
     GridScrollBars& bars = grid_.scrollBars();
     input_.LastKeyCode = 0;
@@ -121,19 +119,17 @@ void GridInteraction::scroll(const wnd::Message& m) {
             break;
         case wnd::SB_ENDSCROLL:
             if (!bars.ScrollTrack) {
-                grid_.DrawGrid(model.drawEnabled(), false);
+                if (!grid_.DrawGrid(model.drawEnabled(), false)) return false;
                 redraw = false;
             }
             break;
         default:
             break;
     }
-    if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return;
-    const QPointer<LedgerGrid> alive(&grid_);
-    editor_.UpdateCell(false);
-    if (!alive) return;
-    if (redraw) grid_.DrawGrid(model.drawEnabled(), false);
-    emit grid_.Scroll();
+    if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return true;
+    if (editor_.UpdateCell(false) == Commit::GridGone) return false;
+    if (redraw && !grid_.DrawGrid(model.drawEnabled(), false)) return false;
+    return ax::raiseEvent(grid_, &LedgerGrid::Scroll);
 }
 
 }  // namespace grid

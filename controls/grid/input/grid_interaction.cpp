@@ -1,6 +1,7 @@
 #include "grid/input/grid_interaction.h"
 
 #include "activex/ole_drag.h"
+#include "activex/raise_event.h"
 #include "grid/ledger_grid.h"
 #include "grid/model/scale_units.h"
 #include "grid/tooltip/cell_tool_tip.h"
@@ -42,7 +43,7 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                          wnd::ReleaseCapture();
                  },
                  [&grid] { grid.toolTip().hide(); },
-                 [&grid](int32_t col) { grid.ColWidthAutoSize(col); },
+                 [&grid](int32_t col) { return grid.ColWidthAutoSize(col); },
                  [&grid](int32_t pixels) {
                      const int32_t perMillion =
                          scaleToPixelsX(1e6, grid.model().settings().ScaleUnits);
@@ -51,7 +52,7 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                  [&grid](int32_t row, int32_t colPos) { grid.toolTip().ToolTipHover(row, colPos); },
                  [&grid](int32_t pos, int32_t state) { grid.DrawHeader(pos, state, false, false); },
                  [&grid] { grid.DrawHeaders(false); },
-                 [&grid](int32_t direction) { grid.scrollBars().AutoScroll(direction); },
+                 [&grid](int32_t direction) { return grid.scrollBars().AutoScroll(direction); },
                  [&grid] { return grid.scrollBars().AutoScrolled(); },
                  // The text height the metrics measured, as the default row height has it.
                  [&grid] {
@@ -108,79 +109,79 @@ void GridInteraction::installHook() {
         hook_.HookAddMsg(&grid_, msg, hpAfter);
 }
 
-void GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
-    emit grid_.BeforeEdit(Row, col, Cancel);
+bool GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel);
 }
-void GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) {
-    emit grid_.AfterEdit(Row, col, vNewValue, Cancel);
+bool GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel);
 }
-void GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
-    emit grid_.EditKeyPress(col, KeyAscii);
+bool GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
+    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii);
 }
-void GridInteraction::KeyDown(int& KeyCode, int& Shift) {
-    emit grid_.KeyDown(KeyCode, Shift);
+bool GridInteraction::KeyDown(int& KeyCode, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift);
 }
-void GridInteraction::KeyPress(int& KeyAscii) {
-    emit grid_.KeyPress(KeyAscii);
+bool GridInteraction::KeyPress(int& KeyAscii) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii);
 }
-void GridInteraction::KeyUp(int& KeyCode, int& Shift) {
-    emit grid_.KeyUp(KeyCode, Shift);
+bool GridInteraction::KeyUp(int& KeyCode, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift);
 }
-void GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
-    emit grid_.BeforeInsert(Row, Cancel);
+bool GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel);
 }
-void GridInteraction::AfterInsert(int32_t Row) {
-    emit grid_.AfterInsert(Row);
+bool GridInteraction::AfterInsert(int32_t Row) {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row);
 }
-void GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
-    emit grid_.BeforeDelete(Row, Cancel);
+bool GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel);
 }
-void GridInteraction::AfterDelete() {
-    emit grid_.AfterDelete();
+bool GridInteraction::AfterDelete() {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete);
 }
-void GridInteraction::RowChecked(int32_t Row) {
-    emit grid_.RowChecked(Row);
+bool GridInteraction::RowChecked(int32_t Row) {
+    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row);
 }
-void GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
-    emit grid_.CellHandClick(Row, col, Shift);
+bool GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift);
 }
-void GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
-    emit grid_.CellButtonClick(Row, col);
+bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col);
 }
 
 }  // namespace grid
 
 namespace grid {
 
-void GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
-    emit grid_.MouseDown(Button, Shift, X, Y);
+bool GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y);
 }
-void GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
-    emit grid_.MouseMove(Button, Shift, X, Y);
+bool GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y);
 }
-void GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
-    emit grid_.MouseUp(Button, Shift, X, Y);
+bool GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y);
 }
-void GridInteraction::Click() {
-    emit grid_.Click();
+bool GridInteraction::Click() {
+    return ax::raiseEvent(grid_, &LedgerGrid::Click);
 }
-void GridInteraction::DblClick() {
-    emit grid_.DblClick();
+bool GridInteraction::DblClick() {
+    return ax::raiseEvent(grid_, &LedgerGrid::DblClick);
 }
-void GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
-    emit grid_.CellClick(Row, col, Shift);
+bool GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift);
 }
-void GridInteraction::CellImageClick(int32_t Row, int32_t col) {
-    emit grid_.CellImageClick(Row, col);
+bool GridInteraction::CellImageClick(int32_t Row, int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col);
 }
-void GridInteraction::ColumnClick(int32_t col) {
-    emit grid_.ColumnClick(col);
+bool GridInteraction::ColumnClick(int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col);
 }
-void GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
-    emit grid_.ColumnSizeChanged(col, MoveControl);
+bool GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl);
 }
-void GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
-    emit grid_.ColumnOrderChanged(ToCol, FromCol);
+bool GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol);
 }
 
 }  // namespace grid

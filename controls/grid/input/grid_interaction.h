@@ -35,33 +35,34 @@ class GridInteraction final : private EditEvents, private KeyEvents, private Mou
     void installHook();
 
   private:
-    // EditEvents and KeyEvents: raised as the control's signals.
-    void BeforeEdit(int32_t Row, int32_t col, bool& Cancel) override;
-    void AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) override;
-    void EditKeyPress(int32_t col, int32_t& KeyAscii) override;
-    void KeyDown(int& KeyCode, int& Shift) override;
-    void KeyPress(int& KeyAscii) override;
-    void KeyUp(int& KeyCode, int& Shift) override;
-    void BeforeInsert(int32_t Row, bool& Cancel) override;
-    void AfterInsert(int32_t Row) override;
-    void BeforeDelete(int32_t Row, bool& Cancel) override;
-    void AfterDelete() override;
-    void RowChecked(int32_t Row) override;
-    void CellHandClick(int32_t Row, int32_t col, int& Shift) override;
-    void CellButtonClick(int32_t Row, int32_t col) override;
-    void MouseDown(int& Button, int& Shift, float& X, float& Y) override;
-    void MouseMove(int& Button, int& Shift, float& X, float& Y) override;
-    void MouseUp(int& Button, int& Shift, float& X, float& Y) override;
-    void Click() override;
-    void DblClick() override;
-    void CellClick(int32_t Row, int32_t col, int& Shift) override;
-    void CellImageClick(int32_t Row, int32_t col) override;
-    void ColumnClick(int32_t col) override;
-    void ColumnSizeChanged(int32_t col, int32_t MoveControl) override;
-    void ColumnOrderChanged(int32_t ToCol, int32_t FromCol) override;
+    // EditEvents, KeyEvents and MouseEvents: raised as the control's signals.
+    bool BeforeEdit(int32_t Row, int32_t col, bool& Cancel) override;
+    bool AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) override;
+    bool EditKeyPress(int32_t col, int32_t& KeyAscii) override;
+    bool KeyDown(int& KeyCode, int& Shift) override;
+    bool KeyPress(int& KeyAscii) override;
+    bool KeyUp(int& KeyCode, int& Shift) override;
+    bool BeforeInsert(int32_t Row, bool& Cancel) override;
+    bool AfterInsert(int32_t Row) override;
+    bool BeforeDelete(int32_t Row, bool& Cancel) override;
+    bool AfterDelete() override;
+    bool RowChecked(int32_t Row) override;
+    bool CellHandClick(int32_t Row, int32_t col, int& Shift) override;
+    bool CellButtonClick(int32_t Row, int32_t col) override;
+    bool MouseDown(int& Button, int& Shift, float& X, float& Y) override;
+    bool MouseMove(int& Button, int& Shift, float& X, float& Y) override;
+    bool MouseUp(int& Button, int& Shift, float& X, float& Y) override;
+    bool Click() override;
+    bool DblClick() override;
+    bool CellClick(int32_t Row, int32_t col, int& Shift) override;
+    bool CellImageClick(int32_t Row, int32_t col) override;
+    bool ColumnClick(int32_t col) override;
+    bool ColumnSizeChanged(int32_t col, int32_t MoveControl) override;
+    bool ColumnOrderChanged(int32_t ToCol, int32_t FromCol) override;
 
     void GridWindowProc(const wnd::Message& message);
-    void scroll(const wnd::Message& message);
+    // False when a handler destroyed the grid.
+    [[nodiscard]] bool scroll(const wnd::Message& message);
 
     LedgerGrid& grid_;
     InputState input_;

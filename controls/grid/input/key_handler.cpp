@@ -49,66 +49,69 @@ int32_t KeyHandler::currentColumnIndex() const {
     return model_.columnAtOrNone(model_.currentColPos());
 }
 
-void KeyHandler::KeyDown(int& keyCode, int shift) {
+// A host's handler may delete the grid inside any event raised here: each answer that it is
+// gone ends the handling at once, nothing of the grid touched after it (the drawing switch
+// suspended for the key included).
+bool KeyHandler::KeyDown(int& keyCode, int shift) {
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
-    if (model_.lastRow() < 0) return;
+    if (model_.lastRow() < 0) return true;
     const int pressed = keyCode;
     Move move{model_.currentRow(), model_.currentColPos()};
-    // A commit's AfterEdit handler may unload the grid, and this handler with it.
-    const QPointer<QWidget> grid = editor_.grid();
     {
         RedrawSuspension suspended(model_);
-        handleKey(pressed, shift, move);
-        if (!grid) {
+        if (!handleKey(pressed, shift, move)) {
             suspended.abandon();
-            return;
+            return false;
         }
     }
-    // Drawing again may raise RequestRowData, whose handler may unload the grid too.
-    if (!grid) return;
     if (move.consumed) {
-        finishMove(pressed, move);
-        if (!grid) return;
+        if (!finishMove(pressed, move)) return false;
         keyCode = 0;
     }
     // The host sees the key as it was pressed; its changes have no effect.
     int reported = pressed;
     int reportedShift = shift;
-    keyEvents_.KeyDown(reported, reportedShift);
+    return keyEvents_.KeyDown(reported, reportedShift);
 }
 
-void KeyHandler::handleKey(int key, int shift, Move& move) {
+bool KeyHandler::startEdit(bool allowMove, bool& consumed) {
+    bool editable = false;
+    if (!editor_.StartEdit(allowMove, editable)) return false;
+    consumed = editable;
+    return true;
+}
+
+bool KeyHandler::handleKey(int key, int shift, Move& move) {
     const bool anyKey = settings_.EditTrigger & lgAnyKey;
     const bool editing = editor_.EditPending();
     switch (key) {
         case kEnter:
             input_.LastKeyCode = kEnter;
             move.replaceSelection = false;
-            move.consumed = anyKey || editor_.StartEdit(false);
-            break;
+            if (anyKey) {
+                move.consumed = true;
+                return true;
+            }
+            return startEdit(false, move.consumed);
         case kEscape:
             input_.LastKeyCode = kEscape;
             move.replaceSelection = false;
             if (!anyKey) editor_.CancelEdit();
             move.consumed = true;
-            break;
+            return true;
         case kInsert:
-            if (settings_.AllowInsert && !editing) insertRow(move);
             move.consumed = true;
-            break;
+            return !settings_.AllowInsert || editing || insertRow(move);
         case kDelete:
-            deleteKey(move);
-            break;
+            return deleteKey(move);
         case kF2:
             input_.LastKeyCode = kF2;
             move.replaceSelection = false;
-            if (settings_.EditTrigger & lgF2Key) move.consumed = editor_.StartEdit(false);
-            break;
+            return !(settings_.EditTrigger & lgF2Key) || startEdit(false, move.consumed);
         case kSpace:
-            space(move);
-            break;
+            return space(move);
         case kA:
             move.replaceSelection = false;
             if (model_.settings().MultiSelect & shift & kCtrl) {
@@ -116,89 +119,90 @@ void KeyHandler::handleKey(int key, int shift, Move& move) {
                 int32_t from = -1;
                 int32_t to = -1;
                 model_.SelectRange(true, from, to);
-                model_.events().SelectionChanged();
                 move.consumed = true;
+                return model_.events().SelectionChanged();
             }
-            break;
+            return true;
         case kC:
         case kV:
             if (shift & kCtrl) input_.SuppressTypeAhead = true;
-            break;
+            return true;
         case kUp:
         case kDown:
-            arrowUpDown(key, shift, move);
-            break;
+            return arrowUpDown(key, shift, move);
         case kLeft:
         case kRight:
-            arrowLeftRight(key, move);
-            break;
+            return arrowLeftRight(key, move);
         case kPageUp:
         case kPageDown:
-            page(key, move);
-            break;
+            return page(key, move);
         case kHome:
         case kEnd:
-            homeEnd(key, shift, move);
-            break;
+            return homeEnd(key, shift, move);
         default:
-            break;
+            return true;
     }
 }
 
-void KeyHandler::arrowUpDown(int key, int shift, Move& move) {
+bool KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
     if (model_.settings().MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
-    if (!commit()) return;
+    const Commit committed = commit();
+    if (committed != Commit::Stored) return committed != Commit::GridGone;
     move.row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
     if ((move.row < model_.painted().first || move.row > model_.painted().lastWhole) &&
         !(env_.scrollShown && env_.scrollShown(1)))
         move.row = model_.currentRow();
+    return true;
 }
 
-void KeyHandler::arrowLeftRight(int key, Move& move) {
+bool KeyHandler::arrowLeftRight(int key, Move& move) {
     if (!editor_.EditPending()) {
         move.col = key == kLeft ? PrevCol(model_, model_.currentColPos(), false)
                                 : NextCol(model_, model_.currentColPos(), false);
         input_.SavedColPos = move.col;
         input_.LastKeyCode = 0;
         move.consumed = true;
-        return;
+        return true;
     }
     // In an edit the caret moves; at the text's edge the key commits, unless F2 opened it.
-    if (input_.LastKeyCode == kF2) return;
+    if (input_.LastKeyCode == kF2) return true;
     const ax::TextBox& box = editor_.txtEdit();
     const bool atEdge = key == kLeft ? box.SelStart() == 0 : box.SelStart() == box.Text().size();
-    if (!atEdge) return;
+    if (!atEdge) return true;
     input_.LastKeyCode = key;
-    move.consumed = editor_.StartEdit(false);
+    return startEdit(false, move.consumed);
 }
 
-void KeyHandler::page(int key, Move& move) {
+bool KeyHandler::page(int key, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
-    if (editor_.EditPending()) return;
+    if (editor_.EditPending()) return true;
+    if (key == kPageUp && model_.currentRow() < 0) return true;
+    const Commit committed = commit();
+    if (committed != Commit::Stored) return committed != Commit::GridGone;
     if (key == kPageUp) {
-        if (model_.currentRow() < 0 || !commit()) return;
         // The old top row ends near the bottom of the new page.
         model_.view().SBSetValue(
             1, std::max(0, PageUpTopRow(model_, geometry_, model_.painted().first)));
     } else {
-        if (!commit()) return;
-        if (model_.currentRow() >= model_.lastRow()) return;
+        if (model_.currentRow() >= model_.lastRow()) return true;
         // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
         model_.view().SBSetValue(1, std::min(model_.painted().lastWhole + 1, model_.lastRow()));
     }
     move.repaint = true;
+    return true;
 }
 
-void KeyHandler::homeEnd(int key, int shift, Move& move) {
+bool KeyHandler::homeEnd(int key, int shift, Move& move) {
     const bool home = key == kHome;
     if (shift & (kShift | kCtrl)) {
         input_.LastKeyCode = key;
         move.consumed = true;
-        if (!commit()) return;
+        const Commit committed = commit();
+        if (committed != Commit::Stored) return committed != Commit::GridGone;
         if ((shift & kShift) && model_.settings().MultiSelect != lgSingleSelect) {
             move.replaceSelection = false;
             int32_t all = -1;
@@ -207,14 +211,14 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
             int32_t from = home ? 0 : model_.currentRow();
             int32_t to = home ? model_.currentRow() : model_.lastRow();
             model_.SelectRange(true, from, to);
-            model_.events().SelectionChanged();
+            if (!model_.events().SelectionChanged()) return false;
         }
         move.row = home ? 0 : model_.lastRow();
         const auto edge = home ? env_.scrollMin : env_.scrollMax;
         if (edge) model_.view().SBSetValue(1, edge(1));
-        return;
+        return true;
     }
-    if (editor_.EditPending()) return;
+    if (editor_.EditPending()) return true;
     input_.LastKeyCode = key;
     move.col = home ? NextCol(model_, model_.currentColPos(), true)
                     : PrevCol(model_, model_.currentColPos(), true);
@@ -222,113 +226,112 @@ void KeyHandler::homeEnd(int key, int shift, Move& move) {
     const auto edge = home ? env_.scrollMin : env_.scrollMax;
     if (edge) model_.view().SBSetValue(0, edge(0));
     move.consumed = true;
+    return true;
 }
 
-void KeyHandler::insertRow(Move& move) {
+bool KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
-    const QPointer<QObject> alive = model_.guard();
     bool cancel = false;
-    keyEvents_.BeforeInsert(model_.currentRow(), cancel);
-    if (!alive || cancel) return;
+    if (!keyEvents_.BeforeInsert(model_.currentRow(), cancel)) return false;
+    if (cancel) return true;
     const int32_t pos = model_.currentRow() < 0 ? 0 : model_.currentRow();
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
-    model_.AddRow(blank);
-    if (!alive) return;
+    if (model_.AddRow(blank) < 0) return false;
     model_.rowInsertedAt(pos);
-    model_.RowColSet(pos, -1);
-    if (!alive) return;
-    keyEvents_.AfterInsert(model_.currentRow());
-    if (!alive) return;
+    if (!model_.RowColSet(pos, -1) || !keyEvents_.AfterInsert(model_.currentRow())) return false;
     move.row = pos;
     move.repaint = true;
+    return true;
 }
 
-void KeyHandler::deleteKey(Move& move) {
-    if (!settings_.AllowDelete || editor_.EditPending() || model_.lastRow() < 0) return;
+bool KeyHandler::deleteKey(Move& move) {
+    if (!settings_.AllowDelete || editor_.EditPending() || model_.lastRow() < 0) return true;
     move.consumed = true;
     if (!settings_.ColumnFocus) {
         // Without a current row there is nothing to remove.
-        if (model_.currentRow() < 0) return;
+        if (model_.currentRow() < 0) return true;
         bool cancel = false;
-        keyEvents_.BeforeDelete(model_.currentRow(), cancel);
-        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return;
+        if (!keyEvents_.BeforeDelete(model_.currentRow(), cancel)) return false;
+        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow())
+            return true;
         const int32_t old = model_.currentRow();
-        model_.RemoveRow(-1);
-        keyEvents_.AfterDelete();
+        if (!model_.RemoveRow(-1) || !keyEvents_.AfterDelete()) return false;
         move.repaint = true;
         // The row now at the removed one's place is current, or the new last row.
         move.row = std::min(old, model_.lastRow());
-        return;
+        return true;
     }
     const int32_t col = currentColumnIndex();
-    if (col < 0 || model_.currentRow() < 0) return;
+    if (col < 0 || model_.currentRow() < 0) return true;
     const GridColumn& column = model_.column(col);
-    if (column.DataType == lgBoolean || column.Locked) return;
+    if (column.DataType == lgBoolean || column.Locked) return true;
     bool cancel = false;
-    editEvents_.BeforeEdit(model_.currentRow(), col, cancel);
-    keyEvents_.BeforeDelete(model_.currentRow(), cancel);
-    if (cancel) return;
+    if (!editEvents_.BeforeEdit(model_.currentRow(), col, cancel) ||
+        !keyEvents_.BeforeDelete(model_.currentRow(), cancel))
+        return false;
+    if (cancel) return true;
     GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
     model_.AddToTotal(col, -rVal(cell.Text));
     cell.Text.clear();
     QString value;
     bool ignored = false;
-    editEvents_.AfterEdit(model_.currentRow(), col, value, ignored);
-    keyEvents_.AfterDelete();
+    if (!editEvents_.AfterEdit(model_.currentRow(), col, value, ignored) ||
+        !keyEvents_.AfterDelete())
+        return false;
     move.repaint = true;
+    return true;
 }
 
-void KeyHandler::space(Move& move) {
+bool KeyHandler::space(Move& move) {
     const int32_t col = currentColumnIndex();
     if (settings_.RowCheckBoxes) {
         move.replaceSelection = false;
         input_.SuppressTypeAhead = true;
-        if (model_.currentRow() >= 0) {
-            GridRow& row = model_.rowAt(model_.currentRow());
-            SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
-            keyEvents_.RowChecked(model_.currentRow());
-        }
         move.repaint = true;
         move.consumed = true;
-    } else if (env_.handPointerShown && env_.handPointerShown()) {
+        if (model_.currentRow() < 0) return true;
+        GridRow& row = model_.rowAt(model_.currentRow());
+        SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
+        return keyEvents_.RowChecked(model_.currentRow());
+    }
+    if (env_.handPointerShown && env_.handPointerShown()) {
         move.replaceSelection = false;
         int shift = input_.LastShift;
-        keyEvents_.CellHandClick(model_.mouseRow(), col, shift);
-    } else if (col >= 0 && model_.column(col).DataType == lgButton) {
-        move.replaceSelection = false;
-        keyEvents_.CellButtonClick(model_.currentRow(), col);
-    } else if (col >= 0 && model_.currentRow() >= 0 && model_.column(col).DataType == lgBoolean &&
-               editor_.CanEdit()) {
-        move.replaceSelection = false;
-        bool cancel = false;
-        editEvents_.BeforeEdit(model_.currentRow(), col, cancel);
-        if (cancel) return;
-        // The host sees the new value before it is stored and may veto it, as with the mouse;
-        // a check box holds True or False, so a changed value is not used.
-        const bool checked = !IsFlagSet(
-            cellflag::Checked, model_.rowAt(model_.currentRow()).Cells.at(size_t(col)).Flags);
-        QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-        editEvents_.AfterEdit(model_.currentRow(), col, value, cancel);
-        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return;
-        GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
-        SetFlag(cell.Flags, cellflag::Checked, checked);
-        cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
-        model_.SetCellChanged(model_.currentRow(), col, true);
-        model_.SetRedraw(true);
-        model_.DrawGrid();
-        model_.SetRedraw(false);
-        move.consumed = true;
+        return keyEvents_.CellHandClick(model_.mouseRow(), col, shift);
     }
+    if (col >= 0 && model_.column(col).DataType == lgButton) {
+        move.replaceSelection = false;
+        return keyEvents_.CellButtonClick(model_.currentRow(), col);
+    }
+    if (col < 0 || model_.currentRow() < 0 || model_.column(col).DataType != lgBoolean ||
+        !editor_.CanEdit())
+        return true;
+    move.replaceSelection = false;
+    bool cancel = false;
+    if (!editEvents_.BeforeEdit(model_.currentRow(), col, cancel)) return false;
+    if (cancel) return true;
+    // The host sees the new value before it is stored and may veto it, as with the mouse;
+    // a check box holds True or False, so a changed value is not used.
+    const bool checked = !IsFlagSet(cellflag::Checked,
+                                    model_.rowAt(model_.currentRow()).Cells.at(size_t(col)).Flags);
+    QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
+    if (!editEvents_.AfterEdit(model_.currentRow(), col, value, cancel)) return false;
+    if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return true;
+    GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
+    SetFlag(cell.Flags, cellflag::Checked, checked);
+    cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
+    model_.SetCellChanged(model_.currentRow(), col, true);
+    model_.SetRedraw(true);
+    if (!model_.DrawGrid()) return false;
+    model_.SetRedraw(false);
+    move.consumed = true;
+    return true;
 }
 
-void KeyHandler::finishMove(int key, Move& move) {
-    const QPointer<QObject> alive = model_.guard();
-    if (key == kPageUp || key == kPageDown) {
-        if (move.repaint) model_.DrawGrid();
-        return;
-    }
+bool KeyHandler::finishMove(int key, Move& move) {
+    if (key == kPageUp || key == kPageDown) return !move.repaint || model_.DrawGrid();
     if (move.row != -1) {
         if (move.replaceSelection && move.row != model_.currentRow()) {
             int32_t from = -1;
@@ -336,30 +339,32 @@ void KeyHandler::finishMove(int key, Move& move) {
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
         if (move.row <= model_.lastRow() && !model_.RowSelected(move.row)) {
-            model_.LetRowSelected(move.row, true);  // may paint, and so raise RequestRowData
-            if (!alive) return;
-            model_.events().SelectionChanged();
-            if (!alive) return;
+            if (!model_.LetRowSelected(move.row, true) || !model_.events().SelectionChanged())
+                return false;
             move.repaint = true;
         }
     }
-    const bool moved = model_.SetRowCol(move.row, move.col, true, true);
-    if (alive && (moved || move.repaint)) model_.DrawGrid();
+    bool moved = false;
+    if (!model_.SetRowCol(move.row, move.col, true, true, &moved)) return false;
+    return !(moved || move.repaint) || model_.DrawGrid();
 }
 
-void KeyHandler::KeyPress(int& keyAscii) {
-    if (!input_.KeyInputEnabled) return;
+bool KeyHandler::KeyPress(int& keyAscii) {
+    if (!input_.KeyInputEnabled) return true;
     bool consumed = false;
     if (settings_.EditTrigger & lgAnyKey) {
         if (editor_.EditPending()) {
             if (keyAscii == kEscape) {
                 editor_.CancelEdit();
                 consumed = true;
-            } else if (keyAscii == kEnter) {
-                consumed = editor_.StartEdit(true);
+            } else if (keyAscii == kEnter && !startEdit(true, consumed)) {
+                return false;
             }
-        } else if (editor_.StartEdit(false) && editor_.EditPending()) {
-            editor_.ReplaceTextWithKey(keyAscii);
+        } else {
+            bool editable = false;
+            if (!editor_.StartEdit(false, editable)) return false;
+            if (editable && editor_.EditPending() && !editor_.ReplaceTextWithKey(keyAscii))
+                return false;
         }
     }
     if (!consumed && (keyAscii == kEscape || keyAscii == kEnter) &&
@@ -367,16 +372,16 @@ void KeyHandler::KeyPress(int& keyAscii) {
         consumed = true;
     } else if (!consumed && !input_.SuppressTypeAhead && !editor_.EditPending() && keyAscii > 0 &&
                keyAscii <= 0xFFFF && QChar(char16_t(keyAscii)).isLetterOrNumber()) {
-        typeAhead(QChar(char16_t(keyAscii)));
+        if (!typeAhead(QChar(char16_t(keyAscii)))) return false;
     }
     if (consumed) {
         keyAscii = 0;
-        return;
+        return true;
     }
-    keyEvents_.KeyPress(keyAscii);
+    return keyEvents_.KeyPress(keyAscii);
 }
 
-void KeyHandler::typeAhead(QChar c) {
+bool KeyHandler::typeAhead(QChar c) {
     const uint32_t now = rt::GetTickCount();
     if (now - input_.TypeAheadTick > 999)
         input_.TypeAheadText = c;
@@ -385,19 +390,20 @@ void KeyHandler::typeAhead(QChar c) {
     input_.TypeAheadTick = now;
     const int32_t r = model_.FindItem(input_.TypeAheadText, model_.settings().SearchColumn,
                                       lgSMNavigate, false, 0);
-    if (r < 0) return;
+    if (r < 0) return true;
     const int32_t max = env_.scrollMax ? env_.scrollMax(1) : r;
     model_.view().SBSetValue(1, std::min(r, max));
-    model_.SetRowCol(r, model_.currentColPos(), true, true);
-    model_.DrawGrid();
+    bool moved = false;
+    return model_.SetRowCol(r, model_.currentColPos(), true, true, &moved) && model_.DrawGrid();
 }
 
-void KeyHandler::KeyUp(int keyCode, int shift) {
+bool KeyHandler::KeyUp(int keyCode, int shift) {
     input_.SuppressTypeAhead = false;
     int reported = keyCode;
     int reportedShift = shift;
-    keyEvents_.KeyUp(reported, reportedShift);
+    if (!keyEvents_.KeyUp(reported, reportedShift)) return false;
     input_.LastShift = shift;
+    return true;
 }
 
 }  // namespace grid

@@ -40,19 +40,20 @@ struct KeyEnvironment {
 };
 
 // The events the keyboard raises; arguments by reference are read back.
+// Each answers whether the grid outlived its handlers (activex/raise_event.h).
 class KeyEvents {
   public:
     virtual ~KeyEvents() = default;
-    virtual void KeyDown(int& KeyCode, int& Shift) = 0;
-    virtual void KeyPress(int& KeyAscii) = 0;
-    virtual void KeyUp(int& KeyCode, int& Shift) = 0;
-    virtual void BeforeInsert(int32_t Row, bool& Cancel) = 0;
-    virtual void AfterInsert(int32_t Row) = 0;
-    virtual void BeforeDelete(int32_t Row, bool& Cancel) = 0;
-    virtual void AfterDelete() = 0;
-    virtual void RowChecked(int32_t Row) = 0;
-    virtual void CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
-    virtual void CellButtonClick(int32_t Row, int32_t col) = 0;
+    [[nodiscard]] virtual bool KeyDown(int& KeyCode, int& Shift) = 0;
+    [[nodiscard]] virtual bool KeyPress(int& KeyAscii) = 0;
+    [[nodiscard]] virtual bool KeyUp(int& KeyCode, int& Shift) = 0;
+    [[nodiscard]] virtual bool BeforeInsert(int32_t Row, bool& Cancel) = 0;
+    [[nodiscard]] virtual bool AfterInsert(int32_t Row) = 0;
+    [[nodiscard]] virtual bool BeforeDelete(int32_t Row, bool& Cancel) = 0;
+    [[nodiscard]] virtual bool AfterDelete() = 0;
+    [[nodiscard]] virtual bool RowChecked(int32_t Row) = 0;
+    [[nodiscard]] virtual bool CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
+    [[nodiscard]] virtual bool CellButtonClick(int32_t Row, int32_t col) = 0;
 };
 
 class KeyHandler {
@@ -61,11 +62,12 @@ class KeyHandler {
                const HitGeometry& geometry, InputState& input, KeyEnvironment environment,
                KeyEvents& keyEvents, EditEvents& editEvents);
 
-    // keyCode comes back 0 when the grid consumed the key.
-    void KeyDown(int& keyCode, int shift);
+    // Each answers whether the grid outlived the events it raised: after false nothing of it
+    // is touched. keyCode comes back 0 when the grid consumed the key.
+    [[nodiscard]] bool KeyDown(int& keyCode, int shift);
     // keyAscii comes back 0 when the grid consumed the character.
-    void KeyPress(int& keyAscii);
-    void KeyUp(int keyCode, int shift);
+    [[nodiscard]] bool KeyPress(int& keyAscii);
+    [[nodiscard]] bool KeyUp(int keyCode, int shift);
 
   private:
     struct Move {
@@ -75,17 +77,19 @@ class KeyHandler {
         bool repaint = false;
         bool consumed = false;
     };
-    void handleKey(int key, int shift, Move& move);
-    void arrowUpDown(int key, int shift, Move& move);
-    void arrowLeftRight(int key, Move& move);
-    void homeEnd(int key, int shift, Move& move);
-    void page(int key, Move& move);
-    void insertRow(Move& move);
-    void deleteKey(Move& move);
-    void space(Move& move);
-    void finishMove(int key, Move& move);
-    void typeAhead(QChar c);
-    bool commit() { return editor_.UpdateCell(false); }
+    // The members that may raise an event answer [[nodiscard]] whether the grid outlived it.
+    [[nodiscard]] bool handleKey(int key, int shift, Move& move);
+    [[nodiscard]] bool arrowUpDown(int key, int shift, Move& move);
+    [[nodiscard]] bool arrowLeftRight(int key, Move& move);
+    [[nodiscard]] bool homeEnd(int key, int shift, Move& move);
+    [[nodiscard]] bool page(int key, Move& move);
+    [[nodiscard]] bool insertRow(Move& move);
+    [[nodiscard]] bool deleteKey(Move& move);
+    [[nodiscard]] bool space(Move& move);
+    [[nodiscard]] bool finishMove(int key, Move& move);
+    [[nodiscard]] bool typeAhead(QChar c);
+    [[nodiscard]] bool startEdit(bool allowMove, bool& consumed);
+    Commit commit() { return editor_.UpdateCell(false); }
     int32_t currentColumnIndex() const;
 
     GridModel& model_;

@@ -35,25 +35,28 @@ bool MouseHandler::TakesDropAt(double x, double y) const {
     return dropTarget(x, y, row, colPos);
 }
 
-bool MouseHandler::DropText(const QString& dropped, double x, double y) {
+bool MouseHandler::DropText(const QString& dropped, double x, double y, bool& taken) {
+    taken = false;
     int32_t row = -1;
     int32_t colPos = -1;
-    if (!dropTarget(x, y, row, colPos)) return false;
+    if (!dropTarget(x, y, row, colPos)) return true;
     // An open edit is committed first, as a press on a cell does.
-    if (!editor_.UpdateCell(false)) return false;
+    const Commit commit = editor_.UpdateCell(false);
+    if (commit != Commit::Stored) return commit != Commit::GridGone;
     const int32_t col = indexAt(colPos);
     bool cancel = false;
-    editEvents_.BeforeEdit(row, col, cancel);
-    if (cancel || row > model_.lastRow()) return false;
+    if (!editEvents_.BeforeEdit(row, col, cancel)) return false;
+    if (cancel || row > model_.lastRow()) return true;
 
     const GridColumn& column = model_.column(col);
     const ForcedCase forced = ForcedCaseOf(column.InputFilter);
     QString text;
     for (const QChar ch : firstLine(dropped)) {
-        const int32_t key = editor_.FilterKeyFor(col, ch.unicode());
+        const std::optional<int32_t> key = editor_.FilterKeyFor(col, ch.unicode());
+        if (!key) return false;
         // A character that typing would lose refuses the whole text.
-        if (key <= 0 || key > 0xFFFF) return false;
-        text += QChar(char16_t(key));
+        if (*key <= 0 || *key > 0xFFFF) return true;
+        text += QChar(char16_t(*key));
     }
     if (forced == ForcedCase::Upper) text = text.toUpper();
     if (forced == ForcedCase::Lower) text = text.toLower();
@@ -61,15 +64,15 @@ bool MouseHandler::DropText(const QString& dropped, double x, double y) {
 
     const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
-    if (row > model_.lastRow() || value == model_.rowAt(row).Cells.at(size_t(col)).Text)
+    if (row > model_.lastRow() || value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
+        taken = true;
         return true;
-    editEvents_.AfterEdit(row, col, value, cancel);
-    if (cancel || row > model_.lastRow()) return false;
-    if (numeric && !value.isEmpty())
-        model_.LetCellValue(row, col, value);
-    else
-        model_.LetCellText(row, col, value);
-    return true;
+    }
+    if (!editEvents_.AfterEdit(row, col, value, cancel)) return false;
+    if (cancel || row > model_.lastRow()) return true;
+    taken = true;
+    return numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
+                                       : model_.LetCellText(row, col, value);
 }
 
 }  // namespace grid

@@ -23,10 +23,9 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
     return model_.columnAtOrNone(colPos);
 }
 
-// A host's handler may delete the grid inside any event raised here: after each, go on only
-// while the model still lives.
-void MouseHandler::MouseDown(int button, int shift, double x, double y) {
-    const QPointer<QObject> alive = model_.guard();
+// A host's handler may delete the grid inside any event raised here: each answer that it is
+// gone ends the handling at once, nothing of the grid touched after it.
+bool MouseHandler::MouseDown(int button, int shift, double x, double y) {
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
@@ -42,22 +41,26 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
             model_.mousePressedOn(r);
             const bool keepSelection =
                 r != -1 && model_.RowSelected(r) && model_.settings().MultiSelect != lgSingleSelect;
-            if (r != -1 && !keepSelection && editor_.UpdateCell(false)) {
-                model_.SetRowCol(r, c, false, true);
-                if (!alive) return;
-                int32_t from = -1;
-                int32_t to = -1;
-                selectionChanged = model_.SelectRange(false, from, to);
-                if (!model_.RowSelected(r)) {
-                    model_.LetRowSelected(r, true);
-                    selectionChanged = true;
+            if (r != -1 && !keepSelection) {
+                const Commit commit = editor_.UpdateCell(false);
+                if (commit == Commit::GridGone) return false;
+                if (commit == Commit::Stored) {
+                    bool moved = false;
+                    if (!model_.SetRowCol(r, c, false, true, &moved)) return false;
+                    int32_t from = -1;
+                    int32_t to = -1;
+                    selectionChanged = model_.SelectRange(false, from, to);
+                    if (!model_.RowSelected(r)) {
+                        if (!model_.LetRowSelected(r, true)) return false;
+                        selectionChanged = true;
+                    }
+                    if (!model_.DrawGrid()) return false;
                 }
-                model_.DrawGrid();
             }
         } else if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
             // A left press on a locked row does nothing and is not reported.
             model_.refuseMoves();
-            return;
+            return true;
         } else {
             model_.mousePressedOn(r);
             if (env_.capture) env_.capture(true);
@@ -72,71 +75,70 @@ void MouseHandler::MouseDown(int button, int shift, double x, double y) {
                 }
             } else if (r != -1) {
                 if (env_.paint) env_.paint->MouseDown = true;
-                pressRow(r, c, shift, x, y, selectionChanged);
+                if (!pressRow(r, c, shift, x, y, selectionChanged)) return false;
             }
         }
     }
-    if (!alive) return;
-    if (selectionChanged) model_.events().SelectionChanged();
-    if (!alive) return;
+    if (selectionChanged && !model_.events().SelectionChanged()) return false;
     float fx = float(x);
     float fy = float(y);
-    events_.MouseDown(button, shift, fx, fy);
+    return events_.MouseDown(button, shift, fx, fy);
 }
 
-void MouseHandler::pressRow(int32_t r, int32_t c, int shift, double x, double y,
+bool MouseHandler::pressRow(int32_t r, int32_t c, int shift, double x, double y,
                             bool& selectionChanged) {
-    const QPointer<QObject> alive = model_.guard();
-    if (!editor_.UpdateCell(false) || !alive) return;
+    const Commit commit = editor_.UpdateCell(false);
+    if (commit != Commit::Stored) return commit != Commit::GridGone;
     bool repaint = false;
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
         DragSelecting = false;
         GridRow& row = model_.rowAt(r);
         SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
-        events_.RowChecked(r);
-        if (alive) model_.DrawGrid();
-        return;
+        return events_.RowChecked(r) && model_.DrawGrid();
     }
-    if (toggleBooleanCell(r, c, x, y)) repaint = true;
-    if (!alive) return;
-    select(r, shift, selectionChanged);
-    const bool moved = model_.SetRowCol(r, c, false, true);
-    if (!alive) return;
+    bool toggled = false;
+    if (!toggleBooleanCell(r, c, x, y, toggled)) return false;
+    if (toggled) repaint = true;
+    if (!select(r, shift, selectionChanged)) return false;
+    bool moved = false;
+    if (!model_.SetRowCol(r, c, false, true, &moved)) return false;
     const bool button = c != -1 && model_.column(indexAt(c)).DataType == lgButton;
-    if (button || repaint || moved || selectionChanged) model_.DrawGrid();
+    if (button || repaint || moved || selectionChanged) return model_.DrawGrid();
+    return true;
 }
 
-bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y) {
+bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y, bool& toggled) {
+    toggled = false;
     const int32_t col = indexAt(c);
-    if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return false;
+    if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return true;
     gdi::RECT box;
     CellPartRect(model_, geometry_, r, c, RowTop(model_, geometry_, r), box, cpCheckBox);
-    if (!inside(box, x, y)) return false;
-    const QPointer<QObject> alive = model_.guard();
+    if (!inside(box, x, y)) return true;
     bool cancel = false;
-    editEvents_.BeforeEdit(r, col, cancel);
-    if (!alive || cancel) return false;
+    if (!editEvents_.BeforeEdit(r, col, cancel)) return false;
+    if (cancel) return true;
     GridCell& cell = model_.rowAt(r).Cells.at(size_t(col));
     const bool checked = !IsFlagSet(cellflag::Checked, cell.Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    editEvents_.AfterEdit(r, col, value, cancel);
-    if (!alive || cancel) return false;
+    if (!editEvents_.AfterEdit(r, col, value, cancel)) return false;
+    if (cancel) return true;
     // The host's change of the value is not used: a check box holds True or False.
     GridCell& stored = model_.rowAt(r).Cells.at(size_t(col));
     SetFlag(stored.Flags, cellflag::Checked, checked);
     stored.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
     model_.SetCellChanged(r, col, true);
+    toggled = true;
     return true;
 }
 
-void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
+bool MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     const bool wasSelected = model_.RowSelected(r);
     const int32_t mode = model_.settings().MultiSelect;
     int32_t from = -1;
     int32_t to = -1;
     if (mode == lgMultiLatch || (mode != lgSingleSelect && (shift & kCtrl))) {
-        model_.LetRowSelected(r, !wasSelected);
         selectionChanged = true;
+        return model_.LetRowSelected(r, !wasSelected);
     } else if (mode == lgMultiStandard && (shift & kShift)) {
         bool changed = model_.SelectRange(false, from, to);
         int32_t anchor = model_.currentRow() < 0 ? r : model_.currentRow();
@@ -146,43 +148,41 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     } else if (mode == lgMultiStandard || !wasSelected) {
         // A plain click of a standard multi-select grid, or any other click on an unselected row.
         model_.SelectRange(false, from, to);
-        model_.LetRowSelected(r, true);
         selectionChanged = true;
+        return model_.LetRowSelected(r, true);
     } else if (shift & kCtrl) {
         model_.SelectRange(false, from, to);
-        model_.LetRowSelected(r, false);
         selectionChanged = true;
+        return model_.LetRowSelected(r, false);
     }
+    return true;
 }
 
-void MouseHandler::MouseUp(int button, int shift, double x, double y) {
-    if (model_.Cols() == 0) return;
-    const QPointer<QObject> alive = model_.guard();
+bool MouseHandler::MouseUp(int button, int shift, double x, double y) {
+    if (model_.Cols() == 0) return true;
     if (env_.paint) env_.paint->MouseDown = false;
     if (button == kLeft) {
         bool ended = false;
-        releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift, x, y,
-                    ended);
-        if (ended || !alive) return;
+        if (!releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift, x,
+                         y, ended))
+            return false;
+        if (ended) return true;
     }
     DragSelecting = false;
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
     if (row != -1 && colPos != -1) {
         const int32_t col = indexAt(colPos);
-        if (model_.column(col).DataType == lgButton) {
-            model_.DrawGrid();
-            if (alive) events_.CellButtonClick(row, col);
-            if (!alive) return;
-        }
+        if (model_.column(col).DataType == lgButton &&
+            !(model_.DrawGrid() && events_.CellButtonClick(row, col)))
+            return false;
         if (env_.pointer && env_.pointer() == kPointerHand) {
             int lastShift = input_.LastShift;
-            events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift);
-            if (!alive) return;
+            if (!events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift))
+                return false;
         }
     } else if (model_.pressedRow() == -1) {
-        model_.DrawGrid();
-        if (!alive) return;
+        if (!model_.DrawGrid()) return false;
     }
     PressedHeaderCol = -1;
     SwapSourceCol = -1;
@@ -190,66 +190,62 @@ void MouseHandler::MouseUp(int button, int shift, double x, double y) {
     ResizeCol = -1;
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
     stopAutoScroll();
-    if (model_.pressedRow() == -1) showHeaders();
+    if (model_.pressedRow() == -1 && !showHeaders()) return false;
     float fx = float(x);
     float fy = float(y);
-    events_.MouseUp(button, shift, fx, fy);
-    if (alive) input_.LastShift = shift;
+    if (!events_.MouseUp(button, shift, fx, fy)) return false;
+    input_.LastShift = shift;
+    return true;
 }
 
-void MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended) {
-    const QPointer<QObject> alive = model_.guard();
+bool MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended) {
     if (env_.capture) env_.capture(false);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
         model_.refuseMoves();
         int32_t from = -1;
         int32_t to = -1;
         model_.SelectRange(false, from, to);
-        model_.RowColSet(-1, -1);
-        if (c != -1 && alive) events_.ColumnClick(indexAt(c));
         ended = true;
-        return;
+        if (!model_.RowColSet(-1, -1)) return false;
+        return c == -1 || events_.ColumnClick(indexAt(c));
     }
     if (SwapSourceCol != -1) {
         if (c >= 0) {
             model_.swapColumnPositions(SwapSourceCol, c);
-            model_.DrawGrid();
-            if (alive) events_.ColumnOrderChanged(c, SwapSourceCol);
+            return model_.DrawGrid() && events_.ColumnOrderChanged(c, SwapSourceCol);
         }
     } else if (DragSourceCol != -1) {
         if (c != -1 && c != DragSourceCol) {
             // The last chosen column stays current wherever the move puts it.
             const int32_t savedCol = indexAt(input_.SavedColPos);
             model_.moveColumnPosition(DragSourceCol, c);
-            model_.RowColSet(-1, savedCol);
-            model_.DrawGrid();
-            if (alive) events_.ColumnOrderChanged(c, DragSourceCol);
+            return model_.RowColSet(-1, savedCol) && model_.DrawGrid() &&
+                   events_.ColumnOrderChanged(c, DragSourceCol);
         }
     } else if (ResizeCol != -1 || ResizeRow != -1) {
         model_.view().SetScrollBars();
-        model_.DrawGrid();
+        return model_.DrawGrid();
     } else if (r == -1) {
         if (c == PressedHeaderCol && c != -1) {
             if (settings_.AllowColumnSort) {
-                headerSort(shift);
-                if (!alive) return;
-                model_.RowColSet(-1, indexAt(PressedHeaderCol));
-            } else {
-                showHeaders();
+                if (!headerSort(shift) || !model_.RowColSet(-1, indexAt(PressedHeaderCol)))
+                    return false;
+            } else if (!showHeaders()) {
+                return false;
             }
-            if (!alive) return;
         }
-        if (c != -1) events_.ColumnClick(indexAt(c));
+        return c == -1 || events_.ColumnClick(indexAt(c));
     } else if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
-        releaseOnCell(x, y);
+        return releaseOnCell(x, y);
     } else if (model_.pressedRow() == -1) {
-        showHeaders();
+        return showHeaders();
     }
+    return true;
 }
 
 // A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
 // the row between one line and its whole text; every such release reports its column.
-void MouseHandler::releaseOnCell(double x, double y) {
+bool MouseHandler::releaseOnCell(double x, double y) {
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
     input_.SavedColPos = colPos;
@@ -260,71 +256,68 @@ void MouseHandler::releaseOnCell(double x, double y) {
     const bool onImage = inside(image, x, y);
     const bool hasImage =
         cell.FormatIndex >= 0 && model_.cellFormats().at(cell.FormatIndex).Image != 0;
-    const QPointer<QObject> alive = model_.guard();
     if (hasImage && onImage) {
-        events_.CellImageClick(row, col);
+        if (!events_.CellImageClick(row, col)) return false;
     } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.settings().AllowWordWrap &&
                settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
         const int32_t oneLine = env_.oneLineRowHeight();
-        model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));
+        if (!model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine)))
+            return false;
     }
-    if (alive) events_.ColumnClick(col);
+    return events_.ColumnClick(col);
 }
 
-void MouseHandler::headerSort(int shift) {
+bool MouseHandler::headerSort(int shift) {
     const int32_t col = indexAt(PressedHeaderCol);
     const int32_t primary = model_.sortPrimaryCol();
     if ((shift & kCtrl) && primary != -1) {
         if (model_.sortSecondaryCol() != col) model_.column(col).SortOrder = lgSTNormal;
         model_.setSortColumns(primary, col);
-        model_.Sort(-1, model_.column(primary).SortOrder, -1, -1);
-        return;
+        return model_.Sort(-1, model_.column(primary).SortOrder, -1, -1);
     }
     if (primary != col) model_.column(col).SortOrder = lgSTNormal;
     model_.setSortColumns(col, primary != col ? -1 : model_.sortSecondaryCol());
     const int32_t second = model_.sortSecondaryCol();
-    model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);
+    return model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);
 }
 
+// Stopping raises nothing.
 void MouseHandler::stopAutoScroll() {
     if (env_.autoScroll && env_.autoScrolled && env_.autoScrolled() != 0) env_.autoScroll(0);
 }
 
-void MouseHandler::showHeaders() {
-    if (env_.drawHeaders)
-        env_.drawHeaders();
-    else
-        model_.DrawGrid();
+bool MouseHandler::showHeaders() {
+    if (!env_.drawHeaders) return model_.DrawGrid();
+    env_.drawHeaders();
+    return true;
 }
 
-void MouseHandler::Click() {
+bool MouseHandler::Click() {
     const int32_t r = model_.mouseRow();
-    const QPointer<QWidget> grid = editor_.grid();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
-        (settings_.EditTrigger & 8))
-        editor_.StartEdit(false);
-    if (!grid || model_.pressedRow() == -1) return;
-    events_.Click();
-    if (!grid) return;
+        (settings_.EditTrigger & 8)) {
+        bool editable = false;
+        if (!editor_.StartEdit(false, editable)) return false;
+    }
+    if (model_.pressedRow() == -1) return true;
+    if (!events_.Click()) return false;
     int shift = input_.LastShift;
-    events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
+    return events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
 }
 
-void MouseHandler::DblClick() {
+bool MouseHandler::DblClick() {
     const int32_t r = model_.mouseRow();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 16)) {
         input_.LastKeyCode = 113;
-        const QPointer<QWidget> grid = editor_.grid();
-        editor_.StartEdit(false);
-        if (!grid) return;
+        bool editable = false;
+        if (!editor_.StartEdit(false, editable)) return false;
     }
-    if (model_.pressedRow() != -1) {
-        events_.DblClick();
-    } else if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
-               env_.autoSizeColumn && model_.mouseColPos() >= 0) {
-        env_.autoSizeColumn(indexAt(model_.mouseColPos()));
-    }
+    if (model_.pressedRow() != -1) return events_.DblClick();
+    if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
+        env_.autoSizeColumn && model_.mouseColPos() >= 0)
+        return env_.autoSizeColumn(indexAt(model_.mouseColPos()));
+    return true;
 }
 
 }  // namespace grid

@@ -8,7 +8,7 @@ namespace grid {
 
 using namespace mouse;
 
-void MouseHandler::MouseMove(int button, int shift, double x, double y) {
+bool MouseHandler::MouseMove(int button, int shift, double x, double y) {
     model_.clearRefusedColumnMove();
     if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);
@@ -19,89 +19,92 @@ void MouseHandler::MouseMove(int button, int shift, double x, double y) {
             if (r != -1 && env_.hover) env_.hover(r, c);
         }
     }
-    if (settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag)
-        hoverHeaders(button, y);
+    if ((settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag) &&
+        !hoverHeaders(button, y))
+        return false;
     int sizingPointer = 0;
     if (button & kLeft) {
+        bool alive = true;
         if (ResizeCol != -1 && ResizeRow == -1) {
             sizingPointer = kPointerSizeWE;
-            sizeColumn(x);
+            alive = sizeColumn(x);
         } else if (ResizeRow != -1) {
             sizingPointer = kPointerSizeNS;
-            sizeRow(y);
+            alive = sizeRow(y);
         } else if (model_.pressedRow() != -1) {
-            dragSelect(shift, y);
+            alive = dragSelect(shift, y);
         } else if (!editor_.EditPending()) {
-            dragHeader(x);
+            alive = dragHeader(x);
         }
+        if (!alive) return false;
     } else if (button == 0) {
         sizingPointer = choosePointer(x, y);
     }
     showHandPointer(sizingPointer);
     float fx = float(x);
     float fy = float(y);
-    events_.MouseMove(button, shift, fx, fy);
+    return events_.MouseMove(button, shift, fx, fy);
 }
 
 bool MouseHandler::overHeaderBand(double y) const {
     return model_.mouseRow() == -1 && y >= 0 && y <= geometry_.HeaderBottom;
 }
 
-void MouseHandler::hoverHeaders(int button, double y) {
+bool MouseHandler::hoverHeaders(int button, double y) {
     if (PressedHeaderCol != -1) {
         // The pressed header looks pressed only while the pointer is over it.
         const bool over = overHeaderBand(y) && model_.mouseColPos() == PressedHeaderCol;
         if (env_.drawHeader) env_.drawHeader(PressedHeaderCol, over ? 3 : 1);
-        return;
+        return true;
     }
-    if (button != 0 || !settings_.AllowColumnHover || !env_.paint) return;
+    if (button != 0 || !settings_.AllowColumnHover || !env_.paint) return true;
     // Every full header repaint clears the hot header.
     int32_t& hot = env_.paint->HotHeader;
     if (overHeaderBand(y)) {
-        if (model_.mouseColPos() == hot) return;
-        showHeaders();
+        if (model_.mouseColPos() == hot) return true;
+        if (!showHeaders()) return false;
         if (model_.mouseColPos() != -1 && env_.drawHeader) env_.drawHeader(model_.mouseColPos(), 2);
         hot = model_.mouseColPos();
     } else if (hot != -1) {
-        showHeaders();
+        return showHeaders();
     }
+    return true;
 }
 
-void MouseHandler::sizeColumn(double x) {
+bool MouseHandler::sizeColumn(double x) {
     const int32_t w = nearest(x - ResizeOriginX);
-    if (w <= kDividerSlack) return;
+    if (w <= kDividerSlack) return true;
     const int32_t col = indexAt(ResizeCol);
     GridColumn& column = model_.column(col);
-    if (column.WidthPixels == w) return;
+    if (column.WidthPixels == w) return true;
     column.WidthPixels = w;
     if (env_.pixelsToScaleUnits) column.Width = env_.pixelsToScaleUnits(w);
-    model_.DrawGrid();
-    events_.ColumnSizeChanged(col, column.MoveControl);
+    if (!model_.DrawGrid() || !events_.ColumnSizeChanged(col, column.MoveControl)) return false;
     if (editor_.EditPending()) editor_.PositionEditor();
+    return true;
 }
 
-void MouseHandler::sizeRow(double y) {
+bool MouseHandler::sizeRow(double y) {
     const int32_t h = nearest(y - ResizeOriginY);
-    if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return;
+    if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return true;
     GridRow& row = model_.rowAt(ResizeRow);
-    if (row.Height == h && !row.HeightPending) return;
+    if (row.Height == h && !row.HeightPending) return true;
     row.Height = h;
     row.HeightPending = false;
-    model_.DrawGrid();
+    if (!model_.DrawGrid()) return false;
     if (editor_.EditPending()) editor_.PositionEditor();
+    return true;
 }
 
-void MouseHandler::dragSelect(int shift, double y) {
+bool MouseHandler::dragSelect(int shift, double y) {
     // Held above or below the grid, the selection scrolls on by itself (a window timer).
-    if (DragSelecting && (y < 0 || y > geometry_.InnerHeight)) {
-        if (env_.autoScroll) env_.autoScroll(y < 0 ? 1 : 2);
-        return;
-    }
-    if (shift != 0 || !DragSelecting || model_.mouseRow() < 0) return;
+    if (DragSelecting && (y < 0 || y > geometry_.InnerHeight))
+        return !env_.autoScroll || env_.autoScroll(y < 0 ? 1 : 2);
+    if (shift != 0 || !DragSelecting || model_.mouseRow() < 0) return true;
     // The first move back over the rows only ends the auto-scroll.
     if (env_.autoScrolled && env_.autoScrolled() != 0) {
         stopAutoScroll();
-        return;
+        return true;
     }
     int32_t from = -1;
     int32_t to = -1;
@@ -110,15 +113,15 @@ void MouseHandler::dragSelect(int shift, double y) {
         model_.settings().MultiSelect == lgSingleSelect ? model_.mouseRow() : model_.pressedRow();
     to = model_.mouseRow();
     model_.SelectRange(true, from, to);
-    if (model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true)) {
-        model_.events().SelectionChanged();
-        model_.DrawGrid();
-    }
+    bool moved = false;
+    if (!model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true, &moved))
+        return false;
+    return !moved || (model_.events().SelectionChanged() && model_.DrawGrid());
 }
 
 // The dragged header follows the pointer over the headers repainted in their places.
-void MouseHandler::dragHeader(double x) {
-    if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return;
+bool MouseHandler::dragHeader(double x) {
+    if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return true;
     int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
     if (PressedHeaderCol >= 0 && source == -1) {
         source = PressedHeaderCol;
@@ -128,10 +131,11 @@ void MouseHandler::dragHeader(double x) {
         env_.paint->SwapCol = SwapSourceCol;
         env_.paint->DragCol = DragSourceCol;
     }
-    model_.DrawGrid();
-    if (source == -1) return;
+    if (!model_.DrawGrid()) return false;
+    if (source == -1) return true;
     model_.column(indexAt(source)).Left = dragStartLeft_ + nearest(x) - mouseDownX_;
     if (env_.drawHeader) env_.drawHeader(source, 3);
+    return true;
 }
 
 // Over the header band a column divider gives the west-east pointer, over the rows a row

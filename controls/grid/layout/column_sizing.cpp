@@ -20,11 +20,11 @@ namespace {
 constexpr int32_t kRowNumberMinimum = 19;
 }
 
-void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
+bool ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                  const std::function<int32_t()>& visibleWidth) {
     {
         RedrawSuspension suspended(m);
-        if (m.Cols() == 0) return;
+        if (m.Cols() == 0) return true;
         try {
             int32_t total = 0;
             for (int32_t i = 0; i <= m.lastCol(); ++i)
@@ -40,15 +40,19 @@ void ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                     fitted.push_back(float(m.ColWidth(i) * factor));
                     scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
-                for (int32_t i = 0; i <= m.lastCol(); ++i)
-                    m.LetColWidth(i, fitted[size_t(i)]);
+                for (int32_t i = 0; i <= m.lastCol(); ++i) {
+                    if (!m.LetColWidth(i, fitted[size_t(i)])) {
+                        suspended.abandon();
+                        return false;
+                    }
+                }
             }
             m.markRepaintPending();
         } catch (const rt::RuntimeError&) {
-            return;
+            return true;
         }
     }
-    if (m.redrawSetting()) m.Refresh();
+    return !m.redrawSetting() || m.Refresh();
 }
 
 namespace {
@@ -178,12 +182,12 @@ class WidestCells {
 
 }  // namespace
 
-void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
+bool AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
                      std::vector<ColumnTextWidths>* measured) {
     from = std::max(from, 0);
     to = std::min(to, m.lastCol());
     if (measured) measured->assign(size_t(std::max(to - from + 1, 0)), {});
-    if (m.lastRow() < 0 || from > to) return;
+    if (m.lastRow() < 0 || from > to) return true;
     gdi::DC& dc = context.dc;
     const gdi::Font saved = dc.SelectObject(context.font);
     const WidestCells cells(m, from, to, context, measured != nullptr);
@@ -202,12 +206,13 @@ void AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeConte
             widest = std::max(*widest, textWidth(column.Heading));
             if (*widest > 500) widest = 300;
             const int32_t t = rt::twipsPerPixelX();
-            m.LetColWidth(col, float((*widest + t) * t));
+            if (!m.LetColWidth(col, float((*widest + t) * t))) return false;
         } catch (const rt::RuntimeError&) {
             // This column keeps its width; the others are sized.
         }
     }
     dc.SelectObject(saved);
+    return true;
 }
 
 }  // namespace grid

@@ -73,7 +73,7 @@ void ColWidthsSave(const GridModel& m, const QString& uniqueGridName) {
     store.sync();
 }
 
-void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
+bool ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.beginGroup(layoutSectionName(uniqueGridName));
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
@@ -82,8 +82,9 @@ void ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
         // Read as it was written: a saved "5E+11" is that many, not 5 as rVal would read it.
         const QString text = store.value(key).toString();
         const float width = float(rt::IsNumeric(text) ? rt::CDbl(text) : rVal(text));
-        if (isSaneWidth(width, m.settings().ScaleUnits)) m.LetColWidth(i, width);
+        if (isSaneWidth(width, m.settings().ScaleUnits) && !m.LetColWidth(i, width)) return false;
     }
+    return true;
 }
 
 void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
@@ -97,13 +98,13 @@ void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
     store.sync();
 }
 
-void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
-                  const std::function<void()>& orderChanged) {
+bool ColOrderLoad(GridModel& m, const QString& uniqueGridName,
+                  const std::function<bool()>& orderChanged) {
     requireColumns(m);
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.beginGroup(layoutSectionName(uniqueGridName));
     const double count = rt::roundHalfEven(rVal(store.value(QStringLiteral("Count")).toString()));
-    if (count != m.lastCol()) return;
+    if (count != m.lastCol()) return true;
     // The store is the user's to edit: an order is taken only when it names every column
     // exactly once.
     const size_t n = size_t(m.lastCol()) + 1;
@@ -111,23 +112,20 @@ void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
     for (size_t i = 0; i < n; ++i) {
         const QString key = QString::number(i);
         const double v = rt::roundHalfEven(rVal(store.value(key, QString::number(i)).toString()));
-        if (v < 0 || v >= double(n)) return;
+        if (v < 0 || v >= double(n)) return true;
         order[i] = int32_t(v);
     }
-    if (!m.setColumnOrder(order)) return;
-    m.DisplayChange();
-    if (orderChanged) orderChanged();
+    if (!m.setColumnOrder(order)) return true;
+    return m.DisplayChange() && (!orderChanged || orderChanged());
 }
 
-void ColOrderRestore(GridModel& m, int32_t column, const std::function<void()>& orderChanged) {
+bool ColOrderRestore(GridModel& m, int32_t column, const std::function<bool()>& orderChanged) {
     requireColumns(m);
-    if (m.Cols() < 2) return;
+    if (m.Cols() < 2) return true;
     std::vector<int32_t> order(size_t(m.Cols()));
     std::iota(order.begin(), order.end(), 0);
     m.setColumnOrder(order);
-    m.RowColSet(-1, column);
-    m.DisplayChange();
-    if (orderChanged) orderChanged();
+    return m.RowColSet(-1, column) && m.DisplayChange() && (!orderChanged || orderChanged());
 }
 
 }  // namespace grid

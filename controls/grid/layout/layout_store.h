@@ -23,17 +23,18 @@ QString layoutSectionName(const QString& uniqueGridName);
 // "W<index>" = each column's width as text.
 void ColWidthsSave(const GridModel& m, const QString& uniqueGridName);
 // Each stored width back through the ColWidth let; missing keys leave the width.
-void ColWidthsLoad(GridModel& m, const QString& uniqueGridName);
+[[nodiscard]] bool ColWidthsLoad(GridModel& m, const QString& uniqueGridName);
 // "Count" = the highest column index, "<position>" = the column index at that position.
 // Error 9 on a grid without columns.
 void ColOrderSave(const GridModel& m, const QString& uniqueGridName);
 // The stored order, when it was saved for as many columns and is a permutation of the
 // column indexes; then the display is refreshed and `orderChanged` runs. Error 9 on a grid
 // without columns.
-void ColOrderLoad(GridModel& m, const QString& uniqueGridName,
-                  const std::function<void()>& orderChanged);
+[[nodiscard]] bool ColOrderLoad(GridModel& m, const QString& uniqueGridName,
+                                const std::function<bool()>& orderChanged);
 // The creation order again; the current cell keeps its row and moves to the column index
 // `column`. Error 9 on a grid without columns; one column changes nothing.
-void ColOrderRestore(GridModel& m, int32_t column, const std::function<void()>& orderChanged);
+[[nodiscard]] bool ColOrderRestore(GridModel& m, int32_t column,
+                                   const std::function<bool()>& orderChanged);
 
 }  // namespace grid

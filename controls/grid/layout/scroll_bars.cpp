@@ -221,20 +221,26 @@ int32_t GridScrollBars::VisibleHeight(int32_t heightPx, bool singleBorder) const
     return nearest(heightTw - border);
 }
 
-void GridScrollBars::AutoScroll(int32_t direction) {
-    if (autoScrolled_ == direction) return;  // already scrolling that way
+bool GridScrollBars::AutoScroll(int32_t direction) {
+    if (autoScrolled_ == direction) return true;  // already scrolling that way
     autoScrolled_ = direction;
     if (direction == 0 || !window_) {
         StopAutoScroll();
-        return;
+        return true;
     }
-    if (!AutoScrollStep()) {
-        StopAutoScroll();
-        return;
+    switch (AutoScrollStep()) {
+        case AutoStep::Scrolled:
+            break;
+        case AutoStep::Ended:
+            StopAutoScroll();
+            return true;
+        case AutoStep::GridGone:
+            return false;
     }
     wnd::SetTimer(window_, kAutoScrollTimer, kAutoScrollMs, [this](auto...) {
-        if (!AutoScrollStep()) StopAutoScroll();
+        if (AutoScrollStep() == AutoStep::Ended) StopAutoScroll();
     });
+    return true;
 }
 
 void GridScrollBars::StopAutoScroll() {
@@ -242,18 +248,18 @@ void GridScrollBars::StopAutoScroll() {
     if (window_) wnd::KillTimer(window_, kAutoScrollTimer);
 }
 
-bool GridScrollBars::AutoScrollStep() {
+GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
     GridModel& m = model_;
     const int32_t direction = autoScrolled_;
-    if (m.lastRow() < 0 || (direction != 1 && direction != 2)) return false;
+    if (m.lastRow() < 0 || (direction != 1 && direction != 2)) return AutoStep::Ended;
     const int32_t p = SBGetValue(1);
     int32_t from = 0;
     int32_t to = -1;
     if (direction == 1) {
-        if (p <= SBGetMin(1)) return false;
+        if (p <= SBGetMin(1)) return AutoStep::Ended;
         SBSetValue(1, PrevRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
-        if (top == p) return false;
+        if (top == p) return AutoStep::Ended;
         if (m.settings().MultiSelect != lgSingleSelect) {
             // The current row is the one the step started from.
             m.placeCurrentRow(p);
@@ -265,12 +271,12 @@ bool GridScrollBars::AutoScrollStep() {
             m.SelectRange(true, from, to);
         }
     } else {
-        if (p >= SBGetMax(1)) return false;
+        if (p >= SBGetMax(1)) return AutoStep::Ended;
         const int32_t visible = visibleRowCount ? visibleRowCount() : 0;
         SBSetValue(1, NextRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
         // At the bottom the bar no longer moves: the drag selection has reached the end.
-        if (top == p) return false;
+        if (top == p) return AutoStep::Ended;
         if (m.settings().MultiSelect != lgSingleSelect) {
             m.placeCurrentRow(p);
             for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
@@ -283,11 +289,9 @@ bool GridScrollBars::AutoScrollStep() {
             m.SelectRange(true, from, to);
         }
     }
-    m.events().RowColChanged();
-    m.events().SelectionChanged();
-    m.events().Scroll();
-    m.DrawGrid();
-    return true;
+    const bool alive = m.events().RowColChanged() && m.events().SelectionChanged() &&
+                       m.events().Scroll() && m.DrawGrid();
+    return alive ? AutoStep::Scrolled : AutoStep::GridGone;
 }
 
 }  // namespace grid

@@ -89,12 +89,18 @@ class GridScrollBars {
     int32_t VisibleHeight(int32_t heightPx, bool singleBorder) const;
 
     // Starts (or keeps up) scrolling a drag selection up (1) or down (2); it ends at either
-    // end of the rows or when StopAutoScroll is called.
-    void AutoScroll(int32_t direction);
+    // end of the rows or when StopAutoScroll is called. Each step raises RowColChanged,
+    // SelectionChanged and Scroll: false when a handler of its first step destroyed the grid.
+    [[nodiscard]] bool AutoScroll(int32_t direction);
     void StopAutoScroll();
     int32_t AutoScrolled() const { return autoScrolled_; }
-    // One step of the auto-scroll; false when the end was reached (nothing moved).
-    bool AutoScrollStep();
+    enum class [[nodiscard]] AutoStep{
+        Scrolled,
+        Ended,     // the end was reached (nothing moved)
+        GridGone,  // a handler of the step's events destroyed the grid
+    };
+    // One step of the auto-scroll.
+    AutoStep AutoScrollStep();
 
   private:
     wnd::SCROLLINFO info(int32_t bar, uint32_t mask) const;

@@ -26,7 +26,7 @@ void LedgerGrid::UserControl_InitProperties() {
 }
 
 void LedgerGrid::prepare() {
-    model_.Clear();
+    if (!model_.Clear()) return;
     CalcMetrics();
     DrawCaption();
     // Only in the running application: a grid in a designer has no hook and no scroll bars.
@@ -46,7 +46,7 @@ void LedgerGrid::UserControl_Resize() {
         scrollBars_.SBSetValue(1, model_.currentRow());
     else if (model_.lastRow() >= 0)
         scrollBars_.SBSetValue(1, 0);
-    model_.Refresh();
+    nothingFollows(model_.Refresh());
 }
 
 // The tip floats in a window of its own: it goes when the grid's window does.

@@ -19,8 +19,8 @@ QString GridModel::CellText(int32_t row, int32_t col) const {
     return cellAt(row, col).Text;
 }
 
-void GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
+    if (!FixRef(row, col)) return true;
     GridCell& cell = cellAt(row, col);
     const double newValue = rVal(value);
     if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, newValue != 0);
@@ -28,7 +28,7 @@ void GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
     cell.Text = value;
     view_.AutoRowHeight(row);
     SetCellChanged(row, col, true);
-    DrawGrid();
+    return DrawGrid();
 }
 
 QVariant GridModel::CellValue(int32_t row, int32_t col) const {
@@ -43,8 +43,8 @@ QVariant GridModel::CellValue(int32_t row, int32_t col) const {
     }
 }
 
-void GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return true;
     GridCell& cell = cellAt(row, col);
     const double v = rVal(ax::toText(value));
     const QString text = rt::CStr(v);
@@ -56,7 +56,7 @@ void GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
     cell.Text = text;
     view_.AutoRowHeight(row);
     SetCellChanged(row, col, true);
-    DrawGrid();
+    return DrawGrid();
 }
 
 bool GridModel::CellChecked(int32_t row, int32_t col) const {
@@ -64,8 +64,8 @@ bool GridModel::CellChecked(int32_t row, int32_t col) const {
     return IsFlagSet(cellflag::Checked, cellAt(row, col).Flags);
 }
 
-void GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
+    if (!FixRef(row, col)) return true;
     GridCell& cell = cellAt(row, col);
     SetFlag(cell.Flags, cellflag::Checked, value);
     if (column(col).DataType == lgBoolean) {
@@ -73,7 +73,7 @@ void GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
         view_.AutoRowHeight(row);
     }
     SetCellChanged(row, col, true);
-    DrawGrid();
+    return DrawGrid();
 }
 
 QString GridModel::CellTag(int32_t row, int32_t col) const {
@@ -85,37 +85,37 @@ void GridModel::LetCellTag(int32_t row, int32_t col, const QString& value) {
     if (FixRef(row, col)) cellAt(row, col).extras().Tag = value;
 }
 
-void GridModel::LetCellAlignment(int32_t row, int32_t col, int32_t value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::LetCellAlignment(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col)) return true;
     cellAt(row, col).Alignment = rt::CInt(value);
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
+bool GridModel::letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
                                  const QVariant& value) {
-    if (!FixRef(row, col)) return;
+    if (!FixRef(row, col)) return true;
     applyFormat(cellAt(row, col), attribute, value);
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetCellBackColor(int32_t row, int32_t col, const QVariant& value) {
-    letPoolAttribute(row, col, lgCFBackColor, value);
+bool GridModel::LetCellBackColor(int32_t row, int32_t col, const QVariant& value) {
+    return letPoolAttribute(row, col, lgCFBackColor, value);
 }
 
-void GridModel::LetCellForeColor(int32_t row, int32_t col, const QVariant& value) {
-    letPoolAttribute(row, col, lgCFForeColor, value);
+bool GridModel::LetCellForeColor(int32_t row, int32_t col, const QVariant& value) {
+    return letPoolAttribute(row, col, lgCFForeColor, value);
 }
 
-void GridModel::LetCellFontName(int32_t row, int32_t col, const QVariant& value) {
-    letPoolAttribute(row, col, lgCFFontName, value);
+bool GridModel::LetCellFontName(int32_t row, int32_t col, const QVariant& value) {
+    return letPoolAttribute(row, col, lgCFFontName, value);
 }
 
-void GridModel::LetCellHandPointer(int32_t row, int32_t col, const QVariant& value) {
-    letPoolAttribute(row, col, lgCFHandPointer, value);
+bool GridModel::LetCellHandPointer(int32_t row, int32_t col, const QVariant& value) {
+    return letPoolAttribute(row, col, lgCFHandPointer, value);
 }
 
-void GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return true;
     int16_t image = 0;
     try {
         if (isNumeric(value))
@@ -125,42 +125,42 @@ void GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
     } catch (const rt::RuntimeError&) {
         image = 0;
     }
-    letPoolAttribute(row, col, lgCFImage, image);
+    return letPoolAttribute(row, col, lgCFImage, image);
 }
 
-void GridModel::letCellFlag(int32_t row, int32_t col, int16_t bit, bool value) {
-    if (!FixRef(row, col)) return;
+bool GridModel::letCellFlag(int32_t row, int32_t col, int16_t bit, bool value) {
+    if (!FixRef(row, col)) return true;
     SetFlag(cellAt(row, col).Flags, bit, value);
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetCellFontBold(int32_t row, int32_t col, bool value) {
-    letCellFlag(row, col, cellflag::Bold, value);
+bool GridModel::LetCellFontBold(int32_t row, int32_t col, bool value) {
+    return letCellFlag(row, col, cellflag::Bold, value);
 }
 
-void GridModel::LetCellFontItalic(int32_t row, int32_t col, bool value) {
-    letCellFlag(row, col, cellflag::Italic, value);
+bool GridModel::LetCellFontItalic(int32_t row, int32_t col, bool value) {
+    return letCellFlag(row, col, cellflag::Italic, value);
 }
 
-void GridModel::LetCellFontUnderline(int32_t row, int32_t col, bool value) {
-    letCellFlag(row, col, cellflag::Underline, value);
+bool GridModel::LetCellFontUnderline(int32_t row, int32_t col, bool value) {
+    return letCellFlag(row, col, cellflag::Underline, value);
 }
 
-void GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
-    letCellFlag(row, col, cellflag::WordWrap, value);
+bool GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
+    return letCellFlag(row, col, cellflag::WordWrap, value);
 }
 
-void GridModel::LetColumnCellsWordWrap(int32_t col, bool value) {
-    if (LastRow == -1 || col < 0 || col > lastCol()) return;
+bool GridModel::LetColumnCellsWordWrap(int32_t col, bool value) {
+    if (LastRow == -1 || col < 0 || col > lastCol()) return true;
     for (int32_t row = 0; row <= LastRow; ++row)
         SetFlag(cellAt(row, col).Flags, cellflag::WordWrap, value);
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
-    if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return;
+bool GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return true;
     cellAt(row, col).Flags = int16_t(std::clamp(value, 0, 100));
-    DrawGrid();
+    return DrawGrid();
 }
 
 void GridModel::CellPicture(const PictureRef& picture, int32_t row, int32_t col) {
@@ -234,9 +234,9 @@ bool GridModel::CellFontUnderline(int32_t row, int32_t col) const {
 
 // ---- Ranges ----
 
-void GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
+bool GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
                             int32_t mode, const QString& newValue, int32_t newAlign) {
-    if (LastRow == -1) return;
+    if (LastRow == -1) return true;
     if (rowTo == -1) rowTo = LastRow;
     if (colTo == -1) colTo = lastCol();
     // A cell outside the grid takes no format (its let fails, quietly): the walk stays
@@ -248,47 +248,50 @@ void GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int
     const bool skipFont = mode == lgCFFontName && rt::Trim(newValue).isEmpty();
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
         for (int32_t c = colFrom; c <= colTo; ++c) {
+            bool alive = true;
             try {
                 switch (mode) {
                     case lgCFBackColor:
-                        LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
+                        alive = LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
                         break;
                     case lgCFForeColor:
-                        LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
+                        alive = LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
                         break;
                     case lgCFImage:
-                        LetCellImage(r, c, rVal(newValue));
+                        alive = LetCellImage(r, c, rVal(newValue));
                         break;
                     case lgCFFontName:
-                        if (!skipFont) LetCellFontName(r, c, newValue);
+                        if (!skipFont) alive = LetCellFontName(r, c, newValue);
                         break;
                     case lgCFFontBold:
-                        LetCellFontBold(r, c, rVal(newValue) != 0);
+                        alive = LetCellFontBold(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFFontItalic:
-                        LetCellFontItalic(r, c, rVal(newValue) != 0);
+                        alive = LetCellFontItalic(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFFontUnderline:
-                        LetCellFontUnderline(r, c, rVal(newValue) != 0);
+                        alive = LetCellFontUnderline(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFHandPointer:
-                        LetCellHandPointer(r, c, rVal(newValue) != 0);
+                        alive = LetCellHandPointer(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFAlignment:
-                        LetCellAlignment(r, c, newAlign);
+                        alive = LetCellAlignment(r, c, newAlign);
                         break;
                     default:
-                        return;
+                        return true;
                 }
             } catch (const rt::RuntimeError&) {
             }
+            if (!alive) return false;
         }
     }
+    return true;
 }
 
-void GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
+bool GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
                                      int32_t alignment) {
-    if (LastRow == -1) return;
+    if (LastRow == -1) return true;
     if (colTo == -1) colTo = lastCol();
     if (rowTo == -1) rowTo = LastRow;
     const int16_t value = rt::CInt(alignment);
@@ -300,7 +303,7 @@ void GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t col
             row.Cells[size_t(c)].Alignment = value;
         }
     }
-    DrawGrid();
+    return DrawGrid();
 }
 
 }  // namespace grid

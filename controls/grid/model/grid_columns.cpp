@@ -67,8 +67,7 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
             }
         }
     }
-    DisplayChange();
-    return position;
+    return DisplayChange() ? position : -1;
 }
 
 void GridModel::swapColumnPositions(int32_t colPos1, int32_t colPos2) {
@@ -95,24 +94,24 @@ bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
     return true;
 }
 
-void GridModel::LetColAlignment(int32_t col, int32_t value) {
+bool GridModel::LetColAlignment(int32_t col, int32_t value) {
     column(col).Alignment = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetColFormat(int32_t col, const QString& value) {
+bool GridModel::LetColFormat(int32_t col, const QString& value) {
     column(col).Format = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetColHeading(int32_t col, const QString& value) {
+bool GridModel::LetColHeading(int32_t col, const QString& value) {
     column(col).Heading = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetColImageAlignment(int32_t col, int32_t value) {
+bool GridModel::LetColImageAlignment(int32_t col, int32_t value) {
     column(col).ImageAlignment = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
 void GridModel::LetColInputFilter(int32_t col, const QString& value) {
@@ -124,9 +123,9 @@ bool GridModel::ColLocked(int32_t col) const {
     return column(col).Locked;
 }
 
-void GridModel::LetColLocked(int32_t col, bool value) {
+bool GridModel::LetColLocked(int32_t col, bool value) {
     column(col).Locked = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
 void GridModel::LetColTag(int32_t col, const QString& value) {
@@ -142,9 +141,9 @@ void GridModel::LetColType(int32_t col, int32_t value) {
     column(col).DataType = rt::CInt(value);
 }
 
-void GridModel::LetColVisible(int32_t col, bool value) {
+bool GridModel::LetColVisible(int32_t col, bool value) {
     column(col).Visible = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
 float GridModel::ColWidth(int32_t col) const {
@@ -154,16 +153,17 @@ float GridModel::ColWidth(int32_t col) const {
 
 // A width whose pixels a Long cannot hold is refused with the overflow error (6) before
 // anything is stored: the column keeps the width it shows.
-void GridModel::LetColWidth(int32_t col, float value) {
-    if (col < 0 || col > lastCol()) return;
+bool GridModel::LetColWidth(int32_t col, float value) {
+    if (col < 0 || col > lastCol()) return true;
     const int32_t pixels = scaleToPixelsX(value, settings_.ScaleUnits);
     GridColumn& c = ColumnList[size_t(col)];
     c.Width = value;
     c.WidthPixels = pixels;
     try {
-        DrawGrid();
+        return DrawGrid();
     } catch (const rt::RuntimeError&) {
     }
+    return true;
 }
 
 bool GridModel::ColWordWrap(int32_t col) const {

@@ -23,9 +23,12 @@ bool GridModel::SelectRange(bool select, int32_t& fromRow, int32_t& toRow) {
     return changed;
 }
 
-bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent) {
-    if (RowLocked(row)) return false;
-    if (colPos == CurrentColPos && row == CurrentRow) return false;
+bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent,
+                          bool* moved) {
+    if (moved) *moved = false;
+    if (RowLocked(row)) return true;
+    if (colPos == CurrentColPos && row == CurrentRow) return true;
+    if (moved) *moved = true;
     // A failing step is passed over, as the moves of the input handling are.
     try {
         if (colPos != -1) {
@@ -47,27 +50,25 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
     if (makeCurrent) {
         CurrentColPos = colPos;
         CurrentRow = row;
-        const QPointer<QObject> alive = guard();
-        events_.RowColChanged();
-        if (!alive) return true;
+        if (!events_.RowColChanged()) return false;
     }
     if (scrollIntoView) {
         view_.ScrollCellIntoView(row, colPos);
-        events_.Scroll();
+        return events_.Scroll();
     }
     return true;
 }
 
-void GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
+bool GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
     CurrentRow = row;
     CurrentColPos = colPos;
     int32_t from = -1;
     int32_t to = -1;
     SelectRange(false, from, to);
-    RowColSet(row, colPos >= 0 ? columnAt(colPos) : -1);
+    return RowColSet(row, colPos >= 0 ? columnAt(colPos) : -1);
 }
 
-void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
+bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     try {
         // The column argument is a column index, as the col property gives it; -1 keeps the
         // current column.
@@ -84,8 +85,8 @@ void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
         }
         int32_t row = newRow;
         int32_t col = -1;
-        if (!FixRef(row, col)) return;
-        if (refused || !rowAt(row).Visible) return;
+        if (!FixRef(row, col)) return true;
+        if (refused || !rowAt(row).Visible) return true;
 
         bool changed = false;
         if (row != CurrentRow) {
@@ -93,25 +94,23 @@ void GridModel::RowColSet(int32_t newRow, int32_t newCol) {
             int32_t to = -1;
             changed = SelectRange(false, from, to);
         }
-        const QPointer<QObject> alive = guard();
-        SetRowCol(row, colPos, false, true);
-        if (!alive) return;
+        bool moved = false;
+        if (!SetRowCol(row, colPos, false, true, &moved)) return false;
         GridRow& r = rowAt(row);
         if (!IsFlagSet(rowflag::Selected, r.Flags)) {
             SetFlag(r.Flags, rowflag::Selected, true);
-            events_.SelectionChanged();
-            if (!alive) return;
+            if (!events_.SelectionChanged()) return false;
             changed = true;
         }
-        const bool moved = SetRowCol(row, colPos, true, true);
-        if (!alive) return;
+        if (!SetRowCol(row, colPos, true, true, &moved)) return false;
         if (moved || changed) {
             CurrentRow = row;
             if (row < painted_.first || row > painted_.lastWhole) view_.SBSetValue(1, row);
-            DrawGrid();
+            return DrawGrid();
         }
     } catch (const std::exception&) {
     }
+    return true;
 }
 
 }  // namespace grid

@@ -51,9 +51,9 @@ int32_t GridModel::FindItem(const QString& searchText, int32_t searchColumn, int
 
 // The rows change their visible flag in one walk and the scroll range is laid out once: row by
 // row, each change would lay it out over every row again.
-void GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode,
+bool GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode,
                          bool matchCase, int32_t startingRow) {
-    if (LastRow == -1 || startingRow < 0 || startingRow > LastRow) return;
+    if (LastRow == -1 || startingRow < 0 || startingRow > LastRow) return true;
     {
         RedrawSuspension suspended(*this);
         if (searchColumn < 0 || searchColumn > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
@@ -63,11 +63,11 @@ void GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_
                    matches(folded(cellAt(row, searchColumn).Text, matchCase), t, searchMode);
         });
     }
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::FilterOff(int32_t startingRow) {
-    if (LastRow == -1) return;
+bool GridModel::FilterOff(int32_t startingRow) {
+    if (LastRow == -1) return true;
     if (startingRow < 0) startingRow = 0;
     if (startingRow > LastRow) startingRow = LastRow;
     {
@@ -75,7 +75,7 @@ void GridModel::FilterOff(int32_t startingRow) {
         setRowsVisible(startingRow, [](int32_t) { return true; });
     }
     view_.SBSetValue(1, CurrentRow);
-    DrawGrid();
+    return DrawGrid();
 }
 
 }  // namespace grid

@@ -121,29 +121,27 @@ void GridModel::SetRedraw(bool value) {
     DrawEnabled = value ? RedrawSetting : false;
 }
 
-void GridModel::DisplayChange() {
-    if (DrawEnabled) {
-        Refresh();
-    } else {
-        RepaintPending = true;
-        ScrollBarsPending = true;
-    }
+bool GridModel::DisplayChange() {
+    if (DrawEnabled) return Refresh();
+    RepaintPending = true;
+    ScrollBarsPending = true;
+    return true;
 }
 
-void GridModel::Refresh() {
+bool GridModel::Refresh() {
     view_.CalcMetrics();
     view_.SetScrollBars();
-    view_.DrawGrid(DrawEnabled, false);
+    return view_.DrawGrid(DrawEnabled, false);
 }
 
-void GridModel::LetRedraw(bool value) {
+bool GridModel::LetRedraw(bool value) {
     RedrawSetting = value;
     DrawEnabled = value;
     if (DrawEnabled) {
         if (ScrollBarsPending) view_.SetScrollBars();
         if (RepaintPending) {
             view_.CalcMetrics();
-            view_.DrawGrid(DrawEnabled, false);
+            if (!view_.DrawGrid(DrawEnabled, false)) return false;
         }
     } else {
         RepaintPending = false;
@@ -151,6 +149,7 @@ void GridModel::LetRedraw(bool value) {
     }
     if (view_.SBGetValue(0) < settings_.FreezeAtCol + 1)
         view_.SBSetValue(0, settings_.FreezeAtCol + 1);
+    return true;
 }
 
 int32_t GridModel::ColDisplayIndex(int32_t col) const {
@@ -159,7 +158,7 @@ int32_t GridModel::ColDisplayIndex(int32_t col) const {
     return 0;
 }
 
-void GridModel::Clear() {
+bool GridModel::Clear() {
     RowList.assign(1, GridRow{});
     RowOrder.assign(1, 0);
     CellFormats.reset();
@@ -178,15 +177,15 @@ void GridModel::Clear() {
     DrawEnabled = false;
     view_.EndEdit();
     CellsChanged = false;
-    view_.DrawGrid(true, false);
+    return view_.DrawGrid(true, false);
 }
 
-void GridModel::ClearAll() {
+bool GridModel::ClearAll() {
     ColumnList.clear();
     TotalsSettings.clear();
     ColumnOrder.assign(1, 0);
     CellFormats.reset();
-    Clear();
+    return Clear();
 }
 
 int32_t GridModel::CheckedCount() const {

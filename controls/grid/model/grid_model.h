@@ -7,9 +7,10 @@
 // selects a GridRow record; a column *index* selects a GridColumn and the cell of that column
 // in every row, a column *position* is an index into ColumnOrder. Public members take row
 // positions and column indexes unless their comment says otherwise.
+//
+// A member that may raise an event (a repaint may raise RequestRowData) answers [[nodiscard]]
+// whether the grid outlived it (grid_view.h); after false nothing of the model is touched.
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -109,9 +110,9 @@ class GridModel {
     // Drawing switch of long operations: False suspends, True restores the Redraw setting.
     void SetRedraw(bool value);
     // Repaints now while drawing is on; otherwise marks metrics and scroll bars stale.
-    void DisplayChange();
+    [[nodiscard]] bool DisplayChange();
     // Repaints with the current drawing state (marks a repaint pending while it is off).
-    void DrawGrid() { view_.DrawGrid(DrawEnabled, false); }
+    [[nodiscard]] bool DrawGrid() { return view_.DrawGrid(DrawEnabled, false); }
     // The column position that shows the column index; 0 when none does.
     int32_t ColDisplayIndex(int32_t col) const;
     // The row record shown at a position (checked against the capacity only).
@@ -179,8 +180,8 @@ class GridModel {
     void mousePressedOn(int32_t row) { PressedRow = row; }
 
     // ---- Redraw ----
-    void LetRedraw(bool value);
-    void Refresh();
+    [[nodiscard]] bool LetRedraw(bool value);
+    [[nodiscard]] bool Refresh();
     bool redrawSetting() const { return RedrawSetting; }  // the Redraw property
     bool drawEnabled() const { return DrawEnabled; }
     bool repaintPending() const { return RepaintPending; }
@@ -193,16 +194,18 @@ class GridModel {
     void stopDrawing() { RedrawSetting = DrawEnabled = false; }
 
     // ---- Columns and rows ----
+    // The new column's index; -1 when the grid is gone (a handler of the repaint deleted it).
     int32_t AddColumn(const ColumnSpec& wanted);
-    // Returns the new row's position. A failure raises and leaves no trace of the row.
+    // Returns the new row's position, -1 when the grid is gone. A failure raises and leaves no
+    // trace of the row.
     int32_t AddRow(const RowSpec& wanted);
     // The same with the cell texts given one by one (wanted.Item is not read): a TAB or line
     // break inside a text stays in its cell.
     int32_t AddRowCells(const QStringList& texts, const RowSpec& wanted);
-    void Clear();
-    void ClearAll();
-    void DeleteSelected();
-    void RemoveRow(int32_t row = -1);
+    [[nodiscard]] bool Clear();
+    [[nodiscard]] bool ClearAll();
+    [[nodiscard]] bool DeleteSelected();
+    [[nodiscard]] bool RemoveRow(int32_t row = -1);
     int32_t Cols() const { return int32_t(ColumnList.size()); }
     int32_t Rows() const { return LastRow + 1; }
     int32_t CheckedCount() const;
@@ -217,46 +220,46 @@ class GridModel {
         if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
         return ColumnList[size_t(col)];
     }
-    void LetColAlignment(int32_t col, int32_t value);
-    void LetColFormat(int32_t col, const QString& value);
-    void LetColHeading(int32_t col, const QString& value);
-    void LetColImageAlignment(int32_t col, int32_t value);
+    [[nodiscard]] bool LetColAlignment(int32_t col, int32_t value);
+    [[nodiscard]] bool LetColFormat(int32_t col, const QString& value);
+    [[nodiscard]] bool LetColHeading(int32_t col, const QString& value);
+    [[nodiscard]] bool LetColImageAlignment(int32_t col, int32_t value);
     void LetColInputFilter(int32_t col, const QString& value);
     bool ColLocked(int32_t col) const;
-    void LetColLocked(int32_t col, bool value);
+    [[nodiscard]] bool LetColLocked(int32_t col, bool value);
     void LetColTag(int32_t col, const QString& value);
     int32_t ColType(int32_t col) const;  // 0 outside the columns
     void LetColType(int32_t col, int32_t value);
-    void LetColVisible(int32_t col, bool value);
+    [[nodiscard]] bool LetColVisible(int32_t col, bool value);
     float ColWidth(int32_t col) const;  // 0 outside the columns
     // Ignored outside the columns; error 6 for a width of more pixels than a Long holds.
-    void LetColWidth(int32_t col, float value);
+    [[nodiscard]] bool LetColWidth(int32_t col, float value);
     bool ColWordWrap(int32_t col) const;
     void LetColWordWrap(int32_t col, bool value);
 
     // ---- Row properties (row positions, normalised) ----
     bool RowChecked(int32_t row = -1) const;
-    void LetRowChecked(int32_t row, bool value);
+    [[nodiscard]] bool LetRowChecked(int32_t row, bool value);
     bool RowSelected(int32_t row = -1) const;
-    void LetRowSelected(int32_t row, bool value);
+    [[nodiscard]] bool LetRowSelected(int32_t row, bool value);
     bool RowLocked(int32_t row = -1) const;
-    void LetRowLocked(int32_t row, bool value);
+    [[nodiscard]] bool LetRowLocked(int32_t row, bool value);
     bool RowVisible(int32_t row = -1) const;
-    void LetRowVisible(int32_t row, bool value);
+    [[nodiscard]] bool LetRowVisible(int32_t row, bool value);
     float RowHeight(int32_t row = -1) const;
-    void LetRowHeight(int32_t row, float value);
+    [[nodiscard]] bool LetRowHeight(int32_t row, float value);
     // Gives every row its automatic height (as LetRowHeight -1 does), at least leastHeight
     // pixels. Each row is measured when first reached (painted, scrolled over, read), so a
     // long word-wrapped list measures only the rows its user comes to.
-    void LetRowHeightsAutomatic(float leastHeight);
+    [[nodiscard]] bool LetRowHeightsAutomatic(float leastHeight);
     // The height of the row at a position in pixels, measured first when it waits for it;
     // everything that lays rows out reads heights through this.
     int32_t rowHeight(int32_t row) const;
     QVariant RowImage(int32_t row = -1);
-    void LetRowImage(int32_t row, const QVariant& value);
-    void LetRowBackColor(int32_t row, int32_t value);
-    void LetRowForeColor(int32_t row, int32_t value);
-    void LetRowFontBold(int32_t row, bool value);
+    [[nodiscard]] bool LetRowImage(int32_t row, const QVariant& value);
+    [[nodiscard]] bool LetRowBackColor(int32_t row, int32_t value);
+    [[nodiscard]] bool LetRowForeColor(int32_t row, int32_t value);
+    [[nodiscard]] bool LetRowFontBold(int32_t row, bool value);
     int32_t RowData(int32_t row = -1) const;
     void LetRowData(int32_t row, int32_t value);
     QString RowTag(int32_t row = -1) const;
@@ -273,32 +276,32 @@ class GridModel {
     // A cell of the column now reads as delta more (error 9 outside the columns).
     void AddToTotal(int32_t col, double delta);
     QString TotalsLineCaption(int32_t col) const;
-    void LetTotalsLineCaption(int32_t col, const QString& value);
+    [[nodiscard]] bool LetTotalsLineCaption(int32_t col, const QString& value);
     bool TotalsLineColAvg(int32_t col) const;
-    void LetTotalsLineColAvg(int32_t col, bool value);
+    [[nodiscard]] bool LetTotalsLineColAvg(int32_t col, bool value);
 
     // ---- Cells: normalised members (row position, column index; -1 the current one) ----
     QString CellText(int32_t row = -1, int32_t col = -1) const;
-    void LetCellText(int32_t row, int32_t col, const QString& value);
+    [[nodiscard]] bool LetCellText(int32_t row, int32_t col, const QString& value);
     QVariant CellValue(int32_t row = -1, int32_t col = -1) const;
-    void LetCellValue(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellValue(int32_t row, int32_t col, const QVariant& value);
     bool CellChecked(int32_t row = -1, int32_t col = -1) const;
-    void LetCellChecked(int32_t row, int32_t col, bool value);
+    [[nodiscard]] bool LetCellChecked(int32_t row, int32_t col, bool value);
     QString CellTag(int32_t row = -1, int32_t col = -1) const;
     void LetCellTag(int32_t row, int32_t col, const QString& value);
-    void LetCellAlignment(int32_t row, int32_t col, int32_t value);
-    void LetCellBackColor(int32_t row, int32_t col, const QVariant& value);
-    void LetCellForeColor(int32_t row, int32_t col, const QVariant& value);
-    void LetCellFontName(int32_t row, int32_t col, const QVariant& value);
-    void LetCellHandPointer(int32_t row, int32_t col, const QVariant& value);
-    void LetCellImage(int32_t row, int32_t col, const QVariant& value);
-    void LetCellFontBold(int32_t row, int32_t col, bool value);
-    void LetCellFontItalic(int32_t row, int32_t col, bool value);
-    void LetCellFontUnderline(int32_t row, int32_t col, bool value);
-    void LetCellWordWrap(int32_t row, int32_t col, bool value);
+    [[nodiscard]] bool LetCellAlignment(int32_t row, int32_t col, int32_t value);
+    [[nodiscard]] bool LetCellBackColor(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellForeColor(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellFontName(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellHandPointer(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellImage(int32_t row, int32_t col, const QVariant& value);
+    [[nodiscard]] bool LetCellFontBold(int32_t row, int32_t col, bool value);
+    [[nodiscard]] bool LetCellFontItalic(int32_t row, int32_t col, bool value);
+    [[nodiscard]] bool LetCellFontUnderline(int32_t row, int32_t col, bool value);
+    [[nodiscard]] bool LetCellWordWrap(int32_t row, int32_t col, bool value);
     // The same for every row's cell of a column, with one repaint.
-    void LetColumnCellsWordWrap(int32_t col, bool value);
-    void LetCellProgressValue(int32_t row, int32_t col, int32_t value);
+    [[nodiscard]] bool LetColumnCellsWordWrap(int32_t col, bool value);
+    [[nodiscard]] bool LetCellProgressValue(int32_t row, int32_t col, int32_t value);
     void CellPicture(const PictureRef& picture, int32_t row = -1, int32_t col = -1);
     PictureRef CellPictureGet(int32_t row = -1, int32_t col = -1) const;
 
@@ -317,23 +320,26 @@ class GridModel {
     bool CellFontItalic(int32_t row, int32_t col) const;
     bool CellFontUnderline(int32_t row, int32_t col) const;
 
-    void FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
-                     int32_t colTo = -1, int32_t mode = lgCFImage, const QString& newValue = {},
-                     int32_t newAlign = lgAlignLeftCenter);
+    [[nodiscard]] bool FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
+                                   int32_t colTo = -1, int32_t mode = lgCFImage,
+                                   const QString& newValue = {},
+                                   int32_t newAlign = lgAlignLeftCenter);
     // Row *indexes*, not positions.
-    void FormatCellsAlignment(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
-                              int32_t colTo = -1, int32_t alignment = lgAlignLeftCenter);
+    [[nodiscard]] bool FormatCellsAlignment(int32_t rowFrom = 0, int32_t rowTo = -1,
+                                            int32_t colFrom = 0, int32_t colTo = -1,
+                                            int32_t alignment = lgAlignLeftCenter);
 
     // ---- Current cell and selection ----
     // Sets or clears the selected bit over positions from..to (either order; -1 means 0 and
     // the last row, written back). True when any bit changed.
     bool SelectRange(bool select, int32_t& fromRow, int32_t& toRow);
-    // Moves the current cell to (row position, column position).
-    bool SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent);
+    // Moves the current cell to (row position, column position); moved tells whether it did.
+    [[nodiscard]] bool SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent,
+                                 bool* moved = nullptr);
     // Makes (row position, column index) current and selected; -1 keeps that coordinate.
-    void RowColSet(int32_t newRow = -1, int32_t newCol = -1);
+    [[nodiscard]] bool RowColSet(int32_t newRow = -1, int32_t newCol = -1);
     int32_t Row() const { return CurrentRow; }
-    void LetRow(int32_t row) { RowColSet(row, -1); }
+    [[nodiscard]] bool LetRow(int32_t row) { return RowColSet(row, -1); }
     int32_t currentRow() const { return CurrentRow; }  // row position, -1 none
     int32_t currentColPos() const { return CurrentColPos; }
     // The current row placed without SetRowCol's checks and event: auto-scroll raises
@@ -341,33 +347,31 @@ class GridModel {
     void placeCurrentRow(int32_t row) { CurrentRow = row; }
     // The editor's move after an edit: (row position, column position) becomes current and the
     // only row selected; the host hears of it as a selection change, not as RowColChanged.
-    void moveCurrentAfterEdit(int32_t row, int32_t colPos);
+    [[nodiscard]] bool moveCurrentAfterEdit(int32_t row, int32_t colPos);
     // A row was inserted at a position: a current row at or below it moves down with its record.
     void rowInsertedAt(int32_t row) {
         if (CurrentRow >= row) ++CurrentRow;
     }
 
     // ---- Sorting, finding, filtering ----
-    void Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
-              int32_t col2SortType = -1);
+    [[nodiscard]] bool Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
+                            int32_t col2SortType = -1);
     int32_t FindItem(const QString& searchText, int32_t searchColumn = -1,
                      int32_t searchMode = lgSMEqual, bool matchCase = false,
                      int32_t startingRow = 0) const;
-    void FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode = lgSMEqual,
-                  bool matchCase = false, int32_t startingRow = 0);
-    void FilterOff(int32_t startingRow = 0);
+    [[nodiscard]] bool FilterOn(const QString& filterText, int32_t searchColumn,
+                                int32_t searchMode = lgSMEqual, bool matchCase = false,
+                                int32_t startingRow = 0);
+    [[nodiscard]] bool FilterOff(int32_t startingRow = 0);
 
     GridView& view() { return view_; }
     GridEvents& events() { return events_; }
-    // Null once the model is gone: a host's handler may delete the grid, and the model with
-    // it, inside any event; code that raised one goes on only while this still points.
-    QPointer<QObject> guard() { return &lifetime_; }
 
   private:
     // FixRef for a row alone: False on an empty grid.
     bool fixRow(int32_t& row) const;
     bool rowFlag(int32_t row, int16_t bit) const;
-    void letRowFlag(int32_t row, int16_t bit, bool value);
+    [[nodiscard]] bool letRowFlag(int32_t row, int16_t bit, bool value);
     GridCell& cellAt(int32_t row, int32_t col);
     const GridCell& cellAt(int32_t row, int32_t col) const;
     const GridCell& directCell(int32_t row, int32_t colPos) const;
@@ -375,19 +379,20 @@ class GridModel {
     // Working attributes of a cell: its pool entry's, or the grid defaults.
     CellFormat currentLook(const GridCell& cell) const;
     void applyFormat(GridCell& cell, int32_t attribute, const QVariant& value);
-    void letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
-    void letPoolAttribute(int32_t row, int32_t col, int32_t attribute, const QVariant& value);
+    [[nodiscard]] bool letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
+    [[nodiscard]] bool letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
+                                        const QVariant& value);
     GridRow buildRow(const QStringList& texts, const RowSpec& wanted);
-    // Removes every selected row in one pass over the records; the number removed.
-    int32_t removeSelectedRows();
+    // Removes every selected row in one pass over the records, counting them in removedRows.
+    [[nodiscard]] bool removeSelectedRows(int32_t& removedRows);
     // Sets the visible flag of the rows from startingRow on that show wants changed, then
     // lays the scroll range out once: true when a row changed.
     bool setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show);
     // Adds the records not yet summed to the column totals.
     void catchUpTotals() const;
-    void sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
+    [[nodiscard]] bool sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void measureRowHeight(int32_t row);
-    void sortSecondary();
+    [[nodiscard]] bool sortSecondary();
 
     GridSettings settings_;
     std::vector<TotalsSetting> TotalsSettings;  // one per column
@@ -424,7 +429,6 @@ class GridModel {
 
     GridView& view_;
     GridEvents& events_;
-    QObject lifetime_;
     int32_t leastAutomaticHeight_ = 0;  // pixels, for rows whose height waits to be measured
     // The running totals cover the records below totalledRecords_; records added since are
     // summed when a total is next read or changed, so filling a grid reads no cell as a

@@ -63,7 +63,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
-        AddColumn(first);
+        if (AddColumn(first) < 0) return -1;
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
     GridRow row = buildRow(texts, wanted);
@@ -88,13 +88,12 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
     }
 
     if (settings_.AllowWordWrap) view_.AutoRowHeight(position);
-    DisplayChange();
-    events_.RowCountChanged();
+    if (!DisplayChange() || !events_.RowCountChanged()) return -1;
     return position;
 }
 
-void GridModel::RemoveRow(int32_t row) {
-    if (LastRow == -1) return;
+bool GridModel::RemoveRow(int32_t row) {
+    if (LastRow == -1) return true;
     if (row == -1) row = CurrentRow;
     if (row < 0 || row > LastRow) rt::raise(rt::err::SubscriptOutOfRange);
 
@@ -118,52 +117,55 @@ void GridModel::RemoveRow(int32_t row) {
     --LastRow;
 
     if (LastRow == -1) {
-        Clear();
+        if (!Clear()) return false;
     } else {
         if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
             RowList.resize(size_t(LastRow) + 1);
             RowOrder.resize(size_t(LastRow) + 1);
         }
         if (wasSelected) {
-            if (settings_.MultiSelect != lgSingleSelect)
-                events_.SelectionChanged();
-            else
+            if (settings_.MultiSelect != lgSingleSelect) {
+                if (!events_.SelectionChanged()) return false;
+            } else {
                 SetFlag(rowAt(std::min(row, LastRow)).Flags, rowflag::Selected, true);
+            }
         }
         // The current row must stay a row of the grid: when it now lies past the end, the
         // last row becomes current (also when the move is refused, as for a locked row).
         if (CurrentRow > LastRow) {
-            SetRowCol(LastRow, CurrentColPos, false, true);
+            bool moved = false;
+            if (!SetRowCol(LastRow, CurrentColPos, false, true, &moved)) return false;
             if (CurrentRow > LastRow) CurrentRow = LastRow;
         }
     }
     SetRedraw(true);
-    DisplayChange();
-    events_.RowCountChanged();
+    return DisplayChange() && events_.RowCountChanged();
 }
 
-void GridModel::DeleteSelected() {
-    if (LastRow == -1) return;
-    if (settings_.MultiSelect == lgSingleSelect) {
-        RemoveRow(-1);
-        return;
-    }
+bool GridModel::DeleteSelected() {
+    if (LastRow == -1) return true;
+    if (settings_.MultiSelect == lgSingleSelect) return RemoveRow(-1);
     {
         RedrawSuspension suspended(*this);
-        if (removeSelectedRows() > 0) {
-            // Every row removed was selected: the selection and the count changed once each.
-            events_.SelectionChanged();
-            events_.RowCountChanged();
+        int32_t removed = 0;
+        // Every row removed was selected: the selection and the count changed once each.
+        const bool alive =
+            removeSelectedRows(removed) &&
+            (removed == 0 || (events_.SelectionChanged() && events_.RowCountChanged())) &&
+            (LastRow == -1 || RowColSet(0, -1));
+        if (!alive) {
+            suspended.abandon();
+            return false;
         }
-        if (LastRow != -1) RowColSet(0, -1);
     }
-    DrawGrid();
+    return DrawGrid();
 }
 
 // Removing the rows one by one moves every later record and order entry each time: selected
 // times total rows. Here the kept records close up in order, so the totals' watermark and the
 // order entries follow with one renumbering.
-int32_t GridModel::removeSelectedRows() {
+bool GridModel::removeSelectedRows(int32_t& removedRows) {
+    removedRows = 0;
     const int32_t count = LastRow + 1;
     std::vector<bool> removed(size_t(count), false);
     for (int32_t p = 0; p < count; ++p)
@@ -188,7 +190,7 @@ int32_t GridModel::removeSelectedRows() {
         }
         if (totalled) ++totalledRemoved;
     }
-    if (kept == count) return 0;
+    if (kept == count) return true;
     int32_t position = 0;
     for (int32_t p = 0; p < count; ++p) {
         const int32_t r = RowOrder[size_t(p)];
@@ -200,8 +202,9 @@ int32_t GridModel::removeSelectedRows() {
     }
     totalledRecords_ -= totalledRemoved;
     LastRow = kept - 1;
+    removedRows = count - kept;
     if (LastRow == -1) {
-        Clear();
+        if (!Clear()) return false;
     } else {
         if (CurrentRow > LastRow) CurrentRow = LastRow;
         if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
@@ -209,8 +212,7 @@ int32_t GridModel::removeSelectedRows() {
             RowOrder.resize(size_t(LastRow) + 1);
         }
     }
-    DisplayChange();
-    return count - kept;
+    return DisplayChange();
 }
 
 // ---- Row properties ----
@@ -224,26 +226,26 @@ bool GridModel::rowFlag(int32_t row, int16_t bit) const {
     return fixRow(row) && IsFlagSet(bit, rowAt(row).Flags);
 }
 
-void GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
-    if (!fixRow(row)) return;
+bool GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
+    if (!fixRow(row)) return true;
     SetFlag(rowAt(row).Flags, bit, value);
-    DrawGrid();
+    return DrawGrid();
 }
 
 bool GridModel::RowChecked(int32_t row) const {
     return rowFlag(row, rowflag::Checked);
 }
 
-void GridModel::LetRowChecked(int32_t row, bool value) {
-    letRowFlag(row, rowflag::Checked, value);
+bool GridModel::LetRowChecked(int32_t row, bool value) {
+    return letRowFlag(row, rowflag::Checked, value);
 }
 
 bool GridModel::RowSelected(int32_t row) const {
     return rowFlag(row, rowflag::Selected);
 }
 
-void GridModel::LetRowSelected(int32_t row, bool value) {
-    letRowFlag(row, rowflag::Selected, value);
+bool GridModel::LetRowSelected(int32_t row, bool value) {
+    return letRowFlag(row, rowflag::Selected, value);
 }
 
 bool GridModel::RowLocked(int32_t row) const {
@@ -251,8 +253,8 @@ bool GridModel::RowLocked(int32_t row) const {
     return IsFlagSet(rowflag::Locked, rowAt(row).Flags);
 }
 
-void GridModel::LetRowLocked(int32_t row, bool value) {
-    letRowFlag(row, rowflag::Locked, value);
+bool GridModel::LetRowLocked(int32_t row, bool value) {
+    return letRowFlag(row, rowflag::Locked, value);
 }
 
 bool GridModel::RowVisible(int32_t row) const {
@@ -260,13 +262,13 @@ bool GridModel::RowVisible(int32_t row) const {
     return rowAt(row).Visible;
 }
 
-void GridModel::LetRowVisible(int32_t row, bool value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowVisible(int32_t row, bool value) {
+    if (!fixRow(row)) return true;
     GridRow& r = rowAt(row);
-    if (r.Visible == value) return;
+    if (r.Visible == value) return true;
     r.Visible = value;
     view_.SetScrollBars();
-    DrawGrid();
+    return DrawGrid();
 }
 
 bool GridModel::setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show) {
@@ -287,8 +289,8 @@ float GridModel::RowHeight(int32_t row) const {
     return float(rowHeight(row));
 }
 
-void GridModel::LetRowHeight(int32_t row, float value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowHeight(int32_t row, float value) {
+    if (!fixRow(row)) return true;
     rowAt(row).HeightPending = false;
     if (value == -1)
         view_.AutoRowHeight(row);
@@ -299,15 +301,15 @@ void GridModel::LetRowHeight(int32_t row, float value) {
     if (!DrawEnabled) {
         ScrollBarsPending = true;
         RepaintPending = true;
-        return;
+        return true;
     }
     view_.SetScrollBars();
     // Outside the rows the last paint reached, a height changes the scroll range only.
-    if (painted_.filledSurface && (row < painted_.first || row > painted_.lastPainted)) return;
-    DrawGrid();
+    if (painted_.filledSurface && (row < painted_.first || row > painted_.lastPainted)) return true;
+    return DrawGrid();
 }
 
-void GridModel::LetRowHeightsAutomatic(float leastHeight) {
+bool GridModel::LetRowHeightsAutomatic(float leastHeight) {
     leastAutomaticHeight_ = rt::CLng(leastHeight);
     for (int32_t p = 0; p <= LastRow; ++p) {
         GridRow& r = rowAt(p);
@@ -318,10 +320,10 @@ void GridModel::LetRowHeightsAutomatic(float leastHeight) {
     if (!DrawEnabled) {
         ScrollBarsPending = true;
         RepaintPending = true;
-        return;
+        return true;
     }
     view_.SetScrollBars();
-    DrawGrid();
+    return DrawGrid();
 }
 
 // Measuring fills in what the row's height has been all along, so readers of a const model
@@ -350,8 +352,8 @@ QVariant GridModel::RowImage(int32_t row) {
     return image;
 }
 
-void GridModel::LetRowImage(int32_t row, const QVariant& value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowImage(int32_t row, const QVariant& value) {
+    if (!fixRow(row)) return true;
     GridRow& r = rowAt(row);
     try {
         if (isNumeric(value)) {
@@ -360,36 +362,36 @@ void GridModel::LetRowImage(int32_t row, const QVariant& value) {
             const std::optional<int32_t> index = view_.ImageIndexOfKey(ax::toText(value));
             if (!index) {
                 r.Image = 0;
-                return;
+                return true;
             }
             r.Image = -*index;
         }
     } catch (const rt::RuntimeError&) {
         r.Image = 0;
-        return;
+        return true;
     }
-    DrawGrid();
+    return DrawGrid();
 }
 
-void GridModel::LetRowBackColor(int32_t row, int32_t value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowBackColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return true;
     for (int32_t c = 0; c <= lastCol(); ++c)
-        LetCellBackColor(row, c, value);
-    DrawGrid();
+        if (!LetCellBackColor(row, c, value)) return false;
+    return DrawGrid();
 }
 
-void GridModel::LetRowForeColor(int32_t row, int32_t value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowForeColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return true;
     for (int32_t c = 0; c <= lastCol(); ++c)
-        LetCellForeColor(row, c, value);
-    DrawGrid();
+        if (!LetCellForeColor(row, c, value)) return false;
+    return DrawGrid();
 }
 
-void GridModel::LetRowFontBold(int32_t row, bool value) {
-    if (!fixRow(row)) return;
+bool GridModel::LetRowFontBold(int32_t row, bool value) {
+    if (!fixRow(row)) return true;
     for (int32_t c = 0; c <= lastCol(); ++c)
-        LetCellFontBold(row, c, value);
-    DrawGrid();
+        if (!LetCellFontBold(row, c, value)) return false;
+    return DrawGrid();
 }
 
 int32_t GridModel::RowData(int32_t row) const {
@@ -455,10 +457,10 @@ QString GridModel::TotalsLineCaption(int32_t col) const {
     return TotalsSettings[size_t(col)].Caption;
 }
 
-void GridModel::LetTotalsLineCaption(int32_t col, const QString& value) {
+bool GridModel::LetTotalsLineCaption(int32_t col, const QString& value) {
     if (col >= 0 && size_t(col) < TotalsSettings.size())
         TotalsSettings[size_t(col)].Caption = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
 bool GridModel::TotalsLineColAvg(int32_t col) const {
@@ -466,10 +468,10 @@ bool GridModel::TotalsLineColAvg(int32_t col) const {
     return TotalsSettings[size_t(col)].Average;
 }
 
-void GridModel::LetTotalsLineColAvg(int32_t col, bool value) {
+bool GridModel::LetTotalsLineColAvg(int32_t col, bool value) {
     if (col >= 0 && size_t(col) < TotalsSettings.size())
         TotalsSettings[size_t(col)].Average = value;
-    DrawGrid();
+    return DrawGrid();
 }
 
 }  // namespace grid

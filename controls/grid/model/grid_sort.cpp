@@ -17,6 +17,9 @@ namespace grid {
 
 namespace {
 
+// Ends a custom sort whose comparison handler destroyed the grid, out of the generic sort.
+struct GridGoneMidSort {};
+
 // The middle of lo..hi, halves going to the even neighbour.
 int32_t middle(int32_t lo, int32_t hi) {
     const int64_t sum = int64_t(lo) + hi;
@@ -73,7 +76,7 @@ std::vector<Key> readKeys(const std::vector<GridRow>& rows, const std::vector<in
 
 }  // namespace
 
-void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType) {
+bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType) {
     const bool greatestFirst = sortType == lgSTAscending;
     switch (column(col).DataType) {
         case lgNumeric: {
@@ -109,19 +112,24 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
         }
         case lgCustom: {
             // The handler gets copies of the texts: assigning them changes no cell.
-            partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
-                bool ascending = greatestFirst;
-                int32_t column = col;
-                QString value1 = RowList[size_t(row)].Cells.at(size_t(col)).Text;
-                QString value2 = RowList[size_t(pivot)].Cells.at(size_t(col)).Text;
-                bool swap = false;
-                const int32_t rowsBefore = LastRow;
-                events_.CustomSort(ascending, column, value1, value2, swap);
-                // A handler that adds or removes rows mid-sort would pull the order away
-                // under the partition.
-                if (LastRow != rowsBefore) rt::raise(rt::err::InvalidProcedureCall);
-                return swap;
-            });
+            try {
+                partitionSort(RowOrder, lo, hi, [&](int32_t row, int32_t pivot) {
+                    bool ascending = greatestFirst;
+                    int32_t column = col;
+                    QString value1 = RowList[size_t(row)].Cells.at(size_t(col)).Text;
+                    QString value2 = RowList[size_t(pivot)].Cells.at(size_t(col)).Text;
+                    bool swap = false;
+                    const int32_t rowsBefore = LastRow;
+                    if (!events_.CustomSort(ascending, column, value1, value2, swap))
+                        throw GridGoneMidSort{};
+                    // A handler that adds or removes rows mid-sort would pull the order away
+                    // under the partition.
+                    if (LastRow != rowsBefore) rt::raise(rt::err::InvalidProcedureCall);
+                    return swap;
+                });
+            } catch (const GridGoneMidSort&) {
+                return false;
+            }
             break;
         }
         default: {
@@ -137,10 +145,11 @@ void GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             break;
         }
     }
+    return true;
 }
 
-void GridModel::sortSecondary() {
-    if (SortSecondaryPos == -1) return;
+bool GridModel::sortSecondary() {
+    if (SortSecondaryPos == -1) return true;
     const int32_t secondaryType = column(SortSecondaryPos).SortOrder;
     const auto firstKey = [&](int32_t position) -> const QString& {
         return rowAt(position).Cells.at(size_t(SortPrimaryPos)).Text;
@@ -148,9 +157,11 @@ void GridModel::sortSecondary() {
     int32_t runStart = 0;
     for (int32_t p = 1; p <= LastRow + 1; ++p) {
         if (p <= LastRow && firstKey(p) == firstKey(runStart)) continue;
-        if (p - 1 > runStart) sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType);
+        if (p - 1 > runStart && !sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType))
+            return false;
         runStart = p;
     }
+    return true;
 }
 
 void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
@@ -160,11 +171,15 @@ void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
     SortSecondaryPos = secondary;
 }
 
-void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t col2SortType) {
-    if (LastRow == -1) return;
-    if (!view_.UpdateCell(false)) {
-        view_.DoEvents();
-        return;
+bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t col2SortType) {
+    if (LastRow == -1) return true;
+    switch (view_.commitEdit(false)) {
+        case Commit::Stored:
+            break;
+        case Commit::Refused:
+            return view_.DoEvents();
+        case Commit::GridGone:
+            return false;
     }
     int32_t first = col1 != -1 ? col1 : SortPrimaryPos;
     int32_t second = col2 != -1 ? col2 : SortSecondaryPos;
@@ -191,11 +206,10 @@ void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
     if (SortSecondaryPos != -1)
         column(SortSecondaryPos).SortOrder = col2SortType == -1 ? primary.SortOrder : col2SortType;
 
-    const QPointer<QObject> alive = guard();
     const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
     if (primary.SortOrder != lgSTNormal) {
-        sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder);
-        sortSecondary();
+        if (!sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder) || !sortSecondary())
+            return false;
     } else {
         for (int32_t i = 0; i <= LastRow; ++i)
             RowOrder[size_t(i)] = i;
@@ -204,13 +218,11 @@ void GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
     }
     for (int32_t p = 0; p <= LastRow; ++p) {
         if (RowOrder[size_t(p)] == remembered) {
-            RowColSet(p, -1);
+            if (!RowColSet(p, -1)) return false;
             break;
         }
     }
-    if (!alive) return;
-    events_.SortComplete();
-    if (alive) view_.DoEvents();
+    return events_.SortComplete() && view_.DoEvents();
 }
 
 }  // namespace grid

@@ -1,6 +1,10 @@
 #pragma once
 // What the grid's data model asks of the control that shows it, and the events it raises
 // through it. The control implements both; the model itself never touches a widget.
+//
+// A host's handler may delete the grid inside any event (activex/raise_event.h). Every member
+// that may run one answers [[nodiscard]] whether the grid outlived it: false means the grid is
+// gone, and the caller touches nothing of it (the model included) and hands false up.
 
 #include <QString>
 #include <cstdint>
@@ -8,13 +12,21 @@
 
 namespace grid {
 
+// What committing an open edit came to.
+enum class [[nodiscard]] Commit{
+    Stored,    // stored, or there was no edit
+    Refused,   // the host cancelled AfterEdit: the edit stays open
+    GridGone,  // a handler destroyed the grid
+};
+
 class GridView {
   public:
     virtual ~GridView() = default;
 
     // The painter entry: repaints the whole surface when redraw is True, otherwise only marks
-    // a repaint as pending (GridModel::paintAsked).
-    virtual void DrawGrid(bool redraw, bool hideFocus) = 0;
+    // a repaint as pending (GridModel::paintAsked). It may run pending input and raise
+    // RequestRowData.
+    [[nodiscard]] virtual bool DrawGrid(bool redraw, bool hideFocus) = 0;
     // Recomputes the row height, header band and other layout figures from the fonts.
     virtual void CalcMetrics() = 0;
     // Recomputes the ranges, pages and visibility of both scroll bars.
@@ -29,8 +41,8 @@ class GridView {
     virtual void AutoRowHeight(int32_t row) = 0;
     // Width of the cell area in twips.
     virtual int32_t VisibleWidth() = 0;
-    // Commits a pending in-cell edit; False when the host refused it.
-    virtual bool UpdateCell(bool allowMove) = 0;
+    // Commits a pending in-cell edit.
+    virtual Commit commitEdit(bool allowMove) = 0;
     // Drops any pending edit and hides the editor and the tool tip.
     virtual void EndEdit() = 0;
     // The image list's index of the image with that key; nullopt without such an image.
@@ -38,24 +50,26 @@ class GridView {
     // The key of image `index`; nullopt without such an image.
     virtual std::optional<QString> ImageKeyOfIndex(int32_t index) = 0;
     // Sizes the columns so that together they fill the visible width.
-    virtual void ColForceFit() = 0;
+    [[nodiscard]] virtual bool ColForceFit() = 0;
     // Lets pending window messages run.
-    virtual void DoEvents() = 0;
+    [[nodiscard]] virtual bool DoEvents() = 0;
 };
 
-// Events of the grid raised by the model; arguments passed by reference are read back.
+// Events of the grid raised by the model; arguments passed by reference are read back. Each
+// answers whether the grid outlived its handlers.
 class GridEvents {
   public:
     virtual ~GridEvents() = default;
-    virtual void RowCountChanged() {}
-    virtual void SelectionChanged() {}
-    virtual void RowColChanged() {}
-    virtual void Scroll() {}
-    virtual void SortComplete() {}
+    [[nodiscard]] virtual bool RowCountChanged() { return true; }
+    [[nodiscard]] virtual bool SelectionChanged() { return true; }
+    [[nodiscard]] virtual bool RowColChanged() { return true; }
+    [[nodiscard]] virtual bool Scroll() { return true; }
+    [[nodiscard]] virtual bool SortComplete() { return true; }
     // One comparison of a custom sort: Swap True puts the row of Value1 before the pivot.
-    virtual void CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
-                            bool& Swap) {
+    [[nodiscard]] virtual bool CustomSort(bool& Ascending, int32_t& col, QString& Value1,
+                                          QString& Value2, bool& Swap) {
         (void)Ascending, (void)col, (void)Value1, (void)Value2, (void)Swap;
+        return true;
     }
 };
 

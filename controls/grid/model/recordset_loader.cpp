@@ -48,19 +48,21 @@ bool isProgressName(const QString& name) {
            lower == QLatin1String("current_life_span_utilised");
 }
 
-void addColumns(GridModel& model, const ado::Fields& fields) {
+bool addColumns(GridModel& model, const ado::Fields& fields) {
     for (int i = 0; i < fields.Count(); ++i) {
         const ado::Field field = fields.Item(i);
         const int type = field.Type();
         if (skipped(type)) continue;
         ColumnSpec wanted;
         wanted.Caption = field.Name();
-        model.AddColumn(wanted);
+        if (model.AddColumn(wanted) < 0) return false;
         const int32_t col = model.Cols() - 1;
         model.LetColType(col, columnTypeOf(type));
-        if (type == ado::adBoolean) model.LetColAlignment(col, lgAlignCenterCenter);
+        if (type == ado::adBoolean && !model.LetColAlignment(col, lgAlignCenterCenter))
+            return false;
         if (isProgressName(field.Name())) model.LetColType(col, lgProgressBar);
     }
+    return true;
 }
 
 // The fields that fill cells, in order.
@@ -83,15 +85,12 @@ void readRecordTexts(const std::vector<ado::Field>& fields, QStringList& texts) 
 
 }  // namespace
 
-void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
+bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
                        bool fitColWidth) {
     try {
-        if (withColumns)
-            model.ClearAll();
-        else
-            model.Clear();
+        if (!(withColumns ? model.ClearAll() : model.Clear())) return false;
         if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
-        if (withColumns) addColumns(model, recordset->Fields());
+        if (withColumns && !addColumns(model, recordset->Fields())) return false;
         if (!(recordset->BOF() && recordset->EOF_())) {
             const int64_t bookmark = recordset->Bookmark();
             recordset->MoveLast();
@@ -105,20 +104,17 @@ void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
                 readRecordTexts(fields, texts);
-                model.AddRowCells(texts, {});
+                if (model.AddRowCells(texts, {}) < 0) return false;
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);
         }
     } catch (const rt::RuntimeError& e) {
-        if (e.number() == rt::err::ObjectVariableNotSet) {
-            model.Clear();
-        } else {
-            forms::MsgBox(e.description(), forms::vbOKOnly, controls::libraryTitle());
-        }
-        return;
+        if (e.number() == rt::err::ObjectVariableNotSet) return model.Clear();
+        forms::MsgBox(e.description(), forms::vbOKOnly, controls::libraryTitle());
+        return true;
     }
-    if (fitColWidth) model.view().ColForceFit();
+    return !fitColWidth || model.view().ColForceFit();
 }
 
 }  // namespace grid

@@ -13,8 +13,9 @@ class GridModel;
 // Rebuilds the columns (addColumns) or keeps them, then appends one row per record; the
 // recordset is only read and is left on the record it stood on. Memo and OLE fields are
 // skipped. With no recordset the rows are cleared silently; any other failure ends the load
-// with a message box showing its description. Nothing is raised to the caller.
-void FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool addColumns = false,
-                       bool fitColWidth = false);
+// with a message box showing its description. Nothing is raised to the caller. False when a
+// handler of the events it raises destroyed the grid.
+[[nodiscard]] bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset,
+                                     bool addColumns = false, bool fitColWidth = false);
 
 }  // namespace grid

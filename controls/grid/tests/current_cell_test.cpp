@@ -14,8 +14,8 @@ using testing::GridFixture;
 TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b", "c"});
-    f.model.LetRowSelected(0, true);
-    f.model.LetRow(5);
+    EXPECT_TRUE(f.model.LetRowSelected(0, true));
+    EXPECT_TRUE(f.model.LetRow(5));
     EXPECT_EQ(f.model.Row(), 2);
     EXPECT_EQ(f.model.currentColPos(), -1);
     EXPECT_FALSE(f.model.RowSelected(0));
@@ -27,24 +27,25 @@ TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
 TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
     struct Case {
         const char* name;
-        std::function<void(GridModel&)> move;
+        std::function<bool(GridModel&)> move;
         int32_t row;  // afterwards
     };
     const Case cases[] = {
-        {"Row let", [](GridModel& m) { m.LetRow(2); }, 2},
-        {"RowColSet with defaults", [](GridModel& m) { m.RowColSet(); }, 0},
-        {"RowColSet of a row", [](GridModel& m) { m.RowColSet(1, -1); }, 1},
+        {"Row let", [](GridModel& m) { return m.LetRow(2); }, 2},
+        {"RowColSet with defaults", [](GridModel& m) { return m.RowColSet(); }, 0},
+        {"RowColSet of a row", [](GridModel& m) { return m.RowColSet(1, -1); }, 1},
         // Greatest first by the first column: "a" moves from position 0 to position 2.
-        {"a sort that moves the current row", [](GridModel& m) { m.Sort(0, lgSTAscending); }, 2},
+        {"a sort that moves the current row", [](GridModel& m) { return m.Sort(0, lgSTAscending); },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridFixture f;
         f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\t1", "b\t2", "c\t3"});
         ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
-        f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
+        EXPECT_TRUE(f.model.RowColSet(0, 1));  // column index 1 is shown at position 2
         ASSERT_EQ(f.model.currentColPos(), 2);
-        c.move(f.model);
+        EXPECT_TRUE(c.move(f.model));
         EXPECT_EQ(f.model.Row(), c.row);
         EXPECT_EQ(f.model.currentColPos(), 2);
     }
@@ -54,7 +55,7 @@ TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\tb\tc"});
     ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
-    f.model.RowColSet(0, 1);  // column index 1 is shown at position 2
+    EXPECT_TRUE(f.model.RowColSet(0, 1));  // column index 1 is shown at position 2
     EXPECT_EQ(f.model.currentColPos(), 2);
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
 }
@@ -62,11 +63,11 @@ TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
 TEST(CurrentCellTest, HiddenTargetsChangeNothing) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b"});
-    f.model.LetColVisible(1, false);
-    f.model.RowColSet(1, 1);
+    EXPECT_TRUE(f.model.LetColVisible(1, false));
+    EXPECT_TRUE(f.model.RowColSet(1, 1));
     EXPECT_EQ(f.model.Row(), -1);
-    f.model.LetRowVisible(1, false);
-    f.model.RowColSet(1, 0);
+    EXPECT_TRUE(f.model.LetRowVisible(1, false));
+    EXPECT_TRUE(f.model.RowColSet(1, 0));
     EXPECT_EQ(f.model.Row(), -1);
     EXPECT_EQ(f.model.currentColPos(), 0);  // the column step ran before the row was refused
 }

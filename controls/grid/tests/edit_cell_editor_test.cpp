@@ -22,16 +22,21 @@ struct RecordingEditEvents : EditEvents {
     bool cancelAfter = false;
     std::function<void(QString&)> rewrite;
     std::vector<int32_t> keys;  // EditKeyPress as received
-    void BeforeEdit(int32_t row, int32_t col, bool& cancel) override {
+    bool BeforeEdit(int32_t row, int32_t col, bool& cancel) override {
         raised << QStringLiteral("BeforeEdit %1 %2").arg(row).arg(col);
         cancel = cancelBefore;
+        return true;
     }
-    void AfterEdit(int32_t row, int32_t col, QString& value, bool& cancel) override {
+    bool AfterEdit(int32_t row, int32_t col, QString& value, bool& cancel) override {
         raised << QStringLiteral("AfterEdit %1 %2 %3").arg(row).arg(col).arg(value);
         if (rewrite) rewrite(value);
         cancel = cancelAfter;
+        return true;
     }
-    void EditKeyPress(int32_t, int32_t& keyAscii) override { keys.push_back(keyAscii); }
+    bool EditKeyPress(int32_t, int32_t& keyAscii) override {
+        keys.push_back(keyAscii);
+        return true;
+    }
 };
 
 // Columns: text, numeric, Boolean, progress bar; three rows; current cell (0, 0).
@@ -57,12 +62,13 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
         settings.AllowEdit = true;
         settings.Font = ax::Font::create(QStringLiteral("Arial"), 10);
         surface.resize(400, 200);
-        model.RowColSet(0, 0);
+        EXPECT_TRUE(model.RowColSet(0, 0));
         events.raised.clear();
     }
     void openAt(int32_t row, int32_t colPos) {
-        model.RowColSet(row, model.columnAt(colPos));
-        editor.StartEdit(false);
+        EXPECT_TRUE(model.RowColSet(row, model.columnAt(colPos)));
+        bool editable = false;
+        EXPECT_TRUE(editor.StartEdit(false, editable));
     }
     QString text() { return editor.txtEdit().Text(); }
 };
@@ -95,7 +101,7 @@ TEST_F(EditFixture, TheEditorLiesOnItsCellInsideTheGridsBorder) {
 TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
     openAt(0, 2);  // Boolean column
     EXPECT_FALSE(editor.EditPending());
-    editor.ForceCellEdit(0, 2);
+    EXPECT_TRUE(editor.ForceCellEdit(0, 2));
     EXPECT_FALSE(editor.EditPending());
 
     edits.cancelBefore = true;
@@ -106,8 +112,10 @@ TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
 
     edits.cancelBefore = false;
     settings.AllowEdit = false;
-    EXPECT_FALSE(editor.StartEdit(false));
-    editor.ForceCellEdit(2, 0, true);  // code may edit while the user may not
+    bool editable = true;
+    EXPECT_TRUE(editor.StartEdit(false, editable));
+    EXPECT_FALSE(editable);
+    EXPECT_TRUE(editor.ForceCellEdit(2, 0, true));  // code may edit while the user may not
     EXPECT_TRUE(editor.EditPending());
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(input.LastKeyCode, 113);
@@ -115,15 +123,15 @@ TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
 }
 
 TEST_F(EditFixture, ForceCellEditOnAnEmptyGridOpensNothing) {
-    model.Clear();
-    editor.ForceCellEdit(0, 0);
+    EXPECT_TRUE(model.Clear());
+    EXPECT_TRUE(editor.ForceCellEdit(0, 0));
     EXPECT_FALSE(editor.EditPending());
 }
 
 TEST_F(EditFixture, CommitStoresTheValueWithTotalAndChangedBit) {
     openAt(1, 1);
     editor.txtEdit().setText(QStringLiteral("25"));
-    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(editor.UpdateCell(), Commit::Stored);
     EXPECT_FALSE(editor.EditPending());
     EXPECT_TRUE(editor.txtEdit().isHidden());
     EXPECT_EQ(model.CellText(1, 1), QStringLiteral("25"));
@@ -134,20 +142,20 @@ TEST_F(EditFixture, CommitStoresTheValueWithTotalAndChangedBit) {
 
 TEST_F(EditFixture, UnchangedOrBlankTextsAndHostRewrites) {
     openAt(0, 0);
-    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(editor.UpdateCell(), Commit::Stored);
     EXPECT_FALSE(edits.raised.join(' ').contains(QStringLiteral("AfterEdit")));
     EXPECT_FALSE(model.CellChanged(0, 0));
 
     openAt(0, 1);
     editor.txtEdit().setText(QStringLiteral("   "));
-    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(editor.UpdateCell(), Commit::Stored);
     EXPECT_EQ(model.CellText(0, 1), QString());
     EXPECT_DOUBLE_EQ(model.TotalsCol(1), 50);
 
     edits.rewrite = [](QString& v) { v = QStringLiteral("100"); };
     openAt(2, 1);
     editor.txtEdit().setText(QStringLiteral("31"));
-    EXPECT_TRUE(editor.UpdateCell());
+    EXPECT_EQ(editor.UpdateCell(), Commit::Stored);
     EXPECT_EQ(model.CellText(2, 1), QStringLiteral("100"));
     EXPECT_DOUBLE_EQ(model.TotalsCol(1), 120);
 }
@@ -182,7 +190,7 @@ TEST_F(EditFixture, ABoundEditorCommitsWhatItHoldsUnlessTheHostReplacesIt) {
             line.setText(QStringLiteral("typed"));
         else
             box.setText(QStringLiteral("typed"));
-        EXPECT_TRUE(editor.UpdateCell());
+        EXPECT_EQ(editor.UpdateCell(), Commit::Stored);
         EXPECT_EQ(edits.raised.last(), QStringLiteral("AfterEdit 1 0 typed"));
         EXPECT_EQ(model.CellText(1, 0), QString::fromLatin1(c.stored));
         EXPECT_TRUE(c.control->isHidden());
@@ -193,12 +201,12 @@ TEST_F(EditFixture, CancelledCommitKeepsTheEditOpen) {
     openAt(0, 0);
     editor.txtEdit().setText(QStringLiteral("changed"));
     edits.cancelAfter = true;
-    EXPECT_FALSE(editor.UpdateCell());
+    EXPECT_EQ(editor.UpdateCell(), Commit::Refused);
     EXPECT_TRUE(editor.EditPending());
     EXPECT_FALSE(editor.txtEdit().isHidden());
     EXPECT_EQ(model.CellText(0, 0), QStringLiteral("alpha"));
     // A new edit elsewhere does not start while the old one cannot be committed.
-    editor.EditCell(1, 0);
+    EXPECT_TRUE(editor.EditCell(1, 0));
     EXPECT_EQ(editor.EditRow(), 0);
 
     editor.CancelEdit();
@@ -214,7 +222,7 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     // Positions 2 and 3 follow: 2 is Boolean but editable by move; lock both to force the wrap.
     model.column(2).Locked = true;
     model.column(3).Locked = true;
-    EXPECT_TRUE(editor.UpdateCell(true));
+    EXPECT_EQ(editor.UpdateCell(true), Commit::Stored);
     EXPECT_EQ(model.currentColPos(), 0);
     EXPECT_EQ(model.currentRow(), 1);
     EXPECT_FALSE(events.raised.contains(QStringLiteral("RowColChanged")));
@@ -223,7 +231,7 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
 
     settings.EditMove = lgMoveDown;
     openAt(1, 0);
-    EXPECT_TRUE(editor.UpdateCell(true));
+    EXPECT_EQ(editor.UpdateCell(true), Commit::Stored);
     EXPECT_EQ(model.currentRow(), 2);
 }
 
@@ -234,14 +242,14 @@ TEST_F(EditFixture, EditorTakesAlignmentAndFontOfTheCell) {
     };
     for (const Case c : {Case{lgAlignRightCenter, 1}, Case{10, 1}, Case{lgAlignCenterCenter, 2},
                          Case{lgAlignLeftBottom, 0}}) {
-        model.LetCellAlignment(0, 0, c.alignment);
+        EXPECT_TRUE(model.LetCellAlignment(0, 0, c.alignment));
         openAt(0, 0);
         EXPECT_EQ(editor.txtEdit().Alignment(), c.expected) << c.alignment;
         editor.CancelEdit();
     }
 
-    model.LetCellFontBold(0, 0, true);
-    model.LetCellFontName(0, 0, QStringLiteral("Courier New"));
+    EXPECT_TRUE(model.LetCellFontBold(0, 0, true));
+    EXPECT_TRUE(model.LetCellFontName(0, 0, QStringLiteral("Courier New")));
     openAt(0, 0);
     EXPECT_TRUE(editor.txtEdit().Font()->Bold());
     EXPECT_EQ(editor.txtEdit().Font()->Name(), QStringLiteral("Courier New"));

@@ -23,7 +23,7 @@ struct HostedEdit : ::testing::Test, testing::RunningGridHost {
         // The widget Qt hands the focus to when the focused editor disappears.
         host.add<QLineEdit>(QRect(10, 270, 100, 24));
         grid->setRedraw(true);
-        grid->model().RowColSet(0, 0);
+        EXPECT_TRUE(grid->model().RowColSet(0, 0));
         grid->setFocus();
         testsupport::processPending();
     }
@@ -50,7 +50,7 @@ TEST_F(HostedEdit, EndingAnEditByKeyLeavesTheFocusOnTheGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grid->model().RowColSet(0, 0);
+        EXPECT_TRUE(grid->model().RowColSet(0, 0));
         editCurrentCell(QStringLiteral("delta%1").arg(c.key == Qt::Key_Escape ? "x" : ""));
         testsupport::keyClick(focus(), c.key);
         EXPECT_EQ(focus(), grid);
@@ -78,7 +78,7 @@ TEST_F(HostedEdit, EnterAndEscapeEndTheEditInColumnsWithAnInputFilter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(grid->model().column(c.col).InputFilter.isEmpty());
-        grid->model().RowColSet(0, c.col);
+        EXPECT_TRUE(grid->model().RowColSet(0, c.col));
         editCurrentCell(QString::fromLatin1(c.typed));
         testsupport::keyClick(focus(), c.key);
         EXPECT_EQ(focus(), grid);
@@ -91,7 +91,7 @@ TEST_F(HostedEdit, EnterAndEscapeEndTheEditInColumnsWithAnInputFilter) {
 
 // The host moves the current row; F2 and ForceCellEdit then edit the current column of it.
 TEST_F(HostedEdit, EditsOpenInTheCurrentColumnAfterTheHostSetsTheRow) {
-    grid->model().RowColSet(0, 1);
+    EXPECT_TRUE(grid->model().RowColSet(0, 1));
     grid->setRow(1);
     EXPECT_EQ(grid->col(), 1);
     testsupport::keyClick(focus(), Qt::Key_F2);
@@ -115,7 +115,7 @@ TEST_F(HostedEdit, RowNumberSettingsWaitUntilNoEditIsOpen) {
          {QStringLiteral("ShowRowNumbers"), QStringLiteral("ShowRowNumbersVary")}) {
         SCOPED_TRACE(name.toStdString());
         const bool before = grid->getProperty(name).toBool();
-        grid->model().RowColSet(0, 0);
+        EXPECT_TRUE(grid->model().RowColSet(0, 0));
         testsupport::keyClick(focus(), Qt::Key_F2);
         ASSERT_TRUE(grid->EditPending());
         const QRect placed = editor().geometry();
@@ -181,7 +181,7 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
             load({{"Name", lgString, 120}});
             addRows({QStringLiteral("alpha")});
             grid->setProperty(QStringLiteral("AllowEdit"), true);
-            grid->model().RowColSet(0, 0);
+            EXPECT_TRUE(grid->model().RowColSet(0, 0));
             grid->setFocus();
         }
         const QPointer<LedgerGrid> alive(grid);

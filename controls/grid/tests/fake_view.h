@@ -23,9 +23,10 @@ class FakeView : public GridView {
     std::map<QString, int32_t> images;  // image keys and their indexes
     GridModel* model = nullptr;         // set by the fixture, told of each paint asked for
 
-    void DrawGrid(bool redraw, bool) override {
+    bool DrawGrid(bool redraw, bool) override {
         if (model) model->paintAsked(redraw);
         if (redraw) ++paints;
+        return true;
     }
     void CalcMetrics() override { ++metrics; }
     void SetScrollBars() override { ++scrollBarSets; }
@@ -34,9 +35,9 @@ class FakeView : public GridView {
     void ScrollCellIntoView(int32_t, int32_t) override {}
     void AutoRowHeight(int32_t) override {}
     int32_t VisibleWidth() override { return visibleWidth; }
-    bool UpdateCell(bool) override {
+    Commit commitEdit(bool) override {
         ++updateCells;
-        return acceptEdit;
+        return acceptEdit ? Commit::Stored : Commit::Refused;
     }
     void EndEdit() override {}
     std::optional<int32_t> ImageIndexOfKey(const QString& key) override {
@@ -49,8 +50,8 @@ class FakeView : public GridView {
             if (i == index) return key;
         return std::nullopt;
     }
-    void ColForceFit() override {}
-    void DoEvents() override {}
+    bool ColForceFit() override { return true; }
+    bool DoEvents() override { return true; }
 };
 
 class RecordingEvents : public GridEvents {
@@ -59,17 +60,22 @@ class RecordingEvents : public GridEvents {
     // Answers each CustomSort; the default never swaps.
     std::function<bool(const QString&, const QString&, bool)> customSort;
 
-    void RowCountChanged() override { raised << QStringLiteral("RowCountChanged"); }
-    void SelectionChanged() override { raised << QStringLiteral("SelectionChanged"); }
-    void RowColChanged() override { raised << QStringLiteral("RowColChanged"); }
-    void Scroll() override { raised << QStringLiteral("Scroll"); }
-    void SortComplete() override { raised << QStringLiteral("SortComplete"); }
-    void CustomSort(bool& ascending, int32_t&, QString& value1, QString& value2,
+    bool RowCountChanged() override { return record(QStringLiteral("RowCountChanged")); }
+    bool SelectionChanged() override { return record(QStringLiteral("SelectionChanged")); }
+    bool RowColChanged() override { return record(QStringLiteral("RowColChanged")); }
+    bool Scroll() override { return record(QStringLiteral("Scroll")); }
+    bool SortComplete() override { return record(QStringLiteral("SortComplete")); }
+    bool CustomSort(bool& ascending, int32_t&, QString& value1, QString& value2,
                     bool& swap) override {
-        raised << QStringLiteral("CustomSort");
+        record(QStringLiteral("CustomSort"));
         if (customSort) swap = customSort(value1, value2, ascending);
         value1 = QStringLiteral("overwritten");
         value2 = QStringLiteral("overwritten");
+        return true;
+    }
+    bool record(const QString& name) {
+        raised << name;
+        return true;
     }
     int count(const QString& name) const { return int(raised.count(name)); }
 };

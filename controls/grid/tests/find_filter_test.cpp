@@ -56,7 +56,7 @@ TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tx", "b\ty"});
     f.model.setSetting(&GridSettings::SearchColumn, 1);
-    f.model.LetRowVisible(1, false);
+    EXPECT_TRUE(f.model.LetRowVisible(1, false));
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), 1);  // hidden rows are searched
     f.model.setSetting(&GridSettings::SearchColumn, -3);
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), -1);
@@ -66,16 +66,16 @@ TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
 TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"apple", "apricot", "banana", "grape", "pineapple"});
-    f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike);
-    f.model.FilterOn(QStringLiteral("p"), 0, lgSMBeginsWith);
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("p"), 0, lgSMBeginsWith));
     std::vector<bool> visible;
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         visible.push_back(f.model.RowVisible(p));
     EXPECT_EQ(visible, (std::vector<bool>{false, false, false, false, true}));
-    f.model.FilterOff(3);
+    EXPECT_TRUE(f.model.FilterOff(3));
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_TRUE(f.model.RowVisible(3));
-    f.model.FilterOff();
+    EXPECT_TRUE(f.model.FilterOff());
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         EXPECT_TRUE(f.model.RowVisible(p));
 }
@@ -86,31 +86,31 @@ TEST(FilterTest, OffBringsTheCurrentRowIntoView) {
     for (int i = 0; i < 50; ++i)
         texts << QStringLiteral("row %1").arg(i);
     f.fill({{"T", lgString}}, texts);
-    f.model.SetRowCol(37, f.model.currentColPos(), false, true);
-    f.model.FilterOn(QStringLiteral("row 3"), 0, lgSMBeginsWith);
+    EXPECT_TRUE(f.model.SetRowCol(37, f.model.currentColPos(), false, true));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("row 3"), 0, lgSMBeginsWith));
     f.view.scroll[1] = 0;
-    f.model.FilterOff();
+    EXPECT_TRUE(f.model.FilterOff());
     EXPECT_EQ(f.view.scroll[1], 37);
 }
 
 TEST(FilterTest, StartingRowAndModeThree) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
-    f.model.FilterOn(QStringLiteral("a"), 0, 3, false, 2);
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, 3, false, 2));
     EXPECT_TRUE(f.model.RowVisible(0));
     EXPECT_TRUE(f.model.RowVisible(1));
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_FALSE(f.model.RowVisible(3));
-    f.model.FilterOn(QStringLiteral("a"), 0, lgSMEqual, false, 7);  // outside: nothing
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, lgSMEqual, false, 7));  // outside: nothing
     EXPECT_TRUE(f.model.RowVisible(1));
 }
 
 TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b"});
-    f.model.LetRedraw(true);
+    EXPECT_TRUE(f.model.LetRedraw(true));
     try {
-        f.model.FilterOn(QStringLiteral("a"), 4);
+        EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 4));
         FAIL() << "bad column accepted";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
@@ -122,9 +122,9 @@ TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
 TEST(FilterTest, SuspendedFilterPaintsOnce) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
-    f.model.LetRedraw(true);
+    EXPECT_TRUE(f.model.LetRedraw(true));
     const int paints = f.view.paints;
-    f.model.FilterOn(QStringLiteral("a"), 0);
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0));
     EXPECT_EQ(f.view.paints, paints + 1);
 }
 

@@ -27,7 +27,7 @@ struct RunningGrid : ::testing::Test {
         for (int r = 0; r < 40; ++r)
             grid->model().AddRow(RowSpec{QStringLiteral("item %1").arg(r)});
         grid->setRedraw(true);
-        grid->model().RowColSet(0, 0);
+        EXPECT_TRUE(grid->model().RowColSet(0, 0));
         grid->setFocus();
         testsupport::processPending();
     }

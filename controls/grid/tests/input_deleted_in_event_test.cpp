@@ -18,18 +18,31 @@ namespace grid {
 namespace {
 
 struct DeletedInEvent : ::testing::Test, testing::RunningGridHost {
+    testsupport::SteppedClock clock;  // drives the drag selection's auto-scroll
+
     DeletedInEvent() {
-        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}, {"Done", lgBoolean, 60}});
+        load({{"Name", lgString, 120},
+              {"Amount", lgNumeric, 80},
+              {"Done", lgBoolean, 60},
+              {"Act", lgButton, 50},
+              {"Own", lgCustom, 60}});
         QStringList rows;
         for (int r = 0; r < 40; ++r)
-            rows << QStringLiteral("item %1\t%2\tFalse").arg(r).arg((r * 7) % 40);
+            rows
+                << QStringLiteral("item %1\t%2\tFalse\tgo\t%3").arg(r).arg((r * 7) % 40).arg(r % 5);
         addRows(rows);
         grid->setProperty(QStringLiteral("AllowColumnSort"), true);
         grid->setProperty(QStringLiteral("AllowInsert"), true);
+        grid->setProperty(QStringLiteral("AllowDelete"), true);
         grid->setProperty(QStringLiteral("AllowEdit"), true);
         grid->setRedraw(true);
-        grid->model().RowColSet(2, 0);
+        grid->setRow(2);
+        grid->setCol(0);
         grid->setFocus();
+        testsupport::processPending();
+    }
+    void set(const char* property, const QVariant& value) {
+        grid->setProperty(QString::fromLatin1(property), value);
         testsupport::processPending();
     }
     // A point of the host window over the grid's point p.
@@ -40,6 +53,14 @@ struct DeletedInEvent : ::testing::Test, testing::RunningGridHost {
         const int y = grid->interaction().geometry().HeaderBottom / 2;
         return onHost(QPoint(cellPoint(0, colPos).x(), y + grid->contentsRect().top()));
     }
+    // On the header band, on the right edge of the column at colPos.
+    QPoint divider(int32_t colPos) {
+        grid->interaction().sync();
+        gdi::RECT edges;
+        ColumnLeft(grid->model(), grid->interaction().geometry(), colPos, edges);
+        return QPoint(onHost(QPoint(edges.right + grid->contentsRect().left(), 0)).x(),
+                      header(colPos).y());
+    }
     // A point on the check box of the Boolean cell.
     QPoint checkBox(int32_t row) {
         grid->interaction().sync();
@@ -49,8 +70,13 @@ struct DeletedInEvent : ::testing::Test, testing::RunningGridHost {
         const QPoint centre((box.left + box.right) / 2, (box.top + box.bottom) / 2);
         return onHost(centre + grid->contentsRect().topLeft());
     }
+    QWidget* window() { return host.widget(); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(host.widget()->windowHandle(), k, modifiers);
+        QTest::keyClick(window()->windowHandle(), k, modifiers);
+        testsupport::processPending();
+    }
+    void press(Qt::Key k) {
+        QTest::keyPress(window()->windowHandle(), k);
         testsupport::processPending();
     }
 };
@@ -69,11 +95,13 @@ struct Case {
     const char* name;
     Deleter connect;
     std::function<void(DeletedInEvent&)> act;
+    std::function<void(DeletedInEvent&)> before = {};  // settings and steps before the handler
 };
 
 struct DeletedInEach : DeletedInEvent, ::testing::WithParamInterface<Case> {};
 
 TEST_P(DeletedInEach, TheGridStopsAtTheEventThatDeletedIt) {
+    if (GetParam().before) GetParam().before(*this);
     const QPointer<LedgerGrid> alive(grid);
     int raised = 0;
     GetParam().connect(grid, [this, &raised] {
@@ -84,44 +112,99 @@ TEST_P(DeletedInEach, TheGridStopsAtTheEventThatDeletedIt) {
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(alive.isNull());
     grid = nullptr;
-    // The host window goes on taking input.
-    testsupport::mouseClick(host.widget(), QPoint(100, 100));
+    // The host window goes on taking input, and the timers of the grid stay quiet.
+    clock.advance(200);
+    testsupport::mouseClick(window(), QPoint(100, 100));
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Down);
+    testsupport::processPending();
+}
+
+void click(DeletedInEvent& t, QPoint at) {
+    testsupport::mouseClick(t.window(), at);
+}
+void rowFocus(DeletedInEvent& t) {
+    t.set("FocusRectMode", lgRow);
+}
+void columnFocus(DeletedInEvent& t) {
+    t.set("FocusRectMode", lgCol);
+}
+void openEditWithF2(DeletedInEvent& t) {
+    t.key(Qt::Key_F2);
+    t.key(Qt::Key_X);
 }
 
 const Case kCases[] = {
+    // The mouse.
     {"MouseDown", on(&LedgerGrid::MouseDown),
      [](DeletedInEvent& t) {
          const QPoint at = t.cell(3, 0);
-         testsupport::mousePress(t.host.widget(), at);
-         testsupport::mouseRelease(t.host.widget(), at);
+         testsupport::mousePress(t.window(), at);
+         testsupport::mouseRelease(t.window(), at);
      }},
-    {"Click", on(&LedgerGrid::Click),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.cell(3, 0)); }},
-    {"CellClick", on(&LedgerGrid::CellClick),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.cell(3, 1)); }},
-    {"DblClick", on(&LedgerGrid::DblClick),
-     [](DeletedInEvent& t) {
-         const QPoint at = t.cell(3, 0);
-         testsupport::mouseClick(t.host.widget(), at);
-         testsupport::mouseDoubleClick(t.host.widget(), at);
-     }},
-    {"ColumnClickOnAHeader", on(&LedgerGrid::ColumnClick),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.header(1)); }},
-    {"ColumnClickOnACell", on(&LedgerGrid::ColumnClick),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.cell(4, 1)); }},
-    {"SortComplete", on(&LedgerGrid::SortComplete),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.header(1)); }},
-    {"BeforeInsert", on(&LedgerGrid::BeforeInsert),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
-    {"AfterEditOfACheckBox", on(&LedgerGrid::AfterEdit),
-     [](DeletedInEvent& t) { testsupport::mouseClick(t.host.widget(), t.checkBox(3)); }},
-    {"RequestRowData", on(&LedgerGrid::RequestRowData),
-     [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ControlModifier); }},
     // Qt follows a right press with a context-menu event to the widget it picked for the press.
     {"MouseDownOfTheRightButton", on(&LedgerGrid::MouseDown),
+     [](DeletedInEvent& t) { testsupport::mouseClick(t.window(), t.cell(3, 0), Qt::RightButton); }},
+    {"MouseUp", on(&LedgerGrid::MouseUp), [](DeletedInEvent& t) { click(t, t.cell(3, 0)); }},
+    {"MouseMove", on(&LedgerGrid::MouseMove),
+     [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), t.cell(4, 1)); }},
+    {"MouseEnter", on(&LedgerGrid::MouseEnter),
+     [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), t.cell(4, 1)); },
+     [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), QPoint(440, 300)); }},
+    {"MouseLeave", on(&LedgerGrid::MouseLeave),
+     [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), QPoint(440, 300)); },
+     [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), t.cell(4, 1)); }},
+    {"Click", on(&LedgerGrid::Click), [](DeletedInEvent& t) { click(t, t.cell(3, 0)); }},
+    {"CellClick", on(&LedgerGrid::CellClick), [](DeletedInEvent& t) { click(t, t.cell(3, 1)); }},
+    {"DblClick", on(&LedgerGrid::DblClick),
      [](DeletedInEvent& t) {
-         testsupport::mouseClick(t.host.widget(), t.cell(3, 0), Qt::RightButton);
+         click(t, t.cell(3, 1));
+         testsupport::mouseDoubleClick(t.window(), t.cell(3, 1));
      }},
+    {"ColumnClickOnAHeader", on(&LedgerGrid::ColumnClick),
+     [](DeletedInEvent& t) { click(t, t.header(1)); }},
+    {"ColumnClickOnACell", on(&LedgerGrid::ColumnClick),
+     [](DeletedInEvent& t) { click(t, t.cell(4, 1)); }},
+    {"CellButtonClick", on(&LedgerGrid::CellButtonClick),
+     [](DeletedInEvent& t) { click(t, t.cell(4, 3)); }},
+    {"RowColChangedOfAClick", on(&LedgerGrid::RowColChanged),
+     [](DeletedInEvent& t) { click(t, t.cell(5, 0)); }},
+    {"SelectionChangedOfAClick", on(&LedgerGrid::SelectionChanged),
+     [](DeletedInEvent& t) { click(t, t.cell(5, 0)); }},
+    {"SortComplete", on(&LedgerGrid::SortComplete),
+     [](DeletedInEvent& t) { click(t, t.header(1)); }},
+    {"CustomSort", on(&LedgerGrid::CustomSort), [](DeletedInEvent& t) { click(t, t.header(4)); }},
+    {"RowCheckedByItsBox", on(&LedgerGrid::RowChecked),
+     [](DeletedInEvent& t) { click(t, t.onHost(QPoint(8, t.cellPoint(3, 0).y()))); },
+     [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
+    {"AfterEditOfACheckBox", on(&LedgerGrid::AfterEdit),
+     [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
+    {"BeforeEditOfAClick", on(&LedgerGrid::BeforeEdit),
+     [](DeletedInEvent& t) { click(t, t.cell(2, 0)); },
+     [](DeletedInEvent& t) { t.set("EditTrigger", 8); }},
+    {"BeforeEditOfADoubleClick", on(&LedgerGrid::BeforeEdit),
+     [](DeletedInEvent& t) {
+         click(t, t.cell(3, 0));
+         testsupport::mouseDoubleClick(t.window(), t.cell(3, 0));
+     }},
+    // The open edit is committed by the press on the header, before the sort it starts.
+    {"AfterEditOfAHeaderClick", on(&LedgerGrid::AfterEdit),
+     [](DeletedInEvent& t) { click(t, t.header(1)); }, openEditWithF2},
+    {"ColumnSizeChangedWhileADividerIsDragged", on(&LedgerGrid::ColumnSizeChanged),
+     [](DeletedInEvent& t) {
+         const QPoint at = t.divider(0);
+         testsupport::mouseMove(t.window(), at);
+         testsupport::mousePress(t.window(), at);
+         testsupport::mouseMove(t.window(), at + QPoint(30, 0));
+         testsupport::mouseRelease(t.window(), at + QPoint(30, 0));
+     },
+     [](DeletedInEvent& t) { t.set("AllowColumnResizing", true); }},
+    {"ColumnOrderChangedOfAHeaderSwap", on(&LedgerGrid::ColumnOrderChanged),
+     [](DeletedInEvent& t) {
+         testsupport::mousePress(t.window(), t.header(0));
+         testsupport::mouseMove(t.window(), t.header(1));
+         testsupport::mouseRelease(t.window(), t.header(1));
+     },
+     [](DeletedInEvent& t) { t.set("AllowColumnSwap", true); }},
     // The bar is a child of the grid, destroyed inside its own press.
     {"ScrollByTheBarsArrow", on(&LedgerGrid::Scroll),
      [](DeletedInEvent& t) {
@@ -130,8 +213,63 @@ const Case kCases[] = {
              if (b->orientation() == Qt::Vertical && b->isVisible()) bar = b;
          ASSERT_NE(bar, nullptr);
          const QPoint downArrow(bar->width() / 2, bar->height() - 4);
-         testsupport::mouseClick(t.host.widget(), bar->mapTo(t.host.widget(), downArrow));
+         click(t, bar->mapTo(t.window(), downArrow));
      }},
+    {"ScrollByTheWheel", on(&LedgerGrid::Scroll),
+     [](DeletedInEvent& t) { testsupport::turnWheel(t.window(), t.cell(3, 0), -1); }},
+    {"ScrollOfADragSelectionsAutoScroll", on(&LedgerGrid::Scroll),
+     [](DeletedInEvent& t) {
+         testsupport::mousePress(t.window(), t.cell(3, 0));
+         const QPoint below(t.cell(3, 0).x(), t.onHost(QPoint(0, t.grid->height() + 10)).y());
+         testsupport::mouseMove(t.window(), below);
+         t.clock.advance(100);
+         testsupport::mouseRelease(t.window(), below);
+     },
+     [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiStandard); }},
+    {"RequestRowData", on(&LedgerGrid::RequestRowData),
+     [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ControlModifier); }},
+    // The keyboard.
+    {"KeyDown", on(&LedgerGrid::KeyDown), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
+    {"KeyPress", on(&LedgerGrid::KeyPress), [](DeletedInEvent& t) { t.key(Qt::Key_Q); },
+     [](DeletedInEvent& t) { t.set("EditTrigger", 4); }},
+    {"KeyUp", on(&LedgerGrid::KeyUp), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
+    {"RowColChangedOfAnArrow", on(&LedgerGrid::RowColChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
+    {"SelectionChangedOfShiftEnd", on(&LedgerGrid::SelectionChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ShiftModifier); },
+     [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiStandard); }},
+    {"SelectionChangedOfCtrlA", on(&LedgerGrid::SelectionChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_A, Qt::ControlModifier); },
+     [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiLatch); }},
+    {"BeforeEditOfF2", on(&LedgerGrid::BeforeEdit), [](DeletedInEvent& t) { t.key(Qt::Key_F2); }},
+    {"EditKeyPressOfTyping", on(&LedgerGrid::EditKeyPress), openEditWithF2},
+    {"AfterEditOfEnter", on(&LedgerGrid::AfterEdit),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Return); }, openEditWithF2},
+    {"BeforeInsert", on(&LedgerGrid::BeforeInsert),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
+    {"RowCountChangedOfInsert", on(&LedgerGrid::RowCountChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
+    {"AfterInsert", on(&LedgerGrid::AfterInsert), [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
+    // Delete removes the row in row focus, clears the cell in column focus.
+    {"BeforeDelete", on(&LedgerGrid::BeforeDelete),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
+    {"RowCountChangedOfDelete", on(&LedgerGrid::RowCountChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
+    {"AfterDelete", on(&LedgerGrid::AfterDelete), [](DeletedInEvent& t) { t.key(Qt::Key_Delete); },
+     rowFocus},
+    {"BeforeEditOfDeleteInColumnFocus", on(&LedgerGrid::BeforeEdit),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+    {"BeforeDeleteInColumnFocus", on(&LedgerGrid::BeforeDelete),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+    {"AfterEditOfDeleteInColumnFocus", on(&LedgerGrid::AfterEdit),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+    {"AfterDeleteInColumnFocus", on(&LedgerGrid::AfterDelete),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+    {"RowCheckedBySpace", on(&LedgerGrid::RowChecked),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
+     [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
+    {"CellButtonClickBySpace", on(&LedgerGrid::CellButtonClick),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(3); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, DeletedInEach, ::testing::ValuesIn(kCases),

@@ -16,35 +16,59 @@ struct Recorder : KeyEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
     bool cancelAfter = false;
-    void KeyDown(int& k, int&) override { raised << QStringLiteral("KeyDown %1").arg(k); }
-    void KeyPress(int& k) override { raised << QStringLiteral("KeyPress %1").arg(k); }
-    void KeyUp(int& k, int&) override { raised << QStringLiteral("KeyUp %1").arg(k); }
-    void BeforeInsert(int32_t r, bool& c) override {
+    bool KeyDown(int& k, int&) override {
+        raised << QStringLiteral("KeyDown %1").arg(k);
+        return true;
+    }
+    bool KeyPress(int& k) override {
+        raised << QStringLiteral("KeyPress %1").arg(k);
+        return true;
+    }
+    bool KeyUp(int& k, int&) override {
+        raised << QStringLiteral("KeyUp %1").arg(k);
+        return true;
+    }
+    bool BeforeInsert(int32_t r, bool& c) override {
         raised << QStringLiteral("BeforeInsert %1").arg(r);
         c = cancel;
+        return true;
     }
-    void AfterInsert(int32_t r) override { raised << QStringLiteral("AfterInsert %1").arg(r); }
-    void BeforeDelete(int32_t r, bool& c) override {
+    bool AfterInsert(int32_t r) override {
+        raised << QStringLiteral("AfterInsert %1").arg(r);
+        return true;
+    }
+    bool BeforeDelete(int32_t r, bool& c) override {
         raised << QStringLiteral("BeforeDelete %1").arg(r);
         c = c || cancel;
+        return true;
     }
-    void AfterDelete() override { raised << QStringLiteral("AfterDelete"); }
-    void RowChecked(int32_t r) override { raised << QStringLiteral("RowChecked %1").arg(r); }
-    void CellHandClick(int32_t, int32_t, int&) override {
+    bool AfterDelete() override {
+        raised << QStringLiteral("AfterDelete");
+        return true;
+    }
+    bool RowChecked(int32_t r) override {
+        raised << QStringLiteral("RowChecked %1").arg(r);
+        return true;
+    }
+    bool CellHandClick(int32_t, int32_t, int&) override {
         raised << QStringLiteral("CellHandClick");
+        return true;
     }
-    void CellButtonClick(int32_t r, int32_t c) override {
+    bool CellButtonClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
+        return true;
     }
-    void BeforeEdit(int32_t r, int32_t c, bool& cancelEdit) override {
+    bool BeforeEdit(int32_t r, int32_t c, bool& cancelEdit) override {
         raised << QStringLiteral("BeforeEdit %1 %2").arg(r).arg(c);
         cancelEdit = cancel;
+        return true;
     }
-    void AfterEdit(int32_t r, int32_t c, QString& v, bool& cancelEdit) override {
+    bool AfterEdit(int32_t r, int32_t c, QString& v, bool& cancelEdit) override {
         raised << QStringLiteral("AfterEdit %1 %2 %3").arg(r).arg(c).arg(v);
         cancelEdit = cancelAfter;
+        return true;
     }
-    void EditKeyPress(int32_t, int32_t&) override {}
+    bool EditKeyPress(int32_t, int32_t&) override { return true; }
 };
 
 // Columns: name, Boolean, button; ten rows "row0".."row9", all shown; current cell (0, 0).
@@ -81,17 +105,17 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
         model.paintEnded(9, -1, false);  // rows 0 to 9 shown whole
         geometry.HeaderBottom = 20;
         geometry.InnerHeight = 120;
-        model.RowColSet(0, 0);
+        EXPECT_TRUE(model.RowColSet(0, 0));
         events.raised.clear();
     }
     int press(int key, int shift = 0) {
         int k = key;
-        handler.KeyDown(k, shift);
+        EXPECT_TRUE(handler.KeyDown(k, shift));
         return k;
     }
     void type(QChar c) {
         int k = c.unicode();
-        handler.KeyPress(k);
+        EXPECT_TRUE(handler.KeyPress(k));
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
@@ -102,9 +126,9 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
 };
 
 TEST_F(KeyFixture, AGridWithoutRowsIgnoresKeysButReportsTheirRelease) {
-    model.Clear();
+    EXPECT_TRUE(model.Clear());
     EXPECT_EQ(press(40), 40);
-    handler.KeyUp(40, 0);
+    EXPECT_TRUE(handler.KeyUp(40, 0));
     EXPECT_EQ(rec.raised, QStringList{QStringLiteral("KeyUp 40")});
 }
 
@@ -113,24 +137,24 @@ TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
     EXPECT_EQ(model.currentRow(), 1);
     EXPECT_EQ(selected(), QList<int32_t>{1});
     EXPECT_EQ(rec.raised.last(), QStringLiteral("KeyDown 40"));  // as pressed
-    model.LetRowLocked(2, true);
+    EXPECT_TRUE(model.LetRowLocked(2, true));
     press(40);
     EXPECT_EQ(model.currentRow(), 3);
-    model.RowColSet(9, -1);
+    EXPECT_TRUE(model.RowColSet(9, -1));
     press(40);
     EXPECT_EQ(model.currentRow(), 9);
 
-    model.RowColSet(1, 0);
-    model.LetRowLocked(0, true);
+    EXPECT_TRUE(model.RowColSet(1, 0));
+    EXPECT_TRUE(model.LetRowLocked(0, true));
     press(38);  // row 0 is locked too: the move is refused
     EXPECT_EQ(model.currentRow(), 1);
 
-    model.LetColLocked(1, true);
-    model.LetColLocked(2, true);
-    model.SetRowCol(model.currentRow(), 0, false, true);
+    EXPECT_TRUE(model.LetColLocked(1, true));
+    EXPECT_TRUE(model.LetColLocked(2, true));
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true));
     press(39);
     EXPECT_EQ(model.currentColPos(), 0);
-    model.LetColLocked(2, false);
+    EXPECT_TRUE(model.LetColLocked(2, false));
     press(37);  // wraps to the last good column
     EXPECT_EQ(model.currentColPos(), 2);
     press(39);
@@ -169,7 +193,7 @@ TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
 
 TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
     model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    model.RowColSet(7, -1);
+    EXPECT_TRUE(model.RowColSet(7, -1));
     press(35, 1);
     EXPECT_EQ(selected(), (QList<int32_t>{7, 8, 9}));
     EXPECT_EQ(model.currentRow(), 9);
@@ -182,7 +206,7 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
     EXPECT_FALSE(rec.raised.join(' ').contains(QStringLiteral("Insert")));
 
     keys.AllowInsert = true;
-    model.RowColSet(3, -1);
+    EXPECT_TRUE(model.RowColSet(3, -1));
     press(45);
     EXPECT_EQ(model.Rows(), 11);
     EXPECT_EQ(model.currentRow(), 3);
@@ -204,10 +228,10 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
 TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
     keys.AllowDelete = true;
     keys.ColumnFocus = true;
-    model.SetRowCol(model.currentRow(), 1, false, true);  // Boolean
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true));  // Boolean
     EXPECT_EQ(press(46), 0);
     EXPECT_TRUE(rec.raised.filter(QStringLiteral("Before")).isEmpty());
-    model.SetRowCol(model.currentRow(), 0, false, true);
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true));
     press(46);
     EXPECT_EQ(model.CellText(0, 0), QString());
     EXPECT_EQ(rec.raised.filter(QStringLiteral("Edit")),
@@ -219,9 +243,9 @@ TEST_F(KeyFixture, DeleteInColumnFocusKeepsTheColumnTotalsRight) {
     keys.AllowDelete = true;
     keys.ColumnFocus = true;
     for (int32_t r = 0; r < 10; ++r)
-        model.LetCellText(r, 0, QString::number(r + 1));
+        EXPECT_TRUE(model.LetCellText(r, 0, QString::number(r + 1)));
     EXPECT_DOUBLE_EQ(model.TotalsCol(0), 55);
-    model.SetRowCol(3, 0, false, true);
+    EXPECT_TRUE(model.SetRowCol(3, 0, false, true));
     press(46);
     EXPECT_EQ(model.CellText(3, 0), QString());
     EXPECT_DOUBLE_EQ(model.TotalsCol(0), 51);
@@ -242,7 +266,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
         {"vetoed after", false, true, "False", true, false},
     };
     editSettings.AllowEdit = true;
-    model.SetRowCol(model.currentRow(), 1, false, true);
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridCell& cell = model.rowAt(0).Cells.at(1);
@@ -261,7 +285,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
 }
 
 TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
-    model.SetRowCol(model.currentRow(), 2, false, true);
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 2, false, true));
     press(32);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
     keys.RowCheckBoxes = true;
@@ -273,7 +297,7 @@ TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
 TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
     testsupport::SteppedClock clock;
     for (int r = 0; r < 10; ++r)
-        model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x");
+        EXPECT_TRUE(model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x"));
     model.setSetting(&GridSettings::SearchColumn, 0);
     clock.advance(2000);
     type('b');

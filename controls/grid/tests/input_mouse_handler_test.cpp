@@ -13,39 +13,65 @@ namespace {
 struct Recorder : MouseEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
-    void MouseDown(int&, int&, float&, float&) override { raised << QStringLiteral("MouseDown"); }
-    void MouseMove(int&, int&, float&, float&) override {}
-    void MouseUp(int&, int&, float&, float&) override { raised << QStringLiteral("MouseUp"); }
-    void Click() override { raised << QStringLiteral("Click"); }
-    void DblClick() override { raised << QStringLiteral("DblClick"); }
-    void CellClick(int32_t r, int32_t c, int&) override {
+    bool MouseDown(int&, int&, float&, float&) override {
+        raised << QStringLiteral("MouseDown");
+        return true;
+    }
+    bool MouseMove(int&, int&, float&, float&) override { return true; }
+    bool MouseUp(int&, int&, float&, float&) override {
+        raised << QStringLiteral("MouseUp");
+        return true;
+    }
+    bool Click() override {
+        raised << QStringLiteral("Click");
+        return true;
+    }
+    bool DblClick() override {
+        raised << QStringLiteral("DblClick");
+        return true;
+    }
+    bool CellClick(int32_t r, int32_t c, int&) override {
         raised << QStringLiteral("CellClick %1 %2").arg(r).arg(c);
+        return true;
     }
-    void CellButtonClick(int32_t r, int32_t c) override {
+    bool CellButtonClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
+        return true;
     }
-    void CellImageClick(int32_t r, int32_t c) override {
+    bool CellImageClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellImageClick %1 %2").arg(r).arg(c);
+        return true;
     }
-    void CellHandClick(int32_t, int32_t, int&) override {
+    bool CellHandClick(int32_t, int32_t, int&) override {
         raised << QStringLiteral("CellHandClick");
+        return true;
     }
-    void ColumnClick(int32_t c) override { raised << QStringLiteral("ColumnClick %1").arg(c); }
-    void ColumnSizeChanged(int32_t c, int32_t) override {
+    bool ColumnClick(int32_t c) override {
+        raised << QStringLiteral("ColumnClick %1").arg(c);
+        return true;
+    }
+    bool ColumnSizeChanged(int32_t c, int32_t) override {
         raised << QStringLiteral("ColumnSizeChanged %1").arg(c);
+        return true;
     }
-    void ColumnOrderChanged(int32_t to, int32_t from) override {
+    bool ColumnOrderChanged(int32_t to, int32_t from) override {
         raised << QStringLiteral("ColumnOrderChanged %1 %2").arg(to).arg(from);
+        return true;
     }
-    void RowChecked(int32_t r) override { raised << QStringLiteral("RowChecked %1").arg(r); }
-    void BeforeEdit(int32_t, int32_t, bool& c) override {
+    bool RowChecked(int32_t r) override {
+        raised << QStringLiteral("RowChecked %1").arg(r);
+        return true;
+    }
+    bool BeforeEdit(int32_t, int32_t, bool& c) override {
         raised << QStringLiteral("BeforeEdit");
         c = cancel;
+        return true;
     }
-    void AfterEdit(int32_t, int32_t, QString& v, bool&) override {
+    bool AfterEdit(int32_t, int32_t, QString& v, bool&) override {
         raised << QStringLiteral("AfterEdit ") + v;
+        return true;
     }
-    void EditKeyPress(int32_t, int32_t&) override {}
+    bool EditKeyPress(int32_t, int32_t&) override { return true; }
 };
 
 // Columns name, Boolean, button of 100 pixels; rows of 20 under a 20-pixel header.
@@ -86,9 +112,9 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
     // The pointer arrives, then presses and releases the left button; rows are 20 pixels
     // from y = 20.
     void click(float x, float y, int shift = 0) {
-        mouse.MouseMove(0, shift, x, y);
-        mouse.MouseDown(1, shift, x, y);
-        mouse.MouseUp(1, shift, x, y);
+        EXPECT_TRUE(mouse.MouseMove(0, shift, x, y));
+        EXPECT_TRUE(mouse.MouseDown(1, shift, x, y));
+        EXPECT_TRUE(mouse.MouseUp(1, shift, x, y));
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
@@ -122,7 +148,7 @@ TEST_F(MouseFixture, LockedRowsRaiseNoPressAndClearTheSelectionOnRelease) {
     click(50, 30);
     click(50, 110);
     rec.raised.clear();
-    model.LetRowLocked(2, true);
+    EXPECT_TRUE(model.LetRowLocked(2, true));
     click(50, 70);
     EXPECT_EQ(rec.raised, QStringList{QStringLiteral("ColumnClick 0")});
     EXPECT_EQ(selected(), QList<int32_t>{model.currentRow()});  // only the current row stays
@@ -157,8 +183,8 @@ TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
     EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnClick 0")));
     rec.raised.clear();
-    mouse.MouseDown(1, 0, 50, 10);
-    mouse.MouseUp(1, 0, 150, 10);
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10));
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 150, 10));
     EXPECT_EQ(rec.raised.filter(QStringLiteral("ColumnClick")),
               QStringList{QStringLiteral("ColumnClick 1")});
     EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);  // no second sort
@@ -167,28 +193,28 @@ TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
 TEST_F(MouseFixture, ButtonCellsReportEveryRelease) {
     click(250, 30);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
-    mouse.Click();
+    EXPECT_TRUE(mouse.Click());
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellClick 0 2")));
 }
 
 TEST_F(MouseFixture, DividerDragSizesTheColumnBeyondFourPixels) {
     mouseSettings.AllowColumnResizing = true;
-    mouse.MouseMove(0, 0, 101, 10);
+    EXPECT_TRUE(mouse.MouseMove(0, 0, 101, 10));
     EXPECT_EQ(pointer, 9);
     EXPECT_EQ(mouse.ResizeCol, 0);
-    mouse.MouseDown(1, 0, 101, 10);
-    mouse.MouseMove(1, 0, 131, 10);
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 101, 10));
+    EXPECT_TRUE(mouse.MouseMove(1, 0, 131, 10));
     EXPECT_EQ(model.column(0).WidthPixels, 130);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnSizeChanged 0")));
-    mouse.MouseUp(1, 0, 131, 10);
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 131, 10));
     EXPECT_EQ(mouse.ResizeCol, -1);
 }
 
 TEST_F(MouseFixture, HeaderSwapExchangesExactlyTwoColumns) {
     mouseSettings.AllowColumnSwap = true;
-    mouse.MouseDown(1, 0, 50, 10);
-    mouse.MouseMove(1, 0, 250, 10);
-    mouse.MouseUp(1, 0, 250, 10);
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10));
+    EXPECT_TRUE(mouse.MouseMove(1, 0, 250, 10));
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 250, 10));
     EXPECT_EQ(model.columnOrder(), (std::vector<int32_t>{2, 1, 0}));
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnOrderChanged 2 0")));
 }

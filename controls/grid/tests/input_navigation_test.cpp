@@ -77,12 +77,12 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
     f.lockRow(0);
     f.lockRow(1);
     f.lockRow(2);
-    f.model.SetRowCol(3, -1, false, true);
+    EXPECT_TRUE(f.model.SetRowCol(3, -1, false, true));
     EXPECT_EQ(FindUnlockedRow(f.model, true), 0);  // locked too: the move is refused later
     f.lockRow(9);
-    f.model.SetRowCol(8, -1, false, true);
+    EXPECT_TRUE(f.model.SetRowCol(8, -1, false, true));
     EXPECT_EQ(FindUnlockedRow(f.model, false), 9);
-    f.model.SetRowCol(5, -1, false, true);
+    EXPECT_TRUE(f.model.SetRowCol(5, -1, false, true));
     f.lockRow(6);
     EXPECT_EQ(FindUnlockedRow(f.model, false), 7);
 }

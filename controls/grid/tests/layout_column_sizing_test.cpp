@@ -23,17 +23,17 @@ using testing::GridFixture;
 void widths(GridModel& m, std::initializer_list<float> values) {
     int32_t i = 0;
     for (float v : values)
-        m.LetColWidth(i++, v);
+        EXPECT_TRUE(m.LetColWidth(i++, v));
 }
 
 TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
     widths(f.model, {1000, 3000, 500});
-    f.model.LetColVisible(2, false);
-    f.model.LetRedraw(true);
+    EXPECT_TRUE(f.model.LetColVisible(2, false));
+    EXPECT_TRUE(f.model.LetRedraw(true));
     int32_t rowNumbers = 0;
-    ColForceFit(f.model, true, rowNumbers, [] { return 6000; });
+    EXPECT_TRUE(ColForceFit(f.model, true, rowNumbers, [] { return 6000; }));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 4500);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 750);
@@ -43,12 +43,13 @@ TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
 
 TEST(ColForceFit, RestoresDrawingOnEveryPath) {
     GridFixture f;
-    f.model.LetRedraw(true);
+    EXPECT_TRUE(f.model.LetRedraw(true));
     int32_t rowNumbers = 0;
-    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });  // no columns
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));  // no columns
     EXPECT_TRUE(f.model.drawEnabled());
     f.fill({{"a", lgString}}, {});
-    ColForceFit(f.model, false, rowNumbers, []() -> int32_t { rt::raise(rt::err::Overflow); });
+    EXPECT_TRUE(
+        ColForceFit(f.model, false, rowNumbers, []() -> int32_t { rt::raise(rt::err::Overflow); }));
     EXPECT_TRUE(f.model.drawEnabled());
 }
 
@@ -58,9 +59,9 @@ TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
     widths(f.model, {1000, 3e9f, 500});
-    f.model.LetRedraw(true);
+    EXPECT_TRUE(f.model.LetRedraw(true));
     int32_t rowNumbers = 0;
-    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 3e9f);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
@@ -74,9 +75,9 @@ TEST(ColForceFit, AHiddenColumnScaledPastALongChangesNoWidth) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}}, {});
     widths(f.model, {15, 1e9f});
-    f.model.LetColVisible(1, false);
+    EXPECT_TRUE(f.model.LetColVisible(1, false));
     int32_t rowNumbers = 0;
-    ColForceFit(f.model, false, rowNumbers, [] { return 6000; });
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 15);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 1e9f);
 }
@@ -96,7 +97,7 @@ class AutoSizeTest : public ::testing::Test {
 
 TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
     f.fill({{"Id", lgString}}, {"short", "a rather longer text"});
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15) * 15));
 }
 
@@ -104,21 +105,21 @@ TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
 // columns' do not.
 TEST_F(AutoSizeTest, TheFirstColumnMakesRoomForWhatSitsBeforeItsTexts) {
     f.fill({{"Id", lgString}, {"Name", lgString}}, {"a rather longer text"});
-    f.model.LetCellText(0, 1, QStringLiteral("a rather longer text"));
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false, 15});
-    AutoSizeColumns(f.model, 1, 1, {dc, font, 0, false, 15});
+    EXPECT_TRUE(f.model.LetCellText(0, 1, QStringLiteral("a rather longer text")));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false, 15}));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 1, 1, {dc, font, 0, false, 15}));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15 + 15) * 15));
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), float((textWidth("a rather longer text") + 15) * 15));
 }
 
 TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
     f.fill({{"A much wider heading than any cell", lgString}}, {"x"});
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0),
                     float((textWidth("A much wider heading than any cell") + 15) * 15));
 
-    f.model.LetCellText(0, 0, QString(200, QLatin1Char('W')));
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false});
+    EXPECT_TRUE(f.model.LetCellText(0, 0, QString(200, QLatin1Char('W'))));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((300 + 15) * 15));
 }
 
@@ -140,16 +141,17 @@ TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
     courier.faceName = QStringLiteral("Courier New");
     const Case cases[] = {
         {"plain", [](GridModel&) {}, plain},
-        {"bold", [](GridModel& m) { m.LetCellFontBold(1, 0, true); }, bold},
-        {"italic", [](GridModel& m) { m.LetCellFontItalic(1, 0, true); }, italic},
-        {"face", [](GridModel& m) { m.LetCellFontName(1, 0, QStringLiteral("Courier New")); },
+        {"bold", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontBold(1, 0, true)); }, bold},
+        {"italic", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontItalic(1, 0, true)); }, italic},
+        {"face",
+         [](GridModel& m) { EXPECT_TRUE(m.LetCellFontName(1, 0, QStringLiteral("Courier New"))); },
          courier},
     };
     for (const Case& c : cases) {
         GridFixture g;
         g.fill({{"A", lgString}}, {"x", text, "y"});
         c.style(g.model);
-        AutoSizeColumns(g.model, 0, 0, {dc, font, 0, false});
+        EXPECT_TRUE(AutoSizeColumns(g.model, 0, 0, {dc, font, 0, false}));
         dc.SelectObject(c.measuredIn);
         const int32_t expected = gdi::GetTextExtentPoint32(dc, text).cx;
         EXPECT_FLOAT_EQ(g.model.ColWidth(0), float((expected + 15) * 15)) << c.name;
@@ -201,19 +203,23 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
         f.model.AddRowCells(cells, {});
     }
     for (int i = 0; i < int(std::size(columns)); ++i)
-        if (columns[i].boldRow >= 0) f.model.LetCellFontBold(columns[i].boldRow, i, true);
+        if (columns[i].boldRow >= 0) {
+            EXPECT_TRUE(f.model.LetCellFontBold(columns[i].boldRow, i, true));
+        }
     const QString otherFace = QStringLiteral("Courier New");
     for (int i = 0; i < int(std::size(columns)); ++i)
-        if (columns[i].faceRow >= 0) f.model.LetCellFontName(columns[i].faceRow, i, otherFace);
+        if (columns[i].faceRow >= 0) {
+            EXPECT_TRUE(f.model.LetCellFontName(columns[i].faceRow, i, otherFace));
+        }
 
-    AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false});
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}));
     std::vector<float> sized;
     sized.reserve(std::size(columns));
     for (int i = 0; i < int(std::size(columns)); ++i)
         sized.push_back(f.model.ColWidth(i));
     // Asked for what it read, it sizes the same and reports each column's texts.
     std::vector<ColumnTextWidths> measured;
-    AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}, &measured);
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}, &measured));
     ASSERT_EQ(measured.size(), std::size(columns));
 
     gdi::Font bold = font;
@@ -242,7 +248,7 @@ TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
     f.fill({{"Id", lgString}}, {});
     widths(f.model, {1234});
     std::vector<ColumnTextWidths> measured(3, {7, 7});
-    AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}, &measured);
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}, &measured));
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1234);
     ASSERT_EQ(measured.size(), 1u);  // nothing read
     EXPECT_EQ(measured[0].widest, 0);
@@ -254,7 +260,10 @@ class LayoutStoreTest : public ::testing::Test {
     QTemporaryDir dir;
     GridFixture f;
     int orderChanges = 0;
-    std::function<void()> changed = [this] { ++orderChanges; };
+    std::function<bool()> changed = [this] {
+        ++orderChanges;
+        return true;
+    };
 
     void SetUp() override {
         setLayoutStorePath(dir.filePath(QStringLiteral("layouts.ini")));
@@ -271,8 +280,8 @@ TEST_F(LayoutStoreTest, WidthsAndOrderRoundTrip) {
 
     widths(f.model, {1, 1, 1});
     ASSERT_TRUE(f.model.setColumnOrder({0, 1, 2}));
-    ColWidthsLoad(f.model, "Assets");
-    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_TRUE(ColWidthsLoad(f.model, "Assets"));
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 2000.5f);
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(orderChanges, 1);
@@ -298,7 +307,7 @@ TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
         QSettings store(layoutStorePath(), QSettings::IniFormat);
         store.setValue(QStringLiteral("Assets/W1"), QString::fromLatin1(c.stored));
         store.sync();
-        ColWidthsLoad(f.model, "Assets");
+        EXPECT_TRUE(ColWidthsLoad(f.model, "Assets"));
         EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
         EXPECT_FLOAT_EQ(f.model.ColWidth(1), c.width);
         EXPECT_EQ(f.model.column(1).WidthPixels, std::lround(c.width / 15));
@@ -311,16 +320,16 @@ TEST_F(LayoutStoreTest, ACorruptedOrIncompleteOrderIsIgnored) {
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("0"));  // column 0 twice
     store.sync();
     ASSERT_TRUE(f.model.setColumnOrder({1, 2, 0}));
-    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("7"));
     store.sync();
-    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(orderChanges, 0);
 
     f.model.AddColumn({});  // saved for three columns, now four
-    ColOrderLoad(f.model, "Assets", changed);
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
     EXPECT_EQ(orderChanges, 0);
 }
 
@@ -335,13 +344,13 @@ TEST_F(LayoutStoreTest, GridNamesCannotReachOtherSections) {
 TEST_F(LayoutStoreTest, OrderMembersNeedColumns) {
     GridFixture empty;
     EXPECT_THROW(ColOrderSave(empty.model, "X"), rt::RuntimeError);
-    EXPECT_THROW(ColOrderLoad(empty.model, "X", changed), rt::RuntimeError);
-    EXPECT_THROW(ColOrderRestore(empty.model, 0, changed), rt::RuntimeError);
+    EXPECT_THROW(static_cast<void>(ColOrderLoad(empty.model, "X", changed)), rt::RuntimeError);
+    EXPECT_THROW(static_cast<void>(ColOrderRestore(empty.model, 0, changed)), rt::RuntimeError);
 }
 
 TEST_F(LayoutStoreTest, RestoreGoesBackToCreationOrder) {
     ASSERT_TRUE(f.model.setColumnOrder({2, 1, 0}));
-    ColOrderRestore(f.model, 0, changed);
+    EXPECT_TRUE(ColOrderRestore(f.model, 0, changed));
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(orderChanges, 1);
 }

@@ -31,15 +31,16 @@ struct WrappedList : testing::RunningGridHost {
         grid->setRedraw(false);
         if (measureAtOnce) {
             for (int32_t r = 0; r < kRows; ++r) {
-                grid->model().LetRowHeight(r, -1);
-                if (grid->model().RowHeight(r) < kLeastHeight)
-                    grid->model().LetRowHeight(r, kLeastHeight);
+                EXPECT_TRUE(grid->model().LetRowHeight(r, -1));
+                if (grid->model().RowHeight(r) < kLeastHeight) {
+                    EXPECT_TRUE(grid->model().LetRowHeight(r, kLeastHeight));
+                }
             }
         } else {
-            grid->model().LetRowHeightsAutomatic(kLeastHeight);
+            EXPECT_TRUE(grid->model().LetRowHeightsAutomatic(kLeastHeight));
         }
         grid->setRedraw(true);
-        grid->model().RowColSet(0, 0);
+        EXPECT_TRUE(grid->model().RowColSet(0, 0));
         testsupport::processPending();
     }
     int32_t top() const { return grid->scrollBars().SBGetValue(1); }

@@ -57,7 +57,7 @@ class RefilledGrid : public ::testing::TestWithParam<Reload>, public testing::Ru
     }
 
     void reload(int rows) {
-        grid->model().Clear();
+        EXPECT_TRUE(grid->model().Clear());
         for (int r = 0; r < rows; ++r)
             grid->model().AddRow(RowSpec{QStringLiteral("item %1\t%2").arg(r).arg(r * 10)});
         grid->setRedraw(false);

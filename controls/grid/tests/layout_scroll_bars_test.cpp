@@ -141,7 +141,7 @@ TEST_F(ScrollBarsTest, AutoScrollStepsOnATimerAndEndsAtTheBottom) {
     rows(30);
     bars.visibleRowCount = [] { return 8; };
     bars.SetScrollBars(layout());
-    bars.AutoScroll(2);
+    EXPECT_TRUE(bars.AutoScroll(2));
     EXPECT_EQ(bars.SBGetValue(1), 1);  // the first step at once
     clock.advance(25 * 5);
     EXPECT_EQ(bars.SBGetValue(1), 6);
@@ -176,8 +176,8 @@ TEST_F(ScrollBarsTest, MultiSelectAutoScrollLeavesTheCurrentRowWhereTheStepStart
         scroll.visibleRowCount = [] { return 8; };
         scroll.SetScrollBars(layout());
         scroll.SBSetValue(1, c.top);
-        grid.model.SetRowCol(20, -1, false, true);
-        scroll.AutoScroll(c.direction);  // the first step at once
+        EXPECT_TRUE(grid.model.SetRowCol(20, -1, false, true));
+        EXPECT_TRUE(scroll.AutoScroll(c.direction));  // the first step at once
         scroll.StopAutoScroll();
         EXPECT_EQ(scroll.SBGetValue(1), c.wantTop);
         EXPECT_EQ(grid.model.currentRow(), c.top);
@@ -192,7 +192,7 @@ TEST_F(ScrollBarsTest, AutoScrollUpAtTheTopEndsAtOnce) {
     rows(30);
     bars.SetScrollBars(layout());
     f.events.raised.clear();
-    bars.AutoScroll(1);
+    EXPECT_TRUE(bars.AutoScroll(1));
     EXPECT_EQ(bars.AutoScrolled(), 0);
     EXPECT_TRUE(f.events.raised.isEmpty());
 }

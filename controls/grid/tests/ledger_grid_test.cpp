@@ -40,13 +40,13 @@ TEST_F(LedgerGridTest, AnAutomaticRowHoldsEveryLineOfItsWrappedText) {
     grid.invoke(dispid::AddItem, {text});
     grid.setProperty(dispid::AllowWordWrap, true);
     grid.Font()->setSize(20);
-    grid.model().LetColumnCellsWordWrap(0, true);
+    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true));
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
     dc.SelectObject(grid.Font()->toGdiFont());
     for (int width = 60; width < 400; ++width) {
         grid.model().column(0).WidthPixels = width;
-        grid.model().LetRowHeight(0, -1);
+        EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
         gdi::RECT drawn{0, 0, width - 6, 0};
         gdi::DrawText(dc, text, drawn, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
         EXPECT_GE(grid.model().rowAt(0).Height,
@@ -130,7 +130,7 @@ TEST_F(LedgerGridTest, RedrawAndSettingsTellTheContainer) {
 TEST_F(LedgerGridTest, SizingMeasuresInTheFontAsItStands) {
     fill();
     grid.setProperty(dispid::AllowWordWrap, true);
-    grid.model().LetRedraw(false);
+    EXPECT_TRUE(grid.model().LetRedraw(false));
     grid.Font()->setSize(20);
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
@@ -138,7 +138,7 @@ TEST_F(LedgerGridTest, SizingMeasuresInTheFontAsItStands) {
     const int32_t washer = gdi::GetTextExtentPoint32(dc, QStringLiteral("washer")).cx;
     grid.ColWidthAutoSize(0);
     EXPECT_FLOAT_EQ(grid.model().ColWidth(0), float((washer + 15) * 15));
-    grid.model().LetRowHeight(0, -1);
+    EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
     EXPECT_GE(grid.model().RowHeight(0), float(gdi::GetTextMetrics(dc).tmHeight));  // pixels
 }
 

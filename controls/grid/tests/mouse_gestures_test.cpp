@@ -158,12 +158,13 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
     grid->look().ImageList = images;
     grid->CalcMetrics();
     GridModel& m = grid->model();
-    m.LetCellImage(1, 2, 1);
+    EXPECT_TRUE(m.LetCellImage(1, 2, 1));
     m.setSetting(&GridSettings::AllowWordWrap, true);
     grid->setProperty(QStringLiteral("ExpandRowImage"), 1);
-    m.LetCellText(3, 0, QStringLiteral("a long text that wraps over several lines in its column"));
-    m.LetCellWordWrap(3, 0, true);
-    grid->DrawGrid(true, false);
+    EXPECT_TRUE(m.LetCellText(
+        3, 0, QStringLiteral("a long text that wraps over several lines in its column")));
+    EXPECT_TRUE(m.LetCellWordWrap(3, 0, true));
+    EXPECT_TRUE(grid->DrawGrid(true, false));
     QStringList clicks;
     QObject::connect(grid, &LedgerGrid::CellImageClick, [&](int32_t r, int32_t c) {
         clicks << QStringLiteral("%1 %2").arg(r).arg(c);
@@ -180,7 +181,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
 
     // One text line high (without a minimum row height, the default row height).
     const int32_t oneLine = m.defaultRowHeight();
-    m.LetRowHeight(3, float(oneLine));
+    EXPECT_TRUE(m.LetRowHeight(3, float(oneLine)));
     testsupport::mouseClick(grid, imagePoint(3, 0));
     EXPECT_GT(m.rowAt(3).Height, oneLine);  // fitted to the whole text
     testsupport::mouseClick(grid, imagePoint(3, 0));
@@ -191,7 +192,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
 TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     GridModel& m = grid->model();
     ASSERT_TRUE(m.setColumnOrder({2, 0, 1}));  // Code, Name, Amount
-    grid->DrawGrid(true, false);
+    EXPECT_TRUE(grid->DrawGrid(true, false));
     grid->setCol(0);
     EXPECT_EQ(m.currentColPos(), 1);
     EXPECT_EQ(grid->col(), 0);
@@ -212,7 +213,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     grid->setProperty(QStringLiteral("AllowColumnDrag"), false);
     grid->setProperty(QStringLiteral("AllowColumnSort"), true);
     ASSERT_TRUE(m.setColumnOrder({1, 2, 0}));  // Amount, Code, Name
-    grid->DrawGrid(true, false);
+    EXPECT_TRUE(grid->DrawGrid(true, false));
     testsupport::mouseClick(grid, headerPoint(0));
     EXPECT_EQ(m.sortPrimaryCol(), 1);
     EXPECT_EQ(grid->col(), 1);

@@ -57,9 +57,9 @@ class PaintTest : public ::testing::Test {
             m.AddRow(RowSpec{item});
     }
     const QImage& paint(bool hideFocus = false) {
-        m.LetRedraw(true);
+        EXPECT_TRUE(m.LetRedraw(true));
         grid->CalcMetrics();
-        grid->DrawGrid(true, hideFocus);
+        EXPECT_TRUE(grid->DrawGrid(true, hideFocus));
         return grid->Image();
     }
     int rowTop(int p) const {
@@ -143,9 +143,9 @@ TEST_F(PaintTest, FrozenColumnsKeepTheirPlaceBehindADoubleLine) {
 TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
     columns({{100, lgNumeric}, {100, lgString}});
     rows({"1\t", "2\t", "6\t"});
-    m.LetTotalsLineColAvg(0, true);
+    EXPECT_TRUE(m.LetTotalsLineColAvg(0, true));
     EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("3"));
-    m.LetTotalsLineCaption(0, QStringLiteral("Mean"));
+    EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Mean")));
     EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("Mean 3"));
 
     m.setSetting(&GridSettings::TotalsLineShow, true);
@@ -163,8 +163,8 @@ TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
 TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
     columns({{100, lgString}, {100, lgString}});
     rows({"\t", "\t"});
-    m.SetRowCol(1, m.currentColPos(), false, true);
-    m.SetRowCol(m.currentRow(), 1, false, true);
+    EXPECT_TRUE(m.SetRowCol(1, m.currentColPos(), false, true));
+    EXPECT_TRUE(m.SetRowCol(m.currentRow(), 1, false, true));
     look.FocusRectMode = lgRow;
     look.FocusRectColor = RGB(255, 0, 0);
     const QRect leftEdge(0, rowMid(1), 6, 1);
@@ -197,9 +197,9 @@ TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
 TEST_F(PaintTest, BooleanCellsShowACheckBoxAndProgressCellsABar) {
     columns({{40, lgBoolean}, {102, lgProgressBar}});
     rows({"True\t", "False\t"});
-    m.LetCellChecked(0, 0, true);
-    m.LetCellChecked(1, 0, false);
-    m.LetCellProgressValue(0, 1, 50);
+    EXPECT_TRUE(m.LetCellChecked(0, 0, true));
+    EXPECT_TRUE(m.LetCellChecked(1, 0, false));
+    EXPECT_TRUE(m.LetCellProgressValue(0, 1, 50));
     const QImage& image = paint();
     const QRect box0(0, rowTop(0), 40, m.defaultRowHeight());
     const QRect box1(0, rowTop(1), 40, m.defaultRowHeight());
@@ -268,19 +268,19 @@ class LooksPicture : public PaintTest {
         for (const char* item : items)
             m.AddRow(RowSpec{QString::fromLatin1(item)});
         for (int r = 0; r <= m.lastRow(); ++r) {
-            m.LetCellChecked(r, 3, r % 2 == 0);
-            m.LetCellProgressValue(r, 4, 15 + r * 20);
-            m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20));
+            EXPECT_TRUE(m.LetCellChecked(r, 3, r % 2 == 0));
+            EXPECT_TRUE(m.LetCellProgressValue(r, 4, 15 + r * 20));
+            EXPECT_TRUE(m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20)));
         }
         m.setSetting(&GridSettings::Caption, QStringLiteral("Assets"));
         m.setSetting(&GridSettings::TotalsLineShow, true);
-        m.LetTotalsLineCaption(0, QStringLiteral("Total"));
+        EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Total")));
         look.ShowRowNumbers = true;
         look.BackColorEvenRowsEnabled = true;
         m.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
         select(2);
-        m.SetRowCol(2, m.currentColPos(), false, true);
-        m.SetRowCol(m.currentRow(), 0, false, true);
+        EXPECT_TRUE(m.SetRowCol(2, m.currentColPos(), false, true));
+        EXPECT_TRUE(m.SetRowCol(m.currentRow(), 0, false, true));
         look.FocusRectMode = lgRow;
     }
 };

@@ -30,12 +30,14 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     const RemoveCase& c = GetParam();
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4"});
-    f.model.SetRowCol(c.current, f.model.currentColPos(), false, true);
+    EXPECT_TRUE(f.model.SetRowCol(c.current, f.model.currentColPos(), false, true));
     f.model.setSetting(&GridSettings::MultiSelect, c.multiSelect);
-    if (c.selected >= 0) f.model.LetRowSelected(c.selected, true);
+    if (c.selected >= 0) {
+        EXPECT_TRUE(f.model.LetRowSelected(c.selected, true));
+    }
     f.events.raised.clear();
 
-    f.model.RemoveRow(c.removed);
+    EXPECT_TRUE(f.model.RemoveRow(c.removed));
 
     EXPECT_EQ(f.column(0).join(QLatin1Char(' ')), QString::fromLatin1(c.left));
     EXPECT_EQ(f.model.currentRow(), c.wantCurrent);
@@ -74,7 +76,7 @@ TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
     f.fill({{"A", lgString}}, {"a", "b"});
     for (int32_t bad : {2, -2, -1}) {  // -1 without a current row
         try {
-            f.model.RemoveRow(bad);
+            EXPECT_TRUE(f.model.RemoveRow(bad));
             FAIL() << bad;
         } catch (const rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
@@ -82,16 +84,16 @@ TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
     }
     EXPECT_EQ(f.model.Rows(), 2);
     GridFixture empty;
-    empty.model.RemoveRow(5);  // an empty grid does nothing
+    EXPECT_TRUE(empty.model.RemoveRow(5));  // an empty grid does nothing
     EXPECT_TRUE(empty.events.raised.isEmpty());
 }
 
 TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    f.model.LetRowLocked(1, true);
-    f.model.SetRowCol(2, f.model.currentColPos(), false, true);
-    f.model.RemoveRow(0);
+    EXPECT_TRUE(f.model.LetRowLocked(1, true));
+    EXPECT_TRUE(f.model.SetRowCol(2, f.model.currentColPos(), false, true));
+    EXPECT_TRUE(f.model.RemoveRow(0));
     EXPECT_EQ(f.model.currentRow(), 1);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("c"));
 }
@@ -99,8 +101,8 @@ TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
 TEST(RemoveRowErrorsTest, RemovingTheOnlyRowClearsAndTurnsRedrawOff) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a"});
-    f.model.LetRedraw(true);
-    f.model.RemoveRow(0);
+    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.RemoveRow(0));
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_EQ(f.events.count("RowCountChanged"), 1);
@@ -112,13 +114,13 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     f.model.setSetting(&GridSettings::CacheIncrement, 2);
     for (int i = 0; i < 10; ++i)
         f.model.AddRow({QString::number(i)});
-    f.model.LetCellBackColor(3, 0, 77);
+    EXPECT_TRUE(f.model.LetCellBackColor(3, 0, 77));
     const int16_t entry = f.model.rowAt(3).Cells[0].FormatIndex;
-    f.model.RemoveRow(3);
+    EXPECT_TRUE(f.model.RemoveRow(3));
     EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
     EXPECT_EQ(f.model.cellFormats().at(0).RefCount, 9);
     for (int i = 0; i < 7; ++i)
-        f.model.RemoveRow(0);
+        EXPECT_TRUE(f.model.RemoveRow(0));
     EXPECT_EQ(f.model.Rows(), 2);
     EXPECT_LE(f.model.rowCapacity(), 2u + 2u + 1u);
     // Every position of the room left shows a record.
@@ -129,10 +131,10 @@ TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    f.model.LetRowSelected(1, true);
-    f.model.LetRowSelected(2, true);
-    f.model.LetRedraw(true);
-    f.model.DeleteSelected();
+    EXPECT_TRUE(f.model.LetRowSelected(1, true));
+    EXPECT_TRUE(f.model.LetRowSelected(2, true));
+    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.DeleteSelected());
     EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
     EXPECT_EQ(f.model.currentRow(), 0);
     EXPECT_TRUE(f.model.drawEnabled());
@@ -145,14 +147,14 @@ TEST(DeleteSelectedTest, SortedRowsKeepTheirOrderTotalsAndFormats) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4", "5", "6"});
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);  // the first records are summed already
-    f.model.AddRow({QStringLiteral("7")});       // one record not yet summed
-    f.model.Sort(0, lgSTAscending);              // greatest first
-    f.model.LetCellBackColor(1, 0, 77);          // the row showing 6
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);       // the first records are summed already
+    f.model.AddRow({QStringLiteral("7")});            // one record not yet summed
+    EXPECT_TRUE(f.model.Sort(0, lgSTAscending));      // greatest first
+    EXPECT_TRUE(f.model.LetCellBackColor(1, 0, 77));  // the row showing 6
     const int16_t entry = f.model.rowAt(1).Cells[0].FormatIndex;
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)  // 7, 6 and 3
-        f.model.LetRowSelected(p, p == 0 || p == 1 || p == 4);
-    f.model.DeleteSelected();
+        EXPECT_TRUE(f.model.LetRowSelected(p, p == 0 || p == 1 || p == 4));
+    EXPECT_TRUE(f.model.DeleteSelected());
     EXPECT_EQ(f.column(0), (QStringList{"5", "4", "2", "1"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 12);
     EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
@@ -165,9 +167,9 @@ TEST(DeleteSelectedTest, EveryRowSelectedEmptiesTheGrid) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2"});
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    f.model.LetRowSelected(0, true);
-    f.model.LetRowSelected(1, true);
-    f.model.DeleteSelected();
+    EXPECT_TRUE(f.model.LetRowSelected(0, true));
+    EXPECT_TRUE(f.model.LetRowSelected(1, true));
+    EXPECT_TRUE(f.model.DeleteSelected());
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_EQ(f.model.currentRow(), -1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
@@ -178,8 +180,8 @@ TEST(DeleteSelectedTest, EveryRowSelectedEmptiesTheGrid) {
 TEST(DeleteSelectedTest, SingleSelectRemovesTheCurrentRow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    f.model.SetRowCol(1, f.model.currentColPos(), false, true);
-    f.model.DeleteSelected();
+    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true));
+    EXPECT_TRUE(f.model.DeleteSelected());
     EXPECT_EQ(f.column(0), (QStringList{"a", "c"}));
 }
 

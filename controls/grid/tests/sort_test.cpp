@@ -30,7 +30,7 @@ TEST_P(SortByTypeTest, OrdersRowsByTheColumnsKey) {
     const SortCase& c = GetParam();
     GridFixture f;
     f.fill({{"K", c.type}}, QString::fromUtf8(c.texts).split(QLatin1Char('|')));
-    f.model.Sort(0, c.sortType);
+    EXPECT_TRUE(f.model.Sort(0, c.sortType));
     EXPECT_EQ(f.column(0).join(QLatin1Char('|')), QString::fromUtf8(c.sorted));
     EXPECT_EQ(f.events.count("SortComplete"), 1);
 }
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "3", "1"});
-    f.model.Sort(0);
+    EXPECT_TRUE(f.model.Sort(0));
     EXPECT_EQ(f.column(0), (QStringList{"1", "2", "3"}));
-    f.model.Sort();
+    EXPECT_TRUE(f.model.Sort());
     EXPECT_EQ(f.column(0), (QStringList{"3", "2", "1"}));
-    f.model.Sort();
+    EXPECT_TRUE(f.model.Sort());
     EXPECT_EQ(f.column(0), (QStringList{"2", "3", "1"}));
     EXPECT_EQ(f.model.sortPrimaryCol(), -1);
     EXPECT_EQ(f.events.count("SortComplete"), 3);
@@ -71,10 +71,10 @@ TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
 TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
     GridFixture f;
     f.fill({{"Name", lgString}, {"Qty", lgNumeric}}, {"b\t1", "a\t3", "c\t2"});
-    f.model.Sort(1);  // smallest quantity first
+    EXPECT_TRUE(f.model.Sort(1));  // smallest quantity first
     EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));  // the columns are swapped on screen
-    f.model.Sort();  // the next step of the same column: greatest first
+    EXPECT_TRUE(f.model.Sort());  // the next step of the same column: greatest first
     EXPECT_EQ(f.column(1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(f.column(0), (QStringList{"a", "c", "b"}));
 }
@@ -82,7 +82,7 @@ TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
 TEST(SortTest, SecondKeyOrdersOnlyWithinRunsOfEqualFirstKeys) {
     GridFixture f;
     f.fill({{"K", lgString}, {"N", lgNumeric}}, {"B\t2", "C\t0", "A\t9", "B\t1"});
-    f.model.Sort(0, lgSTDescending, 1, lgSTDescending);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1, lgSTDescending));
     EXPECT_EQ(f.column(0), (QStringList{"A", "B", "B", "C"}));
     EXPECT_EQ(f.column(1), (QStringList{"9", "1", "2", "0"}));
 }
@@ -90,7 +90,7 @@ TEST(SortTest, SecondKeyOrdersOnlyWithinRunsOfEqualFirstKeys) {
 TEST(SortTest, CustomHandlerThatNeverSwapsStillMovesMiddles) {
     GridFixture f;
     f.fill({{"C", lgCustom}}, {"a", "b", "c", "d", "e"});
-    f.model.Sort(0, lgSTDescending);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
     EXPECT_EQ(f.column(0), (QStringList{"c", "a", "d", "e", "b"}));
     EXPECT_GT(f.events.count("CustomSort"), 0);
 }
@@ -101,15 +101,15 @@ TEST(SortTest, CustomHandlerSortsAndCannotRewriteCells) {
     f.events.customSort = [](const QString& v1, const QString& v2, bool) {
         return v1.size() < v2.size();
     };
-    f.model.Sort(0, lgSTDescending);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
     EXPECT_EQ(f.column(0), (QStringList{"a", "bb", "ccc"}));
 }
 
 TEST(SortTest, CurrentRowFollowsItsRecord) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3", "4", "2", "0"});
-    f.model.SetRowCol(0, f.model.currentColPos(), false, true);  // shows 5
-    f.model.Sort(0, lgSTDescending);
+    EXPECT_TRUE(f.model.SetRowCol(0, f.model.currentColPos(), false, true));  // shows 5
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
     EXPECT_EQ(f.model.currentRow(), 5);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("5"));
 }
@@ -118,12 +118,12 @@ TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "1"});
     f.view.acceptEdit = false;
-    f.model.Sort(0, lgSTDescending);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
     EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
     EXPECT_EQ(f.events.count("SortComplete"), 0);
     f.view.acceptEdit = true;
-    EXPECT_THROW(f.model.Sort(), rt::RuntimeError);  // no column sorted yet
-    EXPECT_THROW(f.model.Sort(3), rt::RuntimeError);
+    EXPECT_THROW(static_cast<void>(f.model.Sort()), rt::RuntimeError);  // no column sorted yet
+    EXPECT_THROW(static_cast<void>(f.model.Sort(3)), rt::RuntimeError);
     EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
 }
 
@@ -132,13 +132,13 @@ TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
 TEST(SortTest, AFailedSortKeepsItsSortColumns) {
     GridFixture f;
     f.fill({{"N", lgNumeric}, {"T", lgString}}, {"2\tb", "1\ta", "2\ta"});
-    f.model.Sort(0, lgSTDescending, 1);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1));
     struct Case {
         int32_t col1, col2;
     };
     for (const Case c : {Case{5, -1}, Case{-1, 7}, Case{-3, -1}, Case{2, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.col1 << ' ' << c.col2);
-        EXPECT_THROW(f.model.Sort(c.col1, -1, c.col2), rt::RuntimeError);
+        EXPECT_THROW(static_cast<void>(f.model.Sort(c.col1, -1, c.col2)), rt::RuntimeError);
         EXPECT_EQ(f.model.sortPrimaryCol(), 0);
         EXPECT_EQ(f.model.sortSecondaryCol(), 1);
     }
@@ -154,7 +154,7 @@ TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
     f.model.setSetting(&GridSettings::CacheIncrement, 20000);
     for (int i = 0; i < 20000; ++i)
         f.model.AddRow({QStringLiteral("7")});
-    f.model.Sort(0, lgSTDescending);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
     EXPECT_EQ(f.model.Rows(), 20000);
     std::vector<bool> seen(20000);
     for (int32_t p = 0; p < 20000; ++p)
@@ -181,7 +181,7 @@ TEST(SortTest, EqualKeysKeepTheirOrder) {
             for (int i = 0; i < int(c.keys.size()); ++i)
                 rows << c.keys[i] + QStringLiteral("\t%1").arg(i);
             f.fill({{"K", c.type}, {"N", lgNumeric}}, rows);
-            f.model.Sort(0, sortType);
+            EXPECT_TRUE(f.model.Sort(0, sortType));
             const QStringList order = f.column(1);
             for (int p = 1; p < int(order.size()); ++p) {
                 const int a = order[p - 1].toInt(), b = order[p].toInt();
@@ -198,8 +198,8 @@ TEST(SortTest, EqualKeysKeepTheirOrder) {
 TEST(SortTest, RemoveRowAfterSortRemovesTheRowShownThere) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3"});
-    f.model.Sort(0, lgSTDescending);
-    f.model.RemoveRow(0);
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.RemoveRow(0));
     EXPECT_EQ(f.column(0), (QStringList{"3", "5"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 8);
 }

@@ -294,7 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ctrlKeys(g, {Qt::Key_End, Qt::Key_Home});
                 },
                 0},
-        RowMove{"Sort", [](grid::LedgerGrid* g) { g->model().Sort(1, grid::lgSTDescending); }, -1}),
+        RowMove{"Sort",
+                [](grid::LedgerGrid* g) { EXPECT_TRUE(g->model().Sort(1, grid::lgSTDescending)); },
+                -1}),
     [](const ::testing::TestParamInfo<RowMove>& test) { return std::string(test.param.name); });
 
 // A refill that leaves no row current (a search) leaves the boxes empty and Edit and Delete
