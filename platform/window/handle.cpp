@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 #include "window/layered.h"
 
@@ -11,8 +12,37 @@ bool IsWindow(HWND hwnd) {
     return hwnd && QApplication::allWidgets().contains(hwnd);
 }
 
+namespace {
+
+// Input passes through the window to what lies under it (a tool tip over the cell it shows).
+bool passesInput(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowTransparentForInput) ||
+           window->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool showsAt(const QWidget* window, QPoint screenPoint) {
+    return window->isVisible() && window->frameGeometry().contains(screenPoint);
+}
+
+}  // namespace
+
+// Over a window that input passes through, the pointer is over what lies under it. The window
+// system cannot always tell what that is (a window manager puts such a window in a frame of
+// its own, which input does not pass through), so the program's own windows there are asked:
+// the active one first.
 HWND WindowFromPoint(QPoint screenPoint) {
-    return QApplication::widgetAt(screenPoint);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool overPassThrough = std::any_of(windows.begin(), windows.end(), [&](QWidget* w) {
+        return passesInput(w) && showsAt(w, screenPoint);
+    });
+    if (!overPassThrough) return QApplication::widgetAt(screenPoint);
+    QWidget* under = nullptr;
+    for (QWidget* w : windows)
+        if (!passesInput(w) && showsAt(w, screenPoint) && (!under || w->isActiveWindow()))
+            under = w;
+    if (!under) return nullptr;
+    QWidget* child = under->childAt(under->mapFromGlobal(screenPoint));
+    return child ? child : under;
 }
 
 HWND GetParent(HWND hwnd) {

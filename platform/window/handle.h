@@ -14,7 +14,8 @@ using HWND = QWidget*;
 bool IsWindow(HWND hwnd);
 
 // The window that takes the mouse at a screen point: the innermost visible widget there
-// whose region contains the point, or nullptr over no window of ours.
+// whose region contains the point, or nullptr over no window of ours. A window that input
+// passes through (a tool tip) is seen through, also in a window manager's frame.
 HWND WindowFromPoint(QPoint screenPoint);
 
 // The parent window; nullptr for a top-level window.

@@ -256,6 +256,17 @@ QJsonObject gridState(const QJsonObject& request) {
         top += height;
     }
     d["shown"] = rows;
+    // Where each column (by index) lies on the screen, as the grid's hit testing counts it.
+    grid->interaction().sync();
+    QJsonArray columns;
+    for (int32_t c = 0; c < grid->Cols(); ++c) {
+        gdi::RECT edges{};
+        if (m.column(c).Visible)
+            grid::ColumnLeft(m, grid->interaction().geometry(), m.ColDisplayIndex(c), edges);
+        const int left = grid->contentsRect().left() + origin.x();
+        columns.append(QJsonObject{{"left", left + edges.left}, {"right", left + edges.right}});
+    }
+    d["columns"] = columns;
     d["editing"] = grid->EditPending();
     return d;
 }
