@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 
@@ -18,6 +17,7 @@
 #include "testsupport/events.h"
 #include "testsupport/image_probe.h"
 #include "testsupport/paint_count.h"
+#include "testsupport/shown_window.h"
 
 namespace ax {
 namespace {
@@ -126,9 +126,8 @@ TEST_P(ControlInPlaceOfAnother, PaintsEveryDevicePixelOfItsPlace) {
     after->show();
     QApplication::processEvents();
     // What the window system is handed: the window's pixels at the display scale.
-    const QPaintDevice* shown = form.backingStore()->paintDevice();
-    ASSERT_EQ(shown->devType(), QInternal::Image);
-    const QImage& screen = *static_cast<const QImage*>(shown);
+    const QImage screen = testsupport::shownPicture(form);
+    ASSERT_FALSE(screen.isNull());
     ASSERT_GT(countPixels(screen, screen.rect(), kBlue), 0);
     EXPECT_EQ(countPixels(screen, screen.rect(), kRed), 0);
 }
@@ -294,9 +293,8 @@ TEST(ElementDrawing, ALabelsCaptionIsAsSharpAsQtsOwnText) {
     qt->setGeometry(10, 51, 300, 30);
     window.show();
     QApplication::processEvents();
-    const QPaintDevice* shown = window.backingStore()->paintDevice();
-    ASSERT_EQ(shown->devType(), QInternal::Image);
-    const QImage screen = static_cast<const QImage*>(shown)->convertToFormat(QImage::Format_RGB32);
+    const QImage screen = testsupport::shownPicture(window);
+    ASSERT_FALSE(screen.isNull());
     const double scale = screen.devicePixelRatio();
     const auto area = [&](const QWidget* w) {
         const QRect r = w->geometry().adjusted(1, 1, -1, -1);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 
 #include "forms/frame.h"
 #include "forms/ole_color.h"
 #include "gdi/dc.h"
+#include "testsupport/shown_window.h"
 
 namespace {
 
@@ -18,22 +18,16 @@ TEST(FrameEdges, EachSideShowsItsShadowAndHighlightWhole) {
     const QRgb ground = qRgb(0, 255, 0);
     QWidget window;
     window.resize(420, 220);
-    std::vector<QRect> places;
-    for (const int x : {10, 11})
-        for (const int y : {0, 1})
-            for (const int w : {60, 61})
-                for (const int h : {30, 31}) {
-                    const int i = int(places.size());
-                    places.emplace_back(x + (i % 4) * 100, 10 + (i / 4) * 50 + y, w, h);
-                    auto* frame = new forms::Frame(&window, QStringLiteral("fraObject"));
-                    frame->setBackColor(0x00FF00);
-                    frame->setGeometry(places.back());
-                }
+    const std::vector<QRect> places = testsupport::evenAndOddPlaces();
+    for (const QRect& place : places) {
+        auto* frame = new forms::Frame(&window, QStringLiteral("fraObject"));
+        frame->setBackColor(0x00FF00);
+        frame->setGeometry(place);
+    }
     window.show();
     QApplication::processEvents();
-    const QPaintDevice* shown = window.backingStore()->paintDevice();
-    ASSERT_EQ(shown->devType(), QInternal::Image);
-    const QImage screen = static_cast<const QImage*>(shown)->convertToFormat(QImage::Format_RGB32);
+    const QImage screen = testsupport::shownPicture(window);
+    ASSERT_FALSE(screen.isNull());
     const double scale = screen.devicePixelRatio();
     const QRgb shadow = forms::oleColor(0x80000010).rgb();
     const QRgb highlight = forms::oleColor(0x80000014).rgb();

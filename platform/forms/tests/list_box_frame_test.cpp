@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 
 #include "forms/list_box.h"
 #include "forms/ole_color.h"
+#include "testsupport/shown_window.h"
 
 namespace {
 
@@ -20,46 +20,27 @@ TEST(ListBoxFrame, EveryEdgeShowsWholeAtAnyPlaceAndSize) {
     palette.setColor(QPalette::Window, QColor(ground));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    std::vector<QRect> places;
-    for (const int x : {10, 11})
-        for (const int y : {0, 1})
-            for (const int w : {60, 61})
-                for (const int h : {30, 31}) {
-                    const int i = int(places.size());
-                    places.emplace_back(x + (i % 4) * 100, 10 + (i / 4) * 50 + y, w, h);
-                    auto* list = new forms::ListBox(&window, QStringLiteral("lstStaff"));
-                    list->AddItem(QStringLiteral("Adams"));
-                    list->setGeometry(places.back());
-                }
+    const std::vector<QRect> places = testsupport::evenAndOddPlaces();
+    for (const QRect& place : places) {
+        auto* list = new forms::ListBox(&window, QStringLiteral("lstStaff"));
+        list->AddItem(QStringLiteral("Adams"));
+        list->setGeometry(place);
+    }
     window.show();
     QApplication::processEvents();
-    const QPaintDevice* shown = window.backingStore()->paintDevice();
-    ASSERT_EQ(shown->devType(), QInternal::Image);
-    const QImage& screen = *static_cast<const QImage*>(shown);
+    const QImage screen = testsupport::shownPicture(window);
+    ASSERT_FALSE(screen.isNull());
     const double scale = screen.devicePixelRatio();
     const QRgb edge = forms::oleColor(0x80000010).rgb();
     for (const QRect& place : places) {
-        // The box's device pixels: all that is not the window's ground around its place.
-        const QRect around(int(place.left() * scale) - 2, int(place.top() * scale) - 2,
-                           int(place.width() * scale) + 5, int(place.height() * scale) + 5);
-        QRect box;
-        for (int y = around.top(); y <= around.bottom(); ++y)
-            for (int x = around.left(); x <= around.right(); ++x)
-                if (screen.pixel(x, y) != ground) box |= QRect(x, y, 1, 1);
+        const QRect box = testsupport::deviceBoxAt(screen, place, ground);
         ASSERT_GE(box.width(), int(place.width() * scale) - 1);
         ASSERT_GE(box.height(), int(place.height() * scale) - 1);
-        int notEdge = 0, groundInside = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const bool ring =
-                    x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
-                notEdge += ring && screen.pixel(x, y) != edge;
-                groundInside += screen.pixel(x, y) == ground;
-            }
-        EXPECT_EQ(notEdge, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
-                              << place.height() << " at " << scale;
-        EXPECT_EQ(groundInside, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
+        const testsupport::RingCount ring = testsupport::ringOf(screen, box, edge, ground);
+        EXPECT_EQ(ring.notEdge, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
                                    << place.height() << " at " << scale;
+        EXPECT_EQ(ring.groundInside, 0) << place.x() << "," << place.y() << " " << place.width()
+                                        << "x" << place.height() << " at " << scale;
     }
 }
 

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QPlainTextEdit>
+
+#include "testsupport/shown_window.h"
 
 namespace {
 
@@ -19,48 +20,28 @@ TEST(StyledFrame, EveryEdgeShowsWholeAtAnyPlaceAndSize) {
     palette.setColor(QPalette::Window, QColor(ground));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    std::vector<QRect> places;
-    for (const bool bars : {false, true})
-        for (const int x : {10, 11})
-            for (const int y : {0, 1})
-                for (const int w : {60, 61})
-                    for (const int h : {30, 31}) {
-                        const int i = int(places.size());
-                        places.emplace_back(x + (i % 4) * 100, 10 + (i / 4) * 50 + y, w, h);
-                        auto* area = new QPlainTextEdit(QStringLiteral("Belts"), &window);
-                        area->setVerticalScrollBarPolicy(bars ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
-                        area->setGeometry(places.back());
-                    }
+    // The first sixteen areas without a scroll bar, the next sixteen with one.
+    const std::vector<QRect> places = testsupport::evenAndOddPlaces(2);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        auto* area = new QPlainTextEdit(QStringLiteral("Belts"), &window);
+        area->setVerticalScrollBarPolicy(i < 16 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        area->setGeometry(places[i]);
+    }
     window.show();
     QApplication::processEvents();
-    const QPaintDevice* shown = window.backingStore()->paintDevice();
-    ASSERT_EQ(shown->devType(), QInternal::Image);
-    const QImage& screen = *static_cast<const QImage*>(shown);
+    const QImage screen = testsupport::shownPicture(window);
+    ASSERT_FALSE(screen.isNull());
     const double scale = screen.devicePixelRatio();
     for (const QRect& place : places) {
-        // The area's device pixels: all that is not the window's ground around its place.
-        const QRect around(int(place.left() * scale) - 2, int(place.top() * scale) - 2,
-                           int(place.width() * scale) + 5, int(place.height() * scale) + 5);
-        QRect box;
-        for (int y = around.top(); y <= around.bottom(); ++y)
-            for (int x = around.left(); x <= around.right(); ++x)
-                if (screen.pixel(x, y) != ground) box |= QRect(x, y, 1, 1);
+        const QRect box = testsupport::deviceBoxAt(screen, place, ground);
         ASSERT_GE(box.width(), int(place.width() * scale) - 1);
         ASSERT_GE(box.height(), int(place.height() * scale) - 1);
         const QRgb edge = screen.pixel(box.center().x(), box.top());
-        int notEdge = 0, groundInside = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const bool ring =
-                    x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
-                notEdge += ring && screen.pixel(x, y) != edge;
-                groundInside += screen.pixel(x, y) == ground;
-            }
-        EXPECT_EQ(notEdge, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
-                              << place.height() << " at " << scale;
-        EXPECT_EQ(groundInside, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
+        const testsupport::RingCount ring = testsupport::ringOf(screen, box, edge, ground);
+        EXPECT_EQ(ring.notEdge, 0) << place.x() << "," << place.y() << " " << place.width() << "x"
                                    << place.height() << " at " << scale;
+        EXPECT_EQ(ring.groundInside, 0) << place.x() << "," << place.y() << " " << place.width()
+                                        << "x" << place.height() << " at " << scale;
     }
 }
 
