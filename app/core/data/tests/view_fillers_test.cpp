@@ -91,13 +91,14 @@ TEST_F(ViewFillers, FlexGridFillsSpreadsAndReportsEmptiness) {
 }
 
 TEST_F(ViewFillers, FlexGridWithoutGridOrWindowOnlyExplains) {
+    const modDB::RecordsetPtr before = modDB::SharedRecordset;
     modDB::FillFlexGrid(QStringLiteral("select 1"));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].prompt,
               QStringLiteral("Technical Exception: you must specify at least one of the optional "
                              "arguments"));
     EXPECT_EQ(boxes.shown()[0].style, forms::vbInformation);
-    EXPECT_EQ(modDB::SharedRecordset, nullptr);
+    EXPECT_EQ(modDB::SharedRecordset, before);  // nothing opened
 }
 
 TEST_F(ViewFillers, SizeListColumnsSpreadsFewColumnsOnly) {
