@@ -62,30 +62,6 @@ class ListRefill : public GroupFixture<ThirtyLocations> {
         s().waitUntil([&] { return list()["shown"].toArray().last()["row"].toInt() == last; },
                       QStringLiteral("the last row shown"));
     }
-    // Chooses the field in the Search By list as a user does: its list dropped down with the
-    // arrow, the arrow keys, Enter.
-    void searchBy(const QString& field) {
-        const QRect area = rectOf(s().widget(kSearch, QStringLiteral("cmbObject")));
-        for (int downs = 1; downs <= 3 && searchText(QStringLiteral("cmbObject")) != field;
-             ++downs) {
-            s().click({area.right() - 6, area.center().y()});
-            s().waitUntil(
-                [&] {
-                    const QJsonObject f = s().focus();
-                    return f["found"].toBool() && f["window"].toString() != kSearch;
-                },
-                QStringLiteral("the field list to drop down"));
-            for (int i = 0; i < downs; ++i)
-                s().input().key(QStringLiteral("Down"));
-            s().input().key(QStringLiteral("Return"));
-            s().waitUntil([&] { return s().focus()["window"].toString() == kSearch; },
-                          QStringLiteral("the field list to close"));
-        }
-        ASSERT_EQ(searchText(QStringLiteral("cmbObject")), field);
-    }
-    QString searchText(const QString& name, int index = -1) {
-        return s().widget(kSearch, name, index)["text"].toString();
-    }
     QString boxText(int index) {
         return s().widget(kWindow, QStringLiteral("txtObject"), index)["text"].toString();
     }
@@ -111,7 +87,7 @@ TEST_F(ListRefill, ASearchShowsTheFirstRowsFound) {
     scrollToTheEnd();
     s().clickWidget(kWindow, QStringLiteral("vbSearch"));
     s().waitForWindow(kSearch);
-    searchBy(QStringLiteral("Location"));
+    s().chooseSearchField(QStringLiteral("Location"));
     s().clickWidget(kSearch, QStringLiteral("txtObject"), 1);
     s().input().type(QStringLiteral("Block 1"));
     s().waitUntil([&] { return list()["rows"].toInt() == 11; },

@@ -28,26 +28,6 @@ class SearchTyping : public GroupFixture<ThirtyLocations> {
         s().waitUntil([&] { return s().grid(kWindow)["rows"].toInt() == 30; },
                       QStringLiteral("the thirty locations"));
     }
-    // Chooses the field in the Search By list, which takes no typing, as a user does: its list
-    // dropped down with the arrow, the arrow keys, Enter.
-    void searchBy(const QString& field) {
-        const QRect area = rectOf(s().widget(kSearch, QStringLiteral("cmbObject")));
-        for (int downs = 1; downs <= 3 && text(QStringLiteral("cmbObject")) != field; ++downs) {
-            s().click({area.right() - 6, area.center().y()});
-            s().waitUntil(
-                [&] {
-                    const QJsonObject f = s().focus();
-                    return f["found"].toBool() && f["window"].toString() != kSearch;
-                },
-                QStringLiteral("the field list to drop down"));
-            for (int i = 0; i < downs; ++i)
-                s().input().key(QStringLiteral("Down"));
-            s().input().key(QStringLiteral("Return"));
-            s().waitUntil([&] { return s().focus()["window"].toString() == kSearch; },
-                          QStringLiteral("the field list to close"));
-        }
-        ASSERT_EQ(text(QStringLiteral("cmbObject")), field);
-    }
     QString text(const QString& name, int index = -1) {
         return s().widget(kSearch, name, index)["text"].toString();
     }
@@ -74,7 +54,7 @@ TEST_F(SearchTyping, TheFindWhatBoxKeepsWhatIsTypedOverAChosenRow) {
     s().chooseRow(kWindow, QStringLiteral("5"), 0);
     s().clickWidget(kWindow, QStringLiteral("vbSearch"));
     s().waitForWindow(kSearch);
-    searchBy(QStringLiteral("Location"));
+    s().chooseSearchField(QStringLiteral("Location"));
     s().clickWidget(kSearch, QStringLiteral("txtObject"), 1);
     s().input().type(QStringLiteral("Block 1"));
     const bool kept =

@@ -351,6 +351,30 @@ void Session::chooseRow(const QString& window, const QString& key, int keyBox) {
               QStringLiteral("the row's record loaded"));
 }
 
+void Session::chooseSearchField(const QString& field) {
+    const QString search = QStringLiteral("frmSearch");
+    const QString list = QStringLiteral("cmbObject");
+    const auto chosen = [&] { return widget(search, list)["text"].toString(); };
+    const QRect area = rectOf(widget(search, list));
+    for (int downs = 1; downs <= 3 && chosen() != field; ++downs) {
+        click({area.right() - 6, area.center().y()});
+        waitUntil(
+            [&] {
+                const QJsonObject f = focus();
+                return f["found"].toBool() && f["window"].toString() != search;
+            },
+            QStringLiteral("the field list to drop down"));
+        for (int i = 0; i < downs; ++i)
+            input().key(QStringLiteral("Down"));
+        input().key(QStringLiteral("Return"));
+        waitUntil([&] { return focus()["window"].toString() == search; },
+                  QStringLiteral("the field list to close"));
+    }
+    if (chosen() != field)
+        throw StepFailure("the Search By list shows " + chosen().toStdString() + ", not " +
+                          field.toStdString());
+}
+
 void Session::submitLogIn(const QString& userName) {
     waitForWindow(QStringLiteral("frmLogin"));
     typeInto(QStringLiteral("frmLogin"), QStringLiteral("txtLogin"), userName);

@@ -107,6 +107,10 @@ class Session : private InputWitness {
     // waits until the box beside the list (txtObject of the same index) holds the item's key.
     void pickItem(const QString& window, int list, const QString& name, const QString& key);
 
+    // Chooses the field in the Search Engine's Search By list, which takes no typing, as a user
+    // does: its list dropped down with the arrow, the arrow keys, Enter.
+    void chooseSearchField(const QString& field);
+
     // Presses the record list's row that shows `key` first and waits until its record shows,
     // `key` in box `keyBox` of txtObject.
     void chooseRow(const QString& window, const QString& key, int keyBox);
