@@ -24,6 +24,10 @@ namespace {
 
 const QString kFacilityList = QStringLiteral("select * from  qryFacility");
 const QRectF kPagePlace{120, 120, 11760, 6960};
+// The list's looks (colours as BGR), as the due list's: a light red selection on pale blue
+// even rows.
+constexpr uint32_t kSelectionBackColor = 0xC0C0FFu;
+constexpr uint32_t kEvenRowsBackColor = 0xFDE6E3u;
 // Below the heading, which takes two lines for a long facility description.
 constexpr double kContentTop = 900;
 
@@ -217,8 +221,8 @@ void frmInspect::fillFacilities() {
 
 void frmInspect::styleGrid() {
     LedgerGrid1->setProperty(QStringLiteral("AllowWordWrap"), true);
-    LedgerGrid1->setProperty(QStringLiteral("BackColorSel"), 0xC0C0FFu);
-    LedgerGrid1->setProperty(QStringLiteral("BackColorEvenRows"), 16639715u);
+    LedgerGrid1->setProperty(QStringLiteral("BackColorSel"), kSelectionBackColor);
+    LedgerGrid1->setProperty(QStringLiteral("BackColorEvenRows"), kEvenRowsBackColor);
     LedgerGrid1->setProperty(QStringLiteral("ThemeStyle"), 3);
     LedgerGrid1->Font()->setSize(20);
     // Measured at the large font: every text whole, each row at least 60 pixels high.
