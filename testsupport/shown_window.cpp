@@ -10,6 +10,13 @@ QImage shownPicture(QWidget& window) {
     return static_cast<const QImage*>(shown)->convertToFormat(QImage::Format_RGB32);
 }
 
+void paintGround(QWidget& window, QRgb ground) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(ground));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
 std::vector<QRect> evenAndOddPlaces(int sets) {
     std::vector<QRect> places;
     for (int set = 0; set < sets; ++set)

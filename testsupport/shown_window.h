@@ -13,6 +13,9 @@ namespace testsupport {
 // window's device pixel ratio; a null image when the platform keeps no such picture.
 QImage shownPicture(QWidget& window);
 
+// Fills the window with one colour, the ground the boxes are told apart from.
+void paintGround(QWidget& window, QRgb ground);
+
 // Places in rows of four, 100 by 50 logical pixels apart, at every mix of even and odd x, y,
 // width and height (near 10, 0, 60 and 30), so that at 150 % each edge falls once on a device
 // pixel and once between two; `sets` times sixteen places, the later sets below the earlier.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/group_fixture.h"
+#include "harness/seed_data.h"
 
 namespace e2e {
 namespace {
@@ -13,11 +14,7 @@ const QString kWindow = QStringLiteral("frmLocation");
 const QString kSearch = QStringLiteral("frmSearch");
 
 struct ThirtyLocations {
-    static void seed(TestDatabase& db) {
-        db.exec(QStringLiteral(
-            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 30)"
-            " insert into tblLocation (Location) select 'Block ' || i from n;"));
-    }
+    static void seed(TestDatabase& db) { seedThirtyLocations(db); }
     static void prepare(Session& s) {
         s.logIn();
         s.openFromExplorer(QStringLiteral("Locations"), kWindow);

@@ -13,11 +13,7 @@ const QString kWindow = QStringLiteral("frmLocation");
 const QString kSearch = QStringLiteral("frmSearch");
 
 struct ThirtyLocations {
-    static void seed(TestDatabase& db) {
-        db.exec(QStringLiteral(
-            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 30)"
-            " insert into tblLocation (Location) select 'Block ' || i from n;"));
-    }
+    static void seed(TestDatabase& db) { seedThirtyLocations(db); }
     static void prepare(Session& s) { s.logIn(); }
 };
 

@@ -60,4 +60,10 @@ void seedDueActivity(TestDatabase& db) {
                        "'+1 day') where frequency_id = 1;"));
 }
 
+void seedThirtyLocations(TestDatabase& db) {
+    db.exec(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 30)"
+        " insert into tblLocation (Location) select 'Block ' || i from n;"));
+}
+
 }  // namespace e2e

@@ -9,6 +9,9 @@ class TestDatabase;
 // types, facilities, staff), each row different in every field.
 void seedRegisters(TestDatabase& db);
 
+// Thirty locations, "Block 1" to "Block 30", keys 1 to 30: more than a record list shows.
+void seedThirtyLocations(TestDatabase& db);
+
 // Two users besides root, with root's password: "clerk" holds Setup, Department, Staff and SMS;
 // "manager" holds every menu caption.
 void seedUsers(TestDatabase& db);

@@ -16,10 +16,7 @@ TEST(ListBoxFrame, EveryEdgeShowsWholeAtAnyPlaceAndSize) {
     const QRgb ground = qRgb(0, 255, 0);
     QWidget window;
     window.resize(420, 220);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(ground));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    testsupport::paintGround(window, ground);
     const std::vector<QRect> places = testsupport::evenAndOddPlaces();
     for (const QRect& place : places) {
         auto* list = new forms::ListBox(&window, QStringLiteral("lstStaff"));

@@ -16,10 +16,7 @@ TEST(StyledFrame, EveryEdgeShowsWholeAtAnyPlaceAndSize) {
     const QRgb ground = qRgb(0, 255, 0);
     QWidget window;
     window.resize(420, 420);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(ground));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    testsupport::paintGround(window, ground);
     // The first sixteen areas without a scroll bar, the next sixteen with one.
     const std::vector<QRect> places = testsupport::evenAndOddPlaces(2);
     for (std::size_t i = 0; i < places.size(); ++i) {
