@@ -9,7 +9,8 @@ class QWidget;
 
 namespace wnd {
 
-// Mouse, wheel, key and context-menu events: what a disabled window does not get.
+// Mouse, wheel, key and context-menu events: the user's input, which a disabled window does
+// not get and a control gone in the middle of it gets no more of.
 bool isUserInput(const QEvent& event);
 // The event is input that the window, disabled itself or by a container, does not take.
 bool refusesInput(const QWidget& window, const QEvent& event);

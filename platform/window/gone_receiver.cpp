@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/unhandled_error.h"
+#include "window/disabled_input.h"
 
 namespace wnd {
 namespace {
@@ -15,27 +16,11 @@ std::vector<const void*>& gone() {
     return receivers;
 }
 
-bool isRestOfInput(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ContextMenu:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Runs before Qt looks at the receiver of any event it sends: data holds the receiver, the
 // event and the result of the delivery.
 bool dropToGone(void** data) {
     const std::vector<const void*>& receivers = gone();
-    if (receivers.empty() || !isRestOfInput(static_cast<const QEvent*>(data[1]))) return false;
+    if (receivers.empty() || !isUserInput(*static_cast<const QEvent*>(data[1]))) return false;
     if (std::find(receivers.begin(), receivers.end(), data[0]) == receivers.end()) return false;
     *static_cast<bool*>(data[2]) = true;
     return true;
