@@ -160,10 +160,11 @@ void ShowQuickEdit(forms::Form* owner, const QString& query, QWidget* anchor, fl
     }
 }
 
+// A pop-up not loaded shows nothing to hide: it is not loaded for that.
 void HideLookupForms() {
     try {
         for (const char* name : {"frmQE", "frmQuickSearch"})
-            if (forms::Form* popup = window<forms::Form>(name)) popup->Hide();
+            if (forms::Form* popup = forms::Forms::loaded(QLatin1String(name))) popup->Hide();
     } catch (const rt::RuntimeError&) {
     }
 }

@@ -88,4 +88,13 @@ TEST_F(QuickEdit, HideLookupFormsHidesWithoutUnloading) {
     EXPECT_EQ(edit()->dgObject->rowCount(), 3);  // its rows kept
 }
 
+// Hiding is done as every window opens: a pop-up never shown is not made for it.
+TEST_F(QuickEdit, HideLookupFormsLoadsNoPopUp) {
+    ASSERT_EQ(edit(), nullptr);
+    ASSERT_EQ(forms::Forms::loaded(QStringLiteral("frmQuickSearch")), nullptr);
+    modFunctioins::HideLookupForms();
+    EXPECT_EQ(edit(), nullptr);
+    EXPECT_EQ(forms::Forms::loaded(QStringLiteral("frmQuickSearch")), nullptr);
+}
+
 }  // namespace
