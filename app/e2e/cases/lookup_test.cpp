@@ -33,11 +33,12 @@ TEST_F(TypeAhead, TheListOpensUnderTheBoxAndTheBoxKeepsTheKeys) {
     const QRect list = rectOf(s().window(QStringLiteral("frmQuickSearch"))["frame"].toObject());
     EXPECT_FALSE(list.intersects(box)) << "the list covers the box";
     EXPECT_GE(list.top(), box.bottom());
-    // Down moves into the list, Enter picks: the name into the box, the id behind it.
+    // Down moves into the list, Enter picks: the name into the box, the id behind it. The list
+    // has the keyboard, so Enter's release goes wherever the window manager puts it next.
     s().input().key(QStringLiteral("Down"));
     s().waitUntil([&] { return s().focus()["window"].toString() == "frmQuickSearch"; },
                   QStringLiteral("the focus in the list"));
-    s().input().key(QStringLiteral("Return"));
+    s().input().keyThatCloses(QStringLiteral("Return"));
     s().waitForWindowGone(QStringLiteral("frmQuickSearch"));
     EXPECT_EQ(s().widget(window, typed, 2)["text"].toString(), QStringLiteral("North Wing"));
     EXPECT_EQ(s().widget(window, QStringLiteral("txtObject"), 2)["text"].toString(),
