@@ -149,7 +149,7 @@ class NullView final : public grid::GridView {
     int32_t SBGetValue(int32_t) override { return 0; }
     void SBSetValue(int32_t, int32_t) override {}
     void ScrollCellIntoView(int32_t, int32_t) override {}
-    void AutoRowHeight(int32_t) override {}
+    std::optional<int32_t> MeasureRowHeight(int32_t) override { return std::nullopt; }
     int32_t VisibleWidth() override { return 9000; }
     grid::Commit commitEdit(bool) override { return grid::Commit::Stored; }
     void EndEdit() override {}

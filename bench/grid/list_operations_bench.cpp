@@ -85,7 +85,7 @@ void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
         state.PauseTiming();
         if (m.Rows() < rows) g.addRows(m.Rows(), rows - m.Rows());
         for (int32_t p = 0; p < rows; p += 100)
-            grid::SetFlag(m.rowAt(p).Flags, grid::rowflag::Selected, true);
+            m.setRowFlag(p, grid::rowflag::Selected, true);
         state.ResumeTiming();
         static_cast<void>(m.DeleteSelected());
     }

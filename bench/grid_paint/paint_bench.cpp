@@ -69,7 +69,7 @@ struct Scene {
                                        .arg(r % 40)
                                        .arg(r % 100)});
         }
-        grid::SetFlag(m.rowAt(3).Flags, grid::rowflag::Selected, true);
+        m.setRowFlag(3, grid::rowflag::Selected, true);
         static_cast<void>(m.SetRowCol(3, m.currentColPos(), false, true));
         grid.setRedraw(true);
         grid.show();
@@ -113,14 +113,14 @@ void BM_LedgerGridRepaint(benchmark::State& state) {
 void BM_LedgerGridRepaintFormatted(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
     grid::GridModel& model = s.grid.model();
-    model.column(1).Format = QStringLiteral("#,##0.00");
-    model.column(2).Format = QStringLiteral("dd mmm yyyy");
+    static_cast<void>(model.LetColFormat(1, QStringLiteral("#,##0.00")));
+    static_cast<void>(model.LetColFormat(2, QStringLiteral("dd mmm yyyy")));
     for ([[maybe_unused]] auto _ : state) {
         static_cast<void>(s.grid.DrawGrid(true, false));
         s.grid.repaint();
     }
-    model.column(1).Format.clear();
-    model.column(2).Format.clear();
+    static_cast<void>(model.LetColFormat(1, QString()));
+    static_cast<void>(model.LetColFormat(2, QString()));
 }
 
 void BM_QTableViewRepaint(benchmark::State& state) {

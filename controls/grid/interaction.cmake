@@ -40,6 +40,7 @@ brantisol_test(grid_interaction_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/lifecycle_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/tooltip_pause_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/totals_writers_test.cpp
   LIBS KestrovaCommonControls Qt6::Test)
 
 # The same grid under a plain QApplication: this test program has its own main.

@@ -87,7 +87,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t SBGetValue(int32_t bar) override;
     void SBSetValue(int32_t bar, int32_t value) override;
     void ScrollCellIntoView(int32_t row, int32_t colPos) override;
-    void AutoRowHeight(int32_t row) override;
+    std::optional<int32_t> MeasureRowHeight(int32_t row) override;
     int32_t VisibleWidth() override;
     // The host's commit: true when the edit was stored (or none was open).
     bool UpdateCell(bool allowMove);

@@ -152,10 +152,10 @@ int32_t LedgerGrid::VisibleRowCount() const {
                                  BorderStyle() == 1, model_.defaultRowHeight());
 }
 
-void LedgerGrid::AutoRowHeight(int32_t row) {
-    if (!model_.settings().AllowWordWrap) return;
+std::optional<int32_t> LedgerGrid::MeasureRowHeight(int32_t row) {
+    if (!model_.settings().AllowWordWrap) return std::nullopt;
     if (row < 0 || row > model_.lastRow()) rt::raise(rt::err::SubscriptOutOfRange);
-    GridRow& r = model_.rowAt(row);
+    const GridRow& r = model_.rowAt(row);
     takeFonts();
     gdi::DC& dc = hDC();
     const gdi::Font old = dc.SelectObject(look_.Font);
@@ -172,7 +172,7 @@ void LedgerGrid::AutoRowHeight(int32_t row) {
     }
     dc.SelectObject(old);
     const int32_t oneLine = model_.defaultRowHeight() - 2 * look_.MinVerticalOffset - 2;
-    r.Height = AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.MinVerticalOffset);
+    return AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.MinVerticalOffset);
 }
 
 void LedgerGrid::ApplyTheme() {

@@ -9,7 +9,6 @@
 #include "activex/text_box.h"
 #include "com/dispatch.h"
 #include "grid/edit/edit_key_filter.h"
-#include "grid/model/rval.h"
 
 namespace grid {
 
@@ -258,13 +257,11 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         // The host's handler may have removed the row meanwhile.
         if (changed && editRow_ <= model_.lastRow()) {
             if (IsBlankText(value)) value.clear();
-            GridCell& cell = model_.rowAt(editRow_).Cells.at(size_t(colIndex));
-            model_.AddToTotal(colIndex, rVal(value) - rVal(cell.Text));
-            cell.Text = value;
-            model_.view().AutoRowHeight(editRow_);
+            model_.storeCellText(editRow_, colIndex, value);
+            model_.fitRowHeight(editRow_);
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
-                SetFlag(cell.Flags, cellflag::Changed, true);
+                model_.setCellFlag(editRow_, colIndex, cellflag::Changed, true);
             if (!model_.DisplayChange()) {
                 suspended.abandon();
                 return Commit::GridGone;
@@ -344,9 +341,7 @@ bool CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
 }
 
 void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
-    GridColumn& column = model_.column(col);
-    column.EditControl = ctrl;
-    column.MoveControl = moveControl;
+    model_.bindEditControl(col, ctrl, moveControl);
 }
 
 std::optional<int32_t> CellEditor::FilterKey(int32_t keyAscii) {

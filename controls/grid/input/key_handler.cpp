@@ -1,7 +1,6 @@
 #include "grid/input/key_handler.h"
 
 #include "activex/text_box.h"
-#include "grid/model/rval.h"
 #include "runtime/clock.h"
 
 namespace grid {
@@ -272,9 +271,7 @@ bool KeyHandler::deleteKey(Move& move) {
         !keyEvents_.BeforeDelete(model_.currentRow(), cancel))
         return false;
     if (cancel) return true;
-    GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
-    model_.AddToTotal(col, -rVal(cell.Text));
-    cell.Text.clear();
+    model_.storeCellText(model_.currentRow(), col, QString());
     QString value;
     bool ignored = false;
     if (!editEvents_.AfterEdit(model_.currentRow(), col, value, ignored) ||
@@ -292,8 +289,9 @@ bool KeyHandler::space(Move& move) {
         move.repaint = true;
         move.consumed = true;
         if (model_.currentRow() < 0) return true;
-        GridRow& row = model_.rowAt(model_.currentRow());
-        SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
+        const int32_t row = model_.currentRow();
+        model_.setRowFlag(row, rowflag::Checked,
+                          !IsFlagSet(rowflag::Checked, model_.rowAt(row).Flags));
         return keyEvents_.RowChecked(model_.currentRow());
     }
     if (env_.handPointerShown && env_.handPointerShown()) {
@@ -319,10 +317,7 @@ bool KeyHandler::space(Move& move) {
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
     if (!editEvents_.AfterEdit(model_.currentRow(), col, value, cancel)) return false;
     if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return true;
-    GridCell& cell = model_.rowAt(model_.currentRow()).Cells.at(size_t(col));
-    SetFlag(cell.Flags, cellflag::Checked, checked);
-    cell.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
-    model_.SetCellChanged(model_.currentRow(), col, true);
+    model_.storeCheck(model_.currentRow(), col, checked);
     model_.SetRedraw(true);
     if (!model_.DrawGrid()) return false;
     model_.SetRedraw(false);

@@ -92,8 +92,7 @@ bool MouseHandler::pressRow(int32_t r, int32_t c, int shift, double x, double y,
     bool repaint = false;
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
         DragSelecting = false;
-        GridRow& row = model_.rowAt(r);
-        SetFlag(row.Flags, rowflag::Checked, !IsFlagSet(rowflag::Checked, row.Flags));
+        model_.setRowFlag(r, rowflag::Checked, !IsFlagSet(rowflag::Checked, model_.rowAt(r).Flags));
         return events_.RowChecked(r) && model_.DrawGrid();
     }
     bool toggled = false;
@@ -117,16 +116,12 @@ bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y, b
     bool cancel = false;
     if (!editEvents_.BeforeEdit(r, col, cancel)) return false;
     if (cancel) return true;
-    GridCell& cell = model_.rowAt(r).Cells.at(size_t(col));
-    const bool checked = !IsFlagSet(cellflag::Checked, cell.Flags);
+    const bool checked = !IsFlagSet(cellflag::Checked, model_.rowAt(r).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
     if (!editEvents_.AfterEdit(r, col, value, cancel)) return false;
     if (cancel) return true;
     // The host's change of the value is not used: a check box holds True or False.
-    GridCell& stored = model_.rowAt(r).Cells.at(size_t(col));
-    SetFlag(stored.Flags, cellflag::Checked, checked);
-    stored.Text = checked ? QStringLiteral("True") : QStringLiteral("False");
-    model_.SetCellChanged(r, col, true);
+    model_.storeCheck(r, col, checked);
     toggled = true;
     return true;
 }
@@ -271,11 +266,11 @@ bool MouseHandler::headerSort(int shift) {
     const int32_t col = indexAt(PressedHeaderCol);
     const int32_t primary = model_.sortPrimaryCol();
     if ((shift & kCtrl) && primary != -1) {
-        if (model_.sortSecondaryCol() != col) model_.column(col).SortOrder = lgSTNormal;
+        if (model_.sortSecondaryCol() != col) model_.setColumnSortOrder(col, lgSTNormal);
         model_.setSortColumns(primary, col);
         return model_.Sort(-1, model_.column(primary).SortOrder, -1, -1);
     }
-    if (primary != col) model_.column(col).SortOrder = lgSTNormal;
+    if (primary != col) model_.setColumnSortOrder(col, lgSTNormal);
     model_.setSortColumns(col, primary != col ? -1 : model_.sortSecondaryCol());
     const int32_t second = model_.sortSecondaryCol();
     return model_.Sort(-1, -1, -1, second == -1 ? -1 : model_.column(second).SortOrder);

@@ -75,10 +75,10 @@ bool MouseHandler::sizeColumn(double x) {
     const int32_t w = nearest(x - ResizeOriginX);
     if (w <= kDividerSlack) return true;
     const int32_t col = indexAt(ResizeCol);
-    GridColumn& column = model_.column(col);
+    const GridColumn& column = model_.column(col);
     if (column.WidthPixels == w) return true;
-    column.WidthPixels = w;
-    if (env_.pixelsToScaleUnits) column.Width = env_.pixelsToScaleUnits(w);
+    model_.resizeColumn(
+        col, w, env_.pixelsToScaleUnits ? std::optional(env_.pixelsToScaleUnits(w)) : std::nullopt);
     if (!model_.DrawGrid() || !events_.ColumnSizeChanged(col, column.MoveControl)) return false;
     if (editor_.EditPending()) editor_.PositionEditor();
     return true;
@@ -87,10 +87,7 @@ bool MouseHandler::sizeColumn(double x) {
 bool MouseHandler::sizeRow(double y) {
     const int32_t h = nearest(y - ResizeOriginY);
     if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return true;
-    GridRow& row = model_.rowAt(ResizeRow);
-    if (row.Height == h && !row.HeightPending) return true;
-    row.Height = h;
-    row.HeightPending = false;
+    if (!model_.resizeRow(ResizeRow, h)) return true;
     if (!model_.DrawGrid()) return false;
     if (editor_.EditPending()) editor_.PositionEditor();
     return true;
@@ -133,7 +130,7 @@ bool MouseHandler::dragHeader(double x) {
     }
     if (!model_.DrawGrid()) return false;
     if (source == -1) return true;
-    model_.column(indexAt(source)).Left = dragStartLeft_ + nearest(x) - mouseDownX_;
+    model_.placeColumn(indexAt(source), dragStartLeft_ + nearest(x) - mouseDownX_);
     if (env_.drawHeader) env_.drawHeader(source, 3);
     return true;
 }

@@ -263,7 +263,7 @@ GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
         if (m.settings().MultiSelect != lgSingleSelect) {
             // The current row is the one the step started from.
             m.placeCurrentRow(p);
-            SetFlag(m.rowAt(top).Flags, rowflag::Selected, true);
+            m.setRowFlag(top, rowflag::Selected, true);
         } else {
             m.placeCurrentRow(top);
             m.SelectRange(false, from, to);
@@ -280,7 +280,7 @@ GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
         if (m.settings().MultiSelect != lgSingleSelect) {
             m.placeCurrentRow(p);
             for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
-                SetFlag(m.rowAt(r).Flags, rowflag::Selected, true);
+                m.setRowFlag(r, rowflag::Selected, true);
         } else {
             const int32_t last = std::min(top + visible - 1, m.lastRow());
             m.placeCurrentRow(last);

@@ -22,11 +22,9 @@ QString GridModel::CellText(int32_t row, int32_t col) const {
 bool GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
     if (!FixRef(row, col)) return true;
     GridCell& cell = cellAt(row, col);
-    const double newValue = rVal(value);
-    if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, newValue != 0);
-    AddToTotal(col, newValue - rVal(cell.Text));
-    cell.Text = value;
-    view_.AutoRowHeight(row);
+    if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, rVal(value) != 0);
+    replaceText(recordAt(row), col, value);
+    fitRowHeight(row);
     SetCellChanged(row, col, true);
     return DrawGrid();
 }
@@ -48,13 +46,9 @@ bool GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
     GridCell& cell = cellAt(row, col);
     const double v = rVal(ax::toText(value));
     const QString text = rt::CStr(v);
-    if (column(col).DataType == lgBoolean) {
-        cell.Text = text;
-        SetFlag(cell.Flags, cellflag::Checked, v != 0);
-    }
-    AddToTotal(col, v - rVal(cell.Text));
-    cell.Text = text;
-    view_.AutoRowHeight(row);
+    if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, v != 0);
+    replaceText(recordAt(row), col, text);
+    fitRowHeight(row);
     SetCellChanged(row, col, true);
     return DrawGrid();
 }
@@ -69,8 +63,8 @@ bool GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
     GridCell& cell = cellAt(row, col);
     SetFlag(cell.Flags, cellflag::Checked, value);
     if (column(col).DataType == lgBoolean) {
-        cell.Text = value ? QStringLiteral("True") : QStringLiteral("False");
-        view_.AutoRowHeight(row);
+        replaceText(recordAt(row), col, value ? QStringLiteral("True") : QStringLiteral("False"));
+        fitRowHeight(row);
     }
     SetCellChanged(row, col, true);
     return DrawGrid();

@@ -95,27 +95,27 @@ bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
 }
 
 bool GridModel::LetColAlignment(int32_t col, int32_t value) {
-    column(col).Alignment = value;
+    editableColumn(col).Alignment = value;
     return DrawGrid();
 }
 
 bool GridModel::LetColFormat(int32_t col, const QString& value) {
-    column(col).Format = value;
+    editableColumn(col).Format = value;
     return DrawGrid();
 }
 
 bool GridModel::LetColHeading(int32_t col, const QString& value) {
-    column(col).Heading = value;
+    editableColumn(col).Heading = value;
     return DrawGrid();
 }
 
 bool GridModel::LetColImageAlignment(int32_t col, int32_t value) {
-    column(col).ImageAlignment = value;
+    editableColumn(col).ImageAlignment = value;
     return DrawGrid();
 }
 
 void GridModel::LetColInputFilter(int32_t col, const QString& value) {
-    column(col).InputFilter = value;
+    editableColumn(col).InputFilter = value;
 }
 
 bool GridModel::ColLocked(int32_t col) const {
@@ -124,12 +124,12 @@ bool GridModel::ColLocked(int32_t col) const {
 }
 
 bool GridModel::LetColLocked(int32_t col, bool value) {
-    column(col).Locked = value;
+    editableColumn(col).Locked = value;
     return DrawGrid();
 }
 
 void GridModel::LetColTag(int32_t col, const QString& value) {
-    column(col).Tag = value;
+    editableColumn(col).Tag = value;
 }
 
 int32_t GridModel::ColType(int32_t col) const {
@@ -138,11 +138,11 @@ int32_t GridModel::ColType(int32_t col) const {
 }
 
 void GridModel::LetColType(int32_t col, int32_t value) {
-    column(col).DataType = rt::CInt(value);
+    editableColumn(col).DataType = rt::CInt(value);
 }
 
 bool GridModel::LetColVisible(int32_t col, bool value) {
-    column(col).Visible = value;
+    editableColumn(col).Visible = value;
     return DrawGrid();
 }
 
@@ -171,7 +171,7 @@ bool GridModel::ColWordWrap(int32_t col) const {
 }
 
 void GridModel::LetColWordWrap(int32_t col, bool value) {
-    SetFlag(column(col).CellFlags, cellflag::WordWrap, value);
+    SetFlag(editableColumn(col).CellFlags, cellflag::WordWrap, value);
 }
 
 }  // namespace grid

@@ -13,7 +13,7 @@ bool GridModel::SelectRange(bool select, int32_t& fromRow, int32_t& toRow) {
     if (LastRow == -1) return false;
     const int32_t step = fromRow < toRow ? 1 : -1;
     for (int32_t row = fromRow;; row += step) {
-        GridRow& r = rowAt(row);
+        GridRow& r = editableRow(row);
         if (IsFlagSet(rowflag::Selected, r.Flags) != select) {
             SetFlag(r.Flags, rowflag::Selected, select);
             changed = true;
@@ -96,7 +96,7 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
         }
         bool moved = false;
         if (!SetRowCol(row, colPos, false, true, &moved)) return false;
-        GridRow& r = rowAt(row);
+        GridRow& r = editableRow(row);
         if (!IsFlagSet(rowflag::Selected, r.Flags)) {
             SetFlag(r.Flags, rowflag::Selected, true);
             if (!events_.SelectionChanged()) return false;

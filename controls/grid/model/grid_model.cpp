@@ -24,15 +24,19 @@ bool GridModel::FixRef(int32_t& row, int32_t& col) const {
     return col <= lastCol();
 }
 
-GridRow& GridModel::rowAt(int32_t row) {
-    if (row < 0 || size_t(row) >= RowOrder.size()) rt::raise(rt::err::SubscriptOutOfRange);
-    const int32_t index = RowOrder[size_t(row)];
+const GridRow& GridModel::rowAt(int32_t row) const {
+    return record(recordAt(row));
+}
+
+GridRow& GridModel::editableRow(int32_t row) {
+    const int32_t index = recordAt(row);
     if (index < 0 || size_t(index) >= RowList.size()) rt::raise(rt::err::SubscriptOutOfRange);
     return RowList[size_t(index)];
 }
 
-const GridRow& GridModel::rowAt(int32_t row) const {
-    return const_cast<GridModel*>(this)->rowAt(row);
+GridColumn& GridModel::editableColumn(int32_t col) {
+    if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
+    return ColumnList[size_t(col)];
 }
 
 int32_t GridModel::recordAt(int32_t row) const {
@@ -57,7 +61,7 @@ const GridRow& GridModel::record(int32_t index) const {
 }
 
 GridCell& GridModel::cellAt(int32_t row, int32_t col) {
-    GridRow& r = rowAt(row);
+    GridRow& r = editableRow(row);
     if (col < 0 || size_t(col) >= r.Cells.size()) rt::raise(rt::err::SubscriptOutOfRange);
     return r.Cells[size_t(col)];
 }
@@ -110,7 +114,7 @@ void GridModel::ApplyCellFormat(int32_t rowIndex, int32_t colIndex, int32_t attr
 }
 
 void GridModel::SetCellChanged(int32_t row, int32_t col, bool value) {
-    GridRow& r = rowAt(row);
+    GridRow& r = editableRow(row);
     GridCell& cell = cellAt(row, col);
     SetFlag(cell.Flags, cellflag::Changed, value);
     CellsChanged = true;

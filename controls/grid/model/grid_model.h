@@ -10,12 +10,16 @@
 //
 // A member that may raise an event (a repaint may raise RequestRowData) answers [[nodiscard]]
 // whether the grid outlived it (grid_view.h); after false nothing of the model is touched.
+//
+// Rows, cells and columns are written by the model's members alone: outside it they are
+// reached read-only, so the column totals it keeps follow every change of a cell's text.
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -116,7 +120,6 @@ class GridModel {
     // The column position that shows the column index; 0 when none does.
     int32_t ColDisplayIndex(int32_t col) const;
     // The row record shown at a position (checked against the capacity only).
-    GridRow& rowAt(int32_t row);
     const GridRow& rowAt(int32_t row) const;
     // Whether a position's record can be read: rowAt would not fail.
     bool hasRowAt(int32_t row) const {
@@ -160,7 +163,6 @@ class GridModel {
     }
     const std::vector<int32_t>& columnOrder() const { return ColumnOrder; }
     // Every column record by index; their number changes only through AddColumn and ClearAll.
-    std::span<GridColumn> columns() { return ColumnList; }
     std::span<const GridColumn> columns() const { return ColumnList; }
     // The columns at the two positions change places (error 9 outside the positions).
     void swapColumnPositions(int32_t colPos1, int32_t colPos2);
@@ -212,10 +214,6 @@ class GridModel {
     QString Text() const;
 
     // Column properties by column index; error 9 outside the columns unless noted.
-    GridColumn& column(int32_t col) {
-        if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
-        return ColumnList[size_t(col)];
-    }
     const GridColumn& column(int32_t col) const {
         if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
         return ColumnList[size_t(col)];
@@ -273,8 +271,6 @@ class GridModel {
     // ---- Totals ----
     // The sum of rVal of the column's cell texts; 0 outside the columns.
     double TotalsCol(int32_t col) const;
-    // A cell of the column now reads as delta more (error 9 outside the columns).
-    void AddToTotal(int32_t col, double delta);
     QString TotalsLineCaption(int32_t col) const;
     [[nodiscard]] bool LetTotalsLineCaption(int32_t col, const QString& value);
     bool TotalsLineColAvg(int32_t col) const;
@@ -319,6 +315,27 @@ class GridModel {
     bool CellFontBold(int32_t row, int32_t col) const;
     bool CellFontItalic(int32_t row, int32_t col) const;
     bool CellFontUnderline(int32_t row, int32_t col) const;
+
+    // ---- Writes of the painter, the editor and the input handling: row positions and column
+    // indexes, error 9 outside them; none repaints ----
+    // The text alone: no changed mark, no row height.
+    void storeCellText(int32_t row, int32_t col, const QString& text);
+    // A check box cell takes True or False with its checked bit and is marked changed.
+    void storeCheck(int32_t row, int32_t col, bool checked);
+    // Bits of a cell's flag word (cellflag) or a row's (rowflag).
+    void setCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
+    void setRowFlag(int32_t row, int16_t bit, bool value);
+    // The height the row's word-wrapped texts need, while AllowWordWrap is True.
+    void fitRowHeight(int32_t row);
+    // A height given by hand, no longer waiting to be measured; false when it already was.
+    bool resizeRow(int32_t row, int32_t pixels);
+    // Pixels shown and the width in the scale units, nullopt keeping the stored one.
+    void resizeColumn(int32_t col, int32_t pixels, std::optional<float> width);
+    // The x of the column's left edge, as the header layout or a header drag puts it.
+    void placeColumn(int32_t col, int32_t left);
+    void setColumnSortOrder(int32_t col, int32_t order);
+    // The host's control that edits the column's cells (null for the grid's own text box).
+    void bindEditControl(int32_t col, QObject* control, int16_t moveControl);
 
     [[nodiscard]] bool FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
                                    int32_t colTo = -1, int32_t mode = lgCFImage,
@@ -370,6 +387,10 @@ class GridModel {
   private:
     // FixRef for a row alone: False on an empty grid.
     bool fixRow(int32_t& row) const;
+    GridRow& editableRow(int32_t row);
+    GridColumn& editableColumn(int32_t col);
+    // Every change of a cell's text passes here, so the column totals follow it.
+    void replaceText(int32_t recordIndex, int32_t col, const QString& text);
     bool rowFlag(int32_t row, int16_t bit) const;
     [[nodiscard]] bool letRowFlag(int32_t row, int16_t bit, bool value);
     GridCell& cellAt(int32_t row, int32_t col);
@@ -431,8 +452,9 @@ class GridModel {
     GridEvents& events_;
     int32_t leastAutomaticHeight_ = 0;  // pixels, for rows whose height waits to be measured
     // The running totals cover the records below totalledRecords_; records added since are
-    // summed when a total is next read or changed, so filling a grid reads no cell as a
-    // number. Records are only ever appended, and a removed one leaves the totals first.
+    // summed when a total is next read, so filling a grid reads no cell as a number. Records
+    // are only ever appended, a removed one leaves the totals first, and a covered record's
+    // text changes only through replaceText.
     mutable std::vector<double> columnTotals_;
     mutable int32_t totalledRecords_ = 0;
 };

@@ -87,7 +87,7 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
         position = wanted.Row;
     }
 
-    if (settings_.AllowWordWrap) view_.AutoRowHeight(position);
+    if (settings_.AllowWordWrap) fitRowHeight(position);
     if (!DisplayChange() || !events_.RowCountChanged()) return -1;
     return position;
 }
@@ -127,7 +127,7 @@ bool GridModel::RemoveRow(int32_t row) {
             if (settings_.MultiSelect != lgSingleSelect) {
                 if (!events_.SelectionChanged()) return false;
             } else {
-                SetFlag(rowAt(std::min(row, LastRow)).Flags, rowflag::Selected, true);
+                SetFlag(editableRow(std::min(row, LastRow)).Flags, rowflag::Selected, true);
             }
         }
         // The current row must stay a row of the grid: when it now lies past the end, the
@@ -228,7 +228,7 @@ bool GridModel::rowFlag(int32_t row, int16_t bit) const {
 
 bool GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
     if (!fixRow(row)) return true;
-    SetFlag(rowAt(row).Flags, bit, value);
+    SetFlag(editableRow(row).Flags, bit, value);
     return DrawGrid();
 }
 
@@ -264,7 +264,7 @@ bool GridModel::RowVisible(int32_t row) const {
 
 bool GridModel::LetRowVisible(int32_t row, bool value) {
     if (!fixRow(row)) return true;
-    GridRow& r = rowAt(row);
+    GridRow& r = editableRow(row);
     if (r.Visible == value) return true;
     r.Visible = value;
     view_.SetScrollBars();
@@ -274,7 +274,7 @@ bool GridModel::LetRowVisible(int32_t row, bool value) {
 bool GridModel::setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show) {
     bool changed = false;
     for (int32_t p = startingRow; p <= LastRow; ++p) {
-        GridRow& r = rowAt(p);
+        GridRow& r = editableRow(p);
         const bool visible = show(p);
         if (r.Visible == visible) continue;
         r.Visible = visible;
@@ -291,11 +291,11 @@ float GridModel::RowHeight(int32_t row) const {
 
 bool GridModel::LetRowHeight(int32_t row, float value) {
     if (!fixRow(row)) return true;
-    rowAt(row).HeightPending = false;
+    editableRow(row).HeightPending = false;
     if (value == -1)
-        view_.AutoRowHeight(row);
+        fitRowHeight(row);
     else
-        rowAt(row).Height = rt::CLng(value);
+        editableRow(row).Height = rt::CLng(value);
     // While drawing is off the scroll range and the picture are made once, when it comes back
     // on (a window setting every row's height lays out once, not once per row).
     if (!DrawEnabled) {
@@ -312,7 +312,7 @@ bool GridModel::LetRowHeight(int32_t row, float value) {
 bool GridModel::LetRowHeightsAutomatic(float leastHeight) {
     leastAutomaticHeight_ = rt::CLng(leastHeight);
     for (int32_t p = 0; p <= LastRow; ++p) {
-        GridRow& r = rowAt(p);
+        GridRow& r = editableRow(p);
         r.Height = std::max(r.Height, leastAutomaticHeight_);
         // Without word wrap the automatic height is the row's own: nothing to measure.
         r.HeightPending = settings_.AllowWordWrap;
@@ -335,9 +335,9 @@ int32_t GridModel::rowHeight(int32_t row) const {
 }
 
 void GridModel::measureRowHeight(int32_t row) {
-    GridRow& r = rowAt(row);
+    GridRow& r = editableRow(row);
     r.HeightPending = false;
-    view_.AutoRowHeight(row);
+    fitRowHeight(row);
     r.Height = std::max(r.Height, leastAutomaticHeight_);
 }
 
@@ -354,7 +354,7 @@ QVariant GridModel::RowImage(int32_t row) {
 
 bool GridModel::LetRowImage(int32_t row, const QVariant& value) {
     if (!fixRow(row)) return true;
-    GridRow& r = rowAt(row);
+    GridRow& r = editableRow(row);
     try {
         if (isNumeric(value)) {
             r.Image = ax::toLong(value);
@@ -400,7 +400,7 @@ int32_t GridModel::RowData(int32_t row) const {
 }
 
 void GridModel::LetRowData(int32_t row, int32_t value) {
-    if (fixRow(row)) rowAt(row).RowData = value;
+    if (fixRow(row)) editableRow(row).RowData = value;
 }
 
 QString GridModel::RowTag(int32_t row) const {
@@ -409,7 +409,7 @@ QString GridModel::RowTag(int32_t row) const {
 }
 
 void GridModel::LetRowTag(int32_t row, const QString& value) {
-    if (fixRow(row)) rowAt(row).Tag = value;
+    if (fixRow(row)) editableRow(row).Tag = value;
 }
 
 bool GridModel::RowGroupHeader(int32_t row) const {
@@ -418,7 +418,7 @@ bool GridModel::RowGroupHeader(int32_t row) const {
 }
 
 void GridModel::LetRowGroupHeader(int32_t row, bool value) {
-    if (fixRow(row)) rowAt(row).GroupHeader = value;
+    if (fixRow(row)) editableRow(row).GroupHeader = value;
 }
 
 bool GridModel::RowAdded(int32_t row) const {
@@ -446,10 +446,15 @@ double GridModel::TotalsCol(int32_t col) const {
     return columnTotals_[size_t(col)];
 }
 
-void GridModel::AddToTotal(int32_t col, double delta) {
-    if (col < 0 || size_t(col) >= columnTotals_.size()) rt::raise(rt::err::SubscriptOutOfRange);
-    catchUpTotals();
-    columnTotals_[size_t(col)] += delta;
+void GridModel::replaceText(int32_t recordIndex, int32_t col, const QString& text) {
+    if (recordIndex < 0 || recordIndex > LastRow) rt::raise(rt::err::SubscriptOutOfRange);
+    std::vector<GridCell>& cells = RowList[size_t(recordIndex)].Cells;
+    if (col < 0 || size_t(col) >= cells.size()) rt::raise(rt::err::SubscriptOutOfRange);
+    GridCell& cell = cells[size_t(col)];
+    // A record the totals do not cover yet is read with its new text when they catch up.
+    if (recordIndex < totalledRecords_ && size_t(col) < columnTotals_.size())
+        columnTotals_[size_t(col)] += rVal(text) - rVal(cell.Text);
+    cell.Text = text;
 }
 
 QString GridModel::TotalsLineCaption(int32_t col) const {

@@ -190,7 +190,7 @@ bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
         second = -1;
     }
     // A column that is not one fails before any row moves or either sort column changes.
-    GridColumn& primary = column(first);
+    GridColumn& primary = editableColumn(first);
     setSortColumns(first, second);
 
     if (col1SortType == -1) {
@@ -204,7 +204,8 @@ bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
         primary.SortOrder = col1SortType;
     }
     if (SortSecondaryPos != -1)
-        column(SortSecondaryPos).SortOrder = col2SortType == -1 ? primary.SortOrder : col2SortType;
+        editableColumn(SortSecondaryPos).SortOrder =
+            col2SortType == -1 ? primary.SortOrder : col2SortType;
 
     const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
     if (primary.SortOrder != lgSTNormal) {

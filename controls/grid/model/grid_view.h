@@ -36,9 +36,9 @@ class GridView {
     virtual void SBSetValue(int32_t bar, int32_t value) = 0;
     // Scrolls so that the cell at (row position, column position) is in view.
     virtual void ScrollCellIntoView(int32_t row, int32_t colPos) = 0;
-    // Gives the row at the position the height its word-wrapped texts need (while
-    // AllowWordWrap is True).
-    virtual void AutoRowHeight(int32_t row) = 0;
+    // The height in pixels the row at the position needs for its word-wrapped texts; nullopt
+    // while AllowWordWrap is False (the row keeps its height). Only the model stores it.
+    virtual std::optional<int32_t> MeasureRowHeight(int32_t row) = 0;
     // Width of the cell area in twips.
     virtual int32_t VisibleWidth() = 0;
     // Commits a pending in-cell edit.

@@ -67,7 +67,7 @@ void GridPainter::selectCellFont(const QString& face, bool bold, bool italic, bo
 void GridPainter::paintCell(const CellJob& job) {
     const GridMetrics& mt = st_.Metrics;
     const int32_t W = st_.RowNumberWidth;
-    GridRow& row = *job.row;
+    const GridRow& row = *job.row;
     const GridCell& cell = row.Cells.at(size_t(job.k));
     const GridColumn& col = m_.column(job.k);
     const CellFormat fmt = workingFormat(cell);

@@ -139,7 +139,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     const int32_t lineWidth = look_.GridLineWidth;
     const int32_t separator = ShiftColor(rowNumberColour(), -40);
     for (; p <= m_.lastRow(); ++p) {
-        GridRow& r = m_.rowAt(p);
+        const GridRow& r = m_.rowAt(p);
         if (!r.Visible && !r.GroupHeader) continue;
         parity = !parity;
         const int32_t h = m_.rowHeight(p);

@@ -58,7 +58,7 @@ class GridPainter {
   private:
     struct CellJob {
         int32_t p;  // row position
-        GridRow* row;
+        const GridRow* row;
         int32_t c;  // column position
         int32_t k;  // column index
         int32_t x, y, w, h;

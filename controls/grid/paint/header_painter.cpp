@@ -37,9 +37,10 @@ int32_t GridPainter::DrawHeaders(bool singleLine) {
     int32_t x = 0;
     for (int32_t i = 0; i <= m_.lastCol(); ++i) {
         if (scrolledOut(i)) continue;
-        GridColumn& c = m_.column(m_.columnAt(i));
+        const int32_t k = m_.columnAt(i);
+        const GridColumn& c = m_.column(k);
         if (!c.Visible) continue;
-        c.Left = x;
+        m_.placeColumn(k, x);
         DrawHeader(i, 1, singleLine, false);
         x += c.WidthPixels;
     }

@@ -378,13 +378,11 @@ TEST(TotalsTest, RowsChangedBeforeAndAfterTheFirstReadAllCount) {
     f.model.AddRow({QStringLiteral("7")});       // 2, 10, 3, 7
     EXPECT_TRUE(f.model.RemoveRow(0));           // 10, 3, 7
     EXPECT_TRUE(f.model.LetCellValue(2, 0, 8));  // 10, 3, 8
-    f.model.AddToTotal(0, 0.5);
-    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21.5);
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);
     EXPECT_TRUE(f.model.Clear());
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
     f.model.AddRow({QStringLiteral("6")});
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 6);
-    EXPECT_THROW(f.model.AddToTotal(5, 1), rt::RuntimeError);
 }
 
 }  // namespace

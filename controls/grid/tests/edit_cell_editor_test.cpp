@@ -55,10 +55,8 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
               {"Done", lgBoolean},
               {"Progress", lgProgressBar}},
              {"alpha\t10\tTrue\t50", "beta\t20\tFalse\t0", "gamma\t30\tTrue\t0"});
-        for (GridColumn& c : model.columns())
-            c.WidthPixels = 80;
-        for (int r = 0; r <= model.lastRow(); ++r)
-            model.rowAt(r).Height = 18;
+        sizeColumns(80);
+        sizeRows(18);
         settings.AllowEdit = true;
         settings.Font = ax::Font::create(QStringLiteral("Arial"), 10);
         surface.resize(400, 200);
@@ -220,8 +218,8 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     editor.txtEdit().setText(QStringLiteral("21"));
     events.raised.clear();
     // Positions 2 and 3 follow: 2 is Boolean but editable by move; lock both to force the wrap.
-    model.column(2).Locked = true;
-    model.column(3).Locked = true;
+    EXPECT_TRUE(model.LetColLocked(2, true));
+    EXPECT_TRUE(model.LetColLocked(3, true));
     EXPECT_EQ(editor.UpdateCell(true), Commit::Stored);
     EXPECT_EQ(model.currentColPos(), 0);
     EXPECT_EQ(model.currentRow(), 1);

@@ -33,7 +33,7 @@ class FakeView : public GridView {
     int32_t SBGetValue(int32_t bar) override { return scroll[bar]; }
     void SBSetValue(int32_t bar, int32_t value) override { scroll[bar] = value; }
     void ScrollCellIntoView(int32_t, int32_t) override {}
-    void AutoRowHeight(int32_t) override {}
+    std::optional<int32_t> MeasureRowHeight(int32_t) override { return std::nullopt; }
     int32_t VisibleWidth() override { return visibleWidth; }
     Commit commitEdit(bool) override {
         ++updateCells;
@@ -98,6 +98,15 @@ struct GridFixture {
         for (const QString& row : rows)
             model.AddRow(RowSpec{row});
         events.raised.clear();
+    }
+    // Every column (row) this many pixels wide (high), as if sized by hand.
+    void sizeColumns(int32_t pixels) {
+        for (int32_t c = 0; c < model.Cols(); ++c)
+            model.resizeColumn(c, pixels, std::nullopt);
+    }
+    void sizeRows(int32_t pixels) {
+        for (int32_t r = 0; r <= model.lastRow(); ++r)
+            model.resizeRow(r, pixels);
     }
     // The texts of one column in display order.
     QStringList column(int32_t col) const {

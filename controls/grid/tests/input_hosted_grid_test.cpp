@@ -149,7 +149,7 @@ TEST_F(HostedGrid, HeaderClicksRaiseNoClickAndADividerDoubleClickSizesTheColumn)
     EXPECT_TRUE(raised.filter(QStringLiteral("Click")).isEmpty());
 
     grid->setProperty(QStringLiteral("AllowColumnResizing"), true);
-    grid->model().column(0).WidthPixels = 300;
+    grid->model().resizeColumn(0, 300, std::nullopt);
     EXPECT_TRUE(grid->DrawGrid(true, false));
     // The divider right of column 0, in the header band.
     const QPoint divider(headerPoint(0).x() - 6 + 300, headerPoint(0).y());

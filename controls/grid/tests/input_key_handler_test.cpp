@@ -99,8 +99,7 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
         for (int r = 0; r < 10; ++r)
             rows << QStringLiteral("row%1\tFalse\tgo").arg(r);
         fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
-        for (int r = 0; r < 10; ++r)
-            model.rowAt(r).Height = 20;
+        sizeRows(20);
         model.paintShowsFrom(0);
         model.paintEnded(9, -1, false);  // rows 0 to 9 shown whole
         geometry.HeaderBottom = 20;
@@ -269,9 +268,8 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
     EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GridCell& cell = model.rowAt(0).Cells.at(1);
-        cell.Text = QStringLiteral("False");
-        cell.Flags = 0;
+        model.storeCheck(0, 1, false);
+        model.setCellFlag(0, 1, cellflag::Changed, false);
         rec.raised.clear();
         rec.cancel = c.cancelBefore;
         rec.cancelAfter = c.cancelAfter;

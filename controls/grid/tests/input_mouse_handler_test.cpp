@@ -99,12 +99,10 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
         for (int r = 0; r < 6; ++r)
             rows << QStringLiteral("n%1\tFalse\tgo").arg(r);
         fill({{"Name", lgString}, {"Done", lgBoolean}, {"Go", lgButton}}, rows);
-        for (GridColumn& c : model.columns())
-            c.WidthPixels = 100;
-        for (int r = 0; r < 6; ++r)
-            model.rowAt(r).Height = 20;
-        model.column(1).Left = 100;
-        model.column(1).Alignment = lgAlignLeftCenter;
+        sizeColumns(100);
+        sizeRows(20);
+        model.placeColumn(1, 100);
+        EXPECT_TRUE(model.LetColAlignment(1, lgAlignLeftCenter));
         geometry.HeaderBottom = 20;
         geometry.CheckBoxSize = 12;
         geometry.InnerHeight = 200;

@@ -22,16 +22,14 @@ struct NavFixture : GridFixture {
         for (int r = 0; r < rows; ++r)
             texts << QString::number(r);
         fill(columns, texts);
-        for (GridColumn& c : model.columns())
-            c.WidthPixels = 100;
-        for (int r = 0; r < rows; ++r)
-            model.rowAt(r).Height = 20;
+        sizeColumns(100);
+        sizeRows(20);
         geo.HeaderBottom = 30;
         geo.InnerHeight = 110;
         geo.InnerWidth = 300;
     }
-    void hideRow(int r) { model.rowAt(r).Visible = false; }
-    void lockRow(int r) { SetFlag(model.rowAt(r).Flags, rowflag::Locked, true); }
+    void hideRow(int r) { EXPECT_TRUE(model.LetRowVisible(r, false)); }
+    void lockRow(int r) { model.setRowFlag(r, rowflag::Locked, true); }
 };
 
 TEST(InputNavigationTest, NextAndPrevRowSkipHiddenAndLockedRows) {
@@ -89,7 +87,7 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
 
 TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     NavFixture f;
-    f.model.column(1).Visible = false;
+    EXPECT_TRUE(f.model.LetColVisible(1, false));
     EXPECT_EQ(NextCol(f.model, 0, false), 2);
     EXPECT_EQ(NextCol(f.model, 2, false), 0);
     EXPECT_EQ(PrevCol(f.model, 2, false), 0);
@@ -97,8 +95,8 @@ TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     EXPECT_EQ(NextCol(f.model, 0, true), 0);
     EXPECT_EQ(PrevCol(f.model, 0, true), 2);
     // Nothing good: the start position itself.
-    f.model.column(0).Locked = true;
-    f.model.column(2).Locked = true;
+    EXPECT_TRUE(f.model.LetColLocked(0, true));
+    EXPECT_TRUE(f.model.LetColLocked(2, true));
     EXPECT_EQ(NextCol(f.model, 0, false), 1);
 }
 
@@ -109,10 +107,10 @@ TEST(InputNavigationTest, ColFromXAllowsFourPixelsOfSlack) {
     EXPECT_EQ(ColFromX(f.model, f.geo, 105), 1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 0), -1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 305), -1);
-    f.model.column(1).Visible = false;
+    EXPECT_TRUE(f.model.LetColVisible(1, false));
     EXPECT_EQ(ColFromX(f.model, f.geo, 150), 2);
     f.geo.HScroll = 1;  // position 1 scrolled away (no frozen columns)
-    f.model.column(1).Visible = true;
+    EXPECT_TRUE(f.model.LetColVisible(1, true));
     EXPECT_EQ(ColFromX(f.model, f.geo, 50), 1);  // position 0 is scrolled away
     NavFixture empty(0, 0);
     EXPECT_EQ(ColFromX(empty.model, empty.geo, 50), 0);
@@ -202,8 +200,8 @@ TEST(InputNavigationTest, CellPartRectPlacesThePartByAlignment) {
         NavFixture f;
         f.geo.RowNumberWidth = 10;
         f.geo.CheckBoxSize = 12;
-        f.model.column(1).Left = 100;
-        f.model.column(1).Alignment = c.alignment;
+        f.model.placeColumn(1, 100);
+        EXPECT_TRUE(f.model.LetColAlignment(1, c.alignment));
         gdi::RECT r;
         CellPartRect(f.model, f.geo, 0, 1, 50, r, cpCheckBox);
         EXPECT_EQ(r.left, c.expected.left) << c.alignment;

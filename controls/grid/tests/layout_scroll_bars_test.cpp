@@ -29,10 +29,8 @@ class ScrollBarsTest : public ::testing::Test {
         f.fill({{"a", lgString}, {"b", lgString}}, {});
         for (int i = 0; i < n; ++i)
             f.model.AddRow(RowSpec{QStringLiteral("x\ty")});
-        for (int i = 0; i < n; ++i)
-            f.model.rowAt(i).Height = 20;
-        for (GridColumn& c : f.model.columns())
-            c.WidthPixels = 100;
+        f.sizeColumns(100);
+        f.sizeRows(20);
     }
 };
 
@@ -59,7 +57,7 @@ TEST_F(ScrollBarsTest, RowsThatFitHideTheVerticalBarAndGoBackToTheTop) {
     bars.SBSetValue(1, 3);
     EXPECT_EQ(bars.SBGetValue(1), 3);
     for (int i = 19; i >= 4; --i)
-        f.model.rowAt(i).Visible = false;
+        EXPECT_TRUE(f.model.LetRowVisible(i, false));
     bars.SetScrollBars(layout());
     EXPECT_FALSE(bars.SBGetVisible(1));
     bars.SBSetVisible(1, true);
@@ -79,8 +77,7 @@ TEST_F(ScrollBarsTest, TotalsLineRaisesTheMaximumByTwo) {
 
 TEST_F(ScrollBarsTest, WideColumnsShowTheHorizontalBarUnlessNoBarsAreWanted) {
     rows(2);
-    for (GridColumn& c : f.model.columns())
-        c.WidthPixels = 200;
+    f.sizeColumns(200);
     bars.SetScrollBars(layout());
     EXPECT_TRUE(bars.SBGetVisible(0));
     EXPECT_FALSE(bars.SBGetVisible(1));
@@ -95,8 +92,7 @@ TEST_F(ScrollBarsTest, HorizontalPositionStaysOutOfTheFrozenColumns) {
     rows(2);
     for (int i = 0; i < 4; ++i)
         f.model.AddColumn({});
-    for (GridColumn& c : f.model.columns())
-        c.WidthPixels = 200;
+    f.sizeColumns(200);
     bars.SetScrollBars(layout());
     ASSERT_TRUE(bars.SBGetVisible(0));
     bars.SBSetValue(0, 3);
@@ -170,8 +166,7 @@ TEST_F(ScrollBarsTest, MultiSelectAutoScrollLeavesTheCurrentRowWhereTheStepStart
         GridScrollBars scroll{grid.model};
         scroll.Setup(window);
         grid.fill({{"a", lgString}}, QStringList(30, QStringLiteral("x")));
-        for (int32_t i = 0; i < 30; ++i)
-            grid.model.rowAt(i).Height = 20;
+        grid.sizeRows(20);
         grid.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
         scroll.visibleRowCount = [] { return 8; };
         scroll.SetScrollBars(layout());

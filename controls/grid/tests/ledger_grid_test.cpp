@@ -45,7 +45,7 @@ TEST_F(LedgerGridTest, AnAutomaticRowHoldsEveryLineOfItsWrappedText) {
     gdi::DC dc(scratch);
     dc.SelectObject(grid.Font()->toGdiFont());
     for (int width = 60; width < 400; ++width) {
-        grid.model().column(0).WidthPixels = width;
+        grid.model().resizeColumn(0, width, std::nullopt);
         EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
         gdi::RECT drawn{0, 0, width - 6, 0};
         gdi::DrawText(dc, text, drawn, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);

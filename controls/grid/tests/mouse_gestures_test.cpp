@@ -110,7 +110,7 @@ TEST_F(GestureGrid, ARowDividerDragSizesTheRowAboveIt) {
     const int32_t h = m.rowAt(1).Height;
     const int x = cellPoint(1, 0).x();
     // Just below the divider of rows 1 and 2, over row 2 whose height differs.
-    m.rowAt(2).Height = h + 20;
+    m.resizeRow(2, h + 20);
     const int y = rowBottom(1) + 2;
     testsupport::mouseMove(grid, QPoint(x, y));
     ASSERT_EQ(grid->MousePointer(), 7);

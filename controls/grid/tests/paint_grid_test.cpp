@@ -66,7 +66,7 @@ class PaintTest : public ::testing::Test {
         return grid->paintState().Metrics.HeaderBottom + p * m.defaultRowHeight();
     }
     int rowMid(int p) const { return rowTop(p) + m.defaultRowHeight() / 2; }
-    void select(int p) { SetFlag(m.rowAt(p).Flags, rowflag::Selected, true); }
+    void select(int p) { m.setRowFlag(p, rowflag::Selected, true); }
 };
 
 TEST_F(PaintTest, SelectionBarSolidAndAlphaBlended) {
@@ -116,7 +116,7 @@ TEST_F(PaintTest, EvenRowsAlternateOverPaintedRowsOnly) {
     EXPECT_EQ(pixelAt(image, 150, rowMid(1)), RGB(224, 235, 237));
     EXPECT_EQ(pixelAt(image, 150, rowMid(2)), kWhite);
 
-    m.rowAt(1).Visible = false;  // hidden rows take no part in the alternation
+    EXPECT_TRUE(m.LetRowVisible(1, false));  // hidden rows take no part in the alternation
     const QImage& after = paint();
     EXPECT_EQ(pixelAt(after, 150, rowMid(1)), RGB(224, 235, 237));
 }
@@ -298,7 +298,7 @@ TEST_F(LooksPicture, ProgramLookAndEveryThemeStyle) {
     grid->setFontHeader(ax::Font::create(QStringLiteral("Calibri"), 12));
     grid->setFont(ax::Font::create(QStringLiteral("Calibri"), 12));
     m.setSortColumns(1, -1);
-    m.column(1).SortOrder = lgSTAscending;
+    m.setColumnSortOrder(1, lgSTAscending);
     const QImage& program = paint();
     EXPECT_NE(countPixels(program, QRect(0, 0, 520, 20), 0x808080), 520 * 20);
     EXPECT_TRUE(program.save(testsupport::outputPath(QStringLiteral("ledger_grid_program.png"))));
