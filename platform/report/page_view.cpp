@@ -113,6 +113,10 @@ void PageView::scrollContentsBy(int, int) {
 }
 
 void PageView::paintEvent(QPaintEvent* event) {
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
     QPainter painter(viewport());
     painter.fillRect(event->rect(), kDesk);
     if (document_.pages.empty()) return;

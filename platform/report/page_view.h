@@ -33,6 +33,8 @@ class PageView final : public QAbstractScrollArea {
 
   signals:
     void currentPageChanged(int index);
+    // Once, when the view has drawn for the first time.
+    void firstPainted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +53,7 @@ class PageView final : public QAbstractScrollArea {
     enum class Fit { None, Width, Page } fit_ = Fit::Width;
     int lastPage_ = -1;
     int pagesOnDesk_ = 0;  // the pages the scroll bars were last set for
+    bool painted_ = false;
 };
 
 }  // namespace report

@@ -88,7 +88,11 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     composing_ = new QTimer(this);
     connect(composing_, &QTimer::timeout, this,
             rt::handlerForQt(this, &PreviewDialog::composeSome));
-    if (!pages_.finished()) composing_->start(0);
+    // The rest is composed once the first page is on the screen: a turn of composing run
+    // while the window is still being mapped would hold back the page the user waits for.
+    connect(view_, &PageView::firstPainted, this, rt::handlerForQt([this] {
+                if (!pages_.finished()) composing_->start(0);
+            }));
 }
 
 void PreviewDialog::composeSome() {

@@ -66,6 +66,22 @@ TEST_F(PreviewWhileComposing, TheFirstPageShowsAtOnceAndTheRestJoinsItWhileTheWi
     EXPECT_EQ(view->currentPage(), total - 1) << "the desk holds every page";
 }
 
+// No turn of composing runs before the first page is drawn: one would hold that paint back.
+TEST_F(PreviewWhileComposing, TheRestIsComposedOnlyOnceTheFirstPageIsDrawn) {
+    report::PreviewDialog dialog(pages, nullptr);
+    dialog.resize(800, 600);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(dialog.pageView()->pageCount(), 1) << "composed before the window was shown";
+
+    dialog.show();
+    waitUntilComposed();
+    EXPECT_TRUE(pages.finished());
+    EXPECT_EQ(dialog.pageView()->pageCount(), total);
+}
+
 TEST_F(PreviewWhileComposing, GoingToAPageNotYetComposedComposesUpToIt) {
     report::PreviewDialog dialog(pages, nullptr);
     dialog.resize(800, 600);
