@@ -43,10 +43,6 @@ bool isProgramFile(const QString& path) {
     return floorOf(path) >= 0 && !path.contains(QLatin1String("/tests/"));
 }
 
-int lineAt(const QString& text, qsizetype position) {
-    return int(text.left(position).count(QLatin1Char('\n'))) + 1;
-}
-
 QString resolved(const QString& source, const QString& header, const QSet<QString>& files) {
     const QString beside =
         QDir::cleanPath(source.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + header);
@@ -69,10 +65,8 @@ QStringList upwardIncludes(const std::vector<TreeFile>& sources, const QSet<QStr
             const QRegularExpressionMatch m = it.next();
             const QString header = resolved(source.path, m.captured(1), files);
             if (floorOf(header) > floorOf(source.path))
-                found << QStringLiteral("%1:%2: includes %3")
-                             .arg(source.path)
-                             .arg(lineAt(source.text, m.capturedStart()))
-                             .arg(header);
+                found << finding(source.path, lineAt(source.text, m.capturedStart()),
+                                 QStringLiteral("includes %1").arg(header));
         }
     }
     return found;
@@ -97,10 +91,10 @@ QStringList upwardLinks(const std::vector<TreeFile>& buildFiles) {
                 const QString linked = n.next().captured();
                 const QString where = definedIn.value(linked);
                 if (floorOf(where) > floorOf(definedIn[linking]))
-                    found << QStringLiteral("%1:%2: %3 links %4 of %5")
-                                 .arg(file.path)
-                                 .arg(lineAt(file.text, m.capturedStart()))
-                                 .arg(linking, linked, where.section(QLatin1Char('/'), 0, -2));
+                    found << finding(
+                        file.path, lineAt(file.text, m.capturedStart()),
+                        QStringLiteral("%1 links %2 of %3")
+                            .arg(linking, linked, where.section(QLatin1Char('/'), 0, -2)));
             }
         }
     }

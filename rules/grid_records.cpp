@@ -18,10 +18,8 @@ QStringList writableGridRecords(const SourceFile& source) {
     for (auto it = cast.globalMatch(source.code); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (!record.match(match.captured()).hasMatch()) continue;
-        const int line = int(source.code.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
-        found << QStringLiteral("%1:%2: a grid record made writable outside the model")
-                     .arg(source.path)
-                     .arg(line);
+        found << finding(source.path, lineAt(source.code, match.capturedStart()),
+                         QStringLiteral("a grid record made writable outside the model"));
     }
     return found;
 }

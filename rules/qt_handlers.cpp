@@ -23,7 +23,7 @@ bool emittedByQt(const QString& signal, const QSet<QString>& ownSignals) {
 QStringList unwrappedHandlers(const SourceFile& source, const QSet<QString>& ownSignals) {
     QStringList found;
     const auto report = [&](const Call& call, const QString& what) {
-        found << QStringLiteral("%1:%2: %3").arg(source.path).arg(call.line).arg(what);
+        found << finding(source.path, call.line, what);
     };
     for (const Call& call : callsOf(source.code, QStringLiteral("connect"))) {
         if (call.arguments.size() < 3) continue;  // not QObject's

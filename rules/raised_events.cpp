@@ -11,11 +11,8 @@ QStringList unansweredRaises(const SourceFile& source) {
                        "(?:ax::)?raiseEvent\\b"));
     QStringList found;
     const auto report = [&](const QRegularExpression& pattern, const QString& what) {
-        for (auto it = pattern.globalMatch(source.code); it.hasNext();) {
-            const qsizetype at = it.next().capturedStart();
-            const int line = int(source.code.left(at).count(QLatin1Char('\n'))) + 1;
-            found << QStringLiteral("%1:%2: %3").arg(source.path).arg(line).arg(what);
-        }
+        for (auto it = pattern.globalMatch(source.code); it.hasNext();)
+            found << finding(source.path, lineAt(source.code, it.next().capturedStart()), what);
     };
     report(emitted, QStringLiteral("an event emitted past ax::raiseEvent"));
     report(dropped, QStringLiteral("the answer of ax::raiseEvent dropped"));

@@ -62,6 +62,14 @@ std::vector<TreeFile> treeFiles(const QStringList& nameFilters) {
     return files;
 }
 
+int lineAt(const QString& text, qsizetype position) {
+    return int(text.left(position).count(QLatin1Char('\n'))) + 1;
+}
+
+QString finding(const QString& path, int line, const QString& what) {
+    return QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(what);
+}
+
 std::vector<Call> callsOf(const QString& code, const QString& name) {
     std::vector<Call> calls;
     const QRegularExpression start(QStringLiteral("(?<![\\w:])(?:\\w+::)*") +
@@ -69,7 +77,7 @@ std::vector<Call> callsOf(const QString& code, const QString& name) {
     for (auto it = start.globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         Call call;
-        call.line = int(code.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+        call.line = lineAt(code, m.capturedStart());
         int depth = 1;
         QString argument;
         for (qsizetype i = m.capturedEnd(); i < code.size() && depth > 0; ++i) {

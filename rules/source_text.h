@@ -37,6 +37,11 @@ struct Call {
 // `disconnect(`.
 std::vector<Call> callsOf(const QString& code, const QString& name);
 
+// The line, from 1, on which a position of a text lies.
+int lineAt(const QString& text, qsizetype position);
+// A finding as the checks report it: "path:line: what".
+QString finding(const QString& path, int line, const QString& what);
+
 // The names of the signals the tree's own classes declare.
 QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources);
 
