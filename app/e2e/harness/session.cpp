@@ -314,15 +314,19 @@ void Session::replaceText(const QString& window, const QString& name, const QStr
     input().type(text);
 }
 
-void Session::pickItem(const QString& window, int list, const QString& name, const QString& key) {
-    const QRect area = rectOf(widget(window, QStringLiteral("dcmbObject"), list));
+void Session::dropDown(const QString& window, const QRect& area, const QString& what) {
     click({area.right() - 6, area.center().y()});
     waitUntil(
         [&] {
             const QJsonObject f = focus();
             return f["found"].toBool() && f["window"].toString() != window;
         },
-        QStringLiteral("the list to drop down with the focus"));
+        what);
+}
+
+void Session::pickItem(const QString& window, int list, const QString& name, const QString& key) {
+    dropDown(window, rectOf(widget(window, QStringLiteral("dcmbObject"), list)),
+             QStringLiteral("the list to drop down with the focus"));
     input().type(name);
     input().key(QStringLiteral("Return"));
     waitUntil(
@@ -357,13 +361,7 @@ void Session::chooseSearchField(const QString& field) {
     const auto chosen = [&] { return widget(search, list)["text"].toString(); };
     const QRect area = rectOf(widget(search, list));
     for (int downs = 1; downs <= 3 && chosen() != field; ++downs) {
-        click({area.right() - 6, area.center().y()});
-        waitUntil(
-            [&] {
-                const QJsonObject f = focus();
-                return f["found"].toBool() && f["window"].toString() != search;
-            },
-            QStringLiteral("the field list to drop down"));
+        dropDown(search, area, QStringLiteral("the field list to drop down"));
         for (int i = 0; i < downs; ++i)
             input().key(QStringLiteral("Down"));
         input().key(QStringLiteral("Return"));

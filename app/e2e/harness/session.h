@@ -141,6 +141,9 @@ class Session : private InputWitness {
     QRect screenRect() const;
     Reading reading(QPoint pointer) override;
     void waitUntilRead(qint64 count) override;
+    // Clicks the arrow at the right of the list box `area` of `window` and waits until the list
+    // that drops down has the focus.
+    void dropDown(const QString& window, const QRect& area, const QString& what);
 
     std::unique_ptr<XDisplay> display_;
     std::unique_ptr<Program> program_;
