@@ -158,6 +158,7 @@ void RecordsetData::close() {
     filterText_.clear();
     position_ = -1;
     primaryKeys_.clear();
+    lastWrite_.reset();
     statements_.clear();
     if (session) session->detach(this);
 }
@@ -324,82 +325,89 @@ QString RecordsetData::targetTable() const {
     return table;
 }
 
-void RecordsetData::insertRow(const QString& table) {
-    QStringList names, marks;
-    std::vector<int> written;
+// What the statement of a write needs, for the table written and the columns changed; a row
+// written like the last one (a roll of dates, row after row) takes it as it is.
+const RecordsetData::WriteShape& RecordsetData::writeShape(const QString& table) {
+    if (lastWrite_ && lastWrite_->edit == edit_ && lastWrite_->changed == changed_ &&
+        lastWrite_->table == table)
+        return *lastWrite_;
+    WriteShape shape{edit_, table, changed_, {}, {}, {}, {}};
+    QStringList names;
     for (int i = 0; i < columnCount(); ++i) {
         if (!changed_[size_t(i)]) continue;
         names << quoted(columns_[size_t(i)].origin);
-        marks << QStringLiteral("?");
-        written.push_back(i);
+        shape.written.push_back(i);
     }
-    std::vector<int> own;
-    const QString returning = returningOwnColumns(table, own);
-    const QString sql =
-        (names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(quoted(table))
-                         : QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(quoted(table), names.join(QLatin1Char(',')),
-                                    marks.join(QLatin1Char(',')))) +
-        returning;
-    StatementCache::Run insert = statements_.run(session->db(), sql);
-    for (size_t k = 0; k < written.size(); ++k)
-        bindCell(insert.get(), int(k + 1), buffer_[size_t(written[k])]);
+    const QString returning = returningOwnColumns(table, shape.own);
+    if (edit_ == Edit::Adding) {
+        shape.sql =
+            names.isEmpty()
+                ? QStringLiteral("insert into %1 default values").arg(quoted(table))
+                : QStringLiteral("insert into %1 (%2) values (%3)")
+                      .arg(quoted(table), names.join(QLatin1Char(',')),
+                           QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    } else {
+        // The row is found by its primary key when the recordset holds all of it, otherwise
+        // by every value it had when read; a row changed or deleted meanwhile is not found.
+        const QStringList& keys = primaryKeyOf(table);
+        for (int i = 0; i < columnCount(); ++i) {
+            const Column& c = columns_[size_t(i)];
+            if (c.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                keys.contains(c.origin.toLower()))
+                shape.criteria.push_back(i);
+        }
+        if (keys.isEmpty() || int(shape.criteria.size()) < keys.size()) {
+            shape.criteria.clear();
+            for (int i = 0; i < columnCount(); ++i)
+                if (columns_[size_t(i)].table.compare(table, Qt::CaseInsensitive) == 0)
+                    shape.criteria.push_back(i);
+        }
+        QStringList conditions;
+        for (int i : shape.criteria)
+            conditions << quoted(columns_[size_t(i)].origin) + QStringLiteral(" is ?");
+        for (QString& name : names)
+            name += QStringLiteral("=?");
+        // One statement finds the row, writes it and gives back what it then holds.
+        shape.sql =
+            QStringLiteral("update %1 set %2 where rowid=(select rowid from %1 where %3 limit 1)")
+                .arg(quoted(table), names.join(QLatin1Char(',')),
+                     conditions.join(QStringLiteral(" and ")));
+    }
+    shape.sql += returning;
+    lastWrite_ = std::move(shape);
+    return *lastWrite_;
+}
+
+void RecordsetData::insertRow(const QString& table) {
+    const WriteShape& shape = writeShape(table);
+    StatementCache::Run insert = statements_.run(session->db(), shape.sql);
+    for (size_t k = 0; k < shape.written.size(); ++k)
+        bindCell(insert.get(), int(k + 1), buffer_[size_t(shape.written[k])]);
     const bool returned = insert.step();
     // The new row takes the values the database gave it (its key, defaults) and joins the
     // rows as the current one.
     rows_.appendRow(buffer_);
     const int64_t row = rows_.rows() - 1;
-    if (returned) takeReturned(insert.get(), own, row);
+    if (returned) takeReturned(insert.get(), shape.own, row);
     if (filtered_) visible_.push_back(row);
     position_ = count() - 1;
 }
 
 void RecordsetData::updateRow(const QString& table) {
     const int64_t row = currentRow();
-    // The row is found by its primary key when the recordset holds all of it, otherwise by
-    // every value it had when read; a row changed or deleted meanwhile is not found.
-    const QStringList& keys = primaryKeyOf(table);
-    std::vector<int> criteria;
-    for (int i = 0; i < columnCount(); ++i) {
-        const Column& c = columns_[size_t(i)];
-        if (c.table.compare(table, Qt::CaseInsensitive) == 0 && keys.contains(c.origin.toLower()))
-            criteria.push_back(i);
-    }
-    if (keys.isEmpty() || int(criteria.size()) < keys.size()) {
-        criteria.clear();
-        for (int i = 0; i < columnCount(); ++i)
-            if (columns_[size_t(i)].table.compare(table, Qt::CaseInsensitive) == 0)
-                criteria.push_back(i);
-    }
-    QStringList conditions;
-    for (int i : criteria)
-        conditions << quoted(columns_[size_t(i)].origin) + QStringLiteral(" is ?");
-    QStringList assignments;
-    std::vector<int> written;
-    for (int i = 0; i < columnCount(); ++i) {
-        if (!changed_[size_t(i)]) continue;
-        assignments << quoted(columns_[size_t(i)].origin) + QStringLiteral("=?");
-        written.push_back(i);
-    }
-    // One statement finds the row, writes it and gives back what it then holds.
-    std::vector<int> own;
-    const QString returning = returningOwnColumns(table, own);
-    StatementCache::Run change = statements_.run(
-        session->db(),
-        QStringLiteral("update %1 set %2 where rowid=(select rowid from %1 where %3 limit 1)")
-                .arg(quoted(table), assignments.join(QLatin1Char(',')),
-                     conditions.join(QStringLiteral(" and "))) +
-            returning);
-    for (size_t k = 0; k < written.size(); ++k)
-        bindCell(change.get(), int(k + 1), buffer_[size_t(written[k])]);
-    for (size_t k = 0; k < criteria.size(); ++k)
-        bindCell(change.get(), int(written.size() + k + 1), rows_.cell(row, criteria[k]));
+    const WriteShape& shape = writeShape(table);
+    StatementCache::Run change = statements_.run(session->db(), shape.sql);
+    for (size_t k = 0; k < shape.written.size(); ++k)
+        bindCell(change.get(), int(k + 1), buffer_[size_t(shape.written[k])]);
+    for (size_t k = 0; k < shape.criteria.size(); ++k)
+        bindCell(change.get(), int(shape.written.size() + k + 1),
+                 rows_.cell(row, shape.criteria[k]));
     if (!change.step())
         throw ProviderError(err::RowChanged,
                             QStringLiteral("Row cannot be located for updating. Some values may "
                                            "have been changed since it was last read."),
                             SQLITE_NOTFOUND);
-    takeReturned(change.get(), own, row);
+    takeReturned(change.get(), shape.own, row);
 }
 
 // The clause that gives back the columns that come from the table, as the row holds them

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ado/enums.h"
@@ -107,6 +108,16 @@ class RecordsetData {
     void requireWritable() const;
     void finishPendingEdit();
     QString targetTable() const;
+    struct WriteShape {
+        Edit edit;
+        QString table;
+        std::vector<bool> changed;
+        std::vector<int> written;   // the changed columns, bound first
+        std::vector<int> criteria;  // the columns that find the row to change, bound next
+        std::vector<int> own;       // the columns the statement gives back
+        QString sql;
+    };
+    const WriteShape& writeShape(const QString& table);
     void insertRow(const QString& table);
     void updateRow(const QString& table);
     QString returningOwnColumns(const QString& table, std::vector<int>& own) const;
@@ -132,6 +143,7 @@ class RecordsetData {
     std::vector<bool> changed_;
     // What writing rows needs again for each row: kept while the recordset is open.
     QHash<rt::TextKey, QStringList> primaryKeys_;  // by lower-cased table name
+    std::optional<WriteShape> lastWrite_;
     StatementCache statements_;
 };
 
