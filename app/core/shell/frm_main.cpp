@@ -120,6 +120,7 @@ void frmMain::Form_Load() {
     resize(sizeForEveryEntry().boundedTo(wnd::ClientRoomOnScreen(this)));
     move(screen()->availableGeometry().center() - rect().center());
     Form_Resize();
+    dueCheckReadAhead_ = std::make_unique<DueCheckReadAhead>();
 }
 
 void frmMain::BuildRibbon() {
@@ -224,6 +225,7 @@ void frmMain::LogOut() {
 
 void frmMain::tmrMDue_Timer() {
     tmrMDue->setEnabled(false);
+    dueCheckReadAhead_.reset();
     CheckMaintainanceDue();
 }
 

@@ -4,6 +4,9 @@
 // bar's groups and items; every click goes to OpenMenuItem. One second after it loads, the
 // due check runs. The status bar shows who is logged in, since when, and the session id.
 
+#include <memory>
+
+#include "core/shell/due_check_read_ahead.h"
 #include "forms/form.h"
 
 namespace ax {
@@ -63,6 +66,7 @@ class frmMain final : public forms::Form {
     QWidget* sideArea;
     ax::Image* imgBackground;
     bool blnLoggingOut = false;
+    std::unique_ptr<DueCheckReadAhead> dueCheckReadAhead_;
 };
 
 }  // namespace shell

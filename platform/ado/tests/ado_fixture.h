@@ -8,6 +8,7 @@
 
 #include "ado/connection.h"
 #include "ado/enums.h"
+#include "ado/errors.h"
 #include "ado/recordset.h"
 #include "testsupport/temp_database.h"
 

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
@@ -5,6 +7,9 @@
 
 #include "activex/image_list_object.h"
 #include "activex/label.h"
+#include "ado/connection.h"
+#include "ado/session.h"
+#include "core/due_rules/due_list_range.h"
 #include "core/mod_db.h"
 #include "core/shell/frm_main.h"
 #include "core/shell/session.h"
@@ -306,6 +311,41 @@ TEST_F(MainWindow, TheDueCheckRunsOnceOneSecondAfterLoad) {
     EXPECT_EQ(StandInWindow::shownCount(QStringLiteral("frmMaintainanceDue")), 1);
     clock.advance(3000);
     EXPECT_EQ(StandInWindow::shownCount(QStringLiteral("frmMaintainanceDue")), 1);
+}
+
+// The pages read to roll the rules and list what is due, from a cache emptied before log-in.
+int pagesTheDueCheckReadsFromTheFile() {
+    sqlite3* db = modDB::DbConnection().session()->db();
+    int missed = 0, highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 1);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& sql :
+         {QStringLiteral("select count(*), max(frequency_id) from tblFreqDetail where "
+                         "nextdue_date < '2100-01-01'"),
+          QStringLiteral("select count(*), max(facility_description) from (") +
+              due::dueListSql(now, now.addDays(7)) + QLatin1Char(')')})
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &missed, &highest, 0);
+    return missed;
+}
+
+TEST_F(MainWindow, WhileTheDueCheckWaitsItsPagesAreReadIntoTheCache) {
+    run("insert into tblFrequency values (1, 'Daily checks', 'Daily')");
+    run("with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+        "insert into tblFacility (Facility_Id, Facility_Description) select i, 'Pump ' || i "
+        "from n");
+    run("insert into tblMaintainance (Frequency_Id, Facility_Id, \"Check\", Percentage) select "
+        "1, Facility_Id, printf('%.300c', 'x'), 50 from tblFacility");
+    run(QStringLiteral("insert into tblFreqDetail (frequency_id, Detail, nextdue_date) values "
+                       "(1, 'Every  1 Day(s)', '%1 00:00:00')")
+            .arg(QDate::currentDate().addDays(2).toString(Qt::ISODate)));
+    modDB::CloseConnection();  // a cache as cold as the program's at start
+    modDB::OpenConnection();
+    logIn(QStringLiteral("ann"), QStringLiteral("Pw-1"));
+    // The stepped clock holds the due check back; the reading goes on between events.
+    for (int turn = 0; turn < 200; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(pagesTheDueCheckReadsFromTheFile(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// While the main window waits its second for the due check, the pages the check will read
+// (the rules, their activities, facilities and types) are read into the connection's cache a
+// few milliseconds at a time between the window's events: the roll and the due list then read
+// from memory, and the user, who waits that second anyway, waits less after it.
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace ado {
+class ReadAhead;
+}
+
+namespace shell {
+
+class DueCheckReadAhead final : public QObject {
+  public:
+    // Begins at once, on the program's connection; ends with the object or when all is read.
+    DueCheckReadAhead();
+    ~DueCheckReadAhead() override;
+
+  private:
+    void readSlice();
+
+    QTimer slices_;
+    std::unique_ptr<ado::ReadAhead> reader_;
+};
+
+}  // namespace shell
