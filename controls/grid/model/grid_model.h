@@ -204,6 +204,9 @@ class GridModel {
     // The same with the cell texts given one by one (wanted.Item is not read): a TAB or line
     // break inside a text stays in its cell.
     int32_t AddRowCells(const QStringList& texts, const RowSpec& wanted);
+    // The same with the texts moved into the cells when the list is the caller's alone: it
+    // keeps its length, its texts emptied, for the next row's (a loader copies no text).
+    int32_t AddRowTakingTexts(QStringList& texts, const RowSpec& wanted);
     [[nodiscard]] bool Clear();
     [[nodiscard]] bool ClearAll();
     [[nodiscard]] bool DeleteSelected();
@@ -403,7 +406,8 @@ class GridModel {
     [[nodiscard]] bool letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
     [[nodiscard]] bool letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
                                         const QVariant& value);
-    GridRow buildRow(const QStringList& texts, const RowSpec& wanted);
+    GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
+    int32_t addBuiltRow(GridRow row, const RowSpec& wanted);
     // Removes every selected row in one pass over the records, counting them in removedRows.
     [[nodiscard]] bool removeSelectedRows(int32_t& removedRows);
     // Sets the visible flag of the rows from startingRow on that show wants changed, then

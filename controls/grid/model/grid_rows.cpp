@@ -20,7 +20,7 @@ QStringList splitItem(const QString& item) {
 
 }  // namespace
 
-GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& wanted) {
+GridRow GridModel::buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted) {
     const int32_t f = lastCol();
     GridRow row;
     row.Height = DefaultRowHeight;
@@ -36,7 +36,10 @@ GridRow GridModel::buildRow(const QStringList& texts, const RowSpec& wanted) {
             cell.Flags = column.CellFlags;
             cell.FormatIndex = format;
             if (j >= texts.size()) continue;
-            cell.Text = texts.at(j);
+            if (takeTexts)
+                cell.Text = std::move(texts[j]);
+            else
+                cell.Text = texts.at(j);
             if (column.DataType == lgBoolean)
                 SetFlag(cell.Flags, cellflag::Checked, rVal(cell.Text) != 0);
             else if (column.DataType == lgProgressBar)
@@ -60,14 +63,21 @@ int32_t GridModel::AddRow(const RowSpec& wanted) {
 }
 
 int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) {
+    QStringList shared(texts);  // only read: the caller's texts stay as they are
+    return AddRowTakingTexts(shared, wanted);
+}
+
+int32_t GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted) {
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
         if (AddColumn(first) < 0) return -1;
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
-    GridRow row = buildRow(texts, wanted);
+    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted);
+}
 
+int32_t GridModel::addBuiltRow(GridRow row, const RowSpec& wanted) {
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
         const size_t capacity = size_t(index) + size_t(std::max(settings_.CacheIncrement, 0)) + 1;

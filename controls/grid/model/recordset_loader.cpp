@@ -104,7 +104,7 @@ bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
                 readRecordTexts(fields, texts);
-                if (model.AddRowCells(texts, {}) < 0) return false;
+                if (model.AddRowTakingTexts(texts, {}) < 0) return false;
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);

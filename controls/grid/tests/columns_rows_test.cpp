@@ -174,6 +174,28 @@ TEST(AddRowTest, SplitsAtTabsAndFillsColumnsByPosition) {
     EXPECT_EQ(f.events.count("RowCountChanged"), 2);
 }
 
+// A loader hands one list for every row: the cells take its texts and it keeps its length for
+// the next row's; a list shared with someone else is only read, as AddRowCells reads its own.
+TEST(AddRowTest, TakingTextsEmptiesOnlyAListOfTheCallersOwn) {
+    GridFixture f;
+    f.fill({{"A", lgString}, {"B", lgNumeric}}, {});
+    QStringList texts{QStringLiteral("a"), QStringLiteral("1")};
+    EXPECT_EQ(f.model.AddRowTakingTexts(texts, {}), 0);
+    EXPECT_EQ(texts, (QStringList{QString(), QString()}));
+    texts[0] = QStringLiteral("b");
+    texts[1] = QStringLiteral("2");
+    const QStringList kept = texts;
+    EXPECT_EQ(f.model.AddRowTakingTexts(texts, {}), 1);
+    EXPECT_EQ(texts, (QStringList{"b", "2"}));
+    const QStringList given{QStringLiteral("c"), QStringLiteral("3")};
+    EXPECT_EQ(f.model.AddRowCells(given, {}), 2);
+    EXPECT_EQ(given, (QStringList{"c", "3"}));
+    EXPECT_EQ(f.column(0), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), 6);
+    EXPECT_EQ(f.events.count("RowCountChanged"), 3);
+}
+
 TEST(AddRowTest, InsertsAtPositionOrAppends) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b"});
