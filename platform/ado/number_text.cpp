@@ -205,4 +205,10 @@ QString numberText(double value) {
     return QString::fromLatin1(buf.data(), out - buf.data());
 }
 
+QString integerText(int64_t value) {
+    std::array<char, 24> buf{};
+    const std::to_chars_result written = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return QString::fromLatin1(buf.data(), written.ptr - buf.data());
+}
+
 }  // namespace ado::detail

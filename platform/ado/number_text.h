@@ -5,9 +5,13 @@
 // loops that write many numbers.
 
 #include <QString>
+#include <cstdint>
 
 namespace ado::detail {
 
 QString numberText(double value);
+// A whole number as QString::number writes it ("-42"), without its locale machinery: an id
+// column writes one per row.
+QString integerText(int64_t value);
 
 }  // namespace ado::detail

@@ -1,5 +1,7 @@
 #include "ado/repeated_texts.h"
 
+#include "ado/number_text.h"
+
 namespace ado::detail {
 
 namespace {
@@ -34,11 +36,11 @@ QString RepeatedTexts::text(QByteArrayView utf8) {
 }
 
 QString RepeatedTexts::number(int64_t n) {
-    if (givenUp_) return QString::number(n);
+    if (givenUp_) return integerText(n);
     ++lookups_;
     const auto known = numbers_.constFind(n);
     if (known != numbers_.constEnd()) return *known;
-    QString made = QString::number(n);
+    QString made = integerText(n);
     if (keepsNew()) numbers_.insert(n, made);
     return made;
 }

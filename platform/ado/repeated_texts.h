@@ -18,7 +18,7 @@ class RepeatedTexts {
   public:
     // QString::fromUtf8(utf8).
     QString text(QByteArrayView utf8);
-    // QString::number(n).
+    // QString::number(n), written as integerText writes it.
     QString number(int64_t n);
     void clear();
 

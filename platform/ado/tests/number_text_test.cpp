@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "ado/number_text.h"
 #include "runtime/convert.h"
@@ -29,6 +30,25 @@ namespace {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+TEST(NumberText, WritesWholeNumbersAsQtDoes) {
+    std::vector<int64_t> values{0,
+                                1,
+                                -1,
+                                9,
+                                10,
+                                -10,
+                                20000,
+                                std::numeric_limits<int32_t>::max(),
+                                std::numeric_limits<int32_t>::min(),
+                                std::numeric_limits<int64_t>::max(),
+                                std::numeric_limits<int64_t>::min()};
+    QRandomGenerator random(20110309);
+    for (int i = 0; i < 10000; ++i)
+        values.push_back(qint64(random.generate64()) >> random.bounded(64));
+    for (const int64_t v : values)
+        ASSERT_EQ(ado::detail::integerText(v), QString::number(qint64(v))) << v;
 }
 
 TEST(NumberText, WritesRandomBitPatternsAsTheGeneralRoutine) {
