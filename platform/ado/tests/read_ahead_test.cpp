@@ -27,8 +27,7 @@ class ReadAheadTest : public AdoFixture {
         run(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where "
                            "i < %1) insert into a select randomblob(3900) from n")
                 .arg(kRows));
-        run(QStringLiteral("insert into b select 'key ' || (rowid * 7 % %1), x from a")
-                .arg(kRows));
+        run(QStringLiteral("insert into b select 'key ' || (rowid * 7 % %1), x from a").arg(kRows));
         connection.Close();
         connection.Open();
     }
