@@ -184,7 +184,7 @@ TEST(AddRowTest, TakingTextsEmptiesOnlyAListOfTheCallersOwn) {
     EXPECT_EQ(texts, (QStringList{QString(), QString()}));
     texts[0] = QStringLiteral("b");
     texts[1] = QStringLiteral("2");
-    const QStringList kept = texts;
+    const QStringList kept = texts;  // shares the list: the grid copies its texts
     EXPECT_EQ(f.model.AddRowTakingTexts(texts, {}), 1);
     EXPECT_EQ(texts, (QStringList{"b", "2"}));
     const QStringList given{QStringLiteral("c"), QStringLiteral("3")};

@@ -123,6 +123,31 @@ const Behaviour behaviours[] = {
          f.connection.Close();  // with the recordset still open
          EXPECT_EQ(rs->State(), ado::adStateClosed);
      }},
+    {"EachWriteStoresTheColumnsItChangedWhateverTheWriteBeforeIt",
+     [](AdoFixture& f, auto open) {
+         auto rs = open("select * from tblFacility where Facility_Id=0");
+         const auto add = [&rs](const QString& description, const QString& date) {
+             rs->AddNew();
+             (*rs)["Facility_Description"] = description;
+             if (!date.isEmpty()) (*rs)["last_maintainance_date"] = date;
+             rs->Update();
+         };
+         add(QStringLiteral("Pump"), {});
+         add(QStringLiteral("Fan"), QStringLiteral("2026-01-02 00:00:00"));
+         rs->MoveFirst();
+         (*rs)["last_maintainance_date"] = QStringLiteral("2026-03-04 00:00:00");
+         rs->Update();
+         rs->MoveNext();
+         (*rs)["Facility_Description"] = QStringLiteral("Fan 2");
+         rs->Update();
+         QStringList stored;
+         for (auto again = f.open("select Facility_Description, last_maintainance_date from "
+                                  "tblFacility order by Facility_Id");
+              !again->EOF_(); again->MoveNext())
+             stored << again->Fields()[0].Value().toString() + QStringLiteral(" ") +
+                           again->Fields()[1].Value().toDate().toString(Qt::ISODate);
+         EXPECT_EQ(stored, (QStringList{"Pump 2026-03-04", "Fan 2 2026-01-02"}));
+     }},
     {"FilterNarrowsAndRequeryKeepsIt",
      [](AdoFixture& f, auto open) {
          auto rs = open("select * from tblCategory");
