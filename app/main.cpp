@@ -6,11 +6,13 @@
 #include "classlib/library.h"
 #include "core/shell/startup.h"
 #include "forms/application.h"
+#include "forms/freed_memory.h"
 #include "library.h"
 #include "window_libraries.h"
 
 int main(int argc, char** argv) {
     ado::ReservePageCache();
+    forms::keepFreedMemoryUntilQuiet();
     forms::Application app(argc, argv);
     shell::IdentifyApplication();
     kestrova::DllRegisterServer();

@@ -482,12 +482,16 @@ double residentMb(e2e::Session& s) {
 // measured actions opened to its last paint and closed again, the report's preview too: what
 // the program holds in RAM after log-in and once every window has closed. The manual time is
 // that of the openings, and tells nothing.
+constexpr unsigned long kQuietReturnMs = 3000;  // past the program's quiet moment
+
 void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         try {
             screen::endProgram();
             e2e::Session& s = screen::loggedInProgram();
             screen::runEventsForAMoment();
+            // Measured as after closing: once the program, quiet, has given back what it let go.
+            QThread::msleep(kQuietReturnMs);
             const double loggedIn = residentMb(s);
             const qint64 start = probe::monotonicNs();
             for (const auto& [caption, window] :
@@ -507,7 +511,7 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
             state.SetIterationTime(seconds(probe::monotonicNs() - start));
             // Windows are destroyed once their closing handlers have returned; the memory
             // they let go comes back once the program has been quiet for a moment.
-            QThread::msleep(3000);
+            QThread::msleep(kQuietReturnMs);
             state.counters["loggedIn_mb"] = loggedIn;
             state.counters["closed_mb"] = residentMb(s);
         } catch (const std::exception& e) {

@@ -22,15 +22,19 @@ sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
     return value;
 }
 
+int cacheUsed(sqlite3* db) {
+    int used = 0, highest = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
 // Whether the connection's cache holds as much as it may: more pages would push out the first.
 bool cacheFull(sqlite3* db) {
     const sqlite3_int64 size = pragmaValue(db, "pragma cache_size");
     // A negative size is in kibibytes, a positive one in pages.
     const sqlite3_int64 limit =
         size < 0 ? -size * 1024 : size * pragmaValue(db, "pragma page_size");
-    int used = 0, highest = 0;
-    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
-    return used >= limit;
+    return cacheUsed(db) >= limit;
 }
 
 }  // namespace
@@ -50,6 +54,11 @@ bool ReadAhead::ReadFor(std::chrono::nanoseconds slice) {
     }
     if (!readSlice(db_, std::chrono::steady_clock::now() + slice) || cacheFull(db_)) finish();
     return scan_ < scans_.size();
+}
+
+int64_t ReadAhead::CacheUsed() const {
+    const std::shared_ptr<detail::Session> session = session_.lock();
+    return session && db_ && session->db() == db_ ? cacheUsed(db_) : 0;
 }
 
 // False when a scan was refused.

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace ado {
@@ -32,6 +33,8 @@ class ReadAhead {
     // Reads for about that long; false once it has ended: every scan read, the connection's
     // cache full, the connection closed, or a scan refused.
     bool ReadFor(std::chrono::nanoseconds slice);
+    // The bytes the connection's cache holds now; 0 once the connection has closed.
+    int64_t CacheUsed() const;
 
   private:
     bool readSlice(sqlite3* db, std::chrono::steady_clock::time_point until);

@@ -12,6 +12,10 @@ namespace {
 
 // Longer than the pause between closing one window and opening the next.
 constexpr int kQuietMs = 1500;
+// The highest threshold the C library would come to on its own for a block of its own mapping,
+// and a heap top kept free up to the size of a large site's due list.
+constexpr int kOwnMappingFrom = 32 * 1024 * 1024;
+constexpr int kKeptTop = 256 * 1024 * 1024;
 
 QTimer* returnTimer() {
     static QTimer* timer = nullptr;
@@ -28,6 +32,11 @@ QTimer* returnTimer() {
 }
 
 }  // namespace
+
+void keepFreedMemoryUntilQuiet() {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeptTop);
+}
 
 void returnFreedMemoryWhenQuiet() {
     if (QTimer* timer = returnTimer()) timer->start();

@@ -3,6 +3,11 @@
 
 namespace forms {
 
+// Call once at the start: memory let go stays with the program while it works, the next window
+// taking it without faulting fresh pages in, until a return below gives it back. Left to
+// itself the C library hands a large block back at once and keeps little of the heap's top.
+void keepFreedMemoryUntilQuiet();
+
 // Once the program has been quiet for a moment after a window closed, gives the memory the C
 // library keeps free back to the system: the rows of a long list or the pages of a report,
 // freed in the middle of the heap, would otherwise stay with the program for a reuse that may

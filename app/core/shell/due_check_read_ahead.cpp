@@ -41,7 +41,14 @@ DueCheckReadAhead::DueCheckReadAhead() {
 DueCheckReadAhead::~DueCheckReadAhead() = default;
 
 void DueCheckReadAhead::readSlice() {
-    if (!reader_->ReadFor(kSlice)) slices_.stop();
+    if (reader_) {
+        if (reader_->ReadFor(kSlice)) return;
+        // The rows of a list take about as much memory as the pages they are read from.
+        reserveBytes_ = reader_->CacheUsed();
+        reader_.reset();
+        return;
+    }
+    if (!reserve_.TouchFor(size_t(reserveBytes_), kSlice)) slices_.stop();
 }
 
 }  // namespace shell

@@ -20,6 +20,7 @@
 #include "core/shell/startup.h"
 #include "explorerbar/explorer_bar.h"
 #include "forms/form_registry.h"
+#include "forms/freed_memory.h"
 #include "forms/msgbox.h"
 #include "forms/status_bar.h"
 #include "ribbon/ribbon_bar.h"
@@ -227,6 +228,8 @@ void frmMain::tmrMDue_Timer() {
     tmrMDue->setEnabled(false);
     dueCheckReadAhead_.reset();
     CheckMaintainanceDue();
+    // The memory touched for the check goes back too when no list showed.
+    forms::returnFreedMemoryWhenQuiet();
 }
 
 void frmMain::CheckMaintainanceDue() {

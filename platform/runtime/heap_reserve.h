@@ -1,0 +1,32 @@
+#pragma once
+// Heap memory touched ahead of a load the program is about to do, a slice of time at a time
+// while it waits anyway, and handed back to the heap as the load begins: the load's
+// allocations then take pages that are already mapped. A page's first touch costs a fault,
+// about 11 µs on the virtual machines this program is measured on, and a list of tens of
+// thousands of rows faults in tens of thousands of pages. The heap keeps what is handed back
+// only while it keeps freed memory (forms::keepFreedMemoryUntilQuiet).
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class HeapReserve {
+  public:
+    HeapReserve() = default;
+    ~HeapReserve();  // hands the touched memory back to the heap
+    HeapReserve(const HeapReserve&) = delete;
+    HeapReserve& operator=(const HeapReserve&) = delete;
+
+    // Touches more memory for about `slice`, up to `bytes` in all; false once that much is
+    // touched.
+    bool TouchFor(size_t bytes, std::chrono::nanoseconds slice);
+    size_t Touched() const;
+
+  private:
+    std::vector<std::unique_ptr<char[]>> chunks_;
+};
+
+}  // namespace rt
