@@ -46,9 +46,14 @@ ReadAhead::~ReadAhead() {
     sqlite3_value_free(after_);
 }
 
+std::shared_ptr<detail::Session> ReadAhead::openSession() const {
+    std::shared_ptr<detail::Session> session = session_.lock();
+    return session && db_ && session->db() == db_ ? session : nullptr;
+}
+
 bool ReadAhead::ReadFor(std::chrono::nanoseconds slice) {
-    const std::shared_ptr<detail::Session> session = session_.lock();
-    if (!session || !db_ || session->db() != db_ || scan_ >= scans_.size()) {
+    const std::shared_ptr<detail::Session> session = openSession();
+    if (!session || scan_ >= scans_.size()) {
         finish();
         return false;
     }
@@ -57,8 +62,7 @@ bool ReadAhead::ReadFor(std::chrono::nanoseconds slice) {
 }
 
 int64_t ReadAhead::CacheUsed() const {
-    const std::shared_ptr<detail::Session> session = session_.lock();
-    return session && db_ && session->db() == db_ ? cacheUsed(db_) : 0;
+    return openSession() ? cacheUsed(db_) : 0;
 }
 
 // False when a scan was refused.

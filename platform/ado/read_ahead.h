@@ -37,6 +37,9 @@ class ReadAhead {
     int64_t CacheUsed() const;
 
   private:
+    // The connection's session while it still has open the file the scans began on (`db_`),
+    // held for as long as the file is read; null once it has not.
+    std::shared_ptr<detail::Session> openSession() const;
     bool readSlice(sqlite3* db, std::chrono::steady_clock::time_point until);
     void finish();
 

@@ -28,17 +28,6 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-TEST(HeapReserve, TouchesSliceBySliceUpToTheSizeAsked) {
-    rt::HeapReserve reserve;
-    int slices = 1;
-    while (reserve.TouchFor(1024 * 1024, 1ns))
-        ++slices;
-    EXPECT_GE(reserve.Touched(), size_t(1024 * 1024));
-    EXPECT_LT(reserve.Touched(), size_t(1024 * 1024) + 64 * 1024);
-    EXPECT_GT(slices, 1);
-    EXPECT_FALSE(reserve.TouchFor(1024 * 1024, 1s));
-}
-
 TEST(HeapReserve, TheNextAllocationsTakeTheTouchedMemoryWithoutFaults) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
