@@ -72,11 +72,13 @@ forms::DatePickerValue pickerValue(const QDateTime& start) {
 
 class NextDueEngine::Run {
   public:
-    Run(const NextDueEngine& engine, const QDateTime& start, const QDateTime& present)
+    Run(const NextDueEngine& engine, const QDateTime& start, const QDateTime& present,
+        bool leapDayFallsBack)
         : engine_(engine),
           start_(pickerValue(start)),
           present_(pickerValue(present)),
-          date_(start_) {}
+          date_(start_),
+          leapDayFallsBack_(leapDayFallsBack) {}
 
     QString daily(const QString& rule) {
         addDays(wholeNumber(numberAt(rule, 6)));
@@ -103,6 +105,9 @@ class NextDueEngine::Run {
             do {
                 const forms::DatePickerValue before = date_;
                 addDays(step);
+                // A month without the day is stepped over once; a second month in a row
+                // without it gives its last day, where the rule would otherwise never roll.
+                if (!date_.hasDay(day)) addDays(step);
                 setDayOrLast(day);
                 // A step that stays in the month it began in (30 days from the 1st of a
                 // 31-day month, or a step shorter than a month) sets the day back to where it
@@ -147,9 +152,11 @@ class NextDueEngine::Run {
                 writeOr(NextDueStatus::InvalidYearlyDate,
                         [&] { date_.setValue(date->startOfDay()); });
             } else {
-                // 29 February: a date of leap years only falls on the 28th in the others.
+                // 29 February in a common year: a stored rule falls on the 28th, so that it
+                // still rolls; a rule being added is refused.
                 const auto leapDate = readInYear(tail, kLeapYear);
-                if (!leapDate || leapDate->month() != 2 || leapDate->day() != 29)
+                if (!leapDayFallsBack_ || !leapDate || leapDate->month() != 2 ||
+                    leapDate->day() != 29)
                     fail(NextDueStatus::InvalidYearlyDate);
                 date_.setMonth(2);
                 setDayOrLast(29);
@@ -225,6 +232,7 @@ class NextDueEngine::Run {
     const forms::DatePickerValue start_;
     const forms::DatePickerValue present_;  // the one reading of the time of this computation
     forms::DatePickerValue date_;
+    const bool leapDayFallsBack_;
 };
 
 NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regional_(settings) {
@@ -243,7 +251,7 @@ NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regio
 
 NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
                                        bool& invalidDate) const {
-    NextDue next = NextDueDate(rule, start, rt::Now());
+    NextDue next = compute(rule, start, rt::Now(), Caller::Add);
     if (next.status == NextDueStatus::InvalidYearlyDate) {
         forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
                       forms::vbExclamation, QStringLiteral("Exception"));
@@ -254,14 +262,27 @@ NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& sta
 
 NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start,
                                    const QDateTime& present) const {
+    return compute(rule, start, present, Caller::Roll);
+}
+
+NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
+                               const QDateTime& present, Caller caller) const {
     const qsizetype comma = positionOf(rule, u",");
     const QString head = rule.left(comma);
     const QString tail = textFrom(rule, comma + 2);
+    const bool roll = caller == Caller::Roll;
     try {
-        if (head.contains(u"Month")) return {Run(*this, start, present).monthly(head, tail)};
-        if (head.contains(u"Year")) return {Run(*this, start, present).yearly(head, tail)};
-        if (rule.contains(u"Day")) return {Run(*this, start, present).daily(rule)};
-        if (rule.contains(u"Week")) return {Run(*this, start, present).weekly(rule)};
+        const auto run = [&] {
+            // Rules of files written before the Add took whole intervals only: their steps
+            // would put them before today again at every roll.
+            const double interval = numberAt(rule, 6);
+            if (roll && interval != std::floor(interval)) fail(NextDueStatus::FractionalInterval);
+            return Run(*this, start, present, roll);
+        };
+        if (head.contains(u"Month")) return {run().monthly(head, tail)};
+        if (head.contains(u"Year")) return {run().yearly(head, tail)};
+        if (rule.contains(u"Day")) return {run().daily(rule)};
+        if (rule.contains(u"Week")) return {run().weekly(rule)};
         return {QString(), NextDueStatus::NotARule};
     } catch (const Fault& fault) {
         return {QString(), fault.status};
@@ -290,6 +311,8 @@ QString NoDateReason(NextDueStatus status) {
             return QStringLiteral("its next due date would fall outside the years 1601 to 9999");
         case NextDueStatus::MalformedRule:
             return QStringLiteral("its ordinal is not followed by a blank");
+        case NextDueStatus::FractionalInterval:
+            return QStringLiteral("its interval is not a whole number");
     }
     return {};
 }

@@ -25,6 +25,7 @@ enum class NextDueStatus {
     NumberOverflow,       // an interval, a day or 7 x weeks beyond 16 bits
     DateOutOfRange,       // a date before 1601 or after 9999
     MalformedRule,        // an ordinal part without the blank that ends the ordinal
+    FractionalInterval,   // a stored rule whose interval is not a whole number
 };
 
 struct NextDue {
@@ -48,14 +49,17 @@ class NextDueEngine {
     // "MMMM dd yyyy".
     const QString& DisplayDateFormat() const { return displayDateFormat_; }
 
-    // The next due date of the rule from the start, the time read once for it. A yearly date
-    // that does not exist shows the "Exception" box and sets invalidDate, which is never
-    // cleared.
+    // The next due date of a rule being added or saved, from the start, the time read once
+    // for it. A yearly date that does not exist in the year it falls in (29 February in a
+    // common year too) shows the "Exception" box and sets invalidDate, which is never cleared.
+    // A monthly "On Day" date is later than the start and not earlier than the present; a
+    // month reached without the day is stepped over by a further month step, and where that
+    // month lacks it too, the month's last day is taken.
     NextDue LexicalAnalyser(const QString& rule, const QDateTime& start, bool& invalidDate) const;
-    // The same date, telling nobody, with the present given: a caller that goes through many
-    // rules reads the time once for all of them and reports them once. A monthly "On Day"
-    // date is later than the start and not earlier than the present. Where the month reached
-    // has no such day (the 31st, 29 February in a common year), its last day is taken.
+    // The roll of a stored rule, telling nobody, with the present given: a caller that goes
+    // through many rules reads the time once for all of them and reports them once. Dates
+    // are those of LexicalAnalyser, but 29 February falls on the 28th in a common year, so
+    // that the rule still rolls; a rule whose interval is not a whole number gets none.
     NextDue NextDueDate(const QString& rule, const QDateTime& start,
                         const QDateTime& present) const;
 
@@ -64,6 +68,10 @@ class NextDueEngine {
 
   private:
     class Run;  // one call's working date and the steps of the rule forms
+    enum class Caller { Add, Roll };
+
+    NextDue compute(const QString& rule, const QDateTime& start, const QDateTime& present,
+                    Caller caller) const;
 
     regional::RegionalSettings regional_;
     QString displayDateFormat_;

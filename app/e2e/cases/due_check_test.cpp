@@ -12,8 +12,8 @@ namespace {
 
 const QString kDue = QStringLiteral("frmMaintainanceDue");
 
-// An activity whose only overdue rule no form of the engine reads: nothing falls due this
-// week.
+// An activity whose overdue rules cannot be rolled: one no form of the engine reads, and one
+// of a file written before the Add took whole intervals only. Nothing falls due this week.
 struct UnrollableGroup {
     static void seed(TestDatabase& db) {
         seedRegisters(db);
@@ -23,19 +23,24 @@ struct UnrollableGroup {
             " ('Check the seals', 80, 2, 1, 'General | 0000', 0, 10);"
             "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values"
             " (2, 'see the manual', '2020-01-01 00:00:00',"
-            " datetime('now', 'localtime', '-2 days'))"));
+            " datetime('now', 'localtime', '-2 days')),"
+            " (2, 'Every 0.4 Year(s),  June 1', '2020-01-01 00:00:00',"
+            " datetime('now', 'localtime', '-3 days'))"));
     }
     static void prepare(Session& s) { s.submitLogIn(); }
 };
 
 class DueCheckAtLogIn : public GroupFixture<UnrollableGroup> {};
 
-TEST_F(DueCheckAtLogIn, ARuleThatCannotBeRolledIsReportedAndNoEmptyListOpens) {
+TEST_F(DueCheckAtLogIn, RulesThatCannotBeRolledAreReportedAndNoEmptyListOpens) {
     const QJsonObject box = s().waitForBox();
     s().shot(QStringLiteral("report"));
-    EXPECT_TRUE(box["text"].toString().contains(QStringLiteral(
-        "Every Week, \"see the manual\": the text is not a rule of any known form.")))
-        << box["text"].toString().toStdString();
+    for (const QString& line :
+         {QStringLiteral("Every Week, \"see the manual\": the text is not a rule of any known "
+                         "form."),
+          QStringLiteral("Every Week, \"Every 0.4 Year(s),  June 1\": its interval is not a "
+                         "whole number.")})
+        EXPECT_TRUE(box["text"].toString().contains(line)) << box["text"].toString().toStdString();
     s().answerBox(QStringLiteral("OK"));
     EXPECT_FALSE(s().poll([&] { return !s().window(kDue).isEmpty(); }, 3000))
         << "an empty due list opened";

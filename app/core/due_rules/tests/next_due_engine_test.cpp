@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/due_rules/next_due_engine.h"
+#include "core/due_rules/tests/literal_steps.h"
 #include "runtime/clock.h"
 #include "testsupport/scripted_message_boxes.h"
 
@@ -82,13 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"MonthlyOnDayEarlierInTheDayThanNowRollsOn", kDayFirst,
                 "Every 1 Month(s), On Day 10", at(2011, 1, 10, 9), at(2011, 2, 10, 11),
                 "10 March 2011"},
-        // A month without the day gives its last day.
-        Example{"MonthlyOnDayMissingTakesTheLastDay", kDayFirst, "Every 1 Month(s), On Day 31",
-                at(2011, 3, 15), at(2011, 3, 15), "30 April 2011"},
+        // A month without the day is stepped over: 14 April has no day 31, 14 May has.
+        Example{"MonthlyOnDayMissingStepsOnAMonth", kDayFirst, "Every 1 Month(s), On Day 31",
+                at(2011, 3, 15), at(2011, 3, 15), "31 May 2011"},
         Example{"MonthlyOnDay29InACommonFebruary", kDayFirst, "Every 12 Month(s), On Day 29",
-                at(2026, 2, 28), at(2026, 2, 28), "28 February 2027"},
+                at(2026, 2, 28), at(2026, 2, 28), "29 February 2028"},
+        // 29 April and 28 June: a second month in a row without the day gives its last day.
         Example{"MonthlyOnDay31TwoMonthsWithout", kDayFirst, "Every 2 Month(s), On Day 31",
-                at(2027, 2, 28), at(2027, 2, 28), "30 April 2027"},
+                at(2027, 2, 28), at(2027, 2, 28), "30 June 2027"},
         Example{"MonthlyFirstMondaySteps30Days", kDayFirst, "Every 1 Month(s), On The First Monday",
                 at(2011, 1, 31), at(2011, 1, 31), "07 March 2011"},
         Example{"MonthlyFractionalMonths", kDayFirst, "Every 1.5 Month(s), On The First Monday",
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"YearlyLastDayOfFebruary", kDayFirst, "Every 1 Year(s), Last Day Of February",
                 at(2011, 3, 10), at(2011, 3, 10), "29 February 2012"},
         Example{"YearlyFebruary29InACommonYear", kDayFirst, "Every 1 Year(s),  February 29",
-                at(2028, 3, 1), at(2028, 3, 1), "28 February 2029"},
+                at(2028, 3, 1), at(2028, 3, 1), "", S::InvalidYearlyDate},
         Example{"YearlyFebruary29InALeapYear", kMonthFirst, "Every 1 Year(s),  February 29",
                 at(2027, 3, 1), at(2027, 3, 1), "February 29 2028"},
         Example{"YearlyFebruary30", kDayFirst, "Every 1 Year(s),  February 30", at(2011, 3, 10),
@@ -174,38 +176,50 @@ INSTANTIATE_TEST_SUITE_P(
                 kWednesday, kWednesday, "", S::NumberOverflow}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Every day of a common and of a leap year, as the Add (midnight of the day) and as the due
-// check (now) start them: each rule on a day of the month gets a date, that day or, in a
-// month without it, the month's last day.
-TEST_F(Engine, RulesOnADayOfTheMonthRollOnEveryDayOfACommonAndALeapYear) {
+// Every day of a common and of a leap year, as the Add (from midnight of the day, through
+// LexicalAnalyser) and the due check's roll (from now) start them: every rule on a day some
+// months lack gets a date, the one of its steps taken word for word wherever they give one.
+// Where they give none, a monthly rule takes the last day of the month a second step reached,
+// a yearly rule a date of the year n on whatever the start's day; 29 February of a common year
+// is refused at the Add with the "Exception" box, and falls on the 28th at the roll.
+TEST_F(Engine, RulesOnDaysSomeMonthsLackOnEveryDayOfACommonAndALeapYear) {
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
     const QLocale& locale = kDayFirst;
     const auto dateOf = [&](const maintenance::NextDue& next) {
         return locale.toDate(next.text, engine.DisplayDateFormat());
     };
-    const auto onDayOrLast = [](int year, int month, int day) {
-        return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
-    };
     int rules = 0;
+    int refusedAdds = 0;
     for (QDate today(2027, 1, 1); today <= QDate(2028, 12, 31); today = today.addDays(1)) {
         const QDateTime now(today, QTime(9, 0));
-        for (const QDateTime& start : {QDateTime(today, QTime(0, 0)), now}) {
+        clock_.setNow(now);
+        for (const bool add : {true, false}) {
+            const QDateTime start = add ? QDateTime(today, QTime(0, 0)) : now;
+            const auto nextDue = [&](const QString& rule) {
+                boxes_.clear();
+                bool invalidDate = false;
+                const auto next = add ? engine.LexicalAnalyser(rule, start, invalidDate)
+                                      : engine.NextDueDate(rule, start, now);
+                EXPECT_EQ(invalidDate, next.status == S::InvalidYearlyDate);
+                EXPECT_EQ(boxes_.shown().size(), invalidDate ? 1u : 0u);
+                return next;
+            };
+            const std::string when =
+                (add ? " added on " : " rolled on ") + today.toString().toStdString();
             for (int months : {1, 2, 3, 6, 12}) {
-                for (int day : {1, 15, 28, 29, 30, 31}) {
+                for (int day : {15, 28, 29, 30, 31}) {
                     const QString rule =
                         QStringLiteral("Every %1 Month(s), On Day %2").arg(months).arg(day);
-                    const auto next = engine.NextDueDate(rule, start, now);
-                    ASSERT_TRUE(next.computed())
-                        << rule.toStdString() << " from " << today.toString().toStdString();
-                    const QDate date = dateOf(next);
-                    EXPECT_EQ(date, onDayOrLast(date.year(), date.month(), day))
-                        << rule.toStdString() << " from " << today.toString().toStdString();
-                    EXPECT_GT(date, today) << rule.toStdString();
-                    EXPECT_LE(date, today.addDays(30 * months + 31)) << rule.toStdString();
+                    const auto next = nextDue(rule);
+                    ASSERT_TRUE(next.computed()) << rule.toStdString() << when;
+                    const auto literal = literal_steps::monthlyOnDay(months, day, start, now);
+                    const QDate expected =
+                        literal ? *literal : literal_steps::lastDayTwoStepsOn(months, today);
+                    EXPECT_EQ(dateOf(next), expected) << rule.toStdString() << when;
                     ++rules;
                 }
             }
-            for (int years : {1, 2, 4}) {
+            for (int years : {1, 2, 3, 4}) {
                 for (const auto& [month, day] :
                      {std::pair(2, 29), std::pair(2, 28), std::pair(1, 31), std::pair(4, 30),
                       std::pair(12, 31)}) {
@@ -213,17 +227,57 @@ TEST_F(Engine, RulesOnADayOfTheMonthRollOnEveryDayOfACommonAndALeapYear) {
                                              .arg(years)
                                              .arg(locale.monthName(month))
                                              .arg(day);
-                    const auto next = engine.NextDueDate(rule, start, now);
-                    ASSERT_TRUE(next.computed())
-                        << rule.toStdString() << " from " << today.toString().toStdString();
-                    EXPECT_EQ(dateOf(next), onDayOrLast(today.year() + years, month, day))
-                        << rule.toStdString() << " from " << today.toString().toStdString();
+                    const auto next = nextDue(rule);
+                    const auto literal = literal_steps::yearlyOnDate(years, month, day, today);
+                    const int year = today.year() + years;
                     ++rules;
+                    if (add && !QDate::isValid(year, month, day)) {
+                        EXPECT_EQ(next.status, S::InvalidYearlyDate) << rule.toStdString() << when;
+                        ++refusedAdds;
+                        continue;
+                    }
+                    ASSERT_TRUE(next.computed()) << rule.toStdString() << when;
+                    const QDate expected =
+                        literal ? *literal
+                                : QDate(year, month,
+                                        std::min(day, QDate(year, month, 1).daysInMonth()));
+                    EXPECT_EQ(dateOf(next), expected) << rule.toStdString() << when;
                 }
             }
         }
     }
-    EXPECT_EQ(rules, 731 * 2 * (5 * 6 + 3 * 5));
+    EXPECT_EQ(rules, 731 * 2 * (5 * 5 + 4 * 5));
+    // "February 29" with 1 year from 2028, 2 and 3 years from either year, 4 years from 2027.
+    EXPECT_EQ(refusedAdds, 366 + 731 + 731 + 365);
+}
+
+// The roll of a stored rule tells nobody: 29 February falls on the 28th of a common year,
+// and a rule whose interval is not a whole number, which the Add no longer takes, gets no date.
+TEST_F(Engine, TheRollOfAStoredRule) {
+    const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
+    const struct {
+        const char* rule;
+        QDateTime now;
+        const char* expected;
+        NextDueStatus status;
+    } cases[] = {
+        {"Every 1 Year(s),  February 29", at(2028, 3, 1), "28 February 2029", S::Computed},
+        {"Every 1 Year(s),  February 29", at(2027, 3, 1), "29 February 2028", S::Computed},
+        {"Every 1 Year(s),  February 30", at(2027, 3, 1), "", S::InvalidYearlyDate},
+        {"Every 1 Month(s), On Day 31", at(2011, 3, 15), "31 May 2011", S::Computed},
+        {"Every 0.4 Year(s),  June 1", at(2027, 8, 1), "", S::FractionalInterval},
+        {"Every 0.4 Month(s), On The First Monday", at(2027, 8, 1), "", S::FractionalInterval},
+        {"Every 1.5 Month(s), On Day 10", at(2027, 8, 1), "", S::FractionalInterval},
+        {"Every 3.0 Month(s), On Day 10", at(2027, 8, 1), "10 October 2027", S::Computed},
+        {"Every  2.5 Day(s)", at(2027, 8, 1), "", S::FractionalInterval},
+    };
+    for (const auto& c : cases) {
+        const auto next = engine.NextDueDate(c.rule, c.now, c.now);
+        EXPECT_EQ(next.text, c.expected) << c.rule;
+        EXPECT_EQ(next.status, c.status) << c.rule;
+    }
+    EXPECT_EQ(maintenance::NoDateReason(S::FractionalInterval),
+              "its interval is not a whole number");
     EXPECT_TRUE(boxes_.shown().empty());
 }
 

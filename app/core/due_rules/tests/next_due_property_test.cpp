@@ -150,8 +150,6 @@ TEST_P(NextDueProperties, EveryFormKeepsItsPromise) {
                 const QDate expected(year, month, day);
                 if (expected.isValid())
                     EXPECT_EQ(readBack(next), expected);
-                else if (month == 2 && day == 29)
-                    EXPECT_EQ(readBack(next), QDate(year, 2, 28));
                 else
                     EXPECT_EQ(next.status, NextDueStatus::InvalidYearlyDate);
                 break;

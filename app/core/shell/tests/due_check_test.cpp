@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ado/session.h"
+#include "core/due_rules/tests/literal_steps.h"
 #include "core/mod_db.h"
 #include "core/shell/due_check.h"
 #include "runtime/clock.h"
@@ -172,36 +173,73 @@ TEST_F(DueCheck, RollsAtMonthEndsAndOnALeapDay) {
 }
 
 // Rules on a day that some months or years lack, overdue on every day of a common and of a
-// leap year: each is rolled, to that day or to the last day of a month without it, and
-// none is reported.
+// leap year: each is rolled and none is reported. A monthly rule gets the date of its steps
+// taken word for word (a month without the day stepped over once), or the last day of the
+// month a second step reached; 29 February falls on the 28th of a common year.
 TEST_F(DueCheck, RulesOnDaysSomeMonthsLackRollOnEveryDayOfACommonAndALeapYear) {
-    const struct {
-        const char* rule;
+    struct Rule {
+        QString text;
+        int months;  // 0: yearly on 29 February
+        int years;
         int day;
-    } rules[] = {
-        {"Every 1 Year(s),  February 29", 29}, {"Every 2 Month(s), On Day 31", 31},
-        {"Every 12 Month(s), On Day 29", 29},  {"Every 1 Month(s), On Day 31", 31},
-        {"Every 1 Month(s), On Day 30", 30},   {"Every 4 Year(s),  February 29", 29},
     };
+    QList<Rule> rules;
+    for (int months : {1, 2, 3, 6, 12})
+        for (int day : {29, 30, 31})
+            rules.append({QStringLiteral("Every %1 Month(s), On Day %2").arg(months).arg(day),
+                          months, 0, day});
+    for (int years : {1, 2, 3, 4})
+        rules.append({QStringLiteral("Every %1 Year(s),  February 29").arg(years), 0, years, 29});
     run("pragma synchronous = off");  // 731 checks: no disk waits between them
     for (QDate date(2027, 1, 1); date <= QDate(2028, 12, 31); date = date.addDays(1)) {
         run("delete from tblFreqDetail");
-        clock.setNow(QDateTime(date, QTime(9, 0)));
+        const QDateTime now(date, QTime(9, 0));
+        clock.setNow(now);
         int id = 0;
-        for (const auto& r : rules)
-            addRule(++id, QLatin1String(r.rule), day(-1));
+        for (const Rule& r : rules)
+            addRule(++id, r.text, day(-1));
         boxes.clear();
         check();
         ASSERT_TRUE(boxes.shown().empty())
             << date.toString().toStdString() << ": " << boxes.shown()[0].prompt.toStdString();
         id = 0;
-        for (const auto& r : rules) {
+        for (const Rule& r : rules) {
             const QDate next = nextDue(++id).toDateTime().date();
-            EXPECT_GT(next, date) << r.rule << " on " << date.toString().toStdString();
-            EXPECT_EQ(next.day(), std::min(r.day, next.daysInMonth()))
-                << r.rule << " on " << date.toString().toStdString();
+            std::optional<QDate> literal;
+            QDate expected;
+            if (r.months > 0) {
+                literal = literal_steps::monthlyOnDay(r.months, r.day, now, now);
+                expected = literal ? *literal : literal_steps::lastDayTwoStepsOn(r.months, date);
+            } else {
+                literal = literal_steps::yearlyOnDate(r.years, 2, 29, date);
+                const int year = date.year() + r.years;
+                expected = literal ? *literal : QDate(year, 2, QDate(year, 2, 1).daysInMonth());
+            }
+            EXPECT_EQ(next, expected)
+                << r.text.toStdString() << " on " << date.toString().toStdString();
         }
     }
+}
+
+// Files written before the Add took whole intervals only: such a rule's steps put it before
+// today again at every log-in. It keeps its date and is named, so that it can be mended.
+TEST_F(DueCheck, ARuleWithAFractionalIntervalIsNamedWithTheReason) {
+    clock.setNow(QDateTime(QDate(2027, 8, 2), QTime(9, 0)));
+    addRule(1, "Every 0.4 Year(s),  June 1", day(-60));
+    addRule(2, "Every 0.4 Month(s), On The First Monday", day(-20));
+    addRule(3, "Every 2 Year(s),  June 1", day(-60));
+    check();
+    EXPECT_EQ(nextDue(1).toDateTime().date(), today().addDays(-60));
+    EXPECT_EQ(nextDue(2).toDateTime().date(), today().addDays(-20));
+    EXPECT_EQ(nextDue(3).toDateTime().date(), QDate(2029, 6, 1));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const QString report = boxes.shown()[0].prompt;
+    for (const char* line :
+         {"Checks, \"Every 0.4 Year(s),  June 1\": its interval is not a whole number.",
+          "Checks, \"Every 0.4 Month(s), On The First Monday\": its interval is not a whole "
+          "number."})
+        EXPECT_TRUE(report.contains(QLatin1String(line))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QLatin1String("Every 2 Year(s)")));
 }
 
 TEST_F(DueCheck, ALongReportListsTheFirstRulesAndCountsTheRest) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/due_rules/tests/literal_steps.h"
 #include "maintenance/frequency/rule_inputs.h"
 #include "regional/regional_settings.h"
 #include "runtime/clock.h"
@@ -271,6 +272,55 @@ TEST_F(RuleInputsTest, YearlyAddBuildsBothFormsAndStopsOnAMissingDate) {
     ASSERT_EQ(boxes_.shown().size(), 1);
     EXPECT_EQ(boxes_.shown()[0].title, "Exception");
     EXPECT_EQ(rows.size(), 2);
+}
+
+// The Add of every rule on a day some months lack, on every day of a common and of a leap
+// year: each monthly rule is added with the date of its steps taken word for word, or the
+// last day of the month a second step reached; "February 29" in a year whose turn is a common
+// year shows the "Exception" box and adds no row.
+TEST_F(RuleInputsTest, AddsRulesOnDaysSomeMonthsLackOnEveryDayOfACommonAndALeapYear) {
+    const QLocale& locale = british_.locale();
+    const auto dateOf = [&](const RuleListRow& row) {
+        return locale.toDate(row.nextDueText, engine_.DisplayDateFormat());
+    };
+    for (QDate today(2027, 1, 1); today <= QDate(2028, 12, 31); today = today.addDays(1)) {
+        const QDateTime now(today, QTime(9, 0));
+        clock_.setNow(now);
+        const std::string on = " on " + today.toString().toStdString();
+        for (int months : {1, 2, 3, 6, 12}) {
+            for (int day : {29, 30, 31}) {
+                QList<RuleListRow> rows;
+                const AddOutcome outcome = addMonthlyRule(
+                    rows, monthlyOnDay(QString::number(months), QString::number(day)), today,
+                    engine_);
+                ASSERT_TRUE(outcome.added) << months << " " << day << on;
+                const auto literal =
+                    literal_steps::monthlyOnDay(months, day, QDateTime(today, QTime(0, 0)), now);
+                EXPECT_EQ(dateOf(rows[0]),
+                          literal ? *literal : literal_steps::lastDayTwoStepsOn(months, today))
+                    << months << " " << day << on;
+            }
+        }
+        for (int years : {1, 2, 3, 4}) {
+            boxes_.clear();
+            QList<RuleListRow> rows;
+            const AddOutcome outcome = addYearlyRule(
+                rows, yearlyOnDate(QString::number(years), "February", "29"), today, engine_);
+            if (QDate::isLeapYear(today.year() + years)) {
+                ASSERT_TRUE(outcome.added) << years << on;
+                EXPECT_EQ(dateOf(rows[0]), QDate(today.year() + years, 2, 29)) << years << on;
+                EXPECT_TRUE(boxes_.shown().empty()) << years << on;
+            } else {
+                EXPECT_FALSE(outcome.added) << years << on;
+                EXPECT_TRUE(outcome.message.isEmpty()) << years << on;
+                EXPECT_TRUE(rows.isEmpty()) << years << on;
+                ASSERT_EQ(boxes_.shown().size(), 1u) << years << on;
+                EXPECT_EQ(boxes_.shown()[0].prompt,
+                          "Please enter a valid date for the specified month!");
+                EXPECT_EQ(boxes_.shown()[0].title, "Exception");
+            }
+        }
+    }
 }
 
 // Added on the days that used to refuse them: the start's day of the month does not decide.
