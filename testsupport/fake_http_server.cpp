@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -40,6 +41,15 @@ void FakeHttpServer::serve(QTcpSocket* socket) {
     targets_ << target;
     const Response response = handler_(target);
     if (response.hold) return;
+    if (response.delayMs > 0) {
+        QTimer::singleShot(response.delayMs, socket,
+                           [socket, response] { answerOn(socket, response); });
+        return;
+    }
+    answerOn(socket, response);
+}
+
+void FakeHttpServer::answerOn(QTcpSocket* socket, const Response& response) {
     if (response.drop) {
         socket->disconnectFromHost();
         return;

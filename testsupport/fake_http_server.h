@@ -25,10 +25,15 @@ class FakeHttpServer : public QObject {
         bool hold = false;       // never answer: the client waits for its time-out
         bool drop = false;       // close the connection without an answer
         bool keepAlive = false;  // answer and keep the connection open for the next request
+        int delayMs = 0;         // answer only this long after the request was read
     };
     using Handler = std::function<Response(const QByteArray& target)>;
     static Response noAnswer() { return {200, {}, {}, true}; }
     static Response dropped() { return {200, {}, {}, false, true}; }
+    // The body as text/html, once the delay has passed since the request was read.
+    static Response late(const QByteArray& body, int delayMs) {
+        return {200, "text/html", body, false, false, false, delayMs};
+    }
 
     FakeHttpServer();  // listens on 127.0.0.1 at a free port; fails the test otherwise
     ~FakeHttpServer() override;
@@ -46,6 +51,7 @@ class FakeHttpServer : public QObject {
 
   private:
     void serve(QTcpSocket* socket);
+    static void answerOn(QTcpSocket* socket, const Response& response);
 
     QTcpServer server_;
     Handler handler_;

@@ -33,6 +33,9 @@ class SingleGet : public QObject {
 
     QUrl url() const { return url_; }
     Outcome outcome() const { return outcome_; }
+    // Whether the request has been written to the connection: from then on the host may act
+    // on it, whatever becomes of the reply.
+    bool sent() const { return sent_; }
     int status() const { return status_; }
     // A header of the reply by its name in lower case; empty when it has none.
     QByteArray header(const QByteArray& lowerCaseName) const {

@@ -52,8 +52,8 @@ void WebBrowser::Navigate(const QUrl& url) {
         // Announced after the caller returns, as a real navigation would be.
         QMetaObject::invokeMethod(this, rt::handlerForQt([this, url] {
                                       if (location_ == url && readyState_ == READYSTATE_LOADING)
-                                          complete(url, std::nullopt, 0,
-                                                   NavigationFailure::Refused);
+                                          complete(url, std::nullopt, 0, NavigationFailure::Refused,
+                                                   false);
                                   }),
                                   Qt::QueuedConnection);
         return;
@@ -75,10 +75,11 @@ void WebBrowser::Stop() {
 
 void WebBrowser::end(NavigationFailure failure) {
     if (!request_) return;
+    const bool sent = request_->sent();
     request_.reset();
     deadline_.stop();
     qCWarning(lcBrowser) << "navigation ended:" << loggableUrl(location_) << int(failure);
-    complete(location_, std::nullopt, 0, failure);
+    complete(location_, std::nullopt, 0, failure, sent);
 }
 
 void WebBrowser::finish(SingleGet* request) {
@@ -90,7 +91,7 @@ void WebBrowser::finish(SingleGet* request) {
     if (request->outcome() != SingleGet::Outcome::Reply) {
         deadline_.stop();
         qCWarning(lcBrowser) << "no reply:" << loggableUrl(url) << int(request->outcome());
-        complete(location_, std::nullopt, status, failureOf(request->outcome()));
+        complete(location_, std::nullopt, status, failureOf(request->outcome()), request->sent());
         return;
     }
     const bool redirect =
@@ -107,13 +108,13 @@ void WebBrowser::finish(SingleGet* request) {
     // An HTTP error status still brings a page, which is what a browser shows; the status
     // tells its reader what kind of page it is.
     const QString type = QString::fromLatin1(request->header("content-type"));
-    complete(location_, pageText(request->body(), type), status, NavigationFailure::None);
+    complete(location_, pageText(request->body(), type), status, NavigationFailure::None, true);
 }
 
 void WebBrowser::complete(const QUrl& url, std::optional<QString> bodyText, int status,
-                          NavigationFailure failure) {
+                          NavigationFailure failure, bool requestSent) {
     document_ = std::make_shared<const HtmlDocument>(
-        HtmlDocument{url, std::move(bodyText), status, failure});
+        HtmlDocument{url, std::move(bodyText), status, failure, requestSent});
     readyState_ = READYSTATE_COMPLETE;
     emit DocumentComplete(this, url);
 }

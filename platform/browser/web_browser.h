@@ -60,7 +60,7 @@ class WebBrowser : public QObject {
     // Ends the navigation in progress, if any, without a page.
     void end(NavigationFailure failure);
     void complete(const QUrl& url, std::optional<QString> bodyText, int status,
-                  NavigationFailure failure);
+                  NavigationFailure failure, bool requestSent);
 
     std::unique_ptr<SingleGet> request_;
     int redirects_ = 0;

@@ -1,7 +1,9 @@
-// Requests to the SMS gateway and the provider that never get an answer: the loopback web
-// server of the suite's tests holds every request it receives. Whatever waits for one, the
-// user ends it at once with Stop, Exit, the window's close box or Escape, and is told when
-// a message may or may not have gone.
+// Requests to the SMS gateway and the provider that get no answer in time. The loopback web
+// server of the suite's tests either holds every request it receives: whatever waits for one,
+// the user ends it at once with Stop, Exit, the window's close box or Escape, and is told when
+// a message may or may not have gone. Or it reads each request and answers after the program's
+// time-out: the user is told that whether the message went is not known, never that it was
+// not sent.
 
 #include <gtest/gtest.h>
 
@@ -27,15 +29,14 @@ const QString kSend = QStringLiteral("frmSendSMS");
 const QString kSettings = QStringLiteral("frmSMSSetting");
 
 // The loopback web server on a thread of its own: the cases wait without an event loop.
-class HangingGateway {
+class LoopbackGateway {
   public:
-    HangingGateway() {
+    explicit LoopbackGateway(testsupport::FakeHttpServer::Response response) {
         thread_.start();
         context_.moveToThread(&thread_);
-        onThread([this] {
+        onThread([this, response] {
             server_ = std::make_unique<testsupport::FakeHttpServer>();
-            server_->setHandler(
-                [](const QByteArray&) { return testsupport::FakeHttpServer::noAnswer(); });
+            server_->setHandler([response](const QByteArray&) { return response; });
         });
     }
     QString host() {
@@ -59,36 +60,65 @@ class HangingGateway {
     std::unique_ptr<testsupport::FakeHttpServer> server_;
 };
 
-// Kept to the end of the run: the program of the group may ask it until then.
-HangingGateway& gateway() {
-    static auto* hanging = new HangingGateway;
-    return *hanging;
+// The folder above the program's database: the program's own, with its home folder.
+QDir programFolder(TestDatabase& db) {
+    QDir folder = QFileInfo(db.value(QStringLiteral("select file from pragma_database_list "
+                                                    "where name = 'main'")))
+                      .dir();
+    folder.cdUp();
+    return folder;
 }
 
+// The due activity has two staff to remind; the account profile is set; the gateway and the
+// provider are the group's loopback server, named in the settings the program ships with.
+void seedSmsRows(TestDatabase& db, LoopbackGateway& peer) {
+    seedRegisters(db);
+    seedDueActivity(db);
+    db.exec(
+        QStringLiteral("update tblMaintainance set Assigned_Staff = 'Amaka Obi | 2348030000001' || "
+                       "char(13, 10) || 'Bello Sani | 2348030000002';"
+                       "insert into tblSMSSetting (username, password, sender, AlertUsers) values "
+                       "('kestrova', '', 'Brantisol', '0');"));
+    QSettings shipped(programFolder(db).absoluteFilePath(QStringLiteral("Brantisol.ini")),
+                      QSettings::IniFormat);
+    shipped.setValue(QStringLiteral("SMS/GatewayHost"), peer.host());
+    shipped.setValue(QStringLiteral("SMS/ProviderHost"), peer.host());
+}
+
+// The gateway holds every request; the program waits the 30 s it waits by default.
 struct SmsGroup {
-    // The due activity has two staff to remind; the account profile is set; the gateway and
-    // the provider are the hanging server, named in the settings the program ships with.
-    static void seed(TestDatabase& db) {
-        seedRegisters(db);
-        seedDueActivity(db);
-        db.exec(QStringLiteral(
-            "update tblMaintainance set Assigned_Staff = 'Amaka Obi | 2348030000001' || "
-            "char(13, 10) || 'Bello Sani | 2348030000002';"
-            "insert into tblSMSSetting (username, password, sender, AlertUsers) values "
-            "('kestrova', '', 'Brantisol', '0');"));
-        const QDir database =
-            QFileInfo(db.value(QStringLiteral("select file from pragma_database_list where "
-                                              "name = 'main'")))
-                .dir();
-        QSettings shipped(database.absoluteFilePath(QStringLiteral("../Brantisol.ini")),
-                          QSettings::IniFormat);
-        shipped.setValue(QStringLiteral("SMS/GatewayHost"), gateway().host());
-        shipped.setValue(QStringLiteral("SMS/ProviderHost"), gateway().host());
+    // Kept to the end of the run: the program of the group may ask it until then.
+    static LoopbackGateway& peer() {
+        static auto* hanging = new LoopbackGateway(testsupport::FakeHttpServer::noAnswer());
+        return *hanging;
     }
+    // The box that says how a request ended comes well before the program's time-out.
+    static constexpr int kEndingBoxMs = 8000;
+    static void seed(TestDatabase& db) { seedSmsRows(db, peer()); }
     static void prepare(Session& s) {
         s.logIn();
         s.waitForWindow(kDue);
     }
+};
+
+// The user's settings give the program a short time-out; the gateway reads each request and
+// answers "sent" only twice as long after it.
+struct SmsTimeOutGroup {
+    static constexpr int kTimeOutSeconds = 3;
+    static LoopbackGateway& peer() {
+        static auto* late = new LoopbackGateway(
+            testsupport::FakeHttpServer::late("1801", 2 * kTimeOutSeconds * 1000));
+        return *late;
+    }
+    static constexpr int kEndingBoxMs = 4 * kTimeOutSeconds * 1000;
+    static void seed(TestDatabase& db) {
+        seedSmsRows(db, peer());
+        QSettings user(programFolder(db).absoluteFilePath(
+                           QStringLiteral("home/.config/Brantisol/Brantisol.conf")),
+                       QSettings::IniFormat);
+        user.setValue(QStringLiteral("SMS/TimeoutSeconds"), kTimeOutSeconds);
+    }
+    static void prepare(Session& s) { SmsGroup::prepare(s); }
 };
 
 // How a user ends what a window waits for.
@@ -117,8 +147,12 @@ void pressEscape(Session& s, const QString&) {
     s.input().keyThatCloses(QStringLiteral("Escape"));
 }
 
-class SmsSending : public GroupFixture<SmsGroup>, public ::testing::WithParamInterface<Ending> {
+// What the cases of both groups do, on the group's program and gateway.
+template <class Group>
+class SmsCases : public GroupFixture<Group> {
   protected:
+    using GroupFixture<Group>::s;
+
     // The due list opens modally at log-in; the cases that start from the menu close it.
     void openDueList() {
         if (s().window(kDue).isEmpty())
@@ -129,12 +163,36 @@ class SmsSending : public GroupFixture<SmsGroup>, public ::testing::WithParamInt
         s().clickWidget(kDue, QStringLiteral("vbExit"));
         s().waitForWindowGone(kDue);
     }
+    qsizetype requests() { return Group::peer().requests(); }
     // Waits until the gateway holds one request more than `before`.
     void waitForRequest(qsizetype before) {
-        s().waitUntil([&] { return gateway().requests() == before + 1; },
+        s().waitUntil([&] { return requests() == before + 1; },
                       QStringLiteral("the request at the gateway"));
     }
-    // The box that says how it ended, well before the 30 s the program waits for an answer.
+    // Sends a message from Send SMS, opened from the ribbon; returns once the gateway has it,
+    // with the number of requests it had before.
+    qsizetype sendFromSendSms() {
+        closeDueList();
+        const qsizetype before = requests();
+        s().openFromRibbon(QStringLiteral("SMS"), QStringLiteral("Send SMS"), kSend);
+        s().typeInto(kSend, QStringLiteral("txtTo"), QStringLiteral("2348030000001"));
+        s().typeInto(kSend, QStringLiteral("txtMsg"), QStringLiteral("Pump at noon"));
+        s().clickWidget(kSend, QStringLiteral("vbSendSMS"));
+        waitForRequest(before);
+        return before;
+    }
+    // Starts the due list's reminder run; returns once the gateway has the first reminder,
+    // with the number of requests it had before.
+    qsizetype startReminderRun() {
+        openDueList();
+        const qsizetype before = requests();
+        s().clickWidget(kDue, QStringLiteral("vbSendSMS"));
+        s().answerBox(QStringLiteral("OK"));
+        s().waitForWindow(kRun);
+        waitForRequest(before);
+        return before;
+    }
+    // The text of the box that says how the request ended.
     QString endingBox() {
         QString text;
         s().waitUntil(
@@ -145,22 +203,19 @@ class SmsSending : public GroupFixture<SmsGroup>, public ::testing::WithParamInt
                                                                 QStringLiteral("\n"));
                 return true;
             },
-            QStringLiteral("the box that tells how it ended"), 8000);
+            QStringLiteral("the box that tells how it ended"), Group::kEndingBoxMs);
         s().shot(QStringLiteral("ended"));
         return text;
     }
 };
 
+class SmsSending : public SmsCases<SmsGroup>, public ::testing::WithParamInterface<Ending> {};
+
 // Stop, Escape or the close box of the progress window while the gateway holds the first
 // reminder: the summary comes at once, the reminder under way may or may not have gone, the
 // other was not sent.
 TEST_P(SmsSending, AReminderRunEndsAtOnceWhileTheGatewayHangs) {
-    openDueList();
-    const qsizetype before = gateway().requests();
-    s().clickWidget(kDue, QStringLiteral("vbSendSMS"));
-    s().answerBox(QStringLiteral("OK"));
-    s().waitForWindow(kRun);
-    waitForRequest(before);
+    const qsizetype before = startReminderRun();
     s().shot(QStringLiteral("waiting"));
     const Ending& ending = GetParam();
     if (QLatin1String(ending.name) == QLatin1String("Exit"))
@@ -174,20 +229,14 @@ TEST_P(SmsSending, AReminderRunEndsAtOnceWhileTheGatewayHangs) {
                              "sending it again.\nNot sent, as the run was stopped: 1."));
     s().answerBox(QStringLiteral("OK"));
     s().waitForWindowGone(kRun);
-    EXPECT_EQ(gateway().requests(), before + 1);
+    EXPECT_EQ(requests(), before + 1);
     EXPECT_FALSE(s().window(kDue).isEmpty());
 }
 
 // Exit, the close box or Escape while the gateway holds the message: the window closes at
 // once and the user is told that whether the message went is not known.
 TEST_P(SmsSending, SendSmsClosesAtOnceWhileTheGatewayHangs) {
-    closeDueList();
-    const qsizetype before = gateway().requests();
-    s().openFromRibbon(QStringLiteral("SMS"), QStringLiteral("Send SMS"), kSend);
-    s().typeInto(kSend, QStringLiteral("txtTo"), QStringLiteral("2348030000001"));
-    s().typeInto(kSend, QStringLiteral("txtMsg"), QStringLiteral("Pump at noon"));
-    s().clickWidget(kSend, QStringLiteral("vbSendSMS"));
-    waitForRequest(before);
+    const qsizetype before = sendFromSendSms();
     s().shot(QStringLiteral("waiting"));
     GetParam().act(s(), kSend);
     EXPECT_EQ(endingBox(), QStringLiteral("Whether the message was sent is not known: the window "
@@ -195,14 +244,14 @@ TEST_P(SmsSending, SendSmsClosesAtOnceWhileTheGatewayHangs) {
                                           "its recipients before sending it again."));
     s().answerBox(QStringLiteral("OK"));
     EXPECT_TRUE(s().window(kSend).isEmpty());
-    EXPECT_EQ(gateway().requests(), before + 1);
+    EXPECT_EQ(requests(), before + 1);
 }
 
 // The same during the provider's log-in check of SMS Settings' Update: the window closes and
 // nothing is saved or said.
 TEST_P(SmsSending, SmsSettingsClosesAtOnceDuringTheProviderCheck) {
     closeDueList();
-    const qsizetype before = gateway().requests();
+    const qsizetype before = requests();
     s().openFromRibbon(QStringLiteral("SMS"), QStringLiteral("SMS Settings"), kSettings);
     s().clickWidget(kSettings, QStringLiteral("vbEdit"));
     s().replaceText(kSettings, QStringLiteral("txtPass"), QStringLiteral("secret"));
@@ -217,7 +266,46 @@ TEST_P(SmsSending, SmsSettingsClosesAtOnceDuringTheProviderCheck) {
     EXPECT_TRUE(s().boxes().isEmpty());
     EXPECT_EQ(s().database()->value(QStringLiteral("select sender from tblSMSSetting")),
               QStringLiteral("Brantisol"));
-    EXPECT_EQ(gateway().requests(), before + 1);
+    EXPECT_EQ(requests(), before + 1);
+}
+
+// The late gateway's answer to a case's request comes while the next case runs: nothing
+// waits for it any more, and it changes nothing.
+class SmsTimeOut : public SmsCases<SmsTimeOutGroup> {
+  protected:
+    static constexpr int kTimeOutSeconds = SmsTimeOutGroup::kTimeOutSeconds;
+};
+
+// The gateway read the message and answers after the time-out: it may well have sent it.
+TEST_F(SmsTimeOut, SendSmsSaysWhetherTheMessageWentIsNotKnown) {
+    const qsizetype before = sendFromSendSms();
+    EXPECT_EQ(endingBox(),
+              QStringLiteral("Whether the message was sent is not known: the SMS gateway had "
+                             "it, but did not answer within %1 seconds.\nPlease ask its "
+                             "recipients before sending it again.")
+                  .arg(kTimeOutSeconds));
+    s().answerBox(QStringLiteral("OK"));
+    // The window stays, ready for another send; the message went to the gateway once.
+    EXPECT_FALSE(s().window(kSend).isEmpty());
+    EXPECT_EQ(requests(), before + 1);
+    s().clickWidget(kSend, QStringLiteral("vbExit"));
+    s().waitForWindowGone(kSend);
+}
+
+// The first reminder is read by the gateway, which answers after the time-out: the summary
+// names its number as not known whether sent; the second was not asked for.
+TEST_F(SmsTimeOut, AReminderRunNamesTheReminderNotKnownWhetherSent) {
+    const qsizetype before = startReminderRun();
+    EXPECT_EQ(endingBox(),
+              QStringLiteral("Reminder SMS sent: 0 of 2.\nNot known whether sent (1): the "
+                             "gateway had the reminder to 2348030000001, but did not answer "
+                             "within %1 seconds. Please ask its recipient before sending it "
+                             "again.\nNot sent, as the gateway could not be asked: 1.")
+                  .arg(kTimeOutSeconds));
+    s().answerBox(QStringLiteral("OK"));
+    s().waitForWindowGone(kRun);
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_FALSE(s().window(kDue).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SmsSending,

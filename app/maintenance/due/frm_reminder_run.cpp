@@ -9,6 +9,7 @@
 #include "forms/msgbox.h"
 #include "maintenance/sms/gateway_request.h"
 #include "maintenance/sms/gateway_result.h"
+#include "maintenance/sms/peer_failure.h"
 #include "maintenance/sms/sms_config.h"
 #include "maintenance/sms/sms_profile.h"
 #include "maintenance/sms/window_browser.h"
@@ -97,8 +98,11 @@ void frmReminderRun::run() {
         if (!alive) return;
         if (!reply) break;  // the due list was closed
         ++attempted_;
-        if (reply->stopped) {
+        if (reply->unknownFate != sms::UnknownFate::None) {
             unknownFateNumber_ = reminder.number;
+            unknownFateTimedOut_ = reply->unknownFate == sms::UnknownFate::TimedOut;
+            // A gateway that kept one reminder unanswered is not asked for the next.
+            gatewayUnanswered_ = unknownFateTimedOut_;
             break;
         }
         if (reply->text == kSentCode) {
@@ -127,10 +131,15 @@ QString frmReminderRun::summary(int sent) const {
     for (const QString& reason : failureOrder_)
         text += QStringLiteral("\r\nNot sent (%1): ").arg(failures_.value(reason)) + reason;
     if (!unknownFateNumber_.isEmpty()) {
-        text += QStringLiteral(
-                    "\r\nNot known whether sent (1): the run was stopped while the gateway had "
-                    "the reminder to %1. Please ask its recipient before sending it again.")
-                    .arg(unknownFateNumber_);
+        text += QStringLiteral("\r\nNot known whether sent (1): ") +
+                (unknownFateTimedOut_
+                     ? QStringLiteral("the gateway had the reminder to %1, but ")
+                               .arg(unknownFateNumber_) +
+                           sms::noAnswerInTime() + u'.'
+                     : QStringLiteral("the run was stopped while the gateway had the reminder "
+                                      "to %1.")
+                           .arg(unknownFateNumber_)) +
+                QStringLiteral(" Please ask its recipient before sending it again.");
     }
     const qsizetype left = reminders_.size() - attempted_;
     if (left > 0) {

@@ -136,10 +136,15 @@ void frmSendSMS::sendRequest(QUrl url, SmsProfile profile) {
     // What became of the message is said even when the window has gone meanwhile.
     if (reply) {
         const ResultBox box =
-            reply->stopped
-                ? ResultBox{QStringLiteral("Whether the message was sent is not known: the "
-                                           "window was closed while the SMS gateway had it.\r\n"
-                                           "Please ask its recipients before sending it again."),
+            reply->unknownFate != UnknownFate::None
+                ? ResultBox{QStringLiteral("Whether the message was sent is not known: ") +
+                                (reply->unknownFate == UnknownFate::Stopped
+                                     ? QStringLiteral("the window was closed while the SMS "
+                                                      "gateway had it.")
+                                     : QStringLiteral("the SMS gateway had it, but ") +
+                                           noAnswerInTime() + u'.') +
+                                QStringLiteral("\r\nPlease ask its recipients before sending it "
+                                               "again."),
                             forms::vbExclamation}
             : reply->text
                 ? gatewayResultBox(*reply->text, profile)

@@ -2,7 +2,8 @@
 // frmSendSMS: a free-text SMS to the numbers in the recipients box, sent through the
 // gateway in one request; the recipients can be picked from the staff register. Exit, the
 // close box and Escape during a send end its request at once and close the window; the user
-// is told that whether the message went is not known.
+// is told that whether the message went is not known, as when the gateway had the request and
+// did not answer in time.
 
 #include <QPointer>
 #include <QUrl>

@@ -20,6 +20,19 @@ QString hostOf(const QUrl& url) {
 }
 }  // namespace
 
+UnknownFate unknownFate(const browser::HtmlDocument& document) {
+    using browser::NavigationFailure;
+    // A stop may come before the request went out, but the user who stopped it cannot know.
+    if (document.failure == NavigationFailure::Stopped) return UnknownFate::Stopped;
+    if (document.failure == NavigationFailure::TimedOut && document.requestSent)
+        return UnknownFate::TimedOut;
+    return UnknownFate::None;
+}
+
+QString noAnswerInTime() {
+    return QStringLiteral("did not answer within %1 seconds").arg(smsConfig().timeoutMs / 1000);
+}
+
 QString hostNotSetText(SmsPeer peer) {
     const bool gateway = peer == SmsPeer::Gateway;
     return (gateway ? QStringLiteral("The SMS gateway is not set up, so no SMS was sent.")
@@ -44,8 +57,7 @@ QString failureText(SmsPeer peer, const browser::HtmlDocument& document) {
             return who + QStringLiteral(" answered with the HTTP status %1, not with an answer.")
                              .arg(document.status);
         case NavigationFailure::TimedOut:
-            return who + QStringLiteral(" did not answer within %1 seconds.")
-                             .arg(smsConfig().timeoutMs / 1000);
+            return who + u' ' + noAnswerInTime() + u'.';
         case NavigationFailure::Dropped:
             return who + QStringLiteral(" ended the connection without an answer.");
         case NavigationFailure::TooLarge:

@@ -10,6 +10,18 @@ namespace sms {
 
 enum class SmsPeer { Gateway, Provider };
 
+// Why no answer came to a request that the peer may have acted on all the same.
+enum class UnknownFate {
+    None,      // an answer came, or the request failed before it went out
+    Stopped,   // the request was stopped before an answer came
+    TimedOut,  // the peer had the request when the time-out passed
+};
+
+UnknownFate unknownFate(const browser::HtmlDocument& document);
+
+// "did not answer within <n> seconds", n the time-out of a request to a peer.
+QString noAnswerInTime();
+
 // The notice that the peer's host is not set, naming its setting and the settings file.
 QString hostNotSetText(SmsPeer peer);
 // The notice for a host that is not set, in one box.

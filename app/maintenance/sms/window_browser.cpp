@@ -38,9 +38,7 @@ std::optional<PeerReply> WindowBrowser::request(WindowBrowser* browser, const QU
     // A window closed during the wait goes in these events; what its request brought stands.
     rt::DoEvents();
     const QString failure = failureText(peer, *ended);
-    if (!failure.isEmpty())
-        return PeerReply{std::nullopt, failure,
-                         ended->failure == browser::NavigationFailure::Stopped};
+    if (!failure.isEmpty()) return PeerReply{std::nullopt, failure, unknownFate(*ended)};
     return PeerReply{ended->bodyText.value_or(QString()).trimmed(), {}};
 }
 

@@ -22,9 +22,7 @@ namespace sms {
 struct PeerReply {
     std::optional<QString> text;
     QString failure;
-    // Ended by stop() before an answer came: whether the peer acted on the request is not
-    // known.
-    bool stopped = false;
+    UnknownFate unknownFate = UnknownFate::None;
 };
 
 class WindowBrowser : public QObject {

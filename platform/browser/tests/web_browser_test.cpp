@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -226,6 +227,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   browser::NavigationFailure::TooLarge}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A time-out says whether the request had gone out: a host that had it may have acted on
+// it. One that never finished the TLS handshake never got it.
+TEST(WebBrowser, ATimeOutSaysWhetherTheRequestHadGoneOut) {
+    FakeHttpServer server;
+    server.setHandler([](const QByteArray&) { return FakeHttpServer::noAnswer(); });
+    WebBrowser web;
+    web.setTimeout(2000);
+    fetch(web, QUrl("http://" + server.host() + "/send"));
+    ASSERT_EQ(server.targets().size(), 1);
+    EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::TimedOut);
+    EXPECT_TRUE(web.Document()->requestSent);
+
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS on this machine";
+    web.setTimeout(300);
+    fetch(web, QUrl("https://" + server.host() + "/send"));
+    EXPECT_EQ(server.targets().size(), 1);
+    EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::TimedOut);
+    EXPECT_FALSE(web.Document()->requestSent);
+}
+
+// Whether a navigation's request went out, by how it ended.
+TEST(WebBrowser, ADocumentSaysWhetherItsRequestWentOut) {
+    FakeHttpServer server;
+    server.setHandler([](const QByteArray& target) {
+        return target.startsWith("/drop") ? FakeHttpServer::dropped()
+                                          : FakeHttpServer::Response{200, "text/plain", "1801"};
+    });
+    WebBrowser web;
+    fetch(web, QUrl("http://" + server.host() + "/send"));
+    EXPECT_TRUE(web.Document()->requestSent);
+    fetch(web, QUrl("http://" + server.host() + "/drop"));
+    EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::Dropped);
+    EXPECT_TRUE(web.Document()->requestSent);
+    fetch(web, unreachableAddress());
+    EXPECT_FALSE(web.Document()->requestSent);
+    fetch(web, QUrl("file:///etc/hostname"));
+    EXPECT_FALSE(web.Document()->requestSent);
+}
 
 TEST(WebBrowser, ANewNavigationStopsTheOneInProgress) {
     FakeHttpServer server;

@@ -283,6 +283,18 @@ INSTANTIATE_TEST_SUITE_P(
                    onAHangingGateway([](due::frmReminderRun* run) { run->close(); }), 1,
                    "Reminder SMS sent: 0 of 4.\r\n" + unknownFate("0801") +
                        "\r\nNot sent, as the run was stopped: 3."},
+        // The gateway had the first reminder and did not answer in time: it may have sent it.
+        RunEndCase{"TimedOutWhileTheGatewayHadIt",
+                   [](smstest::SmsTestEnvironment& env) {
+                       env.setSetting("SMS/TimeoutSeconds", 1);
+                       env.server.setHandler(
+                           [](const QByteArray&) { return FakeHttpServer::noAnswer(); });
+                   },
+                   1,
+                   "Reminder SMS sent: 0 of 4.\r\nNot known whether sent (1): the gateway had "
+                   "the reminder to 0801, but did not answer within 1 seconds. Please ask its "
+                   "recipient before sending it again.\r\nNot sent, as the gateway could not be "
+                   "asked: 3."},
         RunEndCase{"GatewayDown",
                    [](smstest::SmsTestEnvironment& env) {
                        QTcpServer closed;

@@ -4,6 +4,7 @@
 #include "forms/msgbox.h"
 #include "maintenance/sms/gateway_request.h"
 #include "maintenance/sms/gateway_result.h"
+#include "maintenance/sms/peer_failure.h"
 #include "maintenance/sms/provider_pages.h"
 #include "maintenance/sms/sms_profile.h"
 #include "sms_test_environment.h"
@@ -112,6 +113,33 @@ TEST(GatewayResultBox, EachCodeHasItsTextAndEverythingElseMeansNotSent) {
 TEST(GatewayResultBox, ShortSenderIdFillsItsField) {
     const sms::SmsProfile profile{"u", "", "Brant", false};
     EXPECT_TRUE(sms::gatewayResultBox("1807", profile).prompt.endsWith("Id:Brant      "));
+}
+
+// A request that went out and brought no answer may have been acted on: it is of unknown
+// fate when it was stopped, or when the time-out passed while the peer had it; a time-out
+// before the request could be written, or any failure that left no request with the peer,
+// means it did not go.
+TEST(UnknownFate, OnlyARequestThePeerMayHaveActedOn) {
+    using browser::NavigationFailure;
+    using sms::UnknownFate;
+    const struct {
+        NavigationFailure failure;
+        bool requestSent;
+        UnknownFate fate;
+    } cases[] = {
+        {NavigationFailure::TimedOut, true, UnknownFate::TimedOut},
+        {NavigationFailure::TimedOut, false, UnknownFate::None},
+        {NavigationFailure::Stopped, true, UnknownFate::Stopped},
+        {NavigationFailure::Stopped, false, UnknownFate::Stopped},
+        {NavigationFailure::Unreachable, false, UnknownFate::None},
+        {NavigationFailure::None, true, UnknownFate::None},
+    };
+    for (const auto& c : cases) {
+        browser::HtmlDocument document;
+        document.failure = c.failure;
+        document.requestSent = c.requestSent;
+        EXPECT_EQ(sms::unknownFate(document), c.fate) << int(c.failure) << " " << c.requestSent;
+    }
 }
 
 TEST(ProviderPages, LogInCheckAndBalanceReadTheReply) {

@@ -184,6 +184,8 @@ TEST_P(SendAnswer, IsReadAsWrittenOrSaysWhatFailed) {
         EXPECT_TRUE(env.server.targets().isEmpty());
     } else if (c.failure.isEmpty()) {
         EXPECT_EQ(prompts()[0], "Message Sent Succesfully.");
+    } else if (c.kind == PeerCase::Slow) {
+        EXPECT_EQ(prompts()[0], c.failure);
     } else {
         EXPECT_EQ(prompts()[0], "The Message Could not be sent.\r\n" + c.failure.arg(host));
     }
@@ -203,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"ErrorStatusReadingACode", 500, "1801", PeerCase::Answers,
                  "The SMS gateway at %1 answered with the HTTP status 500, not with an answer."},
         PeerCase{"GatewayDown", 0, "", PeerCase::Down, kUnreachable},
+        // The gateway had the message: it may have sent it.
         PeerCase{"GatewayTooSlow", 0, "", PeerCase::Slow,
-                 "The SMS gateway at %1 did not answer within 1 seconds."},
+                 "Whether the message was sent is not known: the SMS gateway had it, but did "
+                 "not answer within 1 seconds.\r\nPlease ask its recipients before sending it "
+                 "again."},
         PeerCase{"NoGatewaySet", 0, "", PeerCase::NotSet, ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
