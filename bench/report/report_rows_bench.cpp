@@ -89,7 +89,7 @@ void readRows(benchmark::State& state, Read read) {
 
 void BM_Report_ReadRowsAsText(benchmark::State& state) {
     readRows(state, [](ado::Recordset& rs, const report::Band& band) {
-        return report::readBandRows(rs, band, QString()).size();
+        return report::readBandRows(rs, band).size();
     });
 }
 BENCHMARK(BM_Report_ReadRowsAsText)->Unit(benchmark::kMillisecond);

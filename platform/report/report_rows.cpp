@@ -37,14 +37,13 @@ std::optional<ReportRow> BandRowReader::next() {
         }
         row.texts << joined;
     }
-    if (key_) row.key = key_->Text();
+    if (key_) row.key = key_->Value();
     recordset_.MoveNext();
     return row;
 }
 
-std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
-                                    const QString& keyField) {
-    BandRowReader reader(recordset, band, keyField);
+std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band) {
+    BandRowReader reader(recordset, band);
     std::vector<ReportRow> rows;
     rows.reserve(size_t(std::max<int64_t>(recordset.RecordCount(), 0)));
     while (std::optional<ReportRow> row = reader.next())

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace report {
 
 struct ReportRow {
     QStringList texts;                // one per box of the band
-    QString key;                      // the key field's text, when one was asked for
+    QVariant key;                     // the key field's value, when one was asked for
     std::vector<ReportRow> children;  // detail rows of a grouped layout
 };
 
@@ -22,7 +23,8 @@ struct ReportRow {
 // first page need not wait for the texts of every row (nor, opened with adAsyncFetch, for the
 // recordset to read them). The recordset must outlive the reader
 // and be moved by nothing else meanwhile. A field the recordset lacks raises 3265 here,
-// before any row is read.
+// before any row is read. With a key field, each row also carries that field's value
+// (grouped layouts read a row's detail rows by it).
 class BandRowReader {
   public:
     BandRowReader(ado::Recordset& recordset, const Band& band, const QString& keyField = {});
@@ -37,9 +39,7 @@ class BandRowReader {
 
 // Reads the rows the recordset's filter lets through, from its first row, as the band's
 // box texts (fields as the program shows them in a text box, Null as ""). A field the
-// recordset lacks raises 3265 before any row is read. With a key field, each row also
-// carries that field's text (grouped layouts find a row's detail rows by it).
-std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band,
-                                    const QString& keyField = {});
+// recordset lacks raises 3265 before any row is read.
+std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band);
 
 }  // namespace report

@@ -36,16 +36,24 @@ RegisterReport flat(const QString& name, const QString& caption, const QString& 
     return r;
 }
 
+// A detail command: its source, the field holding its top row's key, the order in a group.
+struct Detail {
+    QString command;
+    QString source;
+    QString key;
+    QString order;
+};
+
 RegisterReport grouped(const QString& name, const QString& caption, const QString& title,
                        const QString& command, const Top& top, Band group, const QString& groupKey,
-                       const QString& detailCommand, const QString& detailSql,
-                       const QString& detailKey, Band detail) {
+                       const Detail& detail, Band detailBand) {
     RegisterReport r = flat(name, caption, title, command, top, std::move(group));
-    r.layout.detail = std::move(detail);
-    r.layout.detailMember = detailCommand;
+    r.layout.detail = std::move(detailBand);
+    r.layout.detailMember = detail.command;
     r.groupKeyField = groupKey;
-    r.detailSql = detailSql;
-    r.detailKeyField = detailKey;
+    r.detailSource = detail.source;
+    r.detailKeyField = detail.key;
+    r.detailOrder = detail.order;
     return r;
 }
 
@@ -97,14 +105,14 @@ std::array<RegisterReport, 10> makeCatalog() {
                 {Arrangement::Blocks,
                  {box("Frequency_Id", "Frequency_Id:"), box("Frequency_Name", "Frequency_Name:"),
                   box("Frequency_Type", "Frequency_Type:")}},
-                "Frequency_Id", "Frequency",
-                "select * from tblFreqDetail order by frequency_id, freqdetail_id", "frequency_id",
+                "Frequency_Id",
+                Detail{"Frequency", "tblFreqDetail", "frequency_id", "freqdetail_id"},
                 {Arrangement::Columns,
                  {box("FreqDetail_ID", "ID", 0.6), box("Detail", "Detail:", 4),
                   box("Start_Date", "Start_Date", 1.4), box("NextDue_Date", "NextDue_Date", 1.4)}}),
         grouped("rptMaintainance", "Maintainance", "Facility Maintainance", "Maintainance_Grouping",
-                kFacilities, facilityGroup(), "Facility_Id", "Maintainance",
-                "select * from qryMaint order by Facility_Id, Maintainance_Id", "Facility_Id",
+                kFacilities, facilityGroup(), "Facility_Id",
+                Detail{"Maintainance", "qryMaint", "Facility_Id", "Maintainance_Id"},
                 {Arrangement::Blocks,
                  {box("Check", "Check:"), box("Causes", "Causes:"),
                   box("Maintainance_Instruction", "Maintainance Instruction:"),
@@ -113,8 +121,7 @@ std::array<RegisterReport, 10> makeCatalog() {
                   box("Maintainance_Count", "Maintainance Count")}}),
         grouped("rptMaintLog", "Maintainance Log", "Facility Maintainance Log",
                 "MaintainanceLog_Grouping", kFacilities, facilityGroup(), "Facility_Id",
-                "MaintainanceLog",
-                "select * from qryMLog order by facility_id, date_maintained, id", "facility_id",
+                Detail{"MaintainanceLog", "qryMLog", "facility_id", "date_maintained, id"},
                 {Arrangement::Blocks,
                  {box("Check", "Check:"), box("Maintained_By", "Maintained_By:"),
                   box("Date_Maintained", "Date_Maintained"),
@@ -129,6 +136,13 @@ QString TopQuery(const RegisterReport& report, const core::SqlCondition& narrowi
                   report.topSource + narrowing.whereClause();
     if (!report.topOrder.isEmpty()) sql += QStringLiteral(" order by ") + report.topOrder;
     return sql;
+}
+
+QString DetailQuery(const RegisterReport& report, const QVariant& key) {
+    return QStringLiteral("select * from ") + report.detailSource +
+           core::SqlCondition::compare(report.detailKeyField, core::Comparison::Equal, key)
+               .whereClause() +
+           QStringLiteral(" order by ") + report.detailOrder;
 }
 
 const RegisterReport* FindRegisterReport(const QString& layoutName) {

@@ -1,7 +1,5 @@
 #include "reports/show_report.h"
 
-#include <QHash>
-
 #include "ado/enums.h"
 #include "forms/msgbox.h"
 #include "report/composer.h"
@@ -15,31 +13,25 @@ namespace reports {
 
 namespace {
 
-// The detail rows of every top row, read with one query and grouped by their key.
-QHash<QString, std::vector<report::ReportRow>> detailRowsByKey(const RegisterReport& report) {
-    modDB::RecordsetPtr detail;
-    modDB::OpenRecordset(report.detailSql, detail);
-    if (!detail) rt::raise(rt::err::ObjectVariableNotSet);
-    auto detailRows = report::readBandRows(*detail, *report.layout.detail, report.detailKeyField);
-    modDB::CloseRecordset(detail);
-    QHash<QString, std::vector<report::ReportRow>> byKey;
-    for (auto& row : detailRows)
-        byKey[row.key].push_back(std::move(row));
-    return byKey;
+// A group's detail rows, read when a page reaches the group: a page waits only for the rows
+// it shows, and a narrowed report reads only its own groups' rows.
+std::vector<report::ReportRow> detailRowsOf(const RegisterReport& report, const QVariant& key) {
+    ado::Recordset detail;
+    detail.Open(DetailQuery(report, key), &modDB::DbConnection(), ado::adOpenKeyset,
+                ado::adLockReadOnly);
+    return report::readBandRows(detail, *report.layout.detail);
 }
 
-// The top rows are read as the pages need them (page 1 shows without waiting for the rest of
-// the rows, nor for their texts); a grouped report's detail rows are read whole first, each group
-// taking its own. The source keeps the recordset.
+// The top rows, and a grouped report's detail rows with each, are read as the pages need them:
+// page 1 shows without waiting for the rest of the rows, nor for their texts. The source keeps
+// the recordset; the report must outlive it.
 report::PageComposer::RowSource reportRows(const RegisterReport& report,
                                            const modDB::RecordsetPtr& recordset) {
     auto reader = std::make_shared<report::BandRowReader>(*recordset, report.layout.top,
                                                           report.groupKeyField);
-    auto byKey = std::make_shared<QHash<QString, std::vector<report::ReportRow>>>();
-    if (report.layout.detail) *byKey = detailRowsByKey(report);
-    return [recordset, reader, byKey]() -> std::optional<report::ReportRow> {
+    return [&report, recordset, reader]() -> std::optional<report::ReportRow> {
         std::optional<report::ReportRow> row = reader->next();
-        if (row && !byKey->isEmpty()) row->children = byKey->take(row->key);
+        if (row && report.layout.detail) row->children = detailRowsOf(report, row->key);
         return row;
     };
 }
