@@ -43,6 +43,7 @@ PreviewService*& installed() {
 }  // namespace
 
 PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owner), pages_(pages) {
+    setObjectName(QStringLiteral("ReportPreview"));
     pages_.composeNextPage();
     setWindowTitle(document().caption);
     setSizeGripEnabled(true);
@@ -67,6 +68,7 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     pictured(QStyle::SP_MediaSeekBackward, tr("Previous page"),
              [this] { goToPage(view_->currentPage() - 1); });
     pageNumber_ = new QLabel(toolBar);
+    pageNumber_->setObjectName(QStringLiteral("lblPageNumber"));
     pageNumber_->setContentsMargins(8, 0, 8, 0);
     toolBar->addWidget(pageNumber_);
     pictured(QStyle::SP_MediaSeekForward, tr("Next page"),
