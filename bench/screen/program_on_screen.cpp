@@ -1,6 +1,8 @@
 #include "screen/program_on_screen.h"
 
 #include <QThread>
+#include <optional>
+#include <stdexcept>
 
 #include "probe/paint_clock.h"
 #include "program/site_database.h"
@@ -14,10 +16,17 @@ constexpr int kHoverMs = 60;
 constexpr int kStartWindowsMs = 120000;
 constexpr int kCloseAttempts = 3;
 constexpr int kCloseMs = 10000;
+constexpr int kQuietReturnMs = 3000;  // past the program's quiet moment, when it gives back memory
 
 std::unique_ptr<e2e::Session>& shared() {
     static std::unique_ptr<e2e::Session> session;
     return session;
+}
+
+// The shared program's memory just after its log-in, once measured.
+std::optional<double>& loggedInMeasured() {
+    static std::optional<double> mb;
+    return mb;
 }
 
 int& scaleMeasured() {
@@ -93,6 +102,7 @@ e2e::Session& loggedInProgram() {
     std::unique_ptr<e2e::Session>& session = shared();
     if (!session) {
         session = startOnSite();
+        loggedInMeasured().reset();
         typeLogIn(*session);
         session->input().key(QStringLiteral("Return"));
         closeStartWindows(*session);
@@ -102,6 +112,36 @@ e2e::Session& loggedInProgram() {
 
 void endProgram() {
     shared().reset();
+}
+
+double residentMb(e2e::Session& s) {
+    const QJsonObject reply = s.ask({{"q", "memory"}});
+    if (!reply.contains(QLatin1String("residentKb")))
+        throw std::runtime_error("the program did not tell its memory");
+    return double(reply["residentKb"].toInteger()) / 1024.0;
+}
+
+double peakMb(e2e::Session& s) {
+    const QJsonObject reply = s.ask({{"q", "memory"}});
+    if (!reply.contains(QLatin1String("peakKb")))
+        throw std::runtime_error("the program did not tell its peak memory");
+    return double(reply["peakKb"].toInteger()) / 1024.0;
+}
+
+void resetPeakMemory(e2e::Session& s) {
+    if (!s.ask({{"q", "resetPeakMemory"}})["reset"].toBool())
+        throw std::runtime_error("the program's peak memory could not be reset");
+}
+
+double loggedInMb() {
+    if (!loggedInMeasured()) {
+        endProgram();
+        e2e::Session& s = loggedInProgram();
+        runEventsForAMoment();
+        QThread::msleep(kQuietReturnMs);
+        loggedInMeasured() = residentMb(s);
+    }
+    return *loggedInMeasured();
 }
 
 qint64 pressAt(e2e::Session& s, QPoint at) {

@@ -41,6 +41,15 @@ qint64 lastPaintOf(e2e::Session& s, const QString& window, qint64 since);
 qint64 firstPaintOf(e2e::Session& s, const QString& window);
 
 QSize clientSize(e2e::Session& s, const QString& window);
+
+// What the program holds in RAM now, and the most it has held since its peak was last reset
+// (megabytes).
+double residentMb(e2e::Session& s);
+double peakMb(e2e::Session& s);
+void resetPeakMemory(e2e::Session& s);
+// What the shared program held just after log-in (its start windows closed, once quiet). Made
+// on a program started for it, unless the shared one was measured so.
+double loggedInMb();
 // Clicks its Exit button and waits until it has gone.
 void closeWindow(e2e::Session& s, const QString& window);
 

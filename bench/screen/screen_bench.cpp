@@ -348,61 +348,29 @@ void BM_Minimal_DueListMonth(benchmark::State& state) {
                      SiteState::RolledAtLogIn);
 }
 
-// ---- The facilities report's first page
+// ---- A facility's activities and log
 
 const QString kFacilities = QStringLiteral("frmEquipment");
-const QString kPreview = QStringLiteral("report::PreviewDialog");
-// The report's own query, of which the program reads only what its first page shows.
-QString facilityReportRows() {
-    return reports::TopQuery(*reports::FindRegisterReport(QStringLiteral("rptFacility")), {});
-}
-
-// From the window manager's title bar, as a user closes it: a key might go to no window while
-// the window manager has not yet given the preview the focus.
-void closePreview(e2e::Session& s) {
-    QRect frame;
-    for (const QJsonValue& w : s.windows())
-        if (w["class"].toString() == kPreview) frame = e2e::rectOf(w["frame"].toObject());
-    s.click(QPoint(frame.right() - 8, frame.top() + 8));
-    s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },
-                QStringLiteral("the preview to close"));
-}
-
-void BM_Screen_FacilityReport(benchmark::State& state) {
-    for ([[maybe_unused]] auto _ : state) {
-        try {
-            e2e::Session& s = screen::loggedInProgram();
-            openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
-            const qint64 start =
-                screen::pressAt(s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
-            // Its first paint shows the first page; the others are composed after it, while
-            // the page count it shows grows.
-            lastPaintOf(s, kPreview, start);
-            state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
-            sizes()[kPreview] = screen::clientSize(s, kPreview);
-            closePreview(s);
-            screen::closeWindow(s, kFacilities);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
-    }
-}
-
-void BM_Minimal_FacilityReport(benchmark::State& state) {
-    SiteDatabase& site = screen::site();
-    site.restore();
-    for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(seconds(timeMinimal([&] {
-            return screen::showFirstPage(site.raw(), facilityReportRows(), sizeOf(kPreview));
-        })));
-}
-
-// ---- A facility's activities and log
 
 QString& chosenFacility() {
     static QString id = QStringLiteral("1");
     return id;
+}
+
+// The middle of the first row the window's list shows.
+QPoint firstShownRow(e2e::Session& s, const QString& window) {
+    const QJsonObject grid = s.grid(window);
+    const QJsonObject row = grid["shown"].toArray().first().toObject();
+    return {grid["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2};
+}
+
+// Opens the facilities and chooses the first, whose id the minimal windows then read.
+void openFirstFacility(e2e::Session& s) {
+    openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
+    s.pressUntil(
+        firstShownRow(s, kFacilities), [&] { return s.grid(kFacilities)["row"].toInt() == 0; },
+        QStringLiteral("the first facility"));
+    chosenFacility() = s.widget(kFacilities, QStringLiteral("txtObject"), 0)["text"].toString();
 }
 
 // Where the deck's tab of that number lies: the strip along its top, in equal parts.
@@ -412,21 +380,19 @@ QPoint tabAt(e2e::Session& s, int tab) {
     return {deck.left() + deck.width() * (2 * tab + 1) / (2 * kTabs), deck.top() + 10};
 }
 
+// From whichever tab shows: the window's Exit is on its first.
+void closeFacilities(e2e::Session& s) {
+    lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 0)));
+    screen::closeWindow(s, kFacilities);
+}
+
 // Chooses the first facility, then times its activities' tab and its log's tab, each to its
 // last paint.
 void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
-            openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
-            const QJsonObject grid = s.grid(kFacilities);
-            const QJsonObject row = grid["shown"].toArray().first().toObject();
-            s.pressUntil(
-                {grid["x"].toInt() + 40, (row["top"].toInt() + row["bottom"].toInt()) / 2},
-                [&] { return s.grid(kFacilities)["row"].toInt() == 0; },
-                QStringLiteral("the first facility"));
-            chosenFacility() =
-                s.widget(kFacilities, QStringLiteral("txtObject"), 0)["text"].toString();
+            openFirstFacility(s);
             qint64 took = 0;
             for (int tab : {1, 2}) {
                 const qint64 start = screen::pressAt(s, tabAt(s, tab));
@@ -438,8 +404,7 @@ void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
                 s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
             state.counters["log_rows"] =
                 s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
-            lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 0)));
-            screen::closeWindow(s, kFacilities);
+            closeFacilities(s);
         } catch (const std::exception& e) {
             fail(state, e);
             break;
@@ -469,14 +434,161 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
     }
 }
 
-// ---- Memory once the windows have closed
+// ---- The reports' first pages
 
-double residentMb(e2e::Session& s) {
-    const QJsonObject reply = s.ask({{"q", "memory"}});
-    if (!reply.contains(QLatin1String("residentKb")))
-        throw std::runtime_error("the program did not tell its memory");
-    return double(reply["residentKb"].toInteger()) / 1024.0;
+const QString kPreview = QStringLiteral("ReportPreview");
+
+// From the window manager's title bar, as a user closes it: a key might go to no window while
+// the window manager has not yet given the preview the focus.
+void closePreview(e2e::Session& s) {
+    QRect frame;
+    for (const QJsonValue& w : s.windows())
+        if (w["name"].toString() == kPreview) frame = e2e::rectOf(w["frame"].toObject());
+    s.click(QPoint(frame.right() - 8, frame.top() + 8));
+    s.waitUntil([&] { return screen::clientSize(s, kPreview).isEmpty(); },
+                QStringLiteral("the preview to close"));
 }
+
+// Where a report is printed from: the window (and page) whose Print button prints it, reached
+// from a program just logged in; the Print button; closing what was opened.
+struct ReportPrint {
+    std::function<void(e2e::Session&)> open;
+    QString window;
+    QString print;
+    std::function<void(e2e::Session&)> close;
+};
+
+// Times the press on Print to the preview's first page painted. Beside it, the most the
+// program held from the press until the preview had composed every page, and what it held just
+// after log-in.
+void timeReport(benchmark::State& state, const ReportPrint& print) {
+    double peak = 0;
+    try {
+        state.counters["loggedIn_mb"] = screen::loggedInMb();
+    } catch (const std::exception& e) {
+        fail(state, e);
+        return;
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        try {
+            e2e::Session& s = screen::loggedInProgram();
+            print.open(s);
+            screen::resetPeakMemory(s);
+            const qint64 start =
+                screen::pressAt(s, e2e::centreOf(s.widget(print.window, print.print)));
+            // Its first paint shows the first page; the others are composed after it, while
+            // the page count it shows grows.
+            lastPaintOf(s, kPreview, start);
+            state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
+            peak = std::max(peak, screen::peakMb(s));
+            sizes()[kPreview] = screen::clientSize(s, kPreview);
+            closePreview(s);
+            print.close(s);
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+    state.counters["peak_mb"] = peak;
+}
+
+// The first page of the report's rows as a plain page shows them: as many as fit, only those
+// read.
+void timeMinimalPage(benchmark::State& state, const QString& sql) {
+    SiteDatabase& site = screen::site();
+    site.restore();
+    for ([[maybe_unused]] auto _ : state)
+        state.SetIterationTime(seconds(
+            timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); })));
+}
+
+const reports::RegisterReport& reportOf(const char* layout) {
+    return *reports::FindRegisterReport(QLatin1String(layout));
+}
+
+// The chosen facility's rows of a grouped report, in its order.
+QString rowsOfChosenFacility(const char* layout) {
+    return reports::DetailQuery(reportOf(layout), chosenFacility().toLongLong());
+}
+
+void BM_Screen_FacilityReport(benchmark::State& state) {
+    timeReport(state, {[](e2e::Session& s) {
+                           openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
+                       },
+                       kFacilities, QStringLiteral("vbPrint"), closeFacilities});
+}
+
+void BM_Minimal_FacilityReport(benchmark::State& state) {
+    timeMinimalPage(state, reports::TopQuery(reportOf("rptFacility"), {}));
+}
+
+// One facility's log, printed from its tab.
+void BM_Screen_MaintLogReport(benchmark::State& state) {
+    timeReport(state, {[](e2e::Session& s) {
+                           openFirstFacility(s);
+                           lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 2)));
+                       },
+                       kFacilities, QStringLiteral("vbPrintX"), closeFacilities});
+}
+
+void BM_Minimal_MaintLogReport(benchmark::State& state) {
+    timeMinimalPage(state, rowsOfChosenFacility("rptMaintLog"));
+}
+
+// One facility's activities, printed from their tab.
+void BM_Screen_MaintainanceReport(benchmark::State& state) {
+    timeReport(state, {[](e2e::Session& s) {
+                           openFirstFacility(s);
+                           lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 1)));
+                       },
+                       kFacilities, QStringLiteral("vbPrint"), closeFacilities});
+}
+
+void BM_Minimal_MaintainanceReport(benchmark::State& state) {
+    timeMinimalPage(state, rowsOfChosenFacility("rptMaintainance"));
+}
+
+const QString kFrequencyType = QStringLiteral("frmFrequencyType");
+
+void BM_Screen_FrequencyReport(benchmark::State& state) {
+    timeReport(state, {[](e2e::Session& s) {
+                           openSettled(s, QStringLiteral("Frequency Type"), kFrequencyType);
+                       },
+                       kFrequencyType, QStringLiteral("vbPrint"),
+                       [](e2e::Session& s) { screen::closeWindow(s, kFrequencyType); }});
+}
+
+// The frequency types a page can show, each with its rules.
+void BM_Minimal_FrequencyReport(benchmark::State& state) {
+    timeMinimalPage(
+        state, QStringLiteral("select * from (select * from tblFrequency order by Frequency_Id "
+                              "limit 60) f left join tblFreqDetail d on d.frequency_id = "
+                              "f.Frequency_Id order by f.Frequency_Id, d.freqdetail_id"));
+}
+
+const QString kComplaints = QStringLiteral("frmViewComplaints");
+const QString kComplaint = QStringLiteral("frmAdmComplaint");
+
+// The complaint list's first complaint opened; its window prints the list's complaints.
+void BM_Screen_ComplaintsReport(benchmark::State& state) {
+    timeReport(state, {[](e2e::Session& s) {
+                           openSettled(s, QStringLiteral("View User Complaints"), kComplaints);
+                           s.input().doubleClick(firstShownRow(s, kComplaints));
+                           s.waitForWindow(kComplaint);
+                           lastPaintOf(s, kComplaint, 0);
+                       },
+                       kComplaint, QStringLiteral("vbPrint"),
+                       [](e2e::Session& s) {
+                           screen::closeWindow(s, kComplaint);
+                           screen::closeWindow(s, kComplaints);
+                       }});
+}
+
+void BM_Minimal_ComplaintsReport(benchmark::State& state) {
+    timeMinimalPage(state, reports::TopQuery(reportOf("rptComplaints"), {}));
+}
+
+// ---- Memory once the windows have closed
 
 // A program just logged in (the windows of its due check closed), then each window of the
 // measured actions opened to its last paint and closed again, the report's preview too: what
@@ -492,7 +604,7 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
             screen::runEventsForAMoment();
             // Measured as after closing: once the program, quiet, has given back what it let go.
             QThread::msleep(kQuietReturnMs);
-            const double loggedIn = residentMb(s);
+            const double loggedIn = screen::residentMb(s);
             const qint64 start = probe::monotonicNs();
             for (const auto& [caption, window] :
                  {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
@@ -513,7 +625,7 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
             // they let go comes back once the program has been quiet for a moment.
             QThread::msleep(kQuietReturnMs);
             state.counters["loggedIn_mb"] = loggedIn;
-            state.counters["closed_mb"] = residentMb(s);
+            state.counters["closed_mb"] = screen::residentMb(s);
         } catch (const std::exception& e) {
             fail(state, e);
             break;
@@ -547,10 +659,18 @@ void registerPairs() {
         {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fiveOpenings},
         {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fiveOpenings},
         {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fiveOpenings},
-        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fiveOpenings},
-        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fiveOpenings},
         {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fiveOpenings},
         {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog, fiveOpenings},
+        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fiveOpenings},
+        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fiveOpenings},
+        {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, fiveOpenings},
+        {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, fiveOpenings},
+        {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, fiveOpenings},
+        {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, fiveOpenings},
+        {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, fiveOpenings},
+        {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, fiveOpenings},
+        {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fiveOpenings},
+        {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fiveOpenings},
     };
     for (const int scale : {1, 10})
         for (const Entry& e : entries)

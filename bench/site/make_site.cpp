@@ -1,8 +1,9 @@
 // brantisol-make-site: fills a database made by brantisol-create-database with a generated
 // site of a real department's size, for trying the program at that scale.
 //
-//   brantisol-make-site [--seed N] [--password TEXT] FILE
+//   brantisol-make-site [--seed N] [--scale N] [--password TEXT] FILE
 //
+// --scale grows the site by that factor (10: 100 000 facilities, 1 000 000 log rows).
 // The staff members' user names are staff1..staff500 (staff1 holds every privilege); their
 // password is the one given, "Site-Pw-1" by default.
 
@@ -17,7 +18,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: brantisol-make-site [--seed N] [--password TEXT] FILE\n");
+    std::fprintf(stderr,
+                 "usage: brantisol-make-site [--seed N] [--scale N] [--password TEXT] FILE\n");
     return 2;
 }
 
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
             bool ok = false;
             options.seed = args.takeFirst().toUInt(&ok);
             if (!ok) return usage();
+        } else if (arg == QLatin1String("--scale") && !args.isEmpty()) {
+            bool ok = false;
+            const int scale = args.takeFirst().toInt(&ok);
+            if (!ok || scale < 1) return usage();
+            options.size = options.size.grownBy(scale);
         } else if (arg == QLatin1String("--password") && !args.isEmpty()) {
             options.staffPassword = args.takeFirst();
             if (options.staffPassword.isEmpty()) return usage();

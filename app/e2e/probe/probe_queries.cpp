@@ -1,7 +1,5 @@
 #include "probe/probe_queries.h"
 
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -396,13 +394,27 @@ QJsonObject inputReading(const QJsonObject& request) {
             {"keys", QGuiApplication::focusWindow() != nullptr}};
 }
 
-// The memory the program holds in RAM now (its resident set), in kilobytes.
+// The memory the program holds in RAM now (its resident set) and the most it has held since it
+// started or since the peak was last reset, in kilobytes.
 QJsonObject memory() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return {{"error", QStringLiteral("no /proc/self/statm")}};
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    const qint64 pages = fields.value(1).toLongLong();
-    return {{"residentKb", pages * (sysconf(_SC_PAGESIZE) / 1024)}};
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {{"error", QStringLiteral("no /proc/self/status")}};
+    QJsonObject reply;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.value(0) == "VmRSS:") reply["residentKb"] = parts.value(1).toLongLong();
+        if (parts.value(0) == "VmHWM:") reply["peakKb"] = parts.value(1).toLongLong();
+    }
+    return reply;
+}
+
+// The peak starts again from what the program holds now.
+QJsonObject resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        return {{"error", QStringLiteral("the peak memory cannot be reset here")}};
+    return {{"reset", true}};
 }
 
 }  // namespace
@@ -429,6 +441,7 @@ QJsonObject answer(const QJsonObject& request) {
     if (q == QLatin1String("input")) return inputReading(request);
     if (q == QLatin1String("failInAHandler")) return failInAHandler();
     if (q == QLatin1String("memory")) return memory();
+    if (q == QLatin1String("resetPeakMemory")) return resetPeakMemory();
     return {{"error", QStringLiteral("unknown question ") + q}};
 }
 
