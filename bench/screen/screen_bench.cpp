@@ -522,26 +522,27 @@ void BM_Minimal_FacilityReport(benchmark::State& state) {
     timeMinimalPage(state, reports::TopQuery(reportOf("rptFacility"), {}));
 }
 
-// One facility's log, printed from its tab.
+// The first facility's report printed from its tab of that number by its Print button.
+ReportPrint fromFacilityTab(int tab, const QString& print) {
+    return {[tab](e2e::Session& s) {
+                openFirstFacility(s);
+                lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, tab)));
+            },
+            kFacilities, print, closeFacilities};
+}
+
+// One facility's log.
 void BM_Screen_MaintLogReport(benchmark::State& state) {
-    timeReport(state, {[](e2e::Session& s) {
-                           openFirstFacility(s);
-                           lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 2)));
-                       },
-                       kFacilities, QStringLiteral("vbPrintX"), closeFacilities});
+    timeReport(state, fromFacilityTab(2, QStringLiteral("vbPrintX")));
 }
 
 void BM_Minimal_MaintLogReport(benchmark::State& state) {
     timeMinimalPage(state, rowsOfChosenFacility("rptMaintLog"));
 }
 
-// One facility's activities, printed from their tab.
+// One facility's activities.
 void BM_Screen_MaintainanceReport(benchmark::State& state) {
-    timeReport(state, {[](e2e::Session& s) {
-                           openFirstFacility(s);
-                           lastPaintOf(s, kFacilities, screen::pressAt(s, tabAt(s, 1)));
-                       },
-                       kFacilities, QStringLiteral("vbPrint"), closeFacilities});
+    timeReport(state, fromFacilityTab(1, QStringLiteral("vbPrint")));
 }
 
 void BM_Minimal_MaintainanceReport(benchmark::State& state) {
