@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
 
@@ -147,6 +149,63 @@ TEST_P(FrequencyTypeUpdate, ChangesTheNameOnlyAndKeepsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Types, FrequencyTypeUpdate, ::testing::ValuesIn(kFrequencyEdits),
                          [](const auto& test) { return std::string(test.param.name); });
+
+class YearlyRuleAdd : public GroupFixture<RulesGroup> {};
+
+// A box that takes digits only, emptied from its end with Backspace, then typed into.
+void retype(Session& s, const QString& window, const QString& box, const QString& text) {
+    s.clickWidget(window, box);
+    s.input().key(QStringLiteral("End"));
+    for (int i = 0; i < 4; ++i)
+        s.input().key(QStringLiteral("BackSpace"));
+    s.input().type(text);
+    s.waitUntil([&] { return s.widget(window, box)["text"].toString() == text; },
+                QStringLiteral("the text typed into ") + box);
+}
+
+// "February 29" in a year whose turn is a common year: the Add shows the "Exception" box and
+// adds no row, so that the save that follows finds the yearly list empty.
+TEST_F(YearlyRuleAdd, OfFebruary29InACommonYearIsRefused) {
+    const QString window = QStringLiteral("frmFrequencyType");
+    const int thisYear = QDate::currentDate().year();
+    const int years = QDate::isLeapYear(thisYear + 1) ? 2 : 1;
+    s().openFromExplorer(QStringLiteral("Frequency Type"), window);
+    s().clickWidget(window, QStringLiteral("vbNew"));
+    // The yearly page of the tab deck, from the keyboard.
+    const QRect deck = rectOf(s().widget(window, QStringLiteral("TabDeck1")));
+    s().click(deck.topLeft() + QPoint(20, 10));
+    for (int i = 0; i < 3; ++i)
+        s().input().key(QStringLiteral("Next"), false, true);
+    s().waitUntil([&] { return s().widget(window, QStringLiteral("vbAddY"))["inView"].toBool(); },
+                  QStringLiteral("the yearly page"));
+    retype(s(), window, QStringLiteral("txtYear"), QString::number(years));
+    // The month from its list, dropped down with its arrow: January, then one down.
+    const QRect months = rectOf(s().widget(window, QStringLiteral("cmbMonths"), 1));
+    s().click({months.right() - 6, months.center().y()});
+    s().settle();
+    s().input().key(QStringLiteral("Down"));
+    s().input().key(QStringLiteral("Return"));
+    s().waitUntil(
+        [&] {
+            return s().widget(window, QStringLiteral("cmbMonths"), 1)["text"].toString() ==
+                   QLatin1String("February");
+        },
+        QStringLiteral("February in the month list"));
+    retype(s(), window, QStringLiteral("txtYrDay"), QStringLiteral("29"));
+    s().clickWidget(window, QStringLiteral("vbAddY"));
+    const QJsonObject box = s().waitForBox();
+    s().shot(QStringLiteral("refused"));
+    EXPECT_EQ(box["text"].toString(),
+              QStringLiteral("Please enter a valid date for the specified month!"));
+    EXPECT_EQ(box["title"].toString(), QStringLiteral("Exception"));
+    s().answerBox(QStringLiteral("OK"));
+    s().clickWidget(window, QStringLiteral("vbNew"));
+    EXPECT_EQ(s().waitForBox()["text"].toString(),
+              QStringLiteral("Please add at least one frequency type."));
+    s().answerBox(QStringLiteral("OK"));
+    s().clickWidget(window, QStringLiteral("vbExit"));  // Cancel
+    close(s(), window);
+}
 
 }  // namespace
 }  // namespace e2e
