@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/database/activity_log_rules.h"
+#include "core/database/life_span_index.h"
 #include "core/database/reference_guards.h"
 #include "core/database/schema_version.h"
 
@@ -34,6 +35,7 @@ int versionOf(sqlite3* db) {
 void UpgradeSchema(sqlite3* db, int version) {
     if (version < 2) AddReferenceGuards(db);
     if (version < 3) AddActivityLogRules(db);
+    if (version < 4) AddLifeSpanIndex(db);
     execute(db, "pragma user_version = " + QByteArray::number(kSchemaVersion));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Brings a database of an earlier layout up to the program's own, version by version, keeping
 // every row. Version 2 adds the rules that keep references between records sound, version 3
-// those that keep each log entry with an activity of its own facility.
+// those that keep each log entry with an activity of its own facility, version 4 the index of
+// the activities past their life span.
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 
 namespace database {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 // The layout schema.sql makes.
 constexpr int kSchemaSqlVersion = 1;
 

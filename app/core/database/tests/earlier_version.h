@@ -10,15 +10,23 @@ namespace database::test {
 
 // Versions 0 (files made before the version was recorded) and 1 have the layout schema.sql
 // makes, without the rules later versions add; version 2 adds the reference guards, version 3
-// the rules of the maintenance log.
+// the rules of the maintenance log, version 4 the index of the activities past their life span.
 inline void makeEarlierVersion(SqliteFile& file, int version) {
-    const QString laterRules =
-        version < 2 ? QStringLiteral("'%'") : QStringLiteral("'activity_log_%'");
-    for (const QString& trigger :
-         file.rows(QStringLiteral(
-                       "select name from sqlite_schema where type = 'trigger' and name like ") +
-                   laterRules))
-        ASSERT_EQ(file.run(QStringLiteral("drop trigger \"%1\"").arg(trigger)).code, SQLITE_OK);
+    const QString laterRules = version < 2   ? QStringLiteral("'%'")
+                               : version < 3 ? QStringLiteral("'activity_log_%'")
+                                             : QString();
+    if (!laterRules.isEmpty()) {
+        for (const QString& trigger :
+             file.rows(QStringLiteral(
+                           "select name from sqlite_schema where type = 'trigger' and name like ") +
+                       laterRules)) {
+            ASSERT_EQ(file.run(QStringLiteral("drop trigger \"%1\"").arg(trigger)).code, SQLITE_OK);
+        }
+    }
+    if (version < 4) {
+        ASSERT_EQ(file.run(QStringLiteral("drop index ixMaintainanceBeyondLifeSpan")).code,
+                  SQLITE_OK);
+    }
     ASSERT_EQ(file.run(QStringLiteral("pragma user_version = %1").arg(version)).code, SQLITE_OK);
 }
 

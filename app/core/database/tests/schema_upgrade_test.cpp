@@ -42,7 +42,7 @@ QString version(SqliteFile& file) {
 
 class SchemaUpgrade : public ::testing::TestWithParam<int> {};
 
-TEST_P(SchemaUpgrade, AFileOfAnEarlierVersionKeepsEveryRowAndGainsTheGuards) {
+TEST_P(SchemaUpgrade, AFileOfAnEarlierVersionKeepsEveryRowAndGainsTheGuardsAndIndex) {
     testsupport::TempDatabase database;
     SqliteFile file(database.path());
     makeEarlierVersion(file, GetParam());
@@ -54,6 +54,9 @@ TEST_P(SchemaUpgrade, AFileOfAnEarlierVersionKeepsEveryRowAndGainsTheGuards) {
     EXPECT_EQ(everyRow(file), before);
     EXPECT_EQ(file.run(QStringLiteral("insert into tblComplaints (Facility_Id) values (3)")).code,
               SQLITE_CONSTRAINT_TRIGGER);
+    EXPECT_EQ(file.value(QStringLiteral("select count(*) from sqlite_schema where name = "
+                                        "'ixMaintainanceBeyondLifeSpan'")),
+              QStringLiteral("1"));
     EXPECT_EQ(file.value(QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
 
     // Once is enough: a second start finds the file up to date and leaves it so.
