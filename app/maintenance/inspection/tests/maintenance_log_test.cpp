@@ -62,6 +62,25 @@ TEST_F(MaintenanceLog, CountsGoFromZeroAndNullStaysNull) {
     EXPECT_EQ(never[2].toDateTime(), kMaintained);
 }
 
+// The due check's question after log-in, whether an activity is past its life span, answers
+// from the activities' index: an entry that takes one past its percentage turns it to yes.
+TEST_F(MaintenanceLog, AnEntryTakingItsActivityPastItsLifeSpanIsSeenByTheDueChecksQuestion) {
+    const QString beyondLifeSpan = QStringLiteral(
+        "select exists (select 1 from qryMaint where current_life_span_utilised > percentage)");
+    // Four of 365 used (1.10 %) against 1.2 % allowed; the fifth entry makes it 1.37 %.
+    db.exec(
+        "update tblMaintainance set Percentage = 1.2, current_life_span_utilised = 4 / "
+        "365.0 * 100 where Maintainance_Id = 101");
+    EXPECT_EQ(db.value(beyondLifeSpan).toInt(), 0);
+    ASSERT_TRUE(WriteMaintenanceLog(entry(102)));  // another activity's entry changes nothing
+    EXPECT_EQ(db.value(beyondLifeSpan).toInt(), 0);
+    ASSERT_TRUE(WriteMaintenanceLog(entry(101)));
+    EXPECT_EQ(db.value(beyondLifeSpan).toInt(), 1);
+    EXPECT_EQ(db.rows("select Maintainance_Id from qryMaint where current_life_span_utilised > "
+                      "percentage"),
+              QList<QVariantList>{{101}});
+}
+
 // The three writes land together: when the last of them (the facility's date) is refused,
 // the log row and the activity's advance written before it are taken back.
 TEST_F(MaintenanceLog, ARefusedWriteTakesBackTheWholeEntry) {
