@@ -323,14 +323,20 @@ void RibbonBar::Barra_MouseMove() {
     ignoringErrors([&] { hideHover(HoverAll); });
 }
 
+// The form's state change is delivered inside setWindowState: a host that deletes the ribbon
+// in it ends the click there.
 void RibbonBar::Minon_Click() {
+    const QPointer<RibbonBar> alive(this);
     HostForm(this).setWindowState(1);
+    if (!alive) return;
     frame_.Minon->hide();
 }
 
 void RibbonBar::Maxon_Click() {
+    const QPointer<RibbonBar> alive(this);
     HostForm host(this);
     host.setWindowState(host.WindowState() == 2 ? 0 : 2);
+    if (!alive) return;
     frame_.Maxon->hide();
     UserControl_Resize();
 }
