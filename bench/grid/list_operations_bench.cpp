@@ -1,6 +1,8 @@
 // Operations over the whole list of a shown grid at 100 000 and 1 000 000 rows: FilterOff
 // after a filter that kept the top rows (a sorted list filtered by its first letters) and
-// DeleteSelected of 1 row in 100. Both should grow with the row count, not with its square.
+// DeleteSelected of 1 row in 100 and of every other row, each removal raising its events to a
+// host that reads Rows in RowCountChanged. All should grow with the row count, not with its
+// square.
 
 #include <benchmark/benchmark.h>
 
@@ -37,13 +39,17 @@ struct ShownGrid {
         QApplication::processEvents();
     }
 
+    // With drawing off, as a host fills a list: one repaint at the end.
     void addRows(int from, int count) {
+        const bool redraw = grid.Redraw();
+        grid.setRedraw(false);
         const int rows = from + count;
         for (int r = from; r < rows; ++r)
             grid.model().AddRow(grid::RowSpec{QStringLiteral("%1%2\t%3")
                                                   .arg(QLatin1Char(r < rows / 100 ? 'A' : 'B'))
                                                   .arg(r, 7, 10, QLatin1Char('0'))
                                                   .arg(r % 1000)});
+        grid.setRedraw(redraw);
     }
 };
 
@@ -77,20 +83,40 @@ BENCHMARK(BM_FilterOff_AfterTheTopRowsKept)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
+// Selects one row in `every` and deletes them, a host reading Rows in each RowCountChanged.
+void deleteSelected(benchmark::State& state, int every) {
     const int rows = int(state.range(0));
     ShownGrid& g = shownGrid(rows);
     grid::GridModel& m = g.grid.model();
+    int64_t counted = 0;
+    const QMetaObject::Connection host = QObject::connect(
+        &g.grid, &grid::LedgerGrid::RowCountChanged, [&] { counted += g.grid.model().Rows(); });
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         if (m.Rows() < rows) g.addRows(m.Rows(), rows - m.Rows());
-        for (int32_t p = 0; p < rows; p += 100)
+        for (int32_t p = 0; p < rows; p += every)
             m.setRowFlag(p, grid::rowflag::Selected, true);
         state.ResumeTiming();
         static_cast<void>(m.DeleteSelected());
     }
+    QObject::disconnect(host);
+    benchmark::DoNotOptimize(counted);
+}
+
+void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
+    deleteSelected(state, 100);
 }
 BENCHMARK(BM_DeleteSelected_OneRowIn100)
+    ->ArgName("rows")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeleteSelected_EveryOtherRow(benchmark::State& state) {
+    deleteSelected(state, 2);
+}
+BENCHMARK(BM_DeleteSelected_EveryOtherRow)
     ->ArgName("rows")
     ->Arg(100000)
     ->Arg(1000000)

@@ -3,6 +3,9 @@
 // these members.
 
 #include "grid/ledger_grid_input.h"
+
+#include <QPointer>
+
 #include "activex/ole_drag.h"
 #include "activex/text_box.h"
 #include "grid/hook/focus_commit.h"
@@ -70,7 +73,9 @@ void LedgerGrid::ForceCellEdit(int32_t lNewRow, int32_t lNewCol, bool bBlankCell
     const bool allowed = look_.AllowEdit;
     look_.AllowEdit = true;
     interaction_->sync();
-    if (!interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell)) return;
+    const QPointer<LedgerGrid> alive(this);
+    nothingFollows(interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell));
+    if (!alive) return;
     look_.AllowEdit = allowed;
     interaction_->sync();
     interaction_->publish();

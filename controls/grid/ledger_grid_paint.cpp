@@ -1,8 +1,8 @@
 // LedgerGrid's painting, metrics, themes, scroll bars and locale query.
 
-#include "activex/raise_event.h"
 #include "gdi/image_list.h"
 #include "gdi/text.h"
+#include "grid/grid_raise.h"
 #include "grid/layout/fit_text.h"
 #include "grid/layout/grid_metrics.h"
 #include "grid/ledger_grid.h"
@@ -46,7 +46,7 @@ bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
     std::optional<int32_t> request;
     if (redraw) request = PaintGrid(hideFocus);
     paintState_.PaintBusy = false;
-    return !request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request);
+    return !request || raiseGridEvent(*this, &LedgerGrid::RequestRowData, *request);
 }
 
 void LedgerGrid::takeFonts() {

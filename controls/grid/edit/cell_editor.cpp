@@ -254,18 +254,14 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         // Cleared first: hiding the editor moves the focus, which must not commit again.
         editPending_ = false;
         closeEditor();
-        // The host's handler may have removed the row meanwhile.
-        if (changed && editRow_ <= model_.lastRow()) {
+        if (changed) {
             if (IsBlankText(value)) value.clear();
             model_.storeCellText(editRow_, colIndex, value);
             model_.fitRowHeight(editRow_);
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
                 model_.setCellFlag(editRow_, colIndex, cellflag::Changed, true);
-            if (!model_.DisplayChange()) {
-                suspended.abandon();
-                return Commit::GridGone;
-            }
+            if (!model_.DisplayChange()) return Commit::GridGone;
         }
         if (allowMove) {
             int32_t row = model_.currentRow();
@@ -276,10 +272,7 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             } else if (settings_.EditMove == lgMoveDown) {
                 row = NextRow(model_, row, 1, 0);
             }
-            if (!model_.moveCurrentAfterEdit(row, colPos)) {
-                suspended.abandon();
-                return Commit::GridGone;
-            }
+            if (!model_.moveCurrentAfterEdit(row, colPos)) return Commit::GridGone;
         }
     }
     return model_.DrawGrid() ? Commit::Stored : Commit::GridGone;
@@ -334,10 +327,12 @@ bool CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
     input_.LastKeyCode = 113;
     // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
     forcing_ = true;
-    if (!EditCell(model_.currentRow(), model_.currentColPos())) return false;
+    const std::weak_ptr<const bool> alive = model_.lifetime();
+    const bool same = EditCell(model_.currentRow(), model_.currentColPos());
+    if (alive.expired()) return false;
     forcing_ = false;
-    if (blankCell) txtEdit_->setText(QString());
-    return true;
+    if (same && blankCell) txtEdit_->setText(QString());
+    return same;
 }
 
 void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {

@@ -38,7 +38,7 @@ enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 
 bool IsBlankText(const QString& text);
 
 // The events editing raises; arguments by reference are read back. Each answers whether the
-// grid outlived its handlers (activex/raise_event.h).
+// grid outlived its handlers as it was (grid/grid_raise.h).
 class EditEvents {
   public:
     virtual ~EditEvents() = default;

@@ -14,9 +14,9 @@ namespace grid {
 
 class FocusCommit final : public QObject {
   public:
-    // openEditor: the widget of the open edit, null while none is open; commit: commits it,
-    // false when a handler of its events destroyed the grid (and this watch with it).
-    FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor, std::function<bool()> commit);
+    // openEditor: the widget of the open edit, null while none is open; commit: commits it (a
+    // handler of its events may destroy the grid, and this watch with it).
+    FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor, std::function<void()> commit);
 
     // Watching starts with the running application's load step.
     void start();
@@ -28,7 +28,7 @@ class FocusCommit final : public QObject {
 
     QPointer<QWidget> grid_;
     std::function<QWidget*()> openEditor_;
-    std::function<bool()> commit_;
+    std::function<void()> commit_;
     bool watching_ = false;
     bool committing_ = false;  // a host handler of the commit moving the focus again
 };

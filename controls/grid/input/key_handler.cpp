@@ -60,10 +60,7 @@ bool KeyHandler::KeyDown(int& keyCode, int shift) {
     Move move{model_.currentRow(), model_.currentColPos()};
     {
         RedrawSuspension suspended(model_);
-        if (!handleKey(pressed, shift, move)) {
-            suspended.abandon();
-            return false;
-        }
+        if (!handleKey(pressed, shift, move)) return false;
     }
     if (move.consumed) {
         if (!finishMove(pressed, move)) return false;
@@ -253,8 +250,7 @@ bool KeyHandler::deleteKey(Move& move) {
         if (model_.currentRow() < 0) return true;
         bool cancel = false;
         if (!keyEvents_.BeforeDelete(model_.currentRow(), cancel)) return false;
-        if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow())
-            return true;
+        if (cancel) return true;
         const int32_t old = model_.currentRow();
         if (!model_.RemoveRow(-1) || !keyEvents_.AfterDelete()) return false;
         move.repaint = true;
@@ -316,7 +312,7 @@ bool KeyHandler::space(Move& move) {
                                     model_.rowAt(model_.currentRow()).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
     if (!editEvents_.AfterEdit(model_.currentRow(), col, value, cancel)) return false;
-    if (cancel || model_.currentRow() < 0 || model_.currentRow() > model_.lastRow()) return true;
+    if (cancel) return true;
     model_.storeCheck(model_.currentRow(), col, checked);
     model_.SetRedraw(true);
     if (!model_.DrawGrid()) return false;

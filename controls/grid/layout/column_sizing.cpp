@@ -40,12 +40,8 @@ bool ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                     fitted.push_back(float(m.ColWidth(i) * factor));
                     scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
-                for (int32_t i = 0; i <= m.lastCol(); ++i) {
-                    if (!m.LetColWidth(i, fitted[size_t(i)])) {
-                        suspended.abandon();
-                        return false;
-                    }
-                }
+                for (int32_t i = 0; i <= m.lastCol(); ++i)
+                    if (!m.LetColWidth(i, fitted[size_t(i)])) return false;
             }
             m.markRepaintPending();
         } catch (const rt::RuntimeError&) {

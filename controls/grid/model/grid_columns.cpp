@@ -23,6 +23,7 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     const int32_t n = Cols();
     const int16_t cellAlignment = rt::CInt(wanted.Alignment);
     const size_t count = size_t(n) + 1;
+    ++shapeChanges_;
     ColumnList.resize(count);
     ColumnOrder.resize(count);
     TotalsSettings.resize(count);

@@ -163,6 +163,7 @@ int32_t GridModel::ColDisplayIndex(int32_t col) const {
 }
 
 bool GridModel::Clear() {
+    ++shapeChanges_;
     RowList.assign(1, GridRow{});
     RowOrder.assign(1, 0);
     CellFormats.reset();

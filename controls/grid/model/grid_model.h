@@ -9,7 +9,8 @@
 // positions and column indexes unless their comment says otherwise.
 //
 // A member that may raise an event (a repaint may raise RequestRowData) answers [[nodiscard]]
-// whether the grid outlived it (grid_view.h); after false nothing of the model is touched.
+// whether the grid outlived it with the rows and columns it had (grid_view.h); after false the
+// member goes no further and nothing of the model is touched.
 //
 // Rows, cells and columns are written by the model's members alone: outside it they are
 // reached read-only, so the column totals it keeps follow every change of a cell's text.
@@ -19,6 +20,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -130,6 +132,12 @@ class GridModel {
     int32_t recordAt(int32_t row) const;
     // A row record by its index, whatever position shows it (error 9 outside the capacity).
     const GridRow& record(int32_t index) const;
+    // Counts the changes of which rows and columns there are: a row added or removed, the grid
+    // cleared, a column added. Code that holds row positions, counts or columns across a host's
+    // code (an event's handlers) compares it before and after (grid/grid_raise.h).
+    uint64_t shapeChanges() const { return shapeChanges_; }
+    // Expires with the model: what outlives a host's code asks it before touching the model.
+    std::weak_ptr<const bool> lifetime() const { return lifetime_; }
     // The rows there is room for: at least Rows(), grown and shrunk by CacheIncrement.
     size_t rowCapacity() const { return RowList.size(); }
     int32_t lastRow() const { return LastRow; }
@@ -408,8 +416,15 @@ class GridModel {
                                         const QVariant& value);
     GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
     int32_t addBuiltRow(GridRow row, const RowSpec& wanted);
-    // Removes every selected row in one pass over the records, counting them in removedRows.
-    [[nodiscard]] bool removeSelectedRows(int32_t& removedRows);
+    // Moves the selected rows after the others; answers how many there are.
+    int32_t moveSelectedRowsLast();
+    // Removes the row at the last position, which shows the last record.
+    [[nodiscard]] bool removeLastRow();
+    // The record leaves the format pool and, when summed, the column totals.
+    void releaseRecord(int32_t index);
+    void subtractFromTotals(const GridRow& record);
+    // Gives back the room of the rows past LastRow beyond CacheIncrement.
+    void shrinkRoom();
     // Sets the visible flag of the rows from startingRow on that show wants changed, then
     // lays the scroll range out once: true when a row changed.
     bool setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show);
@@ -452,6 +467,8 @@ class GridModel {
     int32_t LastRow = -1;
     PaintedRows painted_;
 
+    uint64_t shapeChanges_ = 0;
+    const std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     GridView& view_;
     GridEvents& events_;
     int32_t leastAutomaticHeight_ = 0;  // pixels, for rows whose height waits to be measured
@@ -463,21 +480,22 @@ class GridModel {
     mutable int32_t totalledRecords_ = 0;
 };
 
-// Suspends drawing for its lifetime and restores it on every way out.
+// Suspends drawing for its lifetime and restores it on every way out, unless the model went with
+// its grid meanwhile (a host's handler unloaded it).
 class RedrawSuspension {
   public:
-    explicit RedrawSuspension(GridModel& model) : model_(&model) { model_->SetRedraw(false); }
+    explicit RedrawSuspension(GridModel& model) : model_(model), alive_(model.lifetime()) {
+        model_.SetRedraw(false);
+    }
     ~RedrawSuspension() {
-        if (model_) model_->SetRedraw(true);
+        if (!alive_.expired()) model_.SetRedraw(true);
     }
     RedrawSuspension(const RedrawSuspension&) = delete;
     RedrawSuspension& operator=(const RedrawSuspension&) = delete;
 
-    // The model went with its grid (a host handler unloaded it): nothing is restored.
-    void abandon() { model_ = nullptr; }
-
   private:
-    GridModel* model_;
+    GridModel& model_;
+    std::weak_ptr<const bool> alive_;
 };
 
 }  // namespace grid

@@ -85,6 +85,7 @@ int32_t GridModel::addBuiltRow(GridRow row, const RowSpec& wanted) {
         RowOrder.resize(capacity);
     }
     LastRow = index;
+    ++shapeChanges_;
     RowList[size_t(index)] = std::move(row);
 
     int32_t position = LastRow;
@@ -108,16 +109,8 @@ bool GridModel::RemoveRow(int32_t row) {
     if (row < 0 || row > LastRow) rt::raise(rt::err::SubscriptOutOfRange);
 
     const int32_t removed = RowOrder[size_t(row)];
-    GridRow& record = RowList[size_t(removed)];
-    const bool wasSelected = IsFlagSet(rowflag::Selected, record.Flags);
-    const bool totalled = removed < totalledRecords_;
-    for (size_t i = 0; i < record.Cells.size(); ++i) {
-        const GridCell& cell = record.Cells[i];
-        if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
-        if (totalled && i < columnTotals_.size()) columnTotals_[i] -= rVal(cell.Text);
-    }
-    if (totalled) --totalledRecords_;
-
+    const bool wasSelected = IsFlagSet(rowflag::Selected, RowList[size_t(removed)].Flags);
+    releaseRecord(removed);
     RowList.erase(RowList.begin() + removed);
     RowList.emplace_back();
     RowOrder.erase(RowOrder.begin() + row);
@@ -125,14 +118,12 @@ bool GridModel::RemoveRow(int32_t row) {
     for (int32_t i = 0; i < LastRow; ++i)
         if (RowOrder[size_t(i)] > removed) --RowOrder[size_t(i)];
     --LastRow;
+    ++shapeChanges_;
 
     if (LastRow == -1) {
         if (!Clear()) return false;
     } else {
-        if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
-            RowList.resize(size_t(LastRow) + 1);
-            RowOrder.resize(size_t(LastRow) + 1);
-        }
+        shrinkRoom();
         if (wasSelected) {
             if (settings_.MultiSelect != lgSingleSelect) {
                 if (!events_.SelectionChanged()) return false;
@@ -152,77 +143,105 @@ bool GridModel::RemoveRow(int32_t row) {
     return DisplayChange() && events_.RowCountChanged();
 }
 
+// Each removal raises what RemoveRow raises, and a handler reading Rows reads the rows left.
+// Removing the rows one by one where they are would move every later record and order entry
+// each time: selected times total rows. Here the selected rows first move after the others,
+// then each leaves from the end.
 bool GridModel::DeleteSelected() {
     if (LastRow == -1) return true;
     if (settings_.MultiSelect == lgSingleSelect) return RemoveRow(-1);
     {
         RedrawSuspension suspended(*this);
-        int32_t removed = 0;
-        // Every row removed was selected: the selection and the count changed once each.
-        const bool alive =
-            removeSelectedRows(removed) &&
-            (removed == 0 || (events_.SelectionChanged() && events_.RowCountChanged())) &&
-            (LastRow == -1 || RowColSet(0, -1));
-        if (!alive) {
-            suspended.abandon();
-            return false;
+        for (int32_t left = moveSelectedRowsLast(); left > 0; --left) {
+            if (!removeLastRow() || (LastRow >= 0 && !events_.SelectionChanged()) ||
+                !DisplayChange() || !events_.RowCountChanged())
+                return false;
         }
+        if (LastRow >= 0 && !RowColSet(0, -1)) return false;
     }
     return DrawGrid();
 }
 
-// Removing the rows one by one moves every later record and order entry each time: selected
-// times total rows. Here the kept records close up in order, so the totals' watermark and the
-// order entries follow with one renumbering.
-bool GridModel::removeSelectedRows(int32_t& removedRows) {
-    removedRows = 0;
+// One pass over the records: the kept ones close up in their order (so the totals' watermark
+// and the order entries follow with one renumbering), and the selected ones follow them, both
+// records and positions in the order they are shown. The selected rows leave the totals here.
+int32_t GridModel::moveSelectedRowsLast() {
     const int32_t count = LastRow + 1;
-    std::vector<bool> removed(size_t(count), false);
-    for (int32_t p = 0; p < count; ++p)
-        if (IsFlagSet(rowflag::Selected, RowList[size_t(RowOrder[size_t(p)])].Flags))
-            removed[size_t(RowOrder[size_t(p)])] = true;
     std::vector<int32_t> renumbered(size_t(count), -1);
     int32_t kept = 0;
-    int32_t totalledRemoved = 0;
+    int32_t keptTotalled = 0;
     for (int32_t r = 0; r < count; ++r) {
-        GridRow& record = RowList[size_t(r)];
-        if (!removed[size_t(r)]) {
-            renumbered[size_t(r)] = kept;
-            if (kept != r) RowList[size_t(kept)] = std::move(record);
-            ++kept;
+        const GridRow& record = RowList[size_t(r)];
+        if (IsFlagSet(rowflag::Selected, record.Flags)) {
+            if (r < totalledRecords_) subtractFromTotals(record);
             continue;
         }
-        const bool totalled = r < totalledRecords_;
-        for (size_t i = 0; i < record.Cells.size(); ++i) {
-            const GridCell& cell = record.Cells[i];
-            if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
-            if (totalled && i < columnTotals_.size()) columnTotals_[i] -= rVal(cell.Text);
-        }
-        if (totalled) ++totalledRemoved;
+        if (r < totalledRecords_) ++keptTotalled;
+        renumbered[size_t(r)] = kept++;
     }
-    if (kept == count) return true;
-    int32_t position = 0;
+    if (kept == count) return 0;
+    int32_t following = kept;
     for (int32_t p = 0; p < count; ++p) {
-        const int32_t r = RowOrder[size_t(p)];
-        if (!removed[size_t(r)]) RowOrder[size_t(position++)] = renumbered[size_t(r)];
+        int32_t& index = renumbered[size_t(RowOrder[size_t(p)])];
+        if (index < 0) index = following++;
     }
-    for (int32_t r = kept; r < count; ++r) {
-        RowList[size_t(r)] = GridRow{};
-        RowOrder[size_t(r)] = 0;
+    // A kept record moves to a place already emptied or its own; the selected wait aside.
+    std::vector<GridRow> selected(size_t(count - kept));
+    for (int32_t r = 0; r < count; ++r) {
+        const int32_t index = renumbered[size_t(r)];
+        if (index >= kept)
+            selected[size_t(index - kept)] = std::move(RowList[size_t(r)]);
+        else if (index != r)
+            RowList[size_t(index)] = std::move(RowList[size_t(r)]);
     }
-    totalledRecords_ -= totalledRemoved;
-    LastRow = kept - 1;
-    removedRows = count - kept;
-    if (LastRow == -1) {
-        if (!Clear()) return false;
-    } else {
-        if (CurrentRow > LastRow) CurrentRow = LastRow;
-        if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
-            RowList.resize(size_t(LastRow) + 1);
-            RowOrder.resize(size_t(LastRow) + 1);
-        }
+    std::move(selected.begin(), selected.end(), RowList.begin() + kept);
+    // The selected rows' positions follow the kept ones', each showing its own record.
+    int32_t keptAt = 0;
+    int32_t current = CurrentRow;
+    for (int32_t p = 0; p < count; ++p) {
+        const int32_t index = renumbered[size_t(RowOrder[size_t(p)])];
+        if (p == CurrentRow) current = index < kept ? keptAt : index;
+        if (index < kept) RowOrder[size_t(keptAt++)] = index;
     }
-    return DisplayChange();
+    for (int32_t index = kept; index < count; ++index)
+        RowOrder[size_t(index)] = index;
+    CurrentRow = current;
+    totalledRecords_ = keptTotalled;
+    ++shapeChanges_;
+    return count - kept;
+}
+
+bool GridModel::removeLastRow() {
+    releaseRecord(LastRow);
+    RowList[size_t(LastRow)] = GridRow{};
+    RowOrder[size_t(LastRow)] = 0;
+    --LastRow;
+    ++shapeChanges_;
+    if (LastRow == -1) return Clear();
+    if (CurrentRow > LastRow) CurrentRow = LastRow;
+    shrinkRoom();
+    return true;
+}
+
+void GridModel::releaseRecord(int32_t index) {
+    const GridRow& record = RowList[size_t(index)];
+    for (const GridCell& cell : record.Cells)
+        if (cell.FormatIndex >= 0) CellFormats.release(cell.FormatIndex);
+    if (index >= totalledRecords_) return;
+    subtractFromTotals(record);
+    --totalledRecords_;
+}
+
+void GridModel::subtractFromTotals(const GridRow& record) {
+    for (size_t i = 0; i < record.Cells.size() && i < columnTotals_.size(); ++i)
+        columnTotals_[i] -= rVal(record.Cells[i].Text);
+}
+
+void GridModel::shrinkRoom() {
+    if (size_t(LastRow) + size_t(std::max(settings_.CacheIncrement, 0)) + 1 < RowList.size()) {
+        RowList.resize(size_t(LastRow) + 1);
+        RowOrder.resize(size_t(LastRow) + 1);
+    }
 }
 
 // ---- Row properties ----

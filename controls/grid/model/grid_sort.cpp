@@ -17,7 +17,8 @@ namespace grid {
 
 namespace {
 
-// Ends a custom sort whose comparison handler destroyed the grid, out of the generic sort.
+// Ends a custom sort whose comparison handler destroyed the grid or changed its rows (which
+// would pull the order away under the partition), out of the generic sort.
 struct GridGoneMidSort {};
 
 // The middle of lo..hi, halves going to the even neighbour.
@@ -119,12 +120,8 @@ bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
                     QString value1 = RowList[size_t(row)].Cells.at(size_t(col)).Text;
                     QString value2 = RowList[size_t(pivot)].Cells.at(size_t(col)).Text;
                     bool swap = false;
-                    const int32_t rowsBefore = LastRow;
                     if (!events_.CustomSort(ascending, column, value1, value2, swap))
                         throw GridGoneMidSort{};
-                    // A handler that adds or removes rows mid-sort would pull the order away
-                    // under the partition.
-                    if (LastRow != rowsBefore) rt::raise(rt::err::InvalidProcedureCall);
                     return swap;
                 });
             } catch (const GridGoneMidSort&) {

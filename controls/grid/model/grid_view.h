@@ -2,9 +2,10 @@
 // What the grid's data model asks of the control that shows it, and the events it raises
 // through it. The control implements both; the model itself never touches a widget.
 //
-// A host's handler may delete the grid inside any event (activex/raise_event.h). Every member
-// that may run one answers [[nodiscard]] whether the grid outlived it: false means the grid is
-// gone, and the caller touches nothing of it (the model included) and hands false up.
+// A host's handler may delete, clear or refill the grid inside any event (grid/grid_raise.h).
+// Every member that may run one answers [[nodiscard]] whether the grid outlived it with the rows
+// and columns it had: false means the grid is gone or holds other rows, and the caller goes no
+// further (touching nothing of a grid that may be gone, the model included) and hands false up.
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace grid {
 enum class [[nodiscard]] Commit{
     Stored,    // stored, or there was no edit
     Refused,   // the host cancelled AfterEdit: the edit stays open
-    GridGone,  // a handler destroyed the grid
+    GridGone,  // a handler destroyed the grid, or cleared or refilled it
 };
 
 class GridView {
@@ -56,7 +57,7 @@ class GridView {
 };
 
 // Events of the grid raised by the model; arguments passed by reference are read back. Each
-// answers whether the grid outlived its handlers.
+// answers whether the grid outlived its handlers with the same rows and columns.
 class GridEvents {
   public:
     virtual ~GridEvents() = default;

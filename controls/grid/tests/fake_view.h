@@ -59,6 +59,10 @@ class RecordingEvents : public GridEvents {
     QStringList raised;
     // Answers each CustomSort; the default never swaps.
     std::function<bool(const QString&, const QString&, bool)> customSort;
+    // A host's handler, run in every event after it is recorded. As the control's raise does,
+    // the answer is false when it changed which rows or columns there are.
+    std::function<void(const QString&)> handler;
+    const GridModel* model = nullptr;  // set by the fixture
 
     bool RowCountChanged() override { return record(QStringLiteral("RowCountChanged")); }
     bool SelectionChanged() override { return record(QStringLiteral("SelectionChanged")); }
@@ -75,7 +79,9 @@ class RecordingEvents : public GridEvents {
     }
     bool record(const QString& name) {
         raised << name;
-        return true;
+        const uint64_t shape = model ? model->shapeChanges() : 0;
+        if (handler) handler(name);
+        return !model || model->shapeChanges() == shape;
     }
     int count(const QString& name) const { return int(raised.count(name)); }
 };
@@ -85,7 +91,10 @@ struct GridFixture {
     FakeView view;
     RecordingEvents events;
     GridModel model{view, events};
-    GridFixture() { view.model = &model; }
+    GridFixture() {
+        view.model = &model;
+        events.model = &model;
+    }
 
     // Columns with these captions and data types, then rows of TAB-separated texts.
     void fill(const std::vector<std::pair<QString, int16_t>>& columns, const QStringList& rows) {

@@ -1,7 +1,9 @@
-// A host may unload the grid from any of its event handlers (a Click that closes the window,
-// a ColumnClick that rebuilds the list): the grid's own handling must stop at the event and
-// touch nothing of the deleted control. Input goes through the host window, as the window
-// system delivers it, so that what follows the deleting event reaches whatever is left.
+// A host may unload the grid from any of its event handlers (a Click that closes the window),
+// or clear it, or clear and refill it (a ColumnClick that rebuilds the list): the grid's own
+// handling must stop at the event, touch nothing of the deleted control and go on with none of
+// the rows it had, and no runtime error of its own may end the input. Input goes through the
+// host window, as the window system delivers it, so that what follows the event reaches
+// whatever is left.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include "hook_running_grid.h"
 #include "testsupport/events.h"
+#include "testsupport/scripted_message_boxes.h"
 
 namespace grid {
 namespace {
@@ -81,42 +84,77 @@ struct DeletedInEvent : ::testing::Test, testing::RunningGridHost {
     }
 };
 
-// Connects a handler that deletes the grid to one of its events.
-using Deleter = std::function<void(LedgerGrid*, std::function<void()>)>;
+// Connects a host's handler to one of the grid's events.
+using HostHandler = std::function<void(LedgerGrid*, std::function<void()>)>;
 
 template <typename... Args>
-Deleter on(void (LedgerGrid::*signal)(Args...)) {
-    return [signal](LedgerGrid* g, std::function<void()> unload) {
-        QObject::connect(g, signal, g, [unload = std::move(unload)](Args...) { unload(); });
+HostHandler on(void (LedgerGrid::*signal)(Args...)) {
+    return [signal](LedgerGrid* g, std::function<void()> handler) {
+        QObject::connect(g, signal, g, [handler = std::move(handler)](Args...) { handler(); });
     };
 }
 
 struct Case {
     const char* name;
-    Deleter connect;
+    HostHandler connect;
     std::function<void(DeletedInEvent&)> act;
     std::function<void(DeletedInEvent&)> before = {};  // settings and steps before the handler
 };
 
-struct DeletedInEach : DeletedInEvent, ::testing::WithParamInterface<Case> {};
+// What the host's handler does, the first time the event is raised.
+enum class HostAction { Delete, Clear, ClearAndRefill };
+constexpr int32_t kRefilledRows = 25;
 
-TEST_P(DeletedInEach, TheGridStopsAtTheEventThatDeletedIt) {
-    if (GetParam().before) GetParam().before(*this);
+struct HostActsInEach : DeletedInEvent,
+                        ::testing::WithParamInterface<std::tuple<Case, HostAction>> {
+    void hostAction(HostAction action) {
+        if (action == HostAction::Delete) {
+            delete grid;
+            return;
+        }
+        nothingFollows(grid->model().Clear());
+        if (action == HostAction::Clear) return;
+        QStringList rows;
+        for (int r = 0; r < kRefilledRows; ++r)
+            rows << QStringLiteral("new %1\t%2\tTrue\tgo\t%3").arg(r).arg(r).arg(r % 5);
+        addRows(rows);
+        grid->setRedraw(true);
+    }
+};
+
+TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
+    const auto& [c, action] = GetParam();
+    testsupport::ScriptedMessageBoxes boxes;  // a runtime error's box would show here
+    if (c.before) c.before(*this);
     const QPointer<LedgerGrid> alive(grid);
     int raised = 0;
-    GetParam().connect(grid, [this, &raised] {
-        ++raised;
-        delete grid;
+    // Once: a refilled grid may raise the event again.
+    c.connect(grid, [this, &raised, action = action] {
+        if (raised++ == 0) hostAction(action);
     });
-    GetParam().act(*this);
-    EXPECT_EQ(raised, 1);
-    EXPECT_TRUE(alive.isNull());
-    grid = nullptr;
+    c.act(*this);
+    if (action == HostAction::Delete) {
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(alive.isNull());
+        grid = nullptr;
+    } else {
+        EXPECT_GE(raised, 1);
+        ASSERT_FALSE(alive.isNull());
+        // The grid went no further with the rows it had: it removed or added none of the host's.
+        if (action == HostAction::Clear) {
+            EXPECT_EQ(grid->model().Rows(), 0);
+        } else {
+            EXPECT_EQ(grid->model().Rows(), kRefilledRows);
+            EXPECT_EQ(grid->model().CellText(0, 0), QStringLiteral("new 0"));
+        }
+    }
     // The host window goes on taking input, and the timers of the grid stay quiet.
     clock.advance(200);
     testsupport::mouseClick(window(), QPoint(100, 100));
     QTest::keyClick(window()->windowHandle(), Qt::Key_Down);
     testsupport::processPending();
+    for (const auto& box : boxes.shown())
+        ADD_FAILURE() << box.prompt.toStdString();
 }
 
 void click(DeletedInEvent& t, QPoint at) {
@@ -176,6 +214,8 @@ const Case kCases[] = {
     {"RowCheckedByItsBox", on(&LedgerGrid::RowChecked),
      [](DeletedInEvent& t) { click(t, t.onHost(QPoint(8, t.cellPoint(3, 0).y()))); },
      [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
+    {"BeforeEditOfACheckBox", on(&LedgerGrid::BeforeEdit),
+     [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
     {"AfterEditOfACheckBox", on(&LedgerGrid::AfterEdit),
      [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
     {"BeforeEditOfAClick", on(&LedgerGrid::BeforeEdit),
@@ -253,6 +293,16 @@ const Case kCases[] = {
     // Delete removes the row in row focus, clears the cell in column focus.
     {"BeforeDelete", on(&LedgerGrid::BeforeDelete),
      [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
+    {"BeforeDeleteOfEveryRowSelected", on(&LedgerGrid::BeforeDelete),
+     [](DeletedInEvent& t) {
+         t.key(Qt::Key_A, Qt::ControlModifier);
+         t.key(Qt::Key_Delete);
+     },
+     [](DeletedInEvent& t) {
+         rowFocus(t);
+         t.set("MultiSelect", lgMultiLatch);
+         t.set("EditTrigger", 4);  // Ctrl+A's character opens no edit
+     }},
     {"RowCountChangedOfDelete", on(&LedgerGrid::RowCountChanged),
      [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
     {"AfterDelete", on(&LedgerGrid::AfterDelete), [](DeletedInEvent& t) { t.key(Qt::Key_Delete); },
@@ -268,14 +318,24 @@ const Case kCases[] = {
     {"RowCheckedBySpace", on(&LedgerGrid::RowChecked),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
      [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
+    {"BeforeEditOfSpaceOnACheckBox", on(&LedgerGrid::BeforeEdit),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
+    {"AfterEditOfSpaceOnACheckBox", on(&LedgerGrid::AfterEdit),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
     {"CellButtonClickBySpace", on(&LedgerGrid::CellButtonClick),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(3); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Events, DeletedInEach, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& test) {
-                             return std::string(test.param.name);
-                         });
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, HostAction>>& test) {
+    static const char* const kActions[] = {"Delete", "Clear", "ClearAndRefill"};
+    return std::string(std::get<0>(test.param).name) + "_" + kActions[int(std::get<1>(test.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, HostActsInEach,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(HostAction::Delete, HostAction::Clear,
+                                                              HostAction::ClearAndRefill)),
+                         caseName);
 
 }  // namespace
 }  // namespace grid

@@ -69,6 +69,38 @@ TEST_F(PlainHostedGrid, AClickQueuedBehindAWheelTurnLandsOnTheScrolledRow) {
     EXPECT_EQ(events(), "Scroll, Click 8 item 8");
 }
 
+// No error report is installed here: a runtime error of the grid's own making that left Qt's
+// event handling would end the process. A host that empties the list in BeforeDelete ends the
+// key's work there (the cell it was to empty is gone); the grid takes the next keys with no
+// rows.
+TEST(PlainHostedGridOfSixty, ClearingInBeforeDeleteEndsTheKeysWork) {
+    testing::RunningGridHost h;
+    h.load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+    QStringList rows;
+    for (int r = 0; r < 60; ++r)
+        rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
+    h.addRows(rows);
+    h.grid->setProperty(QStringLiteral("AllowDelete"), true);
+    h.grid->setProperty(QStringLiteral("AllowEdit"), true);
+    h.grid->setProperty(QStringLiteral("FocusRectMode"), lgCol);  // Delete empties the cell
+    h.grid->setRedraw(true);
+    h.grid->setRow(3);
+    h.grid->setCol(0);
+    h.grid->setFocus();
+    testsupport::processPending();
+    int raised = 0;
+    QObject::connect(h.grid, &LedgerGrid::BeforeDelete, h.grid, [&](int32_t, bool&) {
+        ++raised;
+        nothingFollows(h.grid->model().Clear());
+    });
+    testsupport::keyClick(h.grid, Qt::Key_Delete);
+    testsupport::keyClick(h.grid, Qt::Key_Down);
+    testsupport::keyClick(h.grid, Qt::Key_Delete);
+    testsupport::processPending();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(h.grid->model().Rows(), 0);
+}
+
 }  // namespace
 }  // namespace grid
 

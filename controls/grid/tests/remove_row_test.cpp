@@ -127,19 +127,80 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     EXPECT_TRUE(f.model.hasRowAt(int32_t(f.model.rowCapacity()) - 1));
 }
 
-TEST(DeleteSelectedTest, MultiSelectRemovesEverySelectedRow) {
+// Each removal raises what RemoveRow raises, and a host reading Rows in them reads the rows left
+// at that moment; then the first row becomes current.
+struct DeleteSelectedCase {
+    const char* name;
+    int rows;                        // "r0" .. in display order
+    std::vector<int> selected;       // positions
+    const char* left;                // texts left, in display order
+    const char* events;              // each with the Rows read in it
+    bool clearInFirstCount = false;  // the host clears the grid in the first RowCountChanged
+};
+
+class DeleteSelectedEvents : public ::testing::TestWithParam<DeleteSelectedCase> {};
+
+TEST_P(DeleteSelectedEvents, EachRemovalRaisesItsEventsWithTheRowsLeft) {
+    const DeleteSelectedCase& c = GetParam();
     GridFixture f;
-    f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
+    QStringList rows;
+    for (int r = 0; r < c.rows; ++r)
+        rows << QStringLiteral("r%1").arg(r);
+    f.fill({{"A", lgString}}, rows);
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    EXPECT_TRUE(f.model.LetRowSelected(1, true));
-    EXPECT_TRUE(f.model.LetRowSelected(2, true));
+    for (int p : c.selected)
+        EXPECT_TRUE(f.model.LetRowSelected(p, true));
     EXPECT_TRUE(f.model.LetRedraw(true));
-    EXPECT_TRUE(f.model.DeleteSelected());
-    EXPECT_EQ(f.column(0), (QStringList{"a", "d"}));
-    EXPECT_EQ(f.model.currentRow(), 0);
-    EXPECT_TRUE(f.model.drawEnabled());
-    EXPECT_EQ(f.events.count("RowCountChanged"), 1);
+    QStringList seen;
+    bool cleared = false;
+    f.events.handler = [&](const QString& name) {
+        seen << QStringLiteral("%1 %2").arg(name).arg(f.model.Rows());
+        if (c.clearInFirstCount && name == QLatin1String("RowCountChanged") && !cleared) {
+            cleared = true;
+            EXPECT_TRUE(f.model.Clear());
+        }
+    };
+
+    // false: the removals went no further (the host's rows are not the grid's to remove).
+    EXPECT_EQ(f.model.DeleteSelected(), !c.clearInFirstCount);
+
+    EXPECT_EQ(seen.join(QStringLiteral(", ")).toStdString(), c.events);
+    EXPECT_EQ(f.column(0).join(QLatin1Char(' ')).toStdString(), c.left);
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p)
+        EXPECT_EQ(f.model.RowSelected(p), p == 0) << p;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteSelectedEvents,
+    ::testing::Values(
+        DeleteSelectedCase{"three_of_ten",
+                           10,
+                           {2, 5, 6},
+                           "r0 r1 r3 r4 r7 r8 r9",
+                           "SelectionChanged 9, RowCountChanged 9, SelectionChanged 8, "
+                           "RowCountChanged 8, SelectionChanged 7, RowCountChanged 7, "
+                           "RowColChanged 7, SelectionChanged 7"},
+        DeleteSelectedCase{"a_run_at_the_start",
+                           4,
+                           {0, 1},
+                           "r2 r3",
+                           "SelectionChanged 3, RowCountChanged 3, SelectionChanged 2, "
+                           "RowCountChanged 2, RowColChanged 2, SelectionChanged 2"},
+        DeleteSelectedCase{"every_row",
+                           3,
+                           {0, 1, 2},
+                           "",
+                           "SelectionChanged 2, RowCountChanged 2, SelectionChanged 1, "
+                           "RowCountChanged 1, RowCountChanged 0"},
+        DeleteSelectedCase{"none", 3, {}, "r0 r1 r2", "RowColChanged 3, SelectionChanged 3"},
+        // The host's rows are left alone: the removals stop.
+        DeleteSelectedCase{"cleared_by_the_host",
+                           10,
+                           {2, 5, 6},
+                           "",
+                           "SelectionChanged 9, RowCountChanged 9",
+                           true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The rows shown in another order than they were added: the positions removed are not the
 // records removed, and the totals, formats and order must follow the records.
