@@ -43,10 +43,14 @@ bool isProgramFile(const QString& path) {
     return floorOf(path) >= 0 && !path.contains(QLatin1String("/tests/"));
 }
 
-QString resolved(const QString& source, const QString& header, const QSet<QString>& files) {
+// The tree's file an include names, found as the compiler finds it: a quoted name beside the
+// including file first, then either kind below the include folders; empty for a header from
+// outside the tree (Qt's, the system's).
+QString resolved(const QString& source, const QString& header, bool quoted,
+                 const QSet<QString>& files) {
     const QString beside =
         QDir::cleanPath(source.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + header);
-    if (files.contains(beside)) return beside;
+    if (quoted && files.contains(beside)) return beside;
     for (const QString& folder : includeFolders())
         if (files.contains(QDir::cleanPath(folder + header)))
             return QDir::cleanPath(folder + header);
@@ -56,14 +60,16 @@ QString resolved(const QString& source, const QString& header, const QSet<QStrin
 }  // namespace
 
 QStringList upwardIncludes(const std::vector<TreeFile>& sources, const QSet<QString>& files) {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s*(?:\"([^\"]+)\"|<([^>]+)>)"),
+        QRegularExpression::MultilineOption);
     QStringList found;
     for (const TreeFile& source : sources) {
         if (!isProgramFile(source.path)) continue;
         for (auto it = include.globalMatch(source.text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString header = resolved(source.path, m.captured(1), files);
+            const bool quoted = m.hasCaptured(1);
+            const QString header = resolved(source.path, m.captured(quoted ? 1 : 2), quoted, files);
             if (floorOf(header) > floorOf(source.path))
                 found << finding(source.path, lineAt(source.text, m.capturedStart()),
                                  QStringLiteral("includes %1").arg(header));

@@ -12,9 +12,10 @@
 
 namespace rules {
 
-// "path:line: includes <header's path>" for every header a program file includes by quotes
-// that lies on a floor above the file's. `files`: every path of the tree, to find the header
-// as the compiler does: beside the file first, then below the include folders of the build.
+// "path:line: includes <header's path>" for every header a program file includes (by quotes or
+// angle brackets) that lies on a floor above the file's. `files`: every path of the tree, to find
+// the header as the compiler does: a quoted one beside the file first, then either below the
+// include folders of the build.
 QStringList upwardIncludes(const std::vector<TreeFile>& sources, const QSet<QString>& files);
 
 // "path:line: <library> links <library> of <folder>" for every library a build file links to

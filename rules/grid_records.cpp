@@ -13,7 +13,7 @@ QStringList writableGridRecords(const SourceFile& source) {
     static const QRegularExpression cast(QStringLiteral("\\bconst_cast\\s*<[^;]*"));
     static const QRegularExpression record(
         QStringLiteral("\\b(?:GridRow|GridCell|GridColumn|CellExtras|rowAt|record|column|"
-                       "columns)\\b"));
+                       "columns|Cells|cellAt|directCell)\\b"));
     QStringList found;
     for (auto it = cast.globalMatch(source.code); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

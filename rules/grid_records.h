@@ -14,7 +14,8 @@ namespace rules {
 bool isGridModelCode(const QString& path);
 
 // "path:line: what" for each const_cast of the file that names a grid record (row, cell,
-// column) or casts what one of the model's read accessors answered.
+// column), casts what one of the model's read accessors answered, or reaches a cell through a
+// row's cells.
 QStringList writableGridRecords(const SourceFile& source);
 
 }  // namespace rules

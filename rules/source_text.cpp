@@ -37,6 +37,15 @@ QString codeOf(const QString& text) {
     return code;
 }
 
+// Whether the '<' at `i` opens a template's arguments: it follows a name directly, as the
+// tree's format writes it, where a comparison has blanks around it.
+bool opensTemplate(const QString& code, qsizetype i) {
+    if (i == 0 || i + 1 >= code.size()) return false;
+    const QChar before = code[i - 1], after = code[i + 1];
+    return (before.isLetterOrNumber() || before == QLatin1Char('_')) && !after.isSpace() &&
+           after != QLatin1Char('<') && after != QLatin1Char('=') && after != QLatin1Char('(');
+}
+
 }  // namespace
 
 std::vector<SourceFile> treeSources() {
@@ -78,42 +87,66 @@ std::vector<Call> callsOf(const QString& code, const QString& name) {
         const QRegularExpressionMatch m = it.next();
         Call call;
         call.line = lineAt(code, m.capturedStart());
-        int depth = 1;
+        call.start = m.capturedStart();
+        // The brackets open at each point; a template's angle brackets count, so that the
+        // comma of `qOverload<int, bool>(…)` stays inside its argument.
+        QString open = QStringLiteral("(");
         QString argument;
-        for (qsizetype i = m.capturedEnd(); i < code.size() && depth > 0; ++i) {
+        qsizetype i = m.capturedEnd();
+        for (; i < code.size() && !open.isEmpty(); ++i) {
             const QChar c = code[i];
-            if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) ++depth;
-            if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) --depth;
-            if (depth == 1 && c == QLatin1Char(',')) {
+            if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+                open += c;
+            } else if (c == QLatin1Char('<') && opensTemplate(code, i)) {
+                open += c;
+            } else if (c == QLatin1Char('>') && open.endsWith(QLatin1Char('<')) &&
+                       code[i - 1] != QLatin1Char('-')) {
+                open.chop(1);
+            } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+                while (open.endsWith(QLatin1Char('<')))  // a less-than taken for a template
+                    open.chop(1);
+                open.chop(1);
+            }
+            if (open.size() == 1 && c == QLatin1Char(',')) {
                 call.arguments << argument.trimmed();
                 argument.clear();
-            } else if (depth > 0) {
+            } else if (!open.isEmpty()) {
                 argument += c;
             }
         }
         if (!argument.trimmed().isEmpty()) call.arguments << argument.trimmed();
+        call.end = i;
         calls.push_back(call);
     }
     return calls;
 }
 
-QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources) {
+QHash<QString, QSet<int>> ownSignals(const std::vector<SourceFile>& sources) {
     static const QRegularExpression section(QStringLiteral("\\b(?:signals|Q_SIGNALS)\\s*:"));
     static const QRegularExpression sectionEnd(
         QStringLiteral("\\b(?:public|protected|private)\\b[^:;]*:|\\};"));
     static const QRegularExpression declared(QStringLiteral("\\b(\\w+)\\s*\\("));
-    QSet<QString> names;
+    QHash<QString, QSet<int>> signalArguments;
     for (const SourceFile& source : sources) {
         if (!source.path.endsWith(QLatin1String(".h"))) continue;
         for (auto it = section.globalMatch(source.code); it.hasNext();) {
             const qsizetype from = it.next().capturedEnd();
             const qsizetype to = source.code.indexOf(sectionEnd, from);
             const QString block = source.code.mid(from, to < 0 ? -1 : to - from);
+            QSet<QString> names;
             for (auto d = declared.globalMatch(block); d.hasNext();)
                 names.insert(d.next().captured(1));
+            for (const QString& name : names)
+                for (const Call& declaration : callsOf(block, name))
+                    signalArguments[name].insert(int(declaration.arguments.size()));
         }
     }
-    return names;
+    return signalArguments;
+}
+
+QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources) {
+    const QHash<QString, QSet<int>> declared = ownSignals(sources);
+    return {declared.keyBegin(), declared.keyEnd()};
 }
 
 }  // namespace rules

@@ -2,6 +2,7 @@
 // The sources of the tree as text, for the checks of rules that no compiler holds: their code
 // without comments and literals, and the calls written in it with their arguments.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ std::vector<TreeFile> treeFiles(const QStringList& nameFilters);
 struct Call {
     int line = 0;
     QStringList arguments;
+    qsizetype start = 0;  // where its name begins, with its qualifiers
+    qsizetype end = 0;    // just past its closing parenthesis
 };
 
 // Every call of `name` as written before the parenthesis ("connect", "QTimer::singleShot"),
@@ -42,7 +45,11 @@ int lineAt(const QString& text, qsizetype position);
 // A finding as the checks report it: "path:line: what".
 QString finding(const QString& path, int line, const QString& what);
 
-// The names of the signals the tree's own classes declare.
+// The signals the headers among `sources` declare: each name with the numbers of arguments
+// it is declared with.
+QHash<QString, QSet<int>> ownSignals(const std::vector<SourceFile>& sources);
+
+// The names of the signals the headers among `sources` declare.
 QSet<QString> ownSignalNames(const std::vector<SourceFile>& sources);
 
 }  // namespace rules

@@ -49,11 +49,14 @@ TEST(Floors, TheCheckFindsEachUpwardInclude) {
 #include "maintenance/next_due_engine.h"
   #  include "maintenance/due/due_queries.h"
 #include <QString>
+#include <maintenance/next_due_engine.h>
+#include <core/mod_db.h>
 )")},
         {QStringLiteral("app/core/tests/window_test.cpp"),
          QStringLiteral("#include \"maintenance/next_due_engine.h\"\n")},
         {QStringLiteral("platform/forms/form.cpp"),
-         QStringLiteral("#include \"grid/ledger_grid.h\"\n#include \"unknown/header.h\"\n")},
+         QStringLiteral("#include \"grid/ledger_grid.h\"\n#include \"unknown/header.h\"\n"
+                        "#include <grid/ledger_grid.h>\n")},
         {QStringLiteral("app/maintenance/due/due_queries.h"),
          QStringLiteral("#include \"core/mod_db.h\"\n")},
     };
@@ -63,7 +66,10 @@ TEST(Floors, TheCheckFindsEachUpwardInclude) {
                                  "app/maintenance/next_due_engine.h"),
                   QStringLiteral("app/core/shell/due_check.cpp:7: includes "
                                  "app/maintenance/due/due_queries.h"),
+                  QStringLiteral("app/core/shell/due_check.cpp:9: includes "
+                                 "app/maintenance/next_due_engine.h"),
                   QStringLiteral("platform/forms/form.cpp:1: includes controls/grid/ledger_grid.h"),
+                  QStringLiteral("platform/forms/form.cpp:3: includes controls/grid/ledger_grid.h"),
               }));
 }
 

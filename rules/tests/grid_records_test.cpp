@@ -27,6 +27,8 @@ TEST(GridRecords, TheCheckFindsCastsToRecordsAndOfWhatTheModelAnswers) {
         const_cast<grid::GridColumn&>(column).Left = 4;
         Record* r = const_cast<Record*>(find(hwnd));
         const_cast<GridModel*>(this)->measure(row);
+        const_cast<QString&>(shown.Cells[col].Text) = text;
+        const_cast<QString&>(m.cellAt(r, c).Text).clear();
         )")};
     EXPECT_EQ(writableGridRecords(sample),
               QStringList({QStringLiteral("sample.cpp:2: a grid record made writable outside "
@@ -34,6 +36,10 @@ TEST(GridRecords, TheCheckFindsCastsToRecordsAndOfWhatTheModelAnswers) {
                            QStringLiteral("sample.cpp:3: a grid record made writable outside "
                                           "the model"),
                            QStringLiteral("sample.cpp:5: a grid record made writable outside "
+                                          "the model"),
+                           QStringLiteral("sample.cpp:8: a grid record made writable outside "
+                                          "the model"),
+                           QStringLiteral("sample.cpp:9: a grid record made writable outside "
                                           "the model")}));
 }
 
