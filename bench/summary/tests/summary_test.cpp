@@ -1,0 +1,145 @@
+// The benchmark summary reads every goal of its table and judges it from a run's results: a
+// ratio above its goal, a figure over its time, or a goal the run did not measure is missed.
+
+#include <gtest/gtest.h>
+
+#include "ratio_table.h"
+#include "run_results.h"
+#include "verdicts.h"
+
+namespace benchsummary {
+namespace {
+
+struct TableCase {
+    const char* row;
+    const char* measured;
+    const char* reference;
+    double most;  // -1: no goal
+    bool time;
+};
+
+TEST(SummaryTable, ReadsPairsFiguresAndTheirGoals) {
+    const TableCase cases[] = {
+        {"Grid fill vs Qt; BM_Fill; BM_Qt", "BM_Fill", "BM_Qt", -1, false},
+        {"Grid fill vs Qt [1.2]; BM_Fill; BM_Qt", "BM_Fill", "BM_Qt", 1.2, false},
+        {"Base64, at least twice as fast [0.5] ; Enc/16; Qt/16", "Enc/16", "Qt/16", 0.5, false},
+        {"Return to the due list [1500 ms]; BM_LogIn/1x:total_ms", "BM_LogIn/1x:total_ms", "", 1500,
+         true},
+        {"Button repaint [100 us]; BM_Button", "BM_Button", "", 0.1, true},
+        {"Filter off [1.5 s]; BM_FilterOff/rows:1000", "BM_FilterOff/rows:1000", "", 1500, true},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Table table = parseTable(QString::fromUtf8(c.row));
+        ASSERT_TRUE(table.errors.isEmpty()) << table.errors.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(table.lines.size(), 1u);
+        const Line& line = table.lines[0];
+        EXPECT_EQ(line.measured, QString::fromUtf8(c.measured));
+        EXPECT_EQ(line.reference, QString::fromUtf8(c.reference));
+        ASSERT_EQ(line.goal.has_value(), c.most >= 0);
+        if (!line.goal) continue;
+        EXPECT_DOUBLE_EQ(line.goal->most, c.most);
+        EXPECT_EQ(line.goal->time, c.time);
+    }
+}
+
+TEST(SummaryTable, RefusesEveryLineItCannotJudgeByItsNumber) {
+    const Table table = parseTable(QStringLiteral(R"(# a comment; with; semicolons
+
+Kept [1.2]; A; B
+Four sides; A; B; C
+No sides
+A figure without a goal; A
+A figure with a ratio goal [1.2]; A
+A pair with a time goal [5 ms]; A; B
+A goal that is no number [fast]; A; B
+A time goal on megabytes [5 ms]; A:closed_mb
+A side without a name; ; B
+)"));
+    ASSERT_EQ(table.lines.size(), 1u);
+    EXPECT_EQ(table.lines[0].number, 3);
+    EXPECT_EQ(table.errors,
+              QStringList({
+                  QStringLiteral("line 4: not \"label; measured[; reference]\""),
+                  QStringLiteral("line 5: not \"label; measured[; reference]\""),
+                  QStringLiteral("line 6: a figure alone needs a goal in a time unit"),
+                  QStringLiteral("line 7: a figure alone has no ratio goal"),
+                  QStringLiteral("line 8: a pair's goal is a ratio, without a unit"),
+                  QStringLiteral("line 9: no goal in \"[fast]\""),
+                  QStringLiteral("line 10: a time goal on a counter not in milliseconds"),
+                  QStringLiteral("line 11: a side without a benchmark's name"),
+              }));
+}
+
+// One program's results as Google Benchmark writes them: a plain run, one in microseconds,
+// repeated ones with their medians, a counter and a run that failed.
+const char* const kRun = R"({
+  "context": {"load_avg": [1.5, 0.75, 0.25]},
+  "benchmarks": [
+    {"name": "A/iterations:5/manual_time", "run_name": "A/iterations:5/manual_time",
+     "run_type": "iteration", "repetitions": 1, "repetition_index": 0,
+     "real_time": 2.0, "time_unit": "ms"},
+    {"name": "B", "run_name": "B", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "real_time": 1000.0, "time_unit": "us"},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 0, "real_time": 1.0, "time_unit": "ms"},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 1, "real_time": 3.0, "time_unit": "ms"},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 2, "real_time": 2.5, "time_unit": "ms"},
+    {"name": "R_median", "run_name": "R", "run_type": "aggregate", "aggregate_name": "median",
+     "repetitions": 3, "real_time": 2.5, "time_unit": "ms"},
+    {"name": "S", "run_name": "S", "run_type": "iteration", "repetitions": 2,
+     "repetition_index": 0, "real_time": 2.0, "time_unit": "ms"},
+    {"name": "S", "run_name": "S", "run_type": "iteration", "repetitions": 2,
+     "repetition_index": 1, "real_time": 2.0, "time_unit": "ms"},
+    {"name": "S_median", "run_name": "S", "run_type": "aggregate", "aggregate_name": "median",
+     "repetitions": 2, "real_time": 2.0, "time_unit": "ms"},
+    {"name": "L/1x", "run_name": "L/1x", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "real_time": 190.0, "time_unit": "ms", "total_ms": 1190.0},
+    {"name": "E", "run_name": "E", "run_type": "iteration", "error_occurred": true,
+     "real_time": 0, "time_unit": "ms"}
+  ]})";
+
+TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
+    Results results;
+    ASSERT_TRUE(readResults(QStringLiteral("bench_sample"), kRun, results));
+    ASSERT_EQ(results.programs.size(), 1u);
+    EXPECT_EQ(results.programs[0].program, QStringLiteral("bench_sample"));
+    EXPECT_EQ(results.programs[0].load, QStringLiteral("1.50 0.75 0.25"));
+
+    struct Case {
+        const char* row;
+        const char* shown;
+        bool missed;
+    };
+    const Case cases[] = {
+        {"Met [2.5]; A; B", "2.00  (single; 2.00 ms / 1.00 ms)  met", false},
+        {"Exactly met [2.0]; A; B", "2.00  (single; 2.00 ms / 1.00 ms)  met", false},
+        {"Missed [1.5]; A; B", "2.00  (single; 2.00 ms / 1.00 ms)  MISSED", true},
+        {"Faster, met [0.5]; B; A", "0.50  (single; 1.00 ms / 2.00 ms)  met", false},
+        {"No goal; A; B", "2.00  (single; 2.00 ms / 1.00 ms)", false},
+        {"Repeated [1.2]; R; S", "1.25  (0.50-1.50; 2.50 ms / 2.00 ms)  MISSED", true},
+        {"Repeated against one run [3.0]; R; B", "2.50  (single; 2.50 ms / 1.00 ms)  met", false},
+        {"Figure met [3 ms]; A", "2.00 ms  (single)  met", false},
+        {"Figure missed [1 ms]; A", "2.00 ms  (single)  MISSED", true},
+        {"Figure of repetitions [3 ms]; R", "2.50 ms  (1.00 ms-3.00 ms)  met", false},
+        {"Return [1.5 s]; L/1x:total_ms", "1190.0 ms  (single)  met", false},
+        {"Return [1000 ms]; L/1x:total_ms", "1190.0 ms  (single)  MISSED", true},
+        {"Unmeasured reference [1.0]; A; Gone", "missing (Gone)  MISSED", true},
+        {"Failed run [1.0]; E; A", "missing (E)  MISSED", true},
+        {"Unmeasured figure [5 ms]; Gone", "missing (Gone)  MISSED", true},
+        {"Unmeasured without a goal; Gone; A", "missing (Gone)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const Table table = parseTable(QString::fromUtf8(c.row));
+        ASSERT_EQ(table.lines.size(), 1u);
+        const Verdict verdict = judge(table.lines[0], results);
+        EXPECT_EQ(verdict.shown, QString::fromUtf8(c.shown));
+        EXPECT_EQ(verdict.missed, c.missed);
+    }
+}
+
+}  // namespace
+}  // namespace benchsummary

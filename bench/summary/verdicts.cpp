@@ -1,0 +1,73 @@
+#include "verdicts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace benchsummary {
+namespace {
+
+QString milliseconds(double ms) {
+    return ms < 1 ? QString::number(ms * 1000, 'f', 1) + QStringLiteral(" us")
+                  : QString::number(ms, 'f', ms < 10 ? 2 : 1) + QStringLiteral(" ms");
+}
+
+QString figure(const Times& times) {
+    return times.counter ? QString::number(times.figure, 'f', 1) : milliseconds(times.figure);
+}
+
+QString ratio(double r) {
+    return QString::number(r, 'f', 2);
+}
+
+// The lowest and highest of the repetitions' values: each one's own, or the ratio of each
+// repetition both sides ran.
+template <typename Shown>
+QString spread(const Times& measured, const Times* reference, Shown shown) {
+    std::optional<double> low, high;
+    int values = 0;
+    for (auto it = measured.repetitions.cbegin(); it != measured.repetitions.cend(); ++it) {
+        double value = it.value();
+        if (reference) {
+            const double b = reference->repetitions.value(it.key());
+            if (b <= 0) continue;
+            value /= b;
+        }
+        low = std::min(low.value_or(value), value);
+        high = std::max(high.value_or(value), value);
+        ++values;
+    }
+    if (values < 2) return QStringLiteral("single");
+    return shown(*low) + QStringLiteral("-") + shown(*high);
+}
+
+Verdict marked(QString shown, const Line& line, bool met) {
+    if (!line.goal) return {shown, false};
+    return {shown + (met ? QStringLiteral("  met") : QStringLiteral("  MISSED")), !met};
+}
+
+}  // namespace
+
+Verdict judge(const Line& line, const Results& results) {
+    const auto measured = results.byName.constFind(line.measured);
+    if (line.reference.isEmpty()) {
+        if (measured == results.byName.cend())
+            return marked(QStringLiteral("missing (%1)").arg(line.measured), line, false);
+        const Times& a = *measured;
+        return marked(QStringLiteral("%1  (%2)")
+                          .arg(milliseconds(a.figure), spread(a, nullptr, milliseconds)),
+                      line, a.figure <= line.goal->most);
+    }
+    const auto reference = results.byName.constFind(line.reference);
+    if (measured == results.byName.cend() || reference == results.byName.cend() ||
+        reference->figure <= 0)
+        return marked(QStringLiteral("missing (%1)")
+                          .arg(measured == results.byName.cend() ? line.measured : line.reference),
+                      line, false);
+    const double r = measured->figure / reference->figure;
+    return marked(QStringLiteral("%1  (%2; %3 / %4)")
+                      .arg(ratio(r), spread(*measured, &*reference, ratio), figure(*measured),
+                           figure(*reference)),
+                  line, !line.goal || r <= line.goal->most);
+}
+
+}  // namespace benchsummary

@@ -1,0 +1,18 @@
+#pragma once
+// What the summary says of each line of the table, from the run's results: the ratio or the
+// figure, its spread over the repetitions, and whether its goal was met. A goal whose figures
+// are missing from the run is missed: a run that did not measure it does not meet it.
+
+#include "ratio_table.h"
+#include "run_results.h"
+
+namespace benchsummary {
+
+struct Verdict {
+    QString shown;  // the ratio or figure with its spread and sides, or what is missing
+    bool missed = false;
+};
+
+Verdict judge(const Line& line, const Results& results);
+
+}  // namespace benchsummary
