@@ -119,7 +119,6 @@ struct GridCell {
     int16_t FormatIndex = -1;  // entry of CellFormats; -1 none
     int16_t Flags = 0;
     QString Text;
-    std::unique_ptr<CellExtras> Extras;  // null while the cell has neither
 
     GridCell() = default;
     GridCell(const GridCell& other) { *this = other; }
@@ -130,16 +129,21 @@ struct GridCell {
         FormatIndex = other.FormatIndex;
         Flags = other.Flags;
         Text = other.Text;
-        Extras = other.Extras ? std::make_unique<CellExtras>(*other.Extras) : nullptr;
+        extras_ = other.extras_ ? std::make_unique<CellExtras>(*other.extras_) : nullptr;
         return *this;
     }
 
-    QString Tag() const { return Extras ? Extras->Tag : QString(); }
-    PictureRef Picture() const { return Extras ? Extras->Picture : nullptr; }
+    QString Tag() const { return extras_ ? extras_->Tag : QString(); }
+    PictureRef Picture() const { return extras_ ? extras_->Picture : nullptr; }
+    // The extras to write, made on first use. A read-only cell hands out copies only: its
+    // pointer's target would be writable through a const cell.
     CellExtras& extras() {
-        if (!Extras) Extras = std::make_unique<CellExtras>();
-        return *Extras;
+        if (!extras_) extras_ = std::make_unique<CellExtras>();
+        return *extras_;
     }
+
+  private:
+    std::unique_ptr<CellExtras> extras_;  // null while the cell has neither
 };
 
 struct GridRow {

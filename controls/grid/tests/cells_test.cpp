@@ -11,6 +11,19 @@ namespace {
 
 using testing::GridFixture;
 
+// A row the model hands out read-only is read-only down to its cells' tags and pictures: only
+// a writable cell gives its extras to write.
+template <typename Row>
+concept CellExtrasWritable = requires(Row row) {
+    row.Cells[0].extras();
+};
+template <typename Row>
+concept CellTextWritable = requires(Row row) {
+    row.Cells[0].Text = QString();
+};
+static_assert(CellExtrasWritable<GridRow&> && CellTextWritable<GridRow&>);
+static_assert(!CellExtrasWritable<const GridRow&> && !CellTextWritable<const GridRow&>);
+
 TEST(CellTextTest, AddressesCurrentClampedAndOutOfRangeCells) {
     GridFixture f;
     f.fill({{"A", lgNumeric}, {"B", lgString}}, {"1\ta", "2\tb", "3\tc"});
