@@ -63,15 +63,16 @@ TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
     EXPECT_THROW(f.model.FindItem(QStringLiteral("y"), 2), rt::RuntimeError);
 }
 
+// The second filter matches "banana", which the first hid: it stays hidden.
 TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"apple", "apricot", "banana", "grape", "pineapple"});
     EXPECT_TRUE(f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike));
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("p"), 0, lgSMBeginsWith));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("b"), 0, lgSMGreaterEqual));
     std::vector<bool> visible;
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         visible.push_back(f.model.RowVisible(p));
-    EXPECT_EQ(visible, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(visible, (std::vector<bool>{false, false, false, true, true}));
     EXPECT_TRUE(f.model.FilterOff(3));
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_TRUE(f.model.RowVisible(3));

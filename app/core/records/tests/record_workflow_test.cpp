@@ -155,6 +155,18 @@ TEST_F(RecordWorkflow, AnEmptyRequiredBoxBlinksItsAlertAndWritesNothing) {
     EXPECT_TRUE(departments().isEmpty());
 }
 
+// Blanks alone are no value: the required box is empty once trimmed, as the save would write it.
+TEST_F(RecordWorkflow, ARequiredBoxOfBlanksOnlyStopsTheSaveAtItsAlert) {
+    DepartmentWindow* w = open();
+    press(w->vbNew);
+    w->box(1)->setText(QStringLiteral("   "));
+    press(w->vbNew);
+    EXPECT_TRUE(departments().isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(w->vbNew->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(w->alert(1)->ToolTipText(), QStringLiteral("The Department Field Is Required!"));
+}
+
 TEST_F(RecordWorkflow, ADoubleClickOnNewEntersNewAndTheRequiredCheckStopsTheSave) {
     DepartmentWindow* w = open();
     testsupport::mouseDoubleClick(w->vbNew, {8, 8});
