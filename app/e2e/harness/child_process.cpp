@@ -6,10 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <map>
 #include <vector>
+
+#include "harness/load_clock.h"
 
 extern char** environ;
 
@@ -84,11 +85,10 @@ std::optional<int> exitStatus(pid_t pid) {
 }
 
 std::optional<int> waitForExit(pid_t pid, int ms) {
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(ms);
     for (;;) {
         if (auto status = exitStatus(pid)) return status;
-        if (clock.elapsed() > ms) return std::nullopt;
+        if (limit.passed()) return std::nullopt;
         QThread::msleep(20);
     }
 }

@@ -18,10 +18,10 @@ pid_t startProcess(const QString& program, const QStringList& arguments,
 // while it runs. Reaps it.
 std::optional<int> exitStatus(pid_t pid);
 
-// Waits up to `ms` for the process to end.
+// Waits up to `ms` (stretched by the machine's load, see load_clock.h) for the process to end.
 std::optional<int> waitForExit(pid_t pid, int ms);
 
-// Asks the process to end, then kills it if it does not within a second.
+// Asks the process to end, then kills it if it does not within a second (stretched by the load).
 void stopProcess(pid_t pid);
 
 }  // namespace e2e

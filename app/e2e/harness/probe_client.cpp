@@ -1,15 +1,15 @@
 #include "harness/probe_client.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QThread>
+
+#include "harness/load_clock.h"
 
 namespace e2e {
 
 bool ProbeClient::connect(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
+    const LoadClock limit(ms);
+    while (!limit.passed()) {
         socket_.connectToServer(path_);
         if (socket_.waitForConnected(500)) return true;
         socket_.abort();
@@ -24,12 +24,11 @@ QJsonObject ProbeClient::ask(const QJsonObject& question, int ms) {
     const int id = ++lastId_;
     numbered["id"] = id;
     socket_.write(QJsonDocument(numbered).toJson(QJsonDocument::Compact) + '\n');
-    if (!socket_.waitForBytesWritten(ms)) return {};
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(ms);
+    if (!socket_.waitForBytesWritten(limit.left())) return {};
     for (;;) {
         while (!socket_.canReadLine()) {
-            const int left = ms - int(clock.elapsed());
+            const int left = limit.left();
             if (left <= 0 || !socket_.waitForReadyRead(left)) return {};
         }
         QJsonObject reply = QJsonDocument::fromJson(socket_.readLine()).object();

@@ -1,6 +1,6 @@
 #pragma once
 // The suite's side of the probe inside the program: one question, one answer, as JSON over
-// the program's local socket.
+// the program's local socket. Its time limits stretch with the machine's load (load_clock.h).
 
 #include <QJsonObject>
 #include <QLocalSocket>

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "harness/child_process.h"
+#include "harness/load_clock.h"
 #include "harness/test_database.h"
 
 namespace e2e {
@@ -33,7 +34,7 @@ Program::Program(const QString& display, const std::function<void(TestDatabase&)
     env.insert(QStringLiteral("BRANTISOL_ROOT_PASSWORD"), rootPassword());
     create.setProcessEnvironment(env);
     create.start(QStringLiteral(BRANTISOL_E2E_CREATE_DATABASE), {databasePath()});
-    if (!create.waitForFinished(60000) || create.exitCode() != 0)
+    if (!create.waitForFinished(stretched(60000)) || create.exitCode() != 0)
         throw std::runtime_error("the creation tool failed: " +
                                  create.readAllStandardError().toStdString());
     {

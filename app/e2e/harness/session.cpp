@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "harness/group_fixture.h"
+#include "harness/load_clock.h"
 #include "harness/screen_image.h"
 
 // X11 last: its macros (Bool, Status) would break the Qt headers.
@@ -67,10 +68,9 @@ Session::Session(const Seed& seed) {
     inputDevice_->move({kScreenWidth - 2, kScreenHeight - 2});
     program_ = std::make_unique<Program>(display_->name(), seed);
     probe_ = std::make_unique<ProbeClient>(program_->probeSocket());
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(30000);
     while (!probe_->connect(500)) {
-        if (program_->exitStatus() || clock.elapsed() > 30000)
+        if (program_->exitStatus() || limit.passed())
             throw StepFailure("the program did not start: " + program_->log().toStdString());
     }
     inputDevice_->setWitness(this);
@@ -93,10 +93,9 @@ InputWitness::Reading Session::reading(QPoint pointer) {
 
 // An input that ended the program counts as read: the case goes on to see the end.
 void Session::waitUntilRead(qint64 count) {
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(kReadMs);
     while (!program_->exitStatus() && ask({{"q", "input"}})["read"].toInteger() < count) {
-        if (clock.elapsed() > kReadMs) {
+        if (limit.passed()) {
             checkHealthy();
             shot(QStringLiteral("unread"));
             throw StepFailure("timed out waiting for the program to read the input sent");
@@ -122,12 +121,11 @@ void Session::checkHealthy() {
 }
 
 void Session::waitUntil(const std::function<bool()>& condition, const QString& what, int ms) {
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(ms);
     for (;;) {
         checkHealthy();
         if (condition()) return;
-        if (clock.elapsed() > ms) {
+        if (limit.passed()) {
             shot(QStringLiteral("timeout"));
             throw StepFailure("timed out waiting for " + what.toStdString());
         }
@@ -136,12 +134,11 @@ void Session::waitUntil(const std::function<bool()>& condition, const QString& w
 }
 
 bool Session::poll(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(ms);
     for (;;) {
         checkHealthy();
         if (condition()) return true;
-        if (clock.elapsed() > ms) return false;
+        if (limit.passed()) return false;
         QThread::msleep(kPollMs);
     }
 }

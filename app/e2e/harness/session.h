@@ -1,8 +1,9 @@
 #pragma once
 // One run of the program for a group of cases: its own X server and window manager, the
 // program on a fresh database, logged in as root. Cases act through XInput and look through
-// the probe; every wait polls a condition with a time limit, and fails at once when the
-// program ended or showed an unexpected run-time error box. A failed step throws, with a
+// the probe; every wait polls a condition with a time limit (stretched by the machine's load,
+// see load_clock.h), and fails at once when the program ended or showed an unexpected run-time
+// error box. A failed step throws, with a
 // picture of the screen.
 
 #include <QImage>

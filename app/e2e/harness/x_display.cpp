@@ -1,11 +1,11 @@
 #include "harness/x_display.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <stdexcept>
 
 #include "harness/child_process.h"
+#include "harness/load_clock.h"
 
 // X11 last: its macros (Bool, Status) would break the Qt headers.
 #include <X11/Xatom.h>
@@ -22,9 +22,8 @@ constexpr int kStartMs = 30000;
 // Reads the display number Xvfb writes once it accepts connections.
 int readDisplayNumber(int fd) {
     QByteArray text;
-    QElapsedTimer clock;
-    clock.start();
-    while (!text.contains('\n') && clock.elapsed() < kStartMs) {
+    const LoadClock limit(kStartMs);
+    while (!text.contains('\n') && !limit.passed()) {
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, 200) <= 0) continue;
         char buffer[32];
@@ -123,10 +122,9 @@ void XDisplay::startWindowManager() {
         startProcess(QStringLiteral("openbox"),
                      {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config},
                      {QStringLiteral("DISPLAY=") + name_, QStringLiteral("HOME=") + home_.path()});
-    QElapsedTimer clock;
-    clock.start();
+    const LoadClock limit(kStartMs);
     while (!windowManagerRunning(display_)) {
-        if (clock.elapsed() > kStartMs || exitStatus(windowManager_))
+        if (limit.passed() || exitStatus(windowManager_))
             throw std::runtime_error("the window manager did not start");
         QThread::msleep(20);
     }
