@@ -1,5 +1,6 @@
 #include "harness/probe_client.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -24,11 +25,12 @@ QJsonObject ProbeClient::ask(const QJsonObject& question, int ms) {
     const int id = ++lastId_;
     numbered["id"] = id;
     socket_.write(QJsonDocument(numbered).toJson(QJsonDocument::Compact) + '\n');
-    const LoadClock limit(ms);
-    if (!socket_.waitForBytesWritten(limit.left())) return {};
+    if (!socket_.waitForBytesWritten(ms)) return {};
+    QElapsedTimer clock;
+    clock.start();
     for (;;) {
         while (!socket_.canReadLine()) {
-            const int left = limit.left();
+            const int left = ms - int(clock.elapsed());
             if (left <= 0 || !socket_.waitForReadyRead(left)) return {};
         }
         QJsonObject reply = QJsonDocument::fromJson(socket_.readLine()).object();
