@@ -23,6 +23,10 @@ QString Field::Text() const {
     return data_->text(index_);
 }
 
+QString Field::Text(rt::PackedTexts& packed) const {
+    return data_->text(index_, &packed);
+}
+
 void Field::setValue(const QVariant& value) {
     data_->setValue(index_, value);
 }

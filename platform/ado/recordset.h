@@ -18,6 +18,10 @@
 
 #include "ado/enums.h"
 
+namespace rt {
+class PackedTexts;
+}
+
 namespace ado {
 
 class Connection;
@@ -39,6 +43,9 @@ class Field {
     // The value as the program shows it in a text: valueText(Value()), made straight from
     // the stored value (filling a view reads every field this way).
     QString Text() const;
+    // The same text, made in the packer's blocks when it is made anew: a view filled with
+    // thousands of texts takes them without an allocation each.
+    QString Text(rt::PackedTexts& packed) const;
     // Writes into the current row (or the row being added), converted to the field's type;
     // a value that cannot be converted raises 3421 and changes nothing. Empty text is Null
     // for fields other than text.

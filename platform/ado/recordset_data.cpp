@@ -238,7 +238,7 @@ QVariant RecordsetData::value(int index) const {
     }
 }
 
-QString RecordsetData::text(int index) const {
+QString RecordsetData::text(int index, rt::PackedTexts* packed) const {
     const Column& c = column(index);
     if (edit_ != Edit::None) return valueText(value(index));
     const int64_t row = currentRow();
@@ -247,14 +247,15 @@ QString RecordsetData::text(int index) const {
             return QString();
         case SQLITE_TEXT:
             if (c.type == adDate) return storedDateText(rows_.text(row, index));
-            return texts_[size_t(index)].text(rows_.text(row, index));
+            return texts_[size_t(index)].text(rows_.text(row, index), packed);
         case SQLITE_INTEGER: {
             const int64_t n = rows_.integer(row, index);
             if (c.type == adBoolean)
                 return n != 0 ? QStringLiteral("True") : QStringLiteral("False");
-            return texts_[size_t(index)].number(n);
+            return texts_[size_t(index)].number(n, packed);
         }
         case SQLITE_FLOAT:
+            if (packed) return packed->add(numberText(rows_.real(row, index)));
             return numberText(rows_.real(row, index));
         default:
             return valueText(value(index));

@@ -76,8 +76,9 @@ class RecordsetData {
     void setBookmark(int64_t bookmark);
 
     QVariant value(int column) const;
-    // valueText(value(column)), made from the stored cell without the value in between.
-    QString text(int column) const;
+    // valueText(value(column)), made from the stored cell without the value in between; a text
+    // made anew is made in `packed` when one is given.
+    QString text(int column, rt::PackedTexts* packed = nullptr) const;
     void setValue(int column, const QVariant& value);
     void addNew();
     void update();

@@ -1,5 +1,8 @@
 #include "ado/repeated_texts.h"
 
+#include <array>
+#include <charconv>
+
 #include "ado/number_text.h"
 
 namespace ado::detail {
@@ -10,6 +13,17 @@ namespace {
 constexpr int64_t kTrial = 256;
 // A bound on the texts kept for one column: past it, the column's values hardly repeat.
 constexpr qsizetype kKept = 4096;
+
+QString made(QByteArrayView utf8, rt::PackedTexts* packed) {
+    return packed ? packed->addUtf8(utf8) : QString::fromUtf8(utf8);
+}
+
+QString made(int64_t n, rt::PackedTexts* packed) {
+    if (!packed) return integerText(n);
+    std::array<char, 24> digits{};
+    const std::to_chars_result written = std::to_chars(digits.begin(), digits.end(), n);
+    return packed->addLatin1(QByteArrayView(digits.data(), written.ptr - digits.data()));
+}
 
 }  // namespace
 
@@ -24,25 +38,25 @@ bool RepeatedTexts::keepsNew() {
     return !givenUp_;
 }
 
-QString RepeatedTexts::text(QByteArrayView utf8) {
-    if (givenUp_) return QString::fromUtf8(utf8);
+QString RepeatedTexts::text(QByteArrayView utf8, rt::PackedTexts* packed) {
+    if (givenUp_) return made(utf8, packed);
     ++lookups_;
     // A key over the row's own bytes: looking up copies nothing.
     const auto known = texts_.constFind(rt::BytesKey::over(utf8));
     if (known != texts_.constEnd()) return *known;
-    QString made = QString::fromUtf8(utf8);
-    if (keepsNew()) texts_.insert({utf8.toByteArray()}, made);
-    return made;
+    QString text = made(utf8, packed);
+    if (keepsNew()) texts_.insert({utf8.toByteArray()}, text);
+    return text;
 }
 
-QString RepeatedTexts::number(int64_t n) {
-    if (givenUp_) return integerText(n);
+QString RepeatedTexts::number(int64_t n, rt::PackedTexts* packed) {
+    if (givenUp_) return made(n, packed);
     ++lookups_;
     const auto known = numbers_.constFind(n);
     if (known != numbers_.constEnd()) return *known;
-    QString made = integerText(n);
-    if (keepsNew()) numbers_.insert(n, made);
-    return made;
+    QString text = made(n, packed);
+    if (keepsNew()) numbers_.insert(n, text);
+    return text;
 }
 
 void RepeatedTexts::clear() {

@@ -10,16 +10,17 @@
 #include <QString>
 #include <cstdint>
 
+#include "runtime/packed_texts.h"
 #include "runtime/text_key.h"
 
 namespace ado::detail {
 
 class RepeatedTexts {
   public:
-    // QString::fromUtf8(utf8).
-    QString text(QByteArrayView utf8);
-    // QString::number(n), written as integerText writes it.
-    QString number(int64_t n);
+    // QString::fromUtf8(utf8); a text not kept is made in `packed` when one is given.
+    QString text(QByteArrayView utf8, rt::PackedTexts* packed = nullptr);
+    // QString::number(n), written as integerText writes it; packed as text().
+    QString number(int64_t n, rt::PackedTexts* packed = nullptr);
     void clear();
 
   private:

@@ -9,6 +9,7 @@
 #include "grid/model/grid_model.h"
 #include "library.h"
 #include "runtime/error.h"
+#include "runtime/packed_texts.h"
 
 namespace grid {
 
@@ -76,11 +77,13 @@ std::vector<ado::Field> shownFields(const ado::Fields& fields) {
 }
 
 // Each field's text goes to its own cell, so a TAB or line break inside a value stays there.
-// One list serves every row: the cells take its texts, and the list is not made again.
-void readRecordTexts(const std::vector<ado::Field>& fields, QStringList& texts) {
+// One list serves every row: the cells take its texts, and the list is not made again. The
+// texts are packed: the cells of thousands of rows share a few blocks of memory.
+void readRecordTexts(const std::vector<ado::Field>& fields, rt::PackedTexts& packed,
+                     QStringList& texts) {
     texts.resize(qsizetype(fields.size()));
     for (size_t j = 0; j < fields.size(); ++j)
-        texts[qsizetype(j)] = fields[j].Text();
+        texts[qsizetype(j)] = fields[j].Text(packed);
 }
 
 }  // namespace
@@ -101,9 +104,12 @@ bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             const size_t rows =
                 size_t(model.Rows() + count + std::max(model.settings().CacheIncrement, 0) + 1);
             model.reserveRows(rows);
+            // A short list takes a block of its size; a long one, blocks of the usual size.
+            constexpr qsizetype kCharsACell = 16;
+            rt::PackedTexts packed(qsizetype(count) * qsizetype(fields.size()) * kCharsACell);
             QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
-                readRecordTexts(fields, texts);
+                readRecordTexts(fields, packed, texts);
                 if (model.AddRowTakingTexts(texts, {}) < 0) return false;
                 recordset->MoveNext();
             }

@@ -1,11 +1,13 @@
 #include <functional>
 
 #include <QLocale>
+#include <QStringList>
 
 #include "ado/errors.h"
 #include "ado/value_text.h"
 #include "ado_fixture.h"
 #include "regional/regional_settings.h"
+#include "runtime/packed_texts.h"
 #include "testsupport/case_name.h"
 
 using ado::Recordset;
@@ -446,10 +448,15 @@ TEST_F(FieldValues, TextIsTheValueAsTheProgramShowsIt) {
     run("insert into tblStaff (Staff_Id, Photograph) values ('S1', x'00ff')");
     const auto expectTextsMatch = [&](const QString& sql) {
         auto rs = open(sql);
-        for (; !rs->EOF_(); rs->MoveNext())
-            for (int i = 0; i < rs->Fields().Count(); ++i)
-                EXPECT_EQ(rs->Fields()[i].Text(), ado::valueText(rs->Fields()[i].Value()))
+        rt::PackedTexts packed;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            for (int i = 0; i < rs->Fields().Count(); ++i) {
+                const QString shown = ado::valueText(rs->Fields()[i].Value());
+                EXPECT_EQ(rs->Fields()[i].Text(), shown) << sql.toStdString() << " field " << i;
+                EXPECT_EQ(rs->Fields()[i].Text(packed), shown)
                     << sql.toStdString() << " field " << i;
+            }
+        }
     };
     const QStringList queries{QStringLiteral("select * from tblServices"),
                               QStringLiteral("select * from tblComplaints"),
@@ -488,14 +495,22 @@ TEST_F(FieldValues, RepeatedValuesKeepEachCellsText) {
         "-9223372036854775808 when 3 then 0 when 4 then null else 1234567890123 end as amount, "
         "complaint_date as again, 'row ' || complaint_id as label from tblComplaints "
         "order by complaint_id");
+    // Each text also as a list's fill makes it, packed; those are read once all are made.
     const auto expectTextsAreValues = [&](Recordset& rs) {
         int shown = 0;
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++shown)
-            for (int i = 0; i < rs.Fields().Count(); ++i)
-                ASSERT_EQ(rs.Fields()[i].Text().toStdString(),
-                          ado::valueText(rs.Fields()[i].Value()).toStdString())
+        rt::PackedTexts packed;
+        QStringList packedTexts;
+        QStringList values;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext(), ++shown) {
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+                values << ado::valueText(rs.Fields()[i].Value());
+                ASSERT_EQ(rs.Fields()[i].Text().toStdString(), values.back().toStdString())
                     << "row " << shown << " field " << i;
+                packedTexts << rs.Fields()[i].Text(packed);
+            }
+        }
         EXPECT_EQ(shown, 600);
+        EXPECT_EQ(packedTexts, values);
     };
     auto rs = open(sql);
     expectTextsAreValues(*rs);
