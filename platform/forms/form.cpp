@@ -148,6 +148,8 @@ void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
+    // The quiet moment counts from the window's load done: a load longer than it is no quiet.
+    postponeReturningMemory();
 }
 
 bool Form::modalWindowShowing() {
