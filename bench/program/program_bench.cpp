@@ -506,4 +506,41 @@ void BM_Raw_FacilityReport(benchmark::State& state) {
 }
 BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
 
+// ---- 6. The life-span test after the due list closes
+
+// The due check on a site where no activity is past its life span: from the due list's Exit
+// (its modal wait returning) to the check's end, which is the life-span test alone, as the
+// user waits for it with the main window frozen. On the generated site and on one ten times
+// its size: the test costs what its answer needs, not the size of the site.
+void BM_Program_LifeSpanTestNonePast(benchmark::State& state) {
+    SiteDatabase& site = SiteDatabase::instance(int(state.range(0)));
+    bool shown = false;
+    for ([[maybe_unused]] auto _ : state) {
+        site.restore();
+        site.rawRead(QStringLiteral("update tblMaintainance set current_life_span_utilised = 0"));
+        QElapsedTimer sinceExit;
+        shown = false;
+        shell::CheckMaintainanceDue([&](const QString& window) {
+            if (window == QLatin1String("frmMaintainanceDue")) sinceExit.start();
+            if (window == QLatin1String("frmLifeSpan")) shown = true;
+        });
+        state.SetIterationTime(seconds(sinceExit));
+        if (boxShown(state)) break;
+        if (shown) {
+            state.SkipWithError("the life-span list showed");
+            break;
+        }
+    }
+    state.counters["activities"] =
+        double(site.rawRead(QStringLiteral("select Maintainance_Id from tblMaintainance")));
+    SiteDatabase::instance().restore();  // the other benchmarks' site and connection
+}
+BENCHMARK(BM_Program_LifeSpanTestNonePast)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

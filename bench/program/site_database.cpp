@@ -96,13 +96,26 @@ SiteDatabase::~SiteDatabase() {
 }
 
 void SiteDatabase::restore() {
+    close();
+    QFile::remove(working_);
+    if (!QFile::copy(generated_, working_))
+        throw std::runtime_error("cannot copy the site database");
+    open();
+}
+
+void SiteDatabase::reopen() {
+    close();
+    open();
+}
+
+void SiteDatabase::close() {
     modDB::CloseRecordset(modDB::SharedRecordset);
     modDB::CloseConnection();
     sqlite3_close_v2(raw_);
     raw_ = nullptr;
-    QFile::remove(working_);
-    if (!QFile::copy(generated_, working_))
-        throw std::runtime_error("cannot copy the site database");
+}
+
+void SiteDatabase::open() {
     modDB::DataSource = working_;
     modDB::Password.clear();
     modDB::OpenConnection();

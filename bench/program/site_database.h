@@ -40,6 +40,9 @@ class SiteDatabase {
 
     // Puts the working copy back to the site as generated and reopens the connection.
     void restore();
+    // Closes the connections and opens them again on the working copy as it is: their page
+    // caches start empty.
+    void reopen();
     // Reads every row of the query with SQLite alone, touching each value as it is stored;
     // returns the row count.
     int64_t rawRead(const QString& sql);
@@ -56,6 +59,8 @@ class SiteDatabase {
   private:
     explicit SiteDatabase(int scale);
     ~SiteDatabase();
+    void close();
+    void open();
     void openRaw();
 
     QTemporaryDir dir_;

@@ -64,6 +64,10 @@ void fiveOpenings(benchmark::internal::Benchmark* b) {
 void threeLogIns(benchmark::internal::Benchmark* b) {
     repeated(b, 3);
 }
+// One opening a repetition, each of a new program: the median of three first openings.
+void threeFirstOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 1);
+}
 
 double seconds(qint64 ns) {
     return double(ns) / 1e9;
@@ -234,6 +238,11 @@ struct Opening {
     const char* window;
 };
 
+const Opening kDueListOpening{"Facilties Due For Maintainance", "frmMaintainanceDue"};
+const Opening kFacilitiesOpening{"Facilities / Equipments", "frmEquipment"};
+const Opening kFrequencyTypeOpening{"Frequency Type", "frmFrequencyType"};
+const Opening kLifeSpanOpening{"Facility Life Span", "frmLifeSpan"};
+
 // Opens the window by its item, times it to its last paint, closes it.
 void timeOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
@@ -273,7 +282,7 @@ void timeMinimalTable(benchmark::State& state, const QString& window, const QStr
 }
 
 void BM_Screen_DueListWeek(benchmark::State& state) {
-    timeOpening(state, {"Facilties Due For Maintainance", "frmMaintainanceDue"});
+    timeOpening(state, kDueListOpening);
 }
 
 void BM_Minimal_DueListWeek(benchmark::State& state) {
@@ -283,7 +292,7 @@ void BM_Minimal_DueListWeek(benchmark::State& state) {
 }
 
 void BM_Screen_Facilities(benchmark::State& state) {
-    timeOpening(state, {"Facilities / Equipments", "frmEquipment"});
+    timeOpening(state, kFacilitiesOpening);
 }
 
 void BM_Minimal_Facilities(benchmark::State& state) {
@@ -292,7 +301,7 @@ void BM_Minimal_Facilities(benchmark::State& state) {
 }
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
-    timeOpening(state, {"Frequency Type", "frmFrequencyType"});
+    timeOpening(state, kFrequencyTypeOpening);
 }
 
 void BM_Minimal_FrequencyType(benchmark::State& state) {
@@ -301,11 +310,89 @@ void BM_Minimal_FrequencyType(benchmark::State& state) {
 }
 
 void BM_Screen_LifeSpan(benchmark::State& state) {
-    timeOpening(state, {"Facility Life Span", "frmLifeSpan"});
+    timeOpening(state, kLifeSpanOpening);
 }
 
 void BM_Minimal_LifeSpan(benchmark::State& state) {
     timeMinimalTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
+}
+
+// ---- First openings
+
+// A window's first opening after log-in, the one a user meets: each iteration a new program
+// logged in (the windows of its due check closed), the window opened once to its last paint.
+void timeFirstOpening(benchmark::State& state, const Opening& o) {
+    const QString window = QLatin1String(o.window);
+    for ([[maybe_unused]] auto _ : state) {
+        try {
+            screen::endProgram();
+            e2e::Session& s = screen::loggedInProgram();
+            const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
+            const qint64 start = screen::releaseAt(s, item);
+            state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+            sizes()[window] = screen::clientSize(s, window);
+            state.counters["rows"] = s.grid(window)["rows"].toInt();
+        } catch (const std::exception& e) {
+            fail(state, e);
+            break;
+        }
+    }
+    screen::endProgram();  // the warm openings start on a program of their own
+}
+
+// The minimal's first opening: a new connection to the site, whose page cache is as empty as
+// a new program's, and the table shown once.
+void timeMinimalFirstTable(benchmark::State& state, const QString& window, const QString& sql,
+                           SiteState siteState = SiteState::AsGenerated) {
+    SiteDatabase& site = screen::site();
+    for ([[maybe_unused]] auto _ : state) {
+        site.restore();
+        if (siteState == SiteState::RolledAtLogIn) {
+            rollOverdueRules(site.raw(), QDateTime::currentDateTime());
+            site.reopen();
+        }
+        state.SetIterationTime(seconds(timeMinimal([&] {
+            std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
+            countRows(state, *table);
+            return table;
+        })));
+    }
+}
+
+void BM_Screen_FirstDueListWeek(benchmark::State& state) {
+    timeFirstOpening(state, kDueListOpening);
+}
+
+void BM_Minimal_FirstDueListWeek(benchmark::State& state) {
+    const QDateTime now = QDateTime::currentDateTime();
+    timeMinimalFirstTable(state, QStringLiteral("frmMaintainanceDue"),
+                          due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
+}
+
+void BM_Screen_FirstFacilities(benchmark::State& state) {
+    timeFirstOpening(state, kFacilitiesOpening);
+}
+
+void BM_Minimal_FirstFacilities(benchmark::State& state) {
+    timeMinimalFirstTable(state, QStringLiteral("frmEquipment"),
+                          QStringLiteral("select * from QryFacility"));
+}
+
+void BM_Screen_FirstFrequencyType(benchmark::State& state) {
+    timeFirstOpening(state, kFrequencyTypeOpening);
+}
+
+void BM_Minimal_FirstFrequencyType(benchmark::State& state) {
+    timeMinimalFirstTable(state, QStringLiteral("frmFrequencyType"),
+                          QStringLiteral("select * from tblFrequency"));
+}
+
+void BM_Screen_FirstLifeSpan(benchmark::State& state) {
+    timeFirstOpening(state, kLifeSpanOpening);
+}
+
+void BM_Minimal_FirstLifeSpan(benchmark::State& state) {
+    timeMinimalFirstTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
 }
 
 // ---- The due list for a month
@@ -658,6 +745,14 @@ void registerPairs() {
         {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fiveOpenings},
         {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fiveOpenings},
         {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fiveOpenings},
+        {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, threeFirstOpenings},
+        {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, threeFirstOpenings},
+        {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, threeFirstOpenings},
+        {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, threeFirstOpenings},
+        {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, threeFirstOpenings},
+        {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, threeFirstOpenings},
+        {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, threeFirstOpenings},
+        {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, threeFirstOpenings},
         {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fiveOpenings},
         {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fiveOpenings},
         {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fiveOpenings},
