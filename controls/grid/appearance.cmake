@@ -30,4 +30,7 @@ brantisol_test(grid_appearance_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_header_looks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/paint_properties_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/paint_scripts_test.cpp
   LIBS KestrovaCommonControls)
+# Cells in every script, again at 150 % and 200 %.
+brantisol_scaled_tests(grid_appearance_tests FILTER "Scripts.*")

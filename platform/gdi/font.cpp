@@ -11,11 +11,12 @@ const QString kSans = QStringLiteral("DejaVu Sans");
 const QString kMono = QStringLiteral("DejaVu Sans Mono");
 const QString kCalibri = QStringLiteral("Carlito");
 
+// Characters the face lacks come from the installed face that has them (a CJK face for
+// Japanese names), as in any Qt widget: without that they would be missing-glyph boxes.
 QFont baseFont(const QString& family, int pixelSize) {
     QFont f(family);
     f.setPixelSize(pixelSize);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias |
-                                            QFont::NoFontMerging));
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     return f;

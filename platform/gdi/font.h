@@ -6,7 +6,9 @@
 // everywhere: "Calibri" is Carlito (metric-compatible), fixed-pitch faces are DejaVu Sans Mono,
 // and every other face ("Tahoma", "MS Sans Serif", unknown names) is DejaVu Sans. Text is
 // drawn without antialiasing and with full hinting, so glyph advances are whole pixels and
-// a measured width is exactly the width drawn.
+// a measured width is exactly the width drawn. A character none of these faces has is drawn
+// from an installed face that has it, as Qt's widgets draw it; the line's height stays the
+// face's own.
 
 #include <QFont>
 #include <QString>

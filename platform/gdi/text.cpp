@@ -40,8 +40,9 @@ class MeasuredFont {
           metrics_(qfont_),
           height_(metrics_.height()),
           plain_(metrics_),
+          own_glyphs_(ownGlyphsOnly(qfont_)),
           stand_in_(standInFor(qfont_)),
-          stand_in_metrics_(stand_in_) {}
+          stand_in_glyphs_(ownGlyphsOnly(stand_in_)) {}
 
     const Font& font() const { return font_; }
     const QFont& qfont() const { return qfont_; }
@@ -120,9 +121,17 @@ class MeasuredFont {
         return standIn;
     }
 
+    // The metrics of a face's own glyphs, without those Qt takes from other faces.
+    static QFontMetrics ownGlyphsOnly(QFont font) {
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+        return QFontMetrics(font);
+    }
+
     // The ranges of whole clusters (a letter with its combining marks) that hold a character the
     // face has no glyph for and the stand-in face has: shaped in the stand-in face as one, so a
-    // mark sits on its letter instead of showing a missing-glyph box.
+    // mark sits on its letter instead of showing a missing-glyph box. A cluster neither face
+    // has (Japanese) is left to Qt, which draws it from an installed face that has it, as any
+    // label does.
     QList<QTextLayout::FormatRange> standInRanges(QStringView text) const {
         QList<QTextLayout::FormatRange> ranges;
         bool plain = true;
@@ -139,7 +148,7 @@ class MeasuredFont {
         for (qsizetype end = clusters.toNextBoundary(); end > 0;
              start = end, end = clusters.toNextBoundary()) {
             const QStringView cluster = text.mid(start, end - start);
-            if (covers(metrics_, cluster) || !covers(stand_in_metrics_, cluster)) continue;
+            if (covers(own_glyphs_, cluster) || !covers(stand_in_glyphs_, cluster)) continue;
             if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == start) {
                 ranges.back().length += int(end - start);
                 continue;
@@ -212,8 +221,9 @@ class MeasuredFont {
     QFontMetrics metrics_;
     int height_;
     PlainTextWidth plain_;
+    QFontMetrics own_glyphs_;
     QFont stand_in_;
-    QFontMetrics stand_in_metrics_;
+    QFontMetrics stand_in_glyphs_;
     mutable QHash<rt::TextKey, int> recent_, older_;
     mutable QHash<rt::TextKey, QList<QGlyphRun>> glyphs_;
 };

@@ -79,8 +79,9 @@ QStringList measuredTexts() {
 
 // Each text measured in every face, size and style the program uses; at most three failures
 // of a font are told.
-// Whether the face has every character of the text (Carlito lacks most combining marks:
-// their clusters are drawn in the stand-in face, tested with CombiningMarks below).
+// Whether the face has a glyph of its own for every character of the text (Carlito lacks most
+// combining marks: their clusters are drawn in the stand-in face, tested with CombiningMarks
+// below).
 bool coversAll(const QFontMetrics& face, const QString& text) {
     for (const uint c : text.toUcs4())
         if (!face.inFontUcs4(c) && QChar::category(char32_t(c)) != QChar::Other_Control &&
@@ -101,10 +102,15 @@ void forEachFont(const std::function<std::optional<std::string>(const DC&, const
                     const Font font = CreateFont(QString::fromLatin1(face), points, bold, italic);
                     dc.SelectObject(font);
                     const QFontMetrics shaped(toQFont(font));
+                    QFont own = toQFont(font);
+                    own.setStyleStrategy(
+                        QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
+                    const QFontMetrics ownGlyphs(own);
                     int wrong = 0;
                     for (const QString& text : texts)
-                        if (const std::optional<std::string> why =
-                                coversAll(shaped, text) ? wrongIn(dc, shaped, text) : std::nullopt;
+                        if (const std::optional<std::string> why = coversAll(ownGlyphs, text)
+                                                                       ? wrongIn(dc, shaped, text)
+                                                                       : std::nullopt;
                             why && ++wrong <= 3)
                             ADD_FAILURE() << face << " " << points << (bold ? " bold" : "")
                                           << (italic ? " italic" : "") << ": \""
