@@ -1,5 +1,7 @@
 #include "report/box_text.h"
 
+#include "report/script_shaping.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -18,11 +20,13 @@ QString withLineSeparators(QString text) {
     return text;
 }
 
-// Lays the text out in lines of the width; returns the height they take.
-qreal layOut(QTextLayout& layout, qreal width, Qt::Alignment horizontal) {
+// Lays the text out in lines of the width (wrapped unless told not to); returns the height they
+// take.
+qreal layOut(QTextLayout& layout, qreal width, Qt::Alignment horizontal, bool wrap = true) {
     QTextOption option(horizontal);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
+    layout.setFormats(shapedRuns(layout.font(), layout.text()));
     const qreal leading = QFontMetricsF(layout.font()).leading();
     qreal y = 0;
     layout.beginLayout();
@@ -43,7 +47,7 @@ qreal boxTextHeight(const QFont& font, const QString& text, qreal width) {
     if (text.isEmpty()) return metrics.height();
     // A text of one line no wider than the width is not wrapped: measuring it is enough, and
     // costs a fraction of laying it out.
-    if (!text.contains(u'\n') && !text.contains(u'\r') && metrics.horizontalAdvance(text) <= width)
+    if (!text.contains(u'\n') && !text.contains(u'\r') && printedWidth(font, text) <= width)
         return metrics.height();
     QTextLayout layout(withLineSeparators(text), font);
     return std::max(metrics.height(), layOut(layout, width, Qt::AlignLeft));
@@ -55,14 +59,16 @@ void drawBoxText(QPainter& painter, const QRectF& rect, int flags, const QFont& 
     // so the device's resolution changes nothing but the lines must not differ.
     QTextLayout layout(withLineSeparators(text), font);
     const qreal height =
-        layOut(layout, rect.width(), Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
+        layOut(layout, rect.width(), Qt::Alignment(flags) & Qt::AlignHorizontal_Mask,
+               flags & Qt::TextWordWrap);
     qreal top = rect.top();
     if (flags & Qt::AlignBottom)
         top = rect.bottom() - height;
     else if (flags & Qt::AlignVCenter)
         top = rect.center().y() - height / 2;
     painter.save();
-    if (height > rect.height() + 0.01) painter.setClipRect(rect, Qt::IntersectClip);
+    const bool tooWide = !(flags & Qt::TextWordWrap) && layout.maximumWidth() > rect.width();
+    if (height > rect.height() + 0.01 || tooWide) painter.setClipRect(rect, Qt::IntersectClip);
     layout.draw(&painter, QPointF(rect.left(), top));
     painter.restore();
 }

@@ -15,7 +15,8 @@ namespace report {
 // The height the text's lines take at the width.
 qreal boxTextHeight(const QFont& font, const QString& text, qreal width);
 
-// Draws the text's lines in the rectangle (aligned by the Qt alignment flags), clipped to it.
+// Draws the text's lines in the rectangle (aligned by the Qt alignment flags; wrapped with
+// Qt::TextWordWrap, else each line whole), clipped to it.
 void drawBoxText(QPainter& painter, const QRectF& rect, int flags, const QFont& font,
                  const QString& text);
 

@@ -1,8 +1,8 @@
 #include "report/composer.h"
 
 #include "report/box_text.h"
+#include "report/script_shaping.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
@@ -42,10 +42,9 @@ QFont reportFont(int points, bool bold) {
 
 // The widest word of a text: a column narrower than this would cut the word.
 qreal widestWord(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+        widest = std::max(widest, printedWidth(font, word));
     return std::ceil(widest);
 }
 
@@ -241,9 +240,8 @@ class BlocksBand {
           left_(writer.left() + indent),
           width_(writer.width() - indent),
           shaded_(shaded) {
-        const QFontMetricsF metrics(labelFont_);
         for (const FieldBox& box : band.boxes)
-            labelWidth_ = std::max(labelWidth_, metrics.horizontalAdvance(box.label));
+            labelWidth_ = std::max(labelWidth_, printedWidth(labelFont_, box.label));
         labelWidth_ = std::min(labelWidth_ + 12, width_ * 0.4);
     }
 

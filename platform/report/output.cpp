@@ -1,6 +1,7 @@
 #include "report/output.h"
 
 #include "report/box_text.h"
+#include "report/script_shaping.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -21,7 +22,7 @@ struct ItemPainter {
     void operator()(const TextItem& item) const {
         painter.setFont(item.font);
         painter.setPen(item.color);
-        if (item.flags & Qt::TextWordWrap)
+        if (item.flags & Qt::TextWordWrap || !shapedRuns(item.font, item.text).isEmpty())
             drawBoxText(painter, item.rect, item.flags, item.font, item.text);
         else
             painter.drawText(item.rect, item.flags, item.text);
