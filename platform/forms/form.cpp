@@ -11,6 +11,7 @@
 #include "forms/freed_memory.h"
 #include "forms/ole_color.h"
 #include "forms/scrolled_client.h"
+#include "forms/tab_walk.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
 #include "runtime/units.h"
@@ -300,6 +301,13 @@ void Form::setProperty(const QString& name, const QVariant& value) {
 
 QVariant Form::invoke(const QString& name, const QVariantList& args) {
     return com::MetaObjectDispatch(this).invoke(name, args);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    QWidget* target = NextTabStop(this, next);
+    if (!target) return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -179,6 +179,8 @@ class Form : public QWidget, public com::Dispatch {
     }
     virtual void Form_KeyPress(int& KeyAscii) { Q_UNUSED(KeyAscii); }
 
+    // Tab and Shift+Tab pass over the controls another control in front covers whole.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

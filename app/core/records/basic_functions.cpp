@@ -174,24 +174,32 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
                           const QString& keyPrefix, bool wholeTable, const Arrays& arrays,
                           const QString& refreshQuery) {
     const QString wholeTableQuery = QStringLiteral("select * from ") + table;
-    QString insertQuery = wholeTableQuery;
+    RowWrite write{wholeTableQuery, true, "SaveFrequencyDetails", keyField, {}};
     if (!rt::Trim(keyQuery).isEmpty()) {
         const QString head =
-            insertQuery + QStringLiteral(" where ") + keyField + QStringLiteral("='");
+            wholeTableQuery + QStringLiteral(" where ") + keyField + QStringLiteral("='");
         const QString name = window->Name().toLower();
         ax::TextBox* keyBox = elementAt(arrays.boxes, keyBoxIndex);
-        QString key;
+        std::function<QString()> nextKey;
         if (name == QLatin1String("frmstaff")) {
-            key =
-                NextPrefixedId(keyPrefix, keyQuery, head, keyField,
-                               rt::Format(QDateTime::currentDateTime(), QStringLiteral("/mm/yy")));
+            nextKey = [=] {
+                return NextPrefixedId(
+                    keyPrefix, keyQuery, head, keyField,
+                    rt::Format(QDateTime::currentDateTime(), QStringLiteral("/mm/yy")));
+            };
         } else if (name == QLatin1String("frmfrequencytype")) {
-            key = NextNumber(keyPrefix, keyQuery);
+            nextKey = [=] { return NextNumber(keyPrefix, keyQuery); };
         } else {
-            key = NextPrefixedId(keyPrefix, keyQuery, head, keyField);
-            insertQuery = wholeTable ? wholeTableQuery : keyQuery;
+            nextKey = [=] { return NextPrefixedId(keyPrefix, keyQuery, head, keyField); };
+            write.query = wholeTable ? wholeTableQuery : keyQuery;
         }
-        if (keyBox) keyBox->setText(key);
+        // Made now for the box to show and the required-field check, and again inside the
+        // write, where no other program can take the same key before the row is stored.
+        write.makeKey = [keyBox, nextKey] {
+            const QString key = nextKey();
+            if (keyBox) keyBox->setText(key);
+        };
+        write.makeKey();
     }
     int16_t from = 0;
     int16_t to = 0;
@@ -199,25 +207,22 @@ void BasicFunctions::save(forms::Form* window, int16_t first, int16_t last, cons
     YieldEvents(window);
     buttons::StyledButton* vbNew = recordControlsOf(window).vbNew;
     setEnabled(vbNew, false);
-    const bool written = writeRecord(window, insertQuery, true, first, last, arrays,
-                                     "SaveFrequencyDetails", keyField);
+    const bool written = writeRecord(window, write, first, last, arrays);
     setEnabled(vbNew, true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"),
                   forms::vbInformation + forms::vbOKOnly);
-    refillList(window, rt::Trim(refreshQuery).isEmpty() ? insertQuery : refreshQuery, arrays.view);
+    refillList(window, rt::Trim(refreshQuery).isEmpty() ? write.query : refreshQuery, arrays.view);
     ClearTextBoxes(arrays.boxes, window);
     SetButtonStates(window, arrays.frame, arrays.view, arrays.boxes, arrays.alerts);
     ChooseRowLater(window, arrays.view, writtenKey_);
 }
 
-bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool adding,
-                                 int16_t first, int16_t last, const Arrays& arrays,
-                                 const char* rulesProcedure, const QString& keyField) {
+bool BasicFunctions::writeRecord(forms::Form* window, const RowWrite& write, int16_t first,
+                                 int16_t last, const Arrays& arrays) {
     QString refusal;
     writtenKey_.clear();
-    const bool written =
-        writeInGroup(window, query, adding, first, last, arrays, rulesProcedure, keyField, refusal);
+    const bool written = writeInGroup(window, write, first, last, arrays, refusal);
     if (!refusal.isEmpty()) {
         ProgressComplete = false;
         forms::MsgBox(refusal, forms::vbExclamation);
@@ -225,16 +230,17 @@ bool BasicFunctions::writeRecord(forms::Form* window, const QString& query, bool
     return written;
 }
 
-bool BasicFunctions::writeInGroup(forms::Form* window, const QString& query, bool adding,
-                                  int16_t first, int16_t last, const Arrays& arrays,
-                                  const char* rulesProcedure, const QString& keyField,
-                                  QString& refusal) {
+bool BasicFunctions::writeInGroup(forms::Form* window, const RowWrite& write, int16_t first,
+                                  int16_t last, const Arrays& arrays, QString& refusal) {
     WriteTransaction group;
     // A refusal of the database was reported where it arose.
     if (!group.started()) return false;
     if (writeRefusal_) refusal = writeRefusal_();
-    if (!refusal.isEmpty() || !modDB::OpenRecordset(query, recordset_)) return false;
-    if (adding)
+    if (!refusal.isEmpty()) return false;
+    // The group holds the file's write lock: the key is free until the row is stored.
+    if (write.makeKey) write.makeKey();
+    if (!modDB::OpenRecordset(write.query, recordset_)) return false;
+    if (write.adding)
         recordset_->AddNew();
     else if (recordset_->EOF_())
         ado::raise(ado::err::NoCurrentRecord);  // the record was deleted meanwhile
@@ -246,10 +252,10 @@ bool BasicFunctions::writeInGroup(forms::Form* window, const QString& query, boo
     SavePhotograph(window, *recordset_);
     recordset_->Update();
     // Only for choosing the row in the list after: a query without the key writes all the same.
-    if (!keyField.isEmpty())
-        ignoringErrors([&] { writtenKey_ = recordset_->Fields().Item(keyField).Text(); });
+    if (!write.keyField.isEmpty())
+        ignoringErrors([&] { writtenKey_ = recordset_->Fields().Item(write.keyField).Text(); });
     modDB::CloseRecordset(recordset_);
-    return writeFrequencyRules(window, rulesProcedure) && group.commit();
+    return writeFrequencyRules(window, write.rulesProcedure) && group.commit();
 }
 
 void BasicFunctions::reportUnstorableValue(forms::Form* window, int index, const Arrays& arrays) {
@@ -328,8 +334,8 @@ void BasicFunctions::update(forms::Form* window, int16_t first, int16_t last,
     // The record query selects the list's current row.
     auto* list = qobject_cast<grid::LedgerGrid*>(arrays.view);
     const QString key = list ? list->Text() : QString();
-    const bool written =
-        writeRecord(window, recordQuery, false, first, last, arrays, "RebuildFrequencyDetails");
+    const bool written = writeRecord(
+        window, {recordQuery, false, "RebuildFrequencyDetails", {}, {}}, first, last, arrays);
     setEnabled(vbEdit, true);
     if (!written) return;
     forms::MsgBox(QStringLiteral("Database Was Successfully Updated!"), forms::vbInformation);

@@ -70,6 +70,16 @@ class BasicFunctions {
         QWidget* frame;
         modFunctioins::Images alerts;
     };
+    // A row to write: the one `query` selects, or a new one. The window's rules are written
+    // with it by `rulesProcedure`; the written row's `keyField` is kept. A new row whose key
+    // the window makes has it made by `makeKey` inside the write, into its key box.
+    struct RowWrite {
+        QString query;
+        bool adding;
+        const char* rulesProcedure;
+        QString keyField;
+        std::function<void()> makeKey;
+    };
     static void complete(forms::Form* window, Arrays& arrays, bool arraysGiven, int16_t& first,
                          int16_t& last);
     void save(forms::Form* window, int16_t first, int16_t last, const QString& table,
@@ -79,18 +89,16 @@ class BasicFunctions {
     void update(forms::Form* window, int16_t first, int16_t last, const QString& recordQuery,
                 const QString& refreshQuery, const Arrays& arrays);
     void abandonWrite(buttons::StyledButton* button);
-    // Writes the boxes into the row the query selects (or a new one) and, in the frequency-type
-    // window, the type's rules, all in one group of writes. False, with nothing written, when a
-    // value cannot be stored (reported here) or the database refused a query (reported by the
-    // query runner); a refused row raises the database's error and writes nothing either.
-    // The written row's `keyField` is left in writtenKey_.
-    bool writeRecord(forms::Form* window, const QString& query, bool adding, int16_t first,
-                     int16_t last, const Arrays& arrays, const char* rulesProcedure,
-                     const QString& keyField = {});
+    // Writes the boxes into the row and, in the frequency-type window, the type's rules, all in
+    // one group of writes. False, with nothing written, when a value cannot be stored (reported
+    // here) or the database refused a query (reported by the query runner); a refused row
+    // raises the database's error and writes nothing either. The written row's key field is
+    // left in writtenKey_.
+    bool writeRecord(forms::Form* window, const RowWrite& write, int16_t first, int16_t last,
+                     const Arrays& arrays);
     // The same inside the group of writes; a refusal of the write check is left in `refusal`.
-    bool writeInGroup(forms::Form* window, const QString& query, bool adding, int16_t first,
-                      int16_t last, const Arrays& arrays, const char* rulesProcedure,
-                      const QString& keyField, QString& refusal);
+    bool writeInGroup(forms::Form* window, const RowWrite& write, int16_t first, int16_t last,
+                      const Arrays& arrays, QString& refusal);
     // The index of the first box whose text its field cannot take; nothing else is written then.
     std::optional<int> writeFields(forms::Form* window, int16_t first, int16_t last,
                                    const Arrays& arrays);

@@ -12,6 +12,7 @@
 #include "activex/timer.h"
 #include "ado/value_text.h"
 #include "core/shell/due_check.h"
+#include "core/shell/first_paint.h"
 #include "core/shell/menu_pictures.h"
 #include "core/shell/menu_targets.h"
 #include "core/shell/menu_tree.h"
@@ -62,11 +63,14 @@ ax::PropertyBag explorerBarValues() {
 }  // namespace
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
-    // The due check comes a second after the window begins to load, however long its
-    // controls take to make.
+    // The due check comes a second after the window is on the screen, drawn whole, however
+    // long its load takes (building the ribbon lets events run): the lists it opens lie over
+    // the main window, never in its place.
     tmrMDue = new ax::TimerControl(this, QStringLiteral("tmrMDue"));
+    tmrMDue->setEnabled(false);
     tmrMDue->setInterval(1000);
     connect(tmrMDue, &ax::TimerControl::Timer, this, &frmMain::tmrMDue_Timer);
+    WhenFirstPainted(this, [this] { tmrMDue->setEnabled(true); });
     setWindowFlag(Qt::FramelessWindowHint);  // the ribbon is the title bar
     setClientSize(13500, 9000);
     ImageList1 = new ax::ImageListObject(this);

@@ -1,8 +1,9 @@
 #pragma once
 // frmMain: the window a user works from. Its hidden menu tree, enabled by the session's
 // privileges, is shown as the ribbon's tabs, categories and buttons and as the explorer
-// bar's groups and items; every click goes to OpenMenuItem. One second after it loads, the
-// due check runs. The status bar shows who is logged in, since when, and the session id.
+// bar's groups and items; every click goes to OpenMenuItem. One second after it is first
+// drawn on the screen, the due check runs. The status bar shows who is logged in, since when, and
+// the session id.
 
 #include <memory>
 

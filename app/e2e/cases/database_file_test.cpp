@@ -1,6 +1,7 @@
 // The database file under conditions the program does not choose: its folder mounted
 // read-only while the program runs, a save interrupted and the folder mounted read-only
-// before the program starts, and a second program on the same file saving at the same moment.
+// before the program starts, and a second program on the same file saving or adding at the
+// same moment.
 // Mounting needs the privilege to mount; without it the cases that mount are skipped, saying
 // so.
 
@@ -264,6 +265,105 @@ TEST(TwoPrograms, SavesPressedTogetherBothWaitAndCommit) {
     EXPECT_EQ(locationName(first, QStringLiteral("1")), QStringLiteral("North by the first"));
     EXPECT_EQ(locationName(first, QStringLiteral("2")), QStringLiteral("South by the second"));
 }
+
+// A window that makes the key of each new record itself, and how a user fills a new record
+// there (`n` tells the two programs' records apart).
+struct Adding {
+    const char* name;
+    const char* menuItem;
+    const char* window;
+    const char* table;
+    void (*fill)(Session& s, int n);
+};
+
+void PrintTo(const Adding& a, std::ostream* os) {
+    *os << a.name;
+}
+
+const Adding kAddings[] = {
+    {"Staff", "Staff", "frmStaff", "tblStaff",
+     [](Session& s, int n) {
+         const QString w = QStringLiteral("frmStaff");
+         s.typeInto(w, QStringLiteral("txtObject"), QStringLiteral("Ada"), 0);
+         s.typeInto(w, QStringLiteral("txtObject"), QStringLiteral("Program %1").arg(n), 1);
+         s.clickWidget(w, QStringLiteral("cmbObject"), 2);
+         s.input().key(QStringLiteral("Down"));
+         s.input().key(QStringLiteral("Return"));
+         s.waitUntil(
+             [&] {
+                 return !s.widget(w, QStringLiteral("txtObject"), 2)["text"].toString().isEmpty();
+             },
+             QStringLiteral("the sex chosen"));
+         s.pickItem(w, 3, QStringLiteral("Works"), QStringLiteral("1"));
+         s.clickWidget(w, QStringLiteral("vbTab"), 1);
+         s.typeInto(w, QStringLiteral("txtObject"), QStringLiteral("program%1").arg(n), 8);
+         for (const int box : {0, 1})
+             s.typeInto(w, QStringLiteral("txtObjectx"), QStringLiteral("Pass-word-%1").arg(n),
+                        box);
+         s.clickWidget(w, QStringLiteral("vbCheck"));
+     }},
+    {"FrequencyType", "Frequency Type", "frmFrequencyType", "tblFrequency",
+     [](Session& s, int n) {
+         s.typeInto(QStringLiteral("frmFrequencyType"), QStringLiteral("txtObject"),
+                    QStringLiteral("Every day, program %1").arg(n), 1);
+     }},
+};
+
+class TwoProgramsAdding : public ::testing::TestWithParam<Adding> {};
+
+// Two programs on one file, each adding a record in a window that makes its keys: Save is
+// pressed in both, 20 ms apart, while a third program holds the write lock, so both have made
+// the same next key by then. Both records are kept, each with a key of its own.
+TEST_P(TwoProgramsAdding, BothRecordsAreKeptWithKeysOfTheirOwn) {
+    const Adding& a = GetParam();
+    const QString window = QLatin1String(a.window);
+    Session first([](TestDatabase& db) { seedRegisters(db); });
+    const QString shared = first.program().databasePath();
+    Session second([&](TestDatabase& db) {
+        ASSERT_TRUE(QFile::remove(db.path()));
+        ASSERT_TRUE(QFile::link(shared, db.path()));
+    });
+    const QString count = QStringLiteral("select count(*) from ") + QLatin1String(a.table);
+    const int before = first.database()->value(count).toInt();
+    int n = 0;
+    for (Session* s : {&first, &second}) {
+        s->logIn();
+        s->openFromExplorer(QLatin1String(a.menuItem), window);
+        s->clickWidget(window, QStringLiteral("vbNew"));
+        waitForCaption(*s, window, QStringLiteral("vbNew"), QStringLiteral("Save"));
+        a.fill(*s, ++n);
+    }
+    const QPoint saveFirst = centreOf(first.widget(window, QStringLiteral("vbNew")));
+    const QPoint saveSecond = centreOf(second.widget(window, QStringLiteral("vbNew")));
+
+    auto holder = first.database();
+    holder->exec(QStringLiteral("begin immediate"));
+    XInput handFirst(first.display().connection());
+    XInput handSecond(second.display().connection());
+    handFirst.quickClick(saveFirst);
+    handFirst.sync();
+    QThread::msleep(20);
+    handSecond.quickClick(saveSecond);
+    handSecond.sync();
+    QElapsedTimer held;
+    held.start();
+    bool bothWaiting = false;
+    while (!bothWaiting && held.elapsed() < 3000)
+        bothWaiting = waiting(first) && waiting(second);
+    holder->exec(QStringLiteral("commit"));
+    EXPECT_TRUE(bothWaiting) << "the programs did not wait for the write lock";
+
+    for (Session* s : {&first, &second}) {
+        const QString shown = s->waitForBox()["text"].toString();
+        s->shot(QStringLiteral("saved"));
+        s->answerBox(QStringLiteral("OK"));
+        EXPECT_EQ(shown, QStringLiteral("Database Was Successfully Updated!"));
+    }
+    EXPECT_EQ(first.database()->value(count).toInt(), before + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TwoProgramsAdding, ::testing::ValuesIn(kAddings),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -1,6 +1,6 @@
 // The staff window worked with the keyboard: Tab and Shift+Tab walk every box of its General
-// page in order, the pick lists take only their own items, and the boxes under them take no
-// typing, paste or focus.
+// page in order and go round the page in front only, the pick lists take only their own items,
+// and the boxes under them take no typing, paste or focus.
 
 #include <gtest/gtest.h>
 
@@ -48,12 +48,28 @@ class StaffKeys : public GroupFixture<StaffKeysGroup> {
     QString text(const QString& name, int index) {
         return s().widget(kWindow, name, index)["text"].toString();
     }
+    QStringList walkRound(const QString& start, bool back);
     void close() {
         s().clickWidget(kWindow, QStringLiteral("vbExit"));  // Cancel
         s().clickWidget(kWindow, QStringLiteral("vbExit"));
         s().waitForWindowGone(kWindow);
     }
 };
+
+// The controls Tab (or Shift+Tab) reaches from the start, each once, until it comes round
+// to the start again; the page buttons and the record buttons are among them.
+QStringList StaffKeys::walkRound(const QString& start, bool back) {
+    QStringList reached;
+    QString at = start;
+    for (int i = 0; i < 40; ++i) {
+        s().input().key(QStringLiteral("Tab"), back);
+        at = focusedAfter(at);
+        if (at == start || at.isEmpty()) return reached;
+        reached << at;
+    }
+    ADD_FAILURE() << "Tab never came back to " << start.toStdString();
+    return reached;
+}
 
 TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
     openNew();
@@ -75,6 +91,67 @@ TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
     QStringList expected = kGeneralOrder;
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(backward, expected);
+    close();
+}
+
+// What each page holds that the keys reach, and what they reach on either page: the page
+// buttons and the record buttons that are not greyed in New mode.
+const QStringList kGeneralPage = {QStringLiteral("dcmbObject(12)"), QStringLiteral("vbLink(12)"),
+                                  QStringLiteral("txtObject(0)"),   QStringLiteral("txtObject(1)"),
+                                  QStringLiteral("cmbObject(2)"),   QStringLiteral("dcmbObject(3)"),
+                                  QStringLiteral("txtObject(4)"),   QStringLiteral("txtObject(5)"),
+                                  QStringLiteral("txtObject(6)"),   QStringLiteral("txtObject(7)")};
+const QStringList kSystemPage = {QStringLiteral("txtObject(8)"),  QStringLiteral("txtObjectx(0)"),
+                                 QStringLiteral("txtObjectx(1)"), QStringLiteral("tv(-1)"),
+                                 QStringLiteral("vbCheck(-1)"),   QStringLiteral("vbUnCheck(-1)")};
+const QStringList kEitherPage = {QStringLiteral("vbTab(0)"),    QStringLiteral("vbTab(1)"),
+                                 QStringLiteral("vbNew(-1)"),   QStringLiteral("vbSearch(-1)"),
+                                 QStringLiteral("vbPrint(-1)"), QStringLiteral("vbExit(-1)")};
+
+// Tab and Shift+Tab go round the page in front, past both its ends and back to where they
+// began, reaching the page and record buttons and never a control of the page behind.
+TEST_F(StaffKeys, TabAndShiftTabGoRoundThePageInFrontOnly) {
+    openNew();
+    struct Page {
+        int tab;
+        int box;  // of txtObject, where the walks start
+        const QStringList& shown;
+    };
+    const Page pages[] = {{0, 7, kGeneralPage}, {1, 8, kSystemPage}};
+    for (const Page& page : pages) {
+        s().clickWidget(kWindow, QStringLiteral("vbTab"), page.tab);
+        s().clickWidget(kWindow, QStringLiteral("txtObject"), page.box);
+        const QString start = QStringLiteral("txtObject(%1)").arg(page.box);
+        ASSERT_EQ(focusedAfter({}), start);
+        for (const bool back : {false, true}) {
+            const QStringList reached = walkRound(start, back);
+            s().shot(QStringLiteral("page-%1-%2").arg(page.tab).arg(back ? "back" : "on"));
+            for (const QString& control : reached)
+                EXPECT_TRUE(page.shown.contains(control) || kEitherPage.contains(control))
+                    << control.toStdString() << " is not on page " << page.tab << ": "
+                    << reached.join(' ').toStdString();
+            for (const QString& control : kEitherPage)
+                EXPECT_TRUE(reached.contains(control))
+                    << control.toStdString() << " not reached: " << reached.join(' ').toStdString();
+        }
+    }
+    close();
+}
+
+// What is typed after two Tabs from the General page's last box goes to no box of the page
+// behind it.
+TEST_F(StaffKeys, TypingAfterTabsFromTheLastBoxReachesNoBoxBehind) {
+    openNew();
+    s().clickWidget(kWindow, QStringLiteral("txtObject"), 7);
+    ASSERT_EQ(focusedAfter({}), QStringLiteral("txtObject(7)"));
+    s().input().key(QStringLiteral("Tab"));
+    s().input().key(QStringLiteral("Tab"));
+    s().input().type(QStringLiteral("ghost"));
+    s().settle();
+    s().shot(QStringLiteral("typed"));
+    EXPECT_EQ(text(QStringLiteral("txtObject"), 8), QString());
+    for (const int box : {0, 1})
+        EXPECT_EQ(text(QStringLiteral("txtObjectx"), box), QString()) << box;
     close();
 }
 

@@ -1,7 +1,7 @@
 // The suite's eyes inside the program: loaded into it with LD_PRELOAD, it answers questions
 // about what the program shows on a local socket named by BRANTISOL_E2E_PROBE. It only
-// reads (but for the caret it stops for the benchmarks); every input the suite gives goes
-// through the X server.
+// reads (but for the caret it stops for the benchmarks, and a case may have it stall the main
+// window's load); every input the suite gives goes through the X server.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 
 #include "probe/paint_clock.h"
 #include "probe/probe_queries.h"
+#include "probe/ribbon_delay.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void serve(QLocalSocket* socket) {
 }
 
 void startProbe() {
+    probe::delayRibbonBuildWhenAsked();
     const QString path = qEnvironmentVariable("BRANTISOL_E2E_PROBE");
     if (path.isEmpty()) return;
     auto* server = new QLocalServer(QCoreApplication::instance());
