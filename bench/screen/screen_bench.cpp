@@ -267,6 +267,16 @@ void timeOpening(benchmark::State& state, const Opening& o) {
 // the log-in leaves it.
 enum class SiteState { AsGenerated, RolledAtLogIn };
 
+// The minimal's table of the query, shown once in the window's size: its time to the last paint.
+void timeMinimalTableShown(benchmark::State& state, SiteDatabase& site, const QString& window,
+                           const QString& sql) {
+    state.SetIterationTime(seconds(timeMinimal([&] {
+        std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
+        countRows(state, *table);
+        return table;
+    })));
+}
+
 void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql,
                       SiteState siteState = SiteState::AsGenerated) {
     SiteDatabase& site = screen::site();
@@ -274,11 +284,7 @@ void timeMinimalTable(benchmark::State& state, const QString& window, const QStr
     if (siteState == SiteState::RolledAtLogIn)
         rollOverdueRules(site.raw(), QDateTime::currentDateTime());
     for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(seconds(timeMinimal([&] {
-            std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
-            countRows(state, *table);
-            return table;
-        })));
+        timeMinimalTableShown(state, site, window, sql);
 }
 
 void BM_Screen_DueListWeek(benchmark::State& state) {
@@ -351,11 +357,7 @@ void timeMinimalFirstTable(benchmark::State& state, const QString& window, const
             rollOverdueRules(site.raw(), QDateTime::currentDateTime());
             site.reopen();
         }
-        state.SetIterationTime(seconds(timeMinimal([&] {
-            std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
-            countRows(state, *table);
-            return table;
-        })));
+        timeMinimalTableShown(state, site, window, sql);
     }
 }
 

@@ -219,6 +219,29 @@ bool waiting(Session& s) {
     return s.ask({{"q", "windows"}}, 500).isEmpty();
 }
 
+// Clicks the first program's button, then 20 ms later the second's, while a third connection
+// holds the file's write lock; the lock is let go once both wait for it (or after 3 seconds).
+// The clicks are sent without waiting for the programs to read them: each save holds its
+// program. Answers whether both were seen waiting.
+bool clickBothWhileLocked(Session& first, Session& second, QPoint atFirst, QPoint atSecond) {
+    auto holder = first.database();
+    holder->exec(QStringLiteral("begin immediate"));
+    XInput handFirst(first.display().connection());
+    XInput handSecond(second.display().connection());
+    handFirst.quickClick(atFirst);
+    handFirst.sync();
+    QThread::msleep(20);
+    handSecond.quickClick(atSecond);
+    handSecond.sync();
+    QElapsedTimer held;
+    held.start();
+    bool bothWaiting = false;
+    while (!bothWaiting && held.elapsed() < 3000)
+        bothWaiting = waiting(first) && waiting(second);
+    holder->exec(QStringLiteral("commit"));
+    return bothWaiting;
+}
+
 // Two programs on one file, each updating its own location: Update is pressed in both, 20 ms
 // apart, while a third program holds the write lock. Both wait for it, and both save once it
 // is let go.
@@ -239,23 +262,8 @@ TEST(TwoPrograms, SavesPressedTogetherBothWaitAndCommit) {
     const QPoint updateFirst = centreOf(first.widget(kLocations, QStringLiteral("vbEdit")));
     const QPoint updateSecond = centreOf(second.widget(kLocations, QStringLiteral("vbEdit")));
 
-    auto holder = first.database();
-    holder->exec(QStringLiteral("begin immediate"));
-    // Sent without waiting for the programs to read them: each save holds its program.
-    XInput handFirst(first.display().connection());
-    XInput handSecond(second.display().connection());
-    handFirst.quickClick(updateFirst);
-    handFirst.sync();
-    QThread::msleep(20);
-    handSecond.quickClick(updateSecond);
-    handSecond.sync();
-    QElapsedTimer held;
-    held.start();
-    bool bothWaiting = false;
-    while (!bothWaiting && held.elapsed() < 3000)
-        bothWaiting = waiting(first) && waiting(second);
-    holder->exec(QStringLiteral("commit"));
-    EXPECT_TRUE(bothWaiting) << "the programs did not wait for the write lock";
+    EXPECT_TRUE(clickBothWhileLocked(first, second, updateFirst, updateSecond))
+        << "the programs did not wait for the write lock";
 
     for (Session* s : {&first, &second}) {
         EXPECT_EQ(s->waitForBox()["text"].toString(),
@@ -336,22 +344,8 @@ TEST_P(TwoProgramsAdding, BothRecordsAreKeptWithKeysOfTheirOwn) {
     const QPoint saveFirst = centreOf(first.widget(window, QStringLiteral("vbNew")));
     const QPoint saveSecond = centreOf(second.widget(window, QStringLiteral("vbNew")));
 
-    auto holder = first.database();
-    holder->exec(QStringLiteral("begin immediate"));
-    XInput handFirst(first.display().connection());
-    XInput handSecond(second.display().connection());
-    handFirst.quickClick(saveFirst);
-    handFirst.sync();
-    QThread::msleep(20);
-    handSecond.quickClick(saveSecond);
-    handSecond.sync();
-    QElapsedTimer held;
-    held.start();
-    bool bothWaiting = false;
-    while (!bothWaiting && held.elapsed() < 3000)
-        bothWaiting = waiting(first) && waiting(second);
-    holder->exec(QStringLiteral("commit"));
-    EXPECT_TRUE(bothWaiting) << "the programs did not wait for the write lock";
+    EXPECT_TRUE(clickBothWhileLocked(first, second, saveFirst, saveSecond))
+        << "the programs did not wait for the write lock";
 
     for (Session* s : {&first, &second}) {
         const QString shown = s->waitForBox()["text"].toString();
