@@ -79,5 +79,15 @@ TEST(DueCheckOverTheMainWindow, ListsOpenOverTheDrawnMainWindowHoweverLongItsLoa
                 QStringLiteral("the main window to have the keys"));
 }
 
+// The benchmarks time every paint through the probe, which dispatches each expose itself: the
+// program's own wait for its main window's expose still sees it, and the check still comes.
+TEST(DueCheckOverTheMainWindow, ComesAlsoWhileThePaintsAreTimed) {
+    Session s(&seedBothLists);
+    s.ask({{"q", "watchPaints"}});
+    s.submitLogIn();
+    s.waitForWindow(QStringLiteral("frmMaintainanceDue"));
+    EXPECT_FALSE(s.window(kMain).isEmpty());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -56,6 +56,7 @@ bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type != QEvent::UpdateRequest && type != QEvent::Expose) return false;
+    if (event == dispatching_) return false;  // on its way, through the window's own filters
     const QWidget* window = nullptr;
     if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
         window = static_cast<QWidget*>(watched);
@@ -64,7 +65,11 @@ bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
     if (!window) return false;
     const QString key = keyOf(window);
     const bool drawnBefore = std::exchange(drawn_, false);
-    watched->event(event);
+    // Dispatched whole, the program's own filters of the window included (what waits for the
+    // window's expose), not handed to the window alone.
+    QEvent* const outer = std::exchange(dispatching_, event);
+    QCoreApplication::instance()->notify(watched, event);
+    dispatching_ = outer;
     if (drawn_) {
         last_[key] = monotonicNs();
         if (shown_.remove(key)) first_[key] = last_[key];

@@ -34,8 +34,9 @@ class PaintClock final : public QObject {
     QHash<QString, qint64> last_;
     QHash<QString, qint64> first_;
     QHash<QString, qint64> hidden_;
-    QSet<QString> shown_;  // shown, not painted yet
-    bool drawn_ = false;   // a widget painted since the window's update began
+    QSet<QString> shown_;            // shown, not painted yet
+    bool drawn_ = false;             // a widget painted since the window's update began
+    QEvent* dispatching_ = nullptr;  // the update or expose being timed
 };
 
 }  // namespace probe
