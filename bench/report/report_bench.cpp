@@ -65,7 +65,7 @@ void firstPageShown(benchmark::State& state, Compose compose) {
         state.ResumeTiming();
         auto composer = std::make_unique<report::PageComposer>(layout, std::move(read), setup);
         compose(*composer);
-        const QImage first = report::renderPage(composer->document(), 0);
+        const QImage first = report::renderPage(*composer, 0);
         benchmark::DoNotOptimize(first.constBits());
         state.PauseTiming();
         composer.reset();
@@ -75,7 +75,7 @@ void firstPageShown(benchmark::State& state, Compose compose) {
 }
 
 void BM_Report_WholeComposeFirstPage(benchmark::State& state) {
-    firstPageShown(state, [](report::PageComposer& composer) { composer.finish(); });
+    firstPageShown(state, [](report::PageComposer& composer) { composer.composeAll(); });
 }
 BENCHMARK(BM_Report_WholeComposeFirstPage)->Unit(benchmark::kMillisecond);
 

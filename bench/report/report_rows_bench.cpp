@@ -126,14 +126,13 @@ void firstPageFromRecordset(benchmark::State& state, Rows rows) {
     for ([[maybe_unused]] auto _ : state) {
         report::PageComposer composer(layout, rows(rs, layout.top), report::PageSetup{});
         composer.composeNextPage();
-        benchmark::DoNotOptimize(composer.document().pages.size());
+        benchmark::DoNotOptimize(composer.pageCount());
     }
 }
 
 void BM_Report_FirstPageRowsReadAsNeeded(benchmark::State& state) {
     firstPageFromRecordset(state, [](ado::Recordset& rs, const report::Band& band) {
-        auto reader = std::make_shared<report::BandRowReader>(rs, band);
-        return report::PageComposer::RowSource([reader] { return reader->next(); });
+        return std::make_unique<report::BandRowReader>(rs, band);
     });
 }
 BENCHMARK(BM_Report_FirstPageRowsReadAsNeeded)->Unit(benchmark::kMillisecond);

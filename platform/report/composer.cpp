@@ -9,6 +9,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace report {
 
@@ -48,19 +50,34 @@ qreal widestWord(const QFont& font, const QString& text) {
     return std::ceil(widest);
 }
 
-// Places items page by page; a new page gets its header and footer at once.
+// Where the writer is on its pages: enough to go on writing from there.
+struct WriterPlace {
+    int pageNumber = 0;  // the page being written; 0 before the first
+    qreal y = 0;
+    qreal bodyTop = 0;
+};
+
+// Places items page by page; a new page gets its header and footer at once. Each page is
+// handed on as it is complete.
 class PageWriter {
   public:
-    PageWriter(const ReportLayout& layout, const PageSetup& setup)
-        : layout_(layout), setup_(setup) {
-        doc_.caption = layout.caption;
-        doc_.pageSize = setup.size;
+    using PageDone = std::function<void(int number, Page&& page)>;
+
+    // Begins the first page, or goes on from a place on a page whose items so far are not
+    // there (that page is handed on incomplete).
+    PageWriter(const ReportLayout& layout, const PageSetup& setup, PageDone done,
+               const WriterPlace& from)
+        : layout_(layout), setup_(setup), done_(std::move(done)) {
         left_ = setup.margins.left();
         width_ = setup.size.width() - setup.margins.left() - setup.margins.right();
         bottom_ = setup.size.height() - setup.margins.bottom() - kFooter;
-        newPage();
+        pageNumber_ = from.pageNumber;
+        y_ = from.y;
+        bodyTop_ = from.bodyTop;
+        if (pageNumber_ == 0) newPage();
     }
 
+    WriterPlace place() const { return {pageNumber_, y_, bodyTop_}; }
     qreal left() const { return left_; }
     qreal width() const { return width_; }
     qreal y() const { return y_; }
@@ -76,7 +93,7 @@ class PageWriter {
     void setPageStart(std::function<void()> start) { pageStart_ = std::move(start); }
 
     void newPage() {
-        if (pageNumber_ > 0) doc_.pages.push_back(std::move(current_));
+        if (pageNumber_ > 0) done_(pageNumber_, std::move(current_));
         current_ = Page();
         ++pageNumber_;
         y_ = setup_.margins.top();
@@ -98,10 +115,8 @@ class PageWriter {
         page().items.emplace_back(LineItem{QLineF(from, y, to, y), color, 0.5});
     }
 
-    // The complete pages; the page being laid out joins them when the next one starts.
-    const Document& document() const { return doc_; }
-    // Adds the page being laid out to the document: the last page is complete.
-    void finish() { doc_.pages.push_back(std::move(current_)); }
+    // Hands on the page being written: the last page is complete.
+    void finish() { done_(pageNumber_, std::move(current_)); }
 
   private:
     Page& page() { return current_; }
@@ -135,7 +150,7 @@ class PageWriter {
 
     const ReportLayout& layout_;
     const PageSetup& setup_;
-    Document doc_;
+    PageDone done_;
     Page current_;
     int pageNumber_ = 0;
     std::function<void()> pageStart_;
@@ -297,28 +312,89 @@ class BlocksBand {
     QFont valueFont_ = reportFont(10, false);
 };
 
+// The rows of a list, in order; a copy of a row is given each time.
+class RowList final : public RowSource {
+  public:
+    explicit RowList(std::vector<ReportRow> rows) : rows_(std::move(rows)) {}
+    std::optional<ReportRow> next() override {
+        if (next_ >= rows_.size()) return std::nullopt;
+        return rows_[next_++];
+    }
+    int64_t mark() override { return int64_t(next_); }
+    void seek(int64_t mark) override { next_ = size_t(mark); }
+
+  private:
+    std::vector<ReportRow> rows_;
+    size_t next_ = 0;
+};
+
+// Most pages kept composed: the few around the one shown, and the last ones composed.
+constexpr size_t kKeptPages = 8;
+
 }  // namespace
 
+// Where a step of the composition began: composing from there again gives the same pages.
+struct PageComposer::Start {
+    int64_t row = 0;    // the source's mark of the row being laid out, or of the next one
+    size_t detail = 0;  // the next detail row of that row, in a group's detail
+    bool inDetail = false;
+    WriterPlace place;  // page 0: the report's beginning
+};
+
 // The rows laid out one at a time: a row of the top band, or a group's block or one of its
-// detail rows. Pages are complete when the next one starts, or when the rows run out.
+// detail rows. Pages are handed on when the next one starts, or when the rows run out.
 class PageComposer::Sequence {
   public:
-    Sequence(ReportLayout layout, RowSource rows, PageSetup setup)
-        : layout_(std::move(layout)),
-          rows_(std::move(rows)),
-          setup_(std::move(setup)),
-          writer_(layout_, setup_) {
+    using PageDone = PageWriter::PageDone;
+
+    // From the report's beginning, or from where a step began (the page it began on is not
+    // handed on: its items before that step are not there).
+    Sequence(const ReportLayout& layout, RowSource& rows, const PageSetup& setup, PageDone done,
+             const Start& from)
+        : layout_(layout),
+          rows_(rows),
+          resumedPage_(from.place.pageNumber),
+          done_(std::move(done)),
+          writer_(
+              layout, setup,
+              [this](int number, Page&& page) {
+                  if (number > resumedPage_) done_(number, std::move(page));
+              },
+              from.place) {
+        const bool resumed = from.place.pageNumber > 0;
+        rows_.seek(from.row);
         if (layout_.detail || layout_.top.arrangement == Arrangement::Blocks)
             blocks_.emplace(writer_, layout_.top, 0, layout_.detail.has_value());
         else
-            startColumns(layout_.top, 0);
+            startColumns(layout_.top, 0, !resumed);
+        if (!from.inDetail) return;
+        currentRow_ = from.row;
+        current_ = rows_.next();
+        detail_ = from.detail;
+        if (current_) startDetail(false);
     }
 
-    const Document& document() const { return writer_.document(); }
     bool finished() const { return finished_; }
+    // The page being laid out.
+    int pageNumber() const { return writer_.place().pageNumber; }
+    // Whether the page of that number is the one being laid out, whole from its beginning.
+    bool laysOutWhole(int number) const {
+        return !finished_ && number == pageNumber() && number > resumedPage_;
+    }
+    // Where the last step began.
+    const Start& stepStart() const { return stepStart_; }
+    // The source was moved by another sequence: it is put back here before the next step.
+    void park(int64_t mark) { parked_ = mark; }
+    void unpark() {
+        if (parked_) rows_.seek(*std::exchange(parked_, std::nullopt));
+    }
 
     void step() {
-        if (!current_) current_ = rows_();
+        if (!current_) {
+            currentRow_ = rows_.mark();
+            current_ = rows_.next();
+        }
+        stepStart_ = Start{currentRow_, detail_, inDetail_, writer_.place()};
         if (!current_) {
             writer_.finish();
             finished_ = true;
@@ -337,30 +413,38 @@ class PageComposer::Sequence {
     }
 
   private:
-    // Column headings now and at the top of every later page, until the band ends.
-    void startColumns(const Band& band, qreal indent) {
+    // Column headings at the top of every later page, until the band ends; and now, unless
+    // the band goes on from an earlier page.
+    void startColumns(const Band& band, qreal indent, bool headingsNow) {
         columns_.emplace(writer_, band, indent);
         writer_.setPageStart([this] { columns_->headings(); });
-        columns_->headings();
+        if (headingsNow) columns_->headings();
+    }
+
+    void startDetail(bool headingsNow) {
+        inDetail_ = true;
+        if (layout_.detail->arrangement == Arrangement::Blocks)
+            detailBlocks_.emplace(writer_, *layout_.detail, kDetailIndent, false);
+        else
+            startColumns(*layout_.detail, kDetailIndent, headingsNow);
     }
 
     void groupStep(const ReportRow& group) {
         blocks_->block(group.texts, group.children.empty() ? 0 : kGroupKeepWith);
         if (group.children.empty()) return endGroup();
-        inDetail_ = true;
         detail_ = 0;
-        if (layout_.detail->arrangement == Arrangement::Blocks)
-            detailBlocks_.emplace(writer_, *layout_.detail, kDetailIndent, false);
-        else
-            startColumns(*layout_.detail, kDetailIndent);
+        startDetail(true);
     }
 
     void detailStep(const ReportRow& group) {
-        const QStringList& texts = group.children[detail_++].texts;
-        if (columns_)
-            columns_->row(texts);
-        else
-            detailBlocks_->block(texts);
+        // A group read again may have fewer rows than when its pages were first composed.
+        if (detail_ < group.children.size()) {
+            const QStringList& texts = group.children[detail_++].texts;
+            if (columns_)
+                columns_->row(texts);
+            else
+                detailBlocks_->block(texts);
+        }
         if (detail_ < group.children.size()) return;
         writer_.setPageStart(nullptr);
         columns_.reset();
@@ -374,53 +458,147 @@ class PageComposer::Sequence {
         current_.reset();
     }
 
-    const ReportLayout layout_;
-    RowSource rows_;
-    const PageSetup setup_;
+    const ReportLayout& layout_;
+    RowSource& rows_;
+    const int resumedPage_;
+    PageDone done_;
     PageWriter writer_;
     std::optional<BlocksBand> blocks_;        // the top band in blocks, or the groups
     std::optional<ColumnsBand> columns_;      // the top band or a group's detail in columns
     std::optional<BlocksBand> detailBlocks_;  // a group's detail in blocks
     std::optional<ReportRow> current_;        // the top row being laid out
+    int64_t currentRow_ = 0;                  // its mark
     size_t detail_ = 0;                       // the next detail row of the current group
     bool inDetail_ = false;
     bool finished_ = false;
+    Start stepStart_;
+    std::optional<int64_t> parked_;
 };
 
-PageComposer::PageComposer(ReportLayout layout, RowSource rows, PageSetup setup)
-    : sequence_(std::make_unique<Sequence>(std::move(layout), std::move(rows), std::move(setup))) {}
+PageComposer::PageComposer(ReportLayout layout, std::unique_ptr<RowSource> rows, PageSetup setup)
+    : layout_(std::move(layout)), setup_(std::move(setup)), rows_(std::move(rows)) {
+    Start beginning;
+    beginning.row = rows_->mark();
+    starts_.push_back(beginning);
+    first_ = std::make_unique<Sequence>(
+        layout_, *rows_, setup_,
+        [this](int number, Page&& page) {
+            ++complete_;
+            if (collecting_) collecting_->push_back(page);
+            keep(number - 1, std::move(page));
+        },
+        beginning);
+    onSource_ = first_.get();
+}
 
 PageComposer::PageComposer(ReportLayout layout, std::vector<ReportRow> rows, PageSetup setup)
-    : PageComposer(
-          std::move(layout),
-          [rows = std::move(rows), next = size_t(0)]() mutable -> std::optional<ReportRow> {
-              if (next == rows.size()) return std::nullopt;
-              return std::move(rows[next++]);
-          },
-          std::move(setup)) {}
+    : PageComposer(std::move(layout), std::make_unique<RowList>(std::move(rows)),
+                   std::move(setup)) {}
 
 PageComposer::~PageComposer() = default;
 
-const Document& PageComposer::document() const {
-    return sequence_->document();
+QString PageComposer::caption() const {
+    return layout_.caption;
+}
+
+QSizeF PageComposer::pageSize() const {
+    return setup_.size;
+}
+
+int PageComposer::pageCount() const {
+    return complete_;
 }
 
 bool PageComposer::finished() const {
-    return sequence_->finished();
+    return !first_;
 }
 
 void PageComposer::composeNextPage() {
-    composeUntil(int(document().pages.size()) + 1);
+    composeUntil(complete_ + 1);
 }
 
 void PageComposer::composeUntil(int count) {
-    while (!finished() && int(document().pages.size()) < count)
-        sequence_->step();
+    while (first_ && complete_ < count) {
+        runOn(*first_);
+        const int before = first_->pageNumber();
+        first_->step();
+        for (int number = before + 1; number <= first_->pageNumber(); ++number)
+            starts_.push_back(first_->stepStart());
+        if (first_->finished()) {
+            if (onSource_ == first_.get()) onSource_ = nullptr;
+            first_.reset();
+        }
+    }
 }
 
-const Document& PageComposer::finish() {
+void PageComposer::composeAll() {
     composeUntil(std::numeric_limits<int>::max());
-    return document();
+}
+
+const Page& PageComposer::page(int index) {
+    if (index >= complete_) composeUntil(index + 1);
+    if (index < 0 || index >= complete_) throw std::out_of_range("no such page of the report");
+    if (const Page* page = kept(index)) return *page;
+    return composeAgain(index);
+}
+
+Document PageComposer::finish() {
+    Document document{caption(), pageSize(), {}};
+    for (int index = 0; index < complete_; ++index)
+        document.pages.push_back(page(index));
+    // The pages left are taken as they are first composed.
+    collecting_ = &document.pages;
+    try {
+        composeAll();
+    } catch (...) {
+        collecting_ = nullptr;
+        throw;
+    }
+    collecting_ = nullptr;
+    return document;
+}
+
+const Page& PageComposer::composeAgain(int index) {
+    const int number = index + 1;
+    // Pages asked for one after another are composed by one sequence going on.
+    if (!again_ || !again_->laysOutWhole(number)) {
+        if (onSource_) onSource_->park(rows_->mark());
+        onSource_ = nullptr;
+        again_.reset();
+        again_ = std::make_unique<Sequence>(
+            layout_, *rows_, setup_,
+            [this](int done, Page&& page) { keep(done - 1, std::move(page)); },
+            starts_[size_t(index)]);
+        onSource_ = again_.get();
+    }
+    runOn(*again_);
+    const Page* page = nullptr;
+    while (!(page = kept(index)) && !again_->finished())
+        again_->step();
+    if (page) return *page;
+    static const Page missing;  // its rows are no longer there
+    return missing;
+}
+
+void PageComposer::runOn(Sequence& sequence) {
+    if (onSource_ == &sequence) return;
+    if (onSource_) onSource_->park(rows_->mark());
+    sequence.unpark();
+    onSource_ = &sequence;
+}
+
+const Page* PageComposer::kept(int index) {
+    const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                    [index](const auto& kept) { return kept.first == index; });
+    if (found == kept_.end()) return nullptr;
+    std::rotate(found, found + 1, kept_.end());  // the last used goes to the back
+    return &kept_.back().second;
+}
+
+void PageComposer::keep(int index, Page&& page) {
+    std::erase_if(kept_, [index](const auto& kept) { return kept.first == index; });
+    if (kept_.size() == kKeptPages) kept_.erase(kept_.begin());
+    kept_.emplace_back(index, std::move(page));
 }
 
 Document compose(const ReportLayout& layout, const std::vector<ReportRow>& rows,

@@ -1,6 +1,7 @@
 #pragma once
 // A composed report: its pages as lists of drawing items in points (1/72 inch) from the
-// page's top left corner. Painting, printing, PDF and the preview all draw these items.
+// page's top left corner. Painting, printing, PDF and the preview all draw these items, a page
+// at a time.
 
 #include <QColor>
 #include <QFont>
@@ -52,6 +53,33 @@ struct Document {
     QString caption;
     QSizeF pageSize;  // points
     std::vector<Page> pages;
+};
+
+// Pages drawn one at a time: a whole document, or a report's composer, which composes again a
+// page it let go when it is asked for it.
+class PageSource {
+  public:
+    virtual ~PageSource() = default;
+    virtual QString caption() const = 0;
+    virtual QSizeF pageSize() const = 0;
+    // The pages there are so far.
+    virtual int pageCount() const = 0;
+    // A page (0-based, below pageCount), valid until the next call of a member that is not
+    // const.
+    virtual const Page& page(int index) = 0;
+};
+
+// A whole document's pages.
+class DocumentPages final : public PageSource {
+  public:
+    explicit DocumentPages(const Document& document) : document_(document) {}
+    QString caption() const override { return document_.caption; }
+    QSizeF pageSize() const override { return document_.pageSize; }
+    int pageCount() const override { return int(document_.pages.size()); }
+    const Page& page(int index) override { return document_.pages.at(size_t(index)); }
+
+  private:
+    const Document& document_;
 };
 
 }  // namespace report

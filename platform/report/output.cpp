@@ -13,8 +13,8 @@ namespace report {
 
 namespace {
 
-QPageSize pageSizeOf(const Document& document) {
-    return QPageSize(document.pageSize, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+QPageSize pageSizeOf(const PageSource& pages) {
+    return QPageSize(pages.pageSize(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
 struct ItemPainter {
@@ -37,11 +37,11 @@ struct ItemPainter {
 
 // Paints pages first..last (0-based) on a device that starts a page per call of next.
 template <typename NextPage>
-void paintPages(QPainter& painter, const Document& document, qreal scale, int first, int last,
+void paintPages(QPainter& painter, PageSource& pages, qreal scale, int first, int last,
                 NextPage next) {
     for (int index = first; index <= last; ++index) {
         if (index > first) next();
-        paintPage(painter, document.pages[size_t(index)], scale);
+        paintPage(painter, pages.page(index), scale);
     }
 }
 
@@ -58,48 +58,58 @@ void paintPage(QPainter& painter, const Page& page, qreal scale) {
     painter.restore();
 }
 
-QImage renderPage(const Document& document, int pageIndex, qreal dotsPerInch) {
+QImage renderPage(PageSource& pages, int pageIndex, qreal dotsPerInch) {
     const qreal scale = dotsPerInch / 72.0;
-    QImage image((document.pageSize * scale).toSize(), QImage::Format_RGB32);
+    QImage image((pages.pageSize() * scale).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintPage(painter, document.pages.at(size_t(pageIndex)), scale);
+    paintPage(painter, pages.page(pageIndex), scale);
     return image;
 }
 
-void printDocument(const Document& document, QPrinter& printer) {
-    if (document.pages.empty()) return;
+QImage renderPage(const Document& document, int pageIndex, qreal dotsPerInch) {
+    DocumentPages pages(document);
+    return renderPage(pages, pageIndex, dotsPerInch);
+}
+
+void printDocument(PageSource& pages, QPrinter& printer) {
+    if (pages.pageCount() == 0) return;
     printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(document));
+    printer.setPageSize(pageSizeOf(pages));
     int first = 0;
-    int last = int(document.pages.size()) - 1;
+    int last = pages.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::clamp(printer.fromPage() - 1, 0, last);
         last = std::clamp(printer.toPage() - 1, first, last);
     }
     QPainter painter(&printer);
     if (!painter.isActive()) return;
-    paintPages(painter, document, printer.resolution() / 72.0, first, last,
+    paintPages(painter, pages, printer.resolution() / 72.0, first, last,
                [&printer] { printer.newPage(); });
 }
 
 bool writePdf(const Document& document, const QString& path) {
-    if (document.pages.empty()) return false;
+    DocumentPages pages(document);
+    return writePdf(pages, path);
+}
+
+bool writePdf(PageSource& pages, const QString& path) {
+    if (pages.pageCount() == 0) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter writer(&file);
-        writer.setPageSize(pageSizeOf(document));
+        writer.setPageSize(pageSizeOf(pages));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(300);
-        writer.setTitle(document.caption);
+        writer.setTitle(pages.caption());
         writer.setCreator(QStringLiteral("Brantisol"));
         QPainter painter(&writer);
         if (!painter.isActive()) {
             file.cancelWriting();
             return false;
         }
-        paintPages(painter, document, writer.resolution() / 72.0, 0, int(document.pages.size()) - 1,
+        paintPages(painter, pages, writer.resolution() / 72.0, 0, pages.pageCount() - 1,
                    [&writer] { writer.newPage(); });
     }
     return file.commit();

@@ -16,13 +16,15 @@ namespace report {
 void paintPage(QPainter& painter, const Page& page, qreal scale);
 
 // The page on white at the given resolution.
+QImage renderPage(PageSource& pages, int pageIndex, qreal dotsPerInch = 96);
 QImage renderPage(const Document& document, int pageIndex, qreal dotsPerInch = 96);
 
 // Prints every page (or the printer's chosen range) on the printer, full page.
-void printDocument(const Document& document, QPrinter& printer);
+void printDocument(PageSource& pages, QPrinter& printer);
 
-// Writes the document as a PDF file, replacing the file only when the whole document was
-// written. False, with any earlier file untouched, when it cannot be written.
+// Writes the pages as a PDF file, replacing the file only when every page was written. False,
+// with any earlier file untouched, when it cannot be written.
+bool writePdf(PageSource& pages, const QString& path);
 bool writePdf(const Document& document, const QString& path);
 
 }  // namespace report

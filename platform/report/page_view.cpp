@@ -16,8 +16,8 @@ const QColor kDesk(128, 128, 128);
 constexpr qreal kLeastZoom = 0.1, kMostZoom = 8.0;
 }  // namespace
 
-PageView::PageView(const Document& document, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document) {
+PageView::PageView(PageSource& pages, QWidget* parent)
+    : QAbstractScrollArea(parent), pages_(pages) {
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(20);
@@ -26,7 +26,7 @@ PageView::PageView(const Document& document, QWidget* parent)
 }
 
 QRect PageView::pageRect(int index) const {
-    const QSizeF size = document_.pageSize * zoom_;
+    const QSizeF size = pages_.pageSize() * zoom_;
     const int w = std::max(1, int(std::lround(size.width())));
     const int h = std::max(1, int(std::lround(size.height())));
     const int deskWidth = std::max(w + 2 * kGap, viewport()->width());
@@ -34,7 +34,7 @@ QRect PageView::pageRect(int index) const {
 }
 
 QSize PageView::deskSize() const {
-    if (document_.pages.empty()) return {0, 0};
+    if (pageCount() == 0) return {0, 0};
     const QRect last = pageRect(pageCount() - 1);
     return {last.width() + 2 * kGap, last.bottom() + 1 + kGap};
 }
@@ -59,14 +59,14 @@ void PageView::pagesAdded() {
 }
 
 int PageView::currentPage() const {
-    if (document_.pages.empty()) return -1;
+    if (pageCount() == 0) return -1;
     const int pitch = pageRect(1).top() - pageRect(0).top();
     const int middle = verticalScrollBar()->value() + viewport()->height() / 2 - kGap / 2;
     return std::clamp(middle / std::max(1, pitch), 0, pageCount() - 1);
 }
 
 void PageView::showPage(int index) {
-    if (document_.pages.empty()) return;
+    if (pageCount() == 0) return;
     index = std::clamp(index, 0, pageCount() - 1);
     verticalScrollBar()->setValue(pageRect(index).top() - kGap);
 }
@@ -81,15 +81,15 @@ void PageView::setZoom(qreal zoom) {
 }
 
 void PageView::fitWidth() {
-    if (document_.pageSize.width() > 0)
-        setZoom((viewport()->width() - 2 * kGap) / document_.pageSize.width());
+    if (pages_.pageSize().width() > 0)
+        setZoom((viewport()->width() - 2 * kGap) / pages_.pageSize().width());
     fit_ = Fit::Width;
 }
 
 void PageView::fitPage() {
-    if (document_.pageSize.isEmpty()) return;
-    setZoom(std::min((viewport()->width() - 2 * kGap) / document_.pageSize.width(),
-                     (viewport()->height() - 2 * kGap) / document_.pageSize.height()));
+    if (pages_.pageSize().isEmpty()) return;
+    setZoom(std::min((viewport()->width() - 2 * kGap) / pages_.pageSize().width(),
+                     (viewport()->height() - 2 * kGap) / pages_.pageSize().height()));
     fit_ = Fit::Page;
 }
 
@@ -119,7 +119,7 @@ void PageView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(viewport());
     painter.fillRect(event->rect(), kDesk);
-    if (document_.pages.empty()) return;
+    if (pageCount() == 0) return;
     const QPoint origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const QRect exposed = event->rect().translated(-origin);
     const int pitch = pageRect(1).top() - pageRect(0).top();
@@ -134,7 +134,7 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.setClipRect(onView);
         painter.translate(onView.topLeft());
-        paintPage(painter, document_.pages[size_t(index)], zoom_);
+        paintPage(painter, pages_.page(index), zoom_);
         painter.restore();
     }
 }

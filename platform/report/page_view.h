@@ -1,7 +1,8 @@
 #pragma once
-// A document's pages one under another on a grey desk, at a zoom: only the pages in view are
-// drawn, when they come into view, so a report of hundreds of pages shows its first page at
-// once. The document may grow while it shows (pages composed later join the desk).
+// A report's pages one under another on a grey desk, at a zoom: only the pages in view are
+// drawn (and asked of their source), when they come into view, so a report of hundreds of
+// pages shows its first page at once. The pages may grow in number while they show (pages
+// composed later join the desk).
 
 #include <QAbstractScrollArea>
 
@@ -12,9 +13,9 @@ namespace report {
 class PageView final : public QAbstractScrollArea {
     Q_OBJECT
   public:
-    PageView(const Document& document, QWidget* parent = nullptr);
+    PageView(PageSource& pages, QWidget* parent = nullptr);
 
-    int pageCount() const { return int(document_.pages.size()); }
+    int pageCount() const { return pages_.pageCount(); }
     // The page whose area holds the middle of the view (0-based).
     int currentPage() const;
     // Scrolls the top of the page (clamped to the document) to the top of the view.
@@ -47,7 +48,7 @@ class PageView final : public QAbstractScrollArea {
     QSize deskSize() const;
     void updateScrollBars();
 
-    const Document& document_;
+    PageSource& pages_;
     qreal zoom_ = 1.0;
     // Which of fitWidth and fitPage holds while the view is resized; neither once zoomed.
     enum class Fit { None, Width, Page } fit_ = Fit::Width;

@@ -45,10 +45,10 @@ PreviewService*& installed() {
 PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owner), pages_(pages) {
     setObjectName(QStringLiteral("ReportPreview"));
     pages_.composeNextPage();
-    setWindowTitle(document().caption);
+    setWindowTitle(pages_.caption());
     setSizeGripEnabled(true);
     resize(800, 600);
-    view_ = new PageView(document(), this);
+    view_ = new PageView(pages_, this);
     auto* toolBar = new QToolBar(this);
     toolBar->setMovable(false);
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
@@ -107,7 +107,7 @@ void PreviewDialog::composeSome() {
 }
 
 void PreviewDialog::composeAll() {
-    pages_.finish();
+    pages_.composeAll();
     pagesComposed();
 }
 
@@ -133,23 +133,22 @@ void PreviewDialog::askAndPrint() {
     composeAll();  // the page range offered is the whole report's
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(document().caption);
+    printer.setDocName(pages_.caption());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, view_->pageCount()));
-    if (dialog.exec() == QDialog::Accepted) printDocument(document(), printer);
+    if (dialog.exec() == QDialog::Accepted) printDocument(pages_, printer);
 }
 
 void PreviewDialog::askAndSavePdf() {
-    const QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
-                                                      document().caption + QStringLiteral(".pdf"),
-                                                      tr("PDF files (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, savePdf_->text(), pages_.caption() + QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
 bool PreviewDialog::saveAsPdf(QString path) {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     composeAll();
-    if (writePdf(document(), path)) return true;
+    if (writePdf(pages_, path)) return true;
     forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
                   forms::vbExclamation);
     return false;

@@ -24,8 +24,7 @@ class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
     PreviewDialog(PageComposer& pages, QWidget* owner);
-    // The pages composed so far.
-    const Document& document() const { return pages_.document(); }
+    PageComposer& pages() const { return pages_; }
     PageView* pageView() const { return view_; }
     // Shows the page (0-based), composing up to it first.
     void goToPage(int index);

@@ -42,6 +42,22 @@ std::optional<ReportRow> BandRowReader::next() {
     return row;
 }
 
+namespace {
+constexpr int64_t kAtTheEnd = -1;  // no row is left to read
+}  // namespace
+
+int64_t BandRowReader::mark() {
+    return recordset_.EOF_() ? kAtTheEnd : recordset_.Bookmark();
+}
+
+void BandRowReader::seek(int64_t mark) {
+    if (mark != kAtTheEnd) return recordset_.setBookmark(mark);
+    if (!recordset_.EOF_()) {
+        recordset_.MoveLast();
+        recordset_.MoveNext();
+    }
+}
+
 std::vector<ReportRow> readBandRows(ado::Recordset& recordset, const Band& band) {
     BandRowReader reader(recordset, band);
     std::vector<ReportRow> rows;

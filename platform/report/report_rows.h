@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,17 +20,30 @@ struct ReportRow {
     std::vector<ReportRow> children;  // detail rows of a grouped layout
 };
 
+// A report's rows in order, taken one at a time as the pages need them. A source can go back
+// to where it was: a page let go is composed again from the row it began with.
+class RowSource {
+  public:
+    virtual ~RowSource() = default;
+    // The next row, none after the last.
+    virtual std::optional<ReportRow> next() = 0;
+    // Where the next row would be read from; seek goes back there.
+    virtual int64_t mark() = 0;
+    virtual void seek(int64_t mark) = 0;
+};
+
 // Reads a band's rows one at a time, from the recordset's first row on, so that a report's
 // first page need not wait for the texts of every row (nor, opened with adAsyncFetch, for the
 // recordset to read them). The recordset must outlive the reader
 // and be moved by nothing else meanwhile. A field the recordset lacks raises 3265 here,
 // before any row is read. With a key field, each row also carries that field's value
-// (grouped layouts read a row's detail rows by it).
-class BandRowReader {
+// (grouped layouts read a row's detail rows by it). A mark is the bookmark of the next row.
+class BandRowReader final : public RowSource {
   public:
     BandRowReader(ado::Recordset& recordset, const Band& band, const QString& keyField = {});
-    // The next row, none after the last.
-    std::optional<ReportRow> next();
+    std::optional<ReportRow> next() override;
+    int64_t mark() override;
+    void seek(int64_t mark) override;
 
   private:
     ado::Recordset& recordset_;

@@ -22,19 +22,30 @@ std::vector<report::ReportRow> detailRowsOf(const RegisterReport& report, const 
     return report::readBandRows(detail, *report.layout.detail);
 }
 
-// The top rows, and a grouped report's detail rows with each, are read as the pages need them:
-// page 1 shows without waiting for the rest of the rows, nor for their texts. The source keeps
-// the recordset; the report must outlive it.
-report::PageComposer::RowSource reportRows(const RegisterReport& report,
-                                           const modDB::RecordsetPtr& recordset) {
-    auto reader = std::make_shared<report::BandRowReader>(*recordset, report.layout.top,
-                                                          report.groupKeyField);
-    return [&report, recordset, reader]() -> std::optional<report::ReportRow> {
-        std::optional<report::ReportRow> row = reader->next();
-        if (row && report.layout.detail) row->children = detailRowsOf(report, row->key);
+// The top rows, and a grouped report's detail rows with each, read as the pages need them:
+// page 1 shows without waiting for the rest of the rows, nor for their texts. A page composed
+// again reads its group's detail rows again. The source keeps the recordset; the report must
+// outlive it.
+class ReportRows final : public report::RowSource {
+  public:
+    ReportRows(const RegisterReport& report, modDB::RecordsetPtr recordset)
+        : report_(report),
+          recordset_(std::move(recordset)),
+          top_(*recordset_, report.layout.top, report.groupKeyField) {}
+
+    std::optional<report::ReportRow> next() override {
+        std::optional<report::ReportRow> row = top_.next();
+        if (row && report_.layout.detail) row->children = detailRowsOf(report_, row->key);
         return row;
-    };
-}
+    }
+    int64_t mark() override { return top_.mark(); }
+    void seek(int64_t mark) override { top_.seek(mark); }
+
+  private:
+    const RegisterReport& report_;
+    modDB::RecordsetPtr recordset_;
+    report::BandRowReader top_;
+};
 
 report::PageSetup pageSetup() {
     report::PageSetup setup;
@@ -56,7 +67,8 @@ void ShowReport(QWidget* owner, const RegisterReport& report, modDB::RecordsetPt
                             ado::adLockReadOnly, ado::adAsyncFetch);
         }
         // Pages are composed while the preview shows, its first page at once.
-        report::PageComposer pages(report.layout, reportRows(report, recordset), pageSetup());
+        report::PageComposer pages(report.layout, std::make_unique<ReportRows>(report, recordset),
+                                   pageSetup());
         report::ShowPreview(pages, owner);
     } catch (const rt::RuntimeError& e) {
         forms::MsgBox(QStringLiteral("An unhandled exception ocurred!\n") + e.description() +

@@ -103,12 +103,12 @@ TEST(ReportOutput, PdfThatCannotBeWrittenLeavesNothingBehind) {
 
 TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
     report::PageComposer pages(columnsLayout(), numberedRows(150), setup());
-    const report::Document& doc = pages.finish();
+    const report::Document doc = pages.finish();
     report::PreviewDialog dialog(pages, nullptr);
     dialog.resize(800, 600);
     dialog.show();
     report::PageView* view = dialog.pageView();
-    EXPECT_EQ(&dialog.document(), &doc);  // shown where it is, not copied
+    EXPECT_EQ(&dialog.pages(), &pages);  // shown where it is, not copied
     ASSERT_GT(doc.pages.size(), 2u);
     EXPECT_EQ(view->pageCount(), int(doc.pages.size()));
     EXPECT_EQ(dialog.windowTitle(), "Category Report");
@@ -144,7 +144,7 @@ TEST(ReportOutput, ShowPreviewGoesThroughTheInstalledService) {
         QString caption;
         void show(report::PageComposer& pages, QWidget*) override {
             ++shown;
-            caption = pages.document().caption;
+            caption = pages.caption();
         }
     } recorder;
     {

@@ -118,12 +118,12 @@ TEST_F(PreviewWhileComposing, ClosingTheWindowBeforeTheEndStopsComposing) {
     QTimer::singleShot(30, dialog, &QDialog::reject);
     dialog->exec();
     delete dialog;
-    const size_t composed = pages.document().pages.size();
+    const int composed = pages.pageCount();
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(pages.document().pages.size(), composed);
+    EXPECT_EQ(pages.pageCount(), composed);
     EXPECT_EQ(pages.finish().pages.size(), size_t(total)) << "the composer itself goes on";
 }
 

@@ -73,10 +73,9 @@ TEST_F(ReportRows, TheFirstPageIsComposedFromTheRowsItShows) {
         "else abs(-9223372036854775807 - 1) end as Category from n",
         &connection, ado::adOpenKeyset, ado::adLockReadOnly, ado::adAsyncFetch);
     const report::ReportLayout layout = reporttest::columnsLayout();
-    report::BandRowReader reader(many, layout.top);
-    report::PageComposer pages(
-        layout, [&] { return reader.next(); }, reporttest::setup());
+    report::PageComposer pages(layout, std::make_unique<report::BandRowReader>(many, layout.top),
+                               reporttest::setup());
     EXPECT_EQ(testsupport::errorOf([&] { pages.composeNextPage(); }), 0);
-    ASSERT_EQ(pages.document().pages.size(), 1u);
+    ASSERT_EQ(pages.pageCount(), 1);
     EXPECT_NE(testsupport::errorOf([&] { pages.finish(); }), 0);
 }

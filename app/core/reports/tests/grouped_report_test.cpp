@@ -143,6 +143,45 @@ TEST_F(GroupedReport, OneFacilitysLogIsItsEntriesInDateOrder) {
 
 namespace {
 
+// Composes every page, then asks for each again from the last back to the first.
+struct EveryPageThenBackToTheFirst : report::PreviewService {
+    report::Document document;
+    void show(report::PageComposer& pages, QWidget*) override {
+        pages.composeAll();
+        document = {pages.caption(), pages.pageSize(), {}};
+        document.pages.resize(size_t(pages.pageCount()));
+        for (int p = pages.pageCount() - 1; p >= 0; --p)
+            document.pages[size_t(p)] = pages.page(p);
+    }
+};
+
+}  // namespace
+
+// The preview keeps only a few pages composed: one gone back to is composed again, its group's
+// rows read again, and is the page of the rows read whole.
+TEST_F(GroupedReport, APageGoneBackToAfterEveryPageWasComposedIsThatOfItsRowsReadWhole) {
+    const struct {
+        const char* layout;
+        SqlCondition narrowing;
+    } cases[] = {
+        {"rptMaintainance", {}},
+        {"rptMaintLog", {}},
+        {"rptFrequency", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        EveryPageThenBackToTheFirst preview;
+        const report::ScopedPreviewService shown(preview);
+        reports::PrintRegister(nullptr, c.layout, c.narrowing);
+        const report::Document expected = readWhole(c.layout, c.narrowing);
+        ASSERT_EQ(preview.document.pages.size(), expected.pages.size());
+        for (size_t p = 0; p < expected.pages.size(); ++p)
+            EXPECT_TRUE(preview.document.pages[p] == expected.pages[p]) << "page " << p + 1;
+    }
+}
+
+namespace {
+
 // Composes the first page, runs the step, then the rest.
 struct FirstPageThen : report::PreviewService {
     std::function<void()> step;
