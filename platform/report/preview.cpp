@@ -49,6 +49,7 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     setSizeGripEnabled(true);
     resize(800, 600);
     view_ = new PageView(pages_, this);
+    view_->setObjectName(QStringLiteral("PageView"));
     auto* toolBar = new QToolBar(this);
     toolBar->setMovable(false);
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.

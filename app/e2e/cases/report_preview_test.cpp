@@ -1,6 +1,7 @@
 // A facility's Maintainance Log printed from its tab: the preview shows that facility's log
 // alone, its entries in date order over as many pages as they fill, page after page as the
-// user steps through them, and the PDF it saves holds the same pages.
+// user steps through them, and the PDF it saves holds the same pages. A long log's first page
+// comes back as it first showed after the user went to its last.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,11 @@ namespace {
 const QString kFacilities = QStringLiteral("frmEquipment");
 const QString kPreview = QStringLiteral("ReportPreview");
 constexpr int kPumpEntries = 24;
+constexpr int kLiftEntries = 300;  // many more pages than the preview keeps composed
 
 struct ReportGroup {
     // The Water Pump's entries are written latest first: the log shows them by date, entry 01
-    // first. The Goods Lift's must not show in the pump's log.
+    // first. The Goods Lift's, many, must not show in the pump's log.
     static void seed(TestDatabase& db) {
         seedRegisters(db);
         seedActivity(db);
@@ -34,11 +36,14 @@ struct ReportGroup {
                     " printf('Pump entry %02d', %1 + 1 - i) from n")
                     .arg(kPumpEntries));
         db.exec(QStringLiteral(
-            "insert into tblMaintainance (\"Check\", Frequency_Id, Facility_Id) values"
-            " ('Check the ropes', 2, 2);"
-            "insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by,"
-            " date_maintained, maintainance_report) select 2, Maintainance_Id, 'Bello Sani',"
-            " '2026-01-05 08:00:00', 'Lift entry 1' from tblMaintainance where Facility_Id = 2"));
+                    "insert into tblMaintainance (\"Check\", Frequency_Id, Facility_Id) values"
+                    " ('Check the ropes', 2, 2);"
+                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1)"
+                    " insert into tblMaintainanceLog (facility_id, maintainance_id, maintained_by,"
+                    " date_maintained, maintainance_report) select 2, Maintainance_Id,"
+                    " 'Bello Sani', date('2025-01-01', '+' || i || ' days') || ' 08:00:00',"
+                    " 'Lift entry ' || i from n, tblMaintainance where Facility_Id = 2")
+                    .arg(kLiftEntries));
     }
     static void prepare(Session& s) { s.logIn(); }
 };
@@ -50,6 +55,37 @@ class ReportPreview : public GroupFixture<ReportGroup> {
     }
     void waitForPageNumber(const QString& text) {
         s().waitUntil([&] { return pageNumber() == text; }, text);
+    }
+    // The facility's log printed from its tab; the deck's strip.
+    QRect printLogOf(const QString& facility) {
+        s().openFromExplorer(QStringLiteral("Facilities / Equipments"), kFacilities);
+        s().chooseRow(kFacilities, facility, 0);
+        // The log's tab: the third of the deck's strip.
+        const QRect deck = rectOf(s().widget(kFacilities, QStringLiteral("TabDeck1")));
+        s().click({deck.left() + deck.width() * 5 / 6, deck.top() + 10});
+        s().waitUntil(
+            [&] { return s().widget(kFacilities, QStringLiteral("vbPrintX"))["inView"].toBool(); },
+            QStringLiteral("the log's tab"));
+        s().clickWidget(kFacilities, QStringLiteral("vbPrintX"));
+        s().waitForWindow(kPreview);
+        return deck;
+    }
+    // Page 1 shows at once; the count grows to the whole report's while the user looks.
+    int wholeCount() {
+        s().waitUntil([&] { return pageNumber().startsWith(QStringLiteral("Page 1 of ")); },
+                      QStringLiteral("page 1"));
+        const QString count = pageNumber().section(QLatin1Char(' '), 3);
+        s().settle();
+        EXPECT_EQ(pageNumber(), QStringLiteral("Page 1 of ") + count);
+        return count.toInt();
+    }
+    void closeAll(const QRect& deck) {
+        s().input().keyThatCloses(QStringLiteral("Escape"));
+        s().waitForWindowGone(kPreview);
+        EXPECT_FALSE(s().window(kFacilities).isEmpty());
+        s().click({deck.left() + deck.width() / 6, deck.top() + 10});  // Exit is on the first tab
+        s().clickWidget(kFacilities, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kFacilities);
     }
 };
 
@@ -65,24 +101,8 @@ QStringList pdfPages(const QString& path) {
 }
 
 TEST_F(ReportPreview, AFacilitysLogPrintsItsEntriesPageAfterPage) {
-    s().openFromExplorer(QStringLiteral("Facilities / Equipments"), kFacilities);
-    s().chooseRow(kFacilities, QStringLiteral("1"), 0);
-    // The log's tab: the third of the deck's strip.
-    const QRect deck = rectOf(s().widget(kFacilities, QStringLiteral("TabDeck1")));
-    s().click({deck.left() + deck.width() * 5 / 6, deck.top() + 10});
-    s().waitUntil(
-        [&] { return s().widget(kFacilities, QStringLiteral("vbPrintX"))["inView"].toBool(); },
-        QStringLiteral("the log's tab"));
-    s().clickWidget(kFacilities, QStringLiteral("vbPrintX"));
-    s().waitForWindow(kPreview);
-
-    // Page 1 shows at once; the count grows to the whole report's while the user looks.
-    s().waitUntil([&] { return pageNumber().startsWith(QStringLiteral("Page 1 of ")); },
-                  QStringLiteral("page 1"));
-    const QString count = pageNumber().section(QLatin1Char(' '), 3);
-    s().settle();
-    EXPECT_EQ(pageNumber(), QStringLiteral("Page 1 of ") + count);
-    const int pages = count.toInt();
+    const QRect deck = printLogOf(QStringLiteral("1"));
+    const int pages = wholeCount();
     ASSERT_GE(pages, 2);
     s().shot(QStringLiteral("page-1"));
     for (int page = 2; page <= pages; ++page) {
@@ -127,13 +147,34 @@ TEST_F(ReportPreview, AFacilitysLogPrintsItsEntriesPageAfterPage) {
     for (int i = 1; i <= kPumpEntries; ++i)
         expected << QStringLiteral("Pump entry %1").arg(i, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(entries, expected);
+    closeAll(deck);
+}
 
-    s().input().keyThatCloses(QStringLiteral("Escape"));
-    s().waitForWindowGone(kPreview);
-    EXPECT_FALSE(s().window(kFacilities).isEmpty());
-    s().click({deck.left() + deck.width() / 6, deck.top() + 10});  // Exit is on the first tab
-    s().clickWidget(kFacilities, QStringLiteral("vbExit"));
-    s().waitForWindowGone(kFacilities);
+// The preview keeps only the pages near the one shown: after the last page, the first is
+// composed again, and shows as it first did.
+TEST_F(ReportPreview, ALongLogsFirstPageComesBackAsItFirstShowedAfterTheLast) {
+    const QRect deck = printLogOf(QStringLiteral("2"));
+    s().waitUntil([&] { return pageNumber().startsWith(QStringLiteral("Page 1 of ")); },
+                  QStringLiteral("page 1"));
+    const QRect view = rectOf(s().widget(kPreview, QStringLiteral("PageView")));
+    const QImage first = s().screen(view);
+    s().shot(QStringLiteral("page-1"));
+
+    // The last page waits for every page: its number is the whole count.
+    s().clickText(kPreview, QStringLiteral("Last page"));
+    const QRegularExpression last(QStringLiteral("^Page (\\d+) of \\1$"));
+    s().waitUntil([&] { return last.match(pageNumber()).hasMatch(); },
+                  QStringLiteral("the last page"));
+    const int pages = last.match(pageNumber()).captured(1).toInt();
+    ASSERT_GT(pages, 20);
+    s().shot(QStringLiteral("last-page"));
+    EXPECT_NE(s().screen(view), first);
+    s().clickText(kPreview, QStringLiteral("First page"));
+    waitForPageNumber(QStringLiteral("Page 1 of %1").arg(pages));
+    EXPECT_TRUE(s().poll([&] { return s().screen(view) == first; }))
+        << "page 1 drawn again as it first showed";
+    s().shot(QStringLiteral("page-1-again"));
+    closeAll(deck);
 }
 
 }  // namespace
