@@ -160,20 +160,12 @@ struct EveryPageThenBackToTheFirst : report::PreviewService {
 // The preview keeps only a few pages composed: one gone back to is composed again, its group's
 // rows read again, and is the page of the rows read whole.
 TEST_F(GroupedReport, APageGoneBackToAfterEveryPageWasComposedIsThatOfItsRowsReadWhole) {
-    const struct {
-        const char* layout;
-        SqlCondition narrowing;
-    } cases[] = {
-        {"rptMaintainance", {}},
-        {"rptMaintLog", {}},
-        {"rptFrequency", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.layout);
+    for (const char* layout : {"rptMaintainance", "rptMaintLog", "rptFrequency"}) {
+        SCOPED_TRACE(layout);
         EveryPageThenBackToTheFirst preview;
         const report::ScopedPreviewService shown(preview);
-        reports::PrintRegister(nullptr, c.layout, c.narrowing);
-        const report::Document expected = readWhole(c.layout, c.narrowing);
+        reports::PrintRegister(nullptr, layout);
+        const report::Document expected = readWhole(layout);
         ASSERT_EQ(preview.document.pages.size(), expected.pages.size());
         for (size_t p = 0; p < expected.pages.size(); ++p)
             EXPECT_TRUE(preview.document.pages[p] == expected.pages[p]) << "page " << p + 1;
