@@ -5,23 +5,13 @@
 namespace forms {
 namespace {
 
-QWidget* deepestFocusProxy(QWidget* w) {
-    QWidget* proxy = w->focusProxy();
-    while (proxy && proxy->focusProxy())
-        proxy = proxy->focusProxy();
-    return proxy;
-}
-
-// As Qt judges a candidate: a control that stands for another (its focus proxy) is judged by
-// that one's policy, and a compound control is entered once, from its outside.
-bool takesTabFocus(QWidget* window, QWidget* from, QWidget* w, bool next) {
+// A control that hands its focus to another (its focus proxy, such as a text
+// box's editor) is no stop of its own: the other is reached where it stands in the chain, so a
+// tab order set between the controls that take the keys holds, and a compound control is
+// entered once. Otherwise as Qt judges a candidate.
+bool takesTabFocus(QWidget* window, QWidget* w) {
     if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled()) return false;
-    QWidget* proxy = deepestFocusProxy(w);
-    const QWidget* judged = proxy ? proxy : w;
-    if (!judged->isEnabled() || !(judged->focusPolicy() & Qt::TabFocus)) return false;
-    if (proxy && (proxy == from || (next ? proxy->isAncestorOf(w) : w->isAncestorOf(proxy))))
-        return false;
-    return !IsCovered(w);
+    return !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && !IsCovered(w);
 }
 
 }  // namespace
@@ -31,7 +21,7 @@ QWidget* NextTabStop(QWidget* window, bool next) {
     // Backwards is the last candidate before coming round to the start again.
     QWidget* found = nullptr;
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (!takesTabFocus(window, from, w, next)) continue;
+        if (!takesTabFocus(window, w)) continue;
         found = w;
         if (next) break;
     }

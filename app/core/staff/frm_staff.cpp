@@ -167,18 +167,24 @@ void frmStaff::buildGeneralPage(forms::Frame* page) {
         // A value can only be picked from the list: nothing typed or pasted.
         list->lineEdit()->setReadOnly(true);
     }
-    // Tab walks the page from top to bottom, through the lists that fill the title, the sex and
-    // the department instead of the boxes under them.
-    QWidget* const order[] = {
-        pickList(kTitle),      box(0)->editWidget(), box(1)->editWidget(), cmbSex,
-        pickList(kDepartment), box(4)->editWidget(), box(5)->editWidget(), box(6)->editWidget(),
-        box(7)->editWidget()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
     vbLink = add<buttons::StyledButton>(
         page, QStringLiteral("vbLink"),
         {kBoxLeft + kBoxWidth - kLinkWidth, tops[kTitle], kLinkWidth, kBoxHeight}, kTitle);
     vbLink->setCaption(QStringLiteral("***"));
+    // Tab walks the page from top to bottom and left to right, through the lists that fill the
+    // title, the sex and the department instead of the boxes under them.
+    QWidget* const order[] = {pickList(kTitle),
+                              vbLink,
+                              box(0)->editWidget(),
+                              box(1)->editWidget(),
+                              cmbSex,
+                              pickList(kDepartment),
+                              box(4)->editWidget(),
+                              box(5)->editWidget(),
+                              box(6)->editWidget(),
+                              box(7)->editWidget()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     onPress(vbLink, this, [this] {
         modFunctioins::ShowQuickEdit(this, QStringLiteral("select Title from tblTitle"),
                                      pickList(kTitle), 400, 150);

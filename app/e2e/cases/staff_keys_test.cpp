@@ -17,12 +17,22 @@ struct StaffKeysGroup {
     static void prepare(Session& s) { s.logIn(); }
 };
 
-// The General page's boxes in the order Tab reaches them, from the title list on.
-const QStringList kGeneralOrder = {QStringLiteral("dcmbObject(12)"), QStringLiteral("txtObject(0)"),
-                                   QStringLiteral("txtObject(1)"),   QStringLiteral("cmbObject(2)"),
-                                   QStringLiteral("dcmbObject(3)"),  QStringLiteral("txtObject(4)"),
-                                   QStringLiteral("txtObject(5)"),   QStringLiteral("txtObject(6)"),
-                                   QStringLiteral("txtObject(7)")};
+// The General page's controls in the order Tab reaches them, from the title list on.
+const QStringList kGeneralOrder = {
+    QStringLiteral("dcmbObject(12)"), QStringLiteral("vbLink(12)"),
+    QStringLiteral("txtObject(0)"),   QStringLiteral("txtObject(1)"),
+    QStringLiteral("cmbObject(2)"),   QStringLiteral("dcmbObject(3)"),
+    QStringLiteral("txtObject(4)"),   QStringLiteral("txtObject(5)"),
+    QStringLiteral("txtObject(6)"),   QStringLiteral("txtObject(7)")};
+// The System Access page's, from the user name on.
+const QStringList kSystemOrder = {QStringLiteral("txtObject(8)"),  QStringLiteral("txtObjectx(0)"),
+                                  QStringLiteral("txtObjectx(1)"), QStringLiteral("tv(-1)"),
+                                  QStringLiteral("vbCheck(-1)"),   QStringLiteral("vbUnCheck(-1)")};
+// What Tab reaches after either page's last control: the record buttons not greyed in New
+// mode, then the page buttons, then the page's first control again.
+const QStringList kAfterEitherPage = {QStringLiteral("vbNew(-1)"),   QStringLiteral("vbSearch(-1)"),
+                                      QStringLiteral("vbPrint(-1)"), QStringLiteral("vbExit(-1)"),
+                                      QStringLiteral("vbTab(0)"),    QStringLiteral("vbTab(1)")};
 
 class StaffKeys : public GroupFixture<StaffKeysGroup> {
   protected:
@@ -82,9 +92,9 @@ TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
         forward << (at = focusedAfter(at));
     }
     s().shot(QStringLiteral("tabbed"));
-    EXPECT_EQ(forward, kGeneralOrder.mid(1));
+    EXPECT_EQ(forward, kGeneralOrder.mid(2));
     QStringList backward{at};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         s().input().key(QStringLiteral("Tab"), true);
         backward << (at = focusedAfter(at));
     }
@@ -94,45 +104,31 @@ TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
     close();
 }
 
-// What each page holds that the keys reach, and what they reach on either page: the page
-// buttons and the record buttons that are not greyed in New mode.
-const QStringList kGeneralPage = {QStringLiteral("dcmbObject(12)"), QStringLiteral("vbLink(12)"),
-                                  QStringLiteral("txtObject(0)"),   QStringLiteral("txtObject(1)"),
-                                  QStringLiteral("cmbObject(2)"),   QStringLiteral("dcmbObject(3)"),
-                                  QStringLiteral("txtObject(4)"),   QStringLiteral("txtObject(5)"),
-                                  QStringLiteral("txtObject(6)"),   QStringLiteral("txtObject(7)")};
-const QStringList kSystemPage = {QStringLiteral("txtObject(8)"),  QStringLiteral("txtObjectx(0)"),
-                                 QStringLiteral("txtObjectx(1)"), QStringLiteral("tv(-1)"),
-                                 QStringLiteral("vbCheck(-1)"),   QStringLiteral("vbUnCheck(-1)")};
-const QStringList kEitherPage = {QStringLiteral("vbTab(0)"),    QStringLiteral("vbTab(1)"),
-                                 QStringLiteral("vbNew(-1)"),   QStringLiteral("vbSearch(-1)"),
-                                 QStringLiteral("vbPrint(-1)"), QStringLiteral("vbExit(-1)")};
-
-// Tab and Shift+Tab go round the page in front, past both its ends and back to where they
-// began, reaching the page and record buttons and never a control of the page behind.
-TEST_F(StaffKeys, TabAndShiftTabGoRoundThePageInFrontOnly) {
+// Tab and Shift+Tab go round the page in front in its order, past both its ends and back to
+// where they began, through the record and page buttons and never to a control of the page
+// behind: from the page button "System Access" Tab comes to the General page's title list.
+TEST_F(StaffKeys, TabAndShiftTabGoRoundThePageInFrontInOrder) {
     openNew();
     struct Page {
         int tab;
         int box;  // of txtObject, where the walks start
-        const QStringList& shown;
+        const QStringList& order;
     };
-    const Page pages[] = {{0, 7, kGeneralPage}, {1, 8, kSystemPage}};
+    const Page pages[] = {{0, 7, kGeneralOrder}, {1, 8, kSystemOrder}};
     for (const Page& page : pages) {
         s().clickWidget(kWindow, QStringLiteral("vbTab"), page.tab);
         s().clickWidget(kWindow, QStringLiteral("txtObject"), page.box);
         const QString start = QStringLiteral("txtObject(%1)").arg(page.box);
         ASSERT_EQ(focusedAfter({}), start);
+        const QStringList round = page.order + kAfterEitherPage;
+        const qsizetype at = round.indexOf(start);
+        const QStringList forward = round.mid(at + 1) + round.first(at);
+        QStringList backward = forward;
+        std::reverse(backward.begin(), backward.end());
         for (const bool back : {false, true}) {
             const QStringList reached = walkRound(start, back);
             s().shot(QStringLiteral("page-%1-%2").arg(page.tab).arg(back ? "back" : "on"));
-            for (const QString& control : reached)
-                EXPECT_TRUE(page.shown.contains(control) || kEitherPage.contains(control))
-                    << control.toStdString() << " is not on page " << page.tab << ": "
-                    << reached.join(' ').toStdString();
-            for (const QString& control : kEitherPage)
-                EXPECT_TRUE(reached.contains(control))
-                    << control.toStdString() << " not reached: " << reached.join(' ').toStdString();
+            EXPECT_EQ(reached, back ? backward : forward) << "page " << page.tab;
         }
     }
     close();

@@ -64,6 +64,15 @@ TEST_F(PagedWindow, TabAndShiftTabWalkOnlyThePageInFront) {
     EXPECT_EQ(walk(edit(0, 1), 3, false), (QStringList{"page0box0", "beside", "page0box1"}));
 }
 
+// An order set between the boxes' editors holds: a box, which hands its focus to its editor,
+// is reached where the editor stands, not where the box was made.
+TEST_F(PagedWindow, AnOrderSetBetweenEditorsHolds) {
+    QWidget::setTabOrder(beside, edit(1, 1));
+    QWidget::setTabOrder(edit(1, 1), edit(1, 0));
+    EXPECT_EQ(walk(beside, 3, true), (QStringList{"page1box1", "page1box0", "beside"}));
+    EXPECT_EQ(walk(beside, 3, false), (QStringList{"page1box0", "page1box1", "beside"}));
+}
+
 TEST_F(PagedWindow, AControlCoveredOnlyInPartOrByNothingSolidIsReached) {
     struct Cover {
         const char* what;
