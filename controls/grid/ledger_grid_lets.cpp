@@ -36,4 +36,8 @@ void letDisplayEllipsis(LedgerGrid& grid, bool value) {
     let(grid, dispid::DisplayEllipsis, value);
 }
 
+void letColumnHeaderLines(LedgerGrid& grid, int16_t lines) {
+    let(grid, dispid::ColumnHeaderLines, lines);
+}
+
 }  // namespace grid

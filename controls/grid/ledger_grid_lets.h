@@ -17,5 +17,6 @@ void letBackColorEvenRows(LedgerGrid& grid, uint32_t color);
 void letThemeStyle(LedgerGrid& grid, int32_t style);
 void letCaption(LedgerGrid& grid, const QString& caption);
 void letDisplayEllipsis(LedgerGrid& grid, bool value);
+void letColumnHeaderLines(LedgerGrid& grid, int16_t lines);
 
 }  // namespace grid

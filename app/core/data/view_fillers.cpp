@@ -19,6 +19,7 @@
 #include "forms/msgbox.h"
 #include "gdi/dc.h"
 #include "gdi/text.h"
+#include "grid/layout/fit_text.h"
 #include "grid/ledger_grid.h"
 #include "grid/ledger_grid_lets.h"
 #include "runtime/convert.h"
@@ -198,6 +199,22 @@ int headingWidth(grid::LedgerGrid* grid, int col) {
     return TextMeasure(grid->FontHeader()).width(heading) + kHeadingMargin;
 }
 
+// A heading broken into lines as the header draws it at a column's width.
+QStringList headingLines(grid::LedgerGrid* grid, int col, int columnWidth, TextMeasure& measure) {
+    return grid::FitHeading(grid->model().column(col).Heading, columnWidth - kHeadingMargin, -1,
+                            [&](QStringView text) { return measure.width(text); })
+        .split(QStringLiteral("\r\n"));
+}
+
+// The least width a column needs for its heading on several lines: its widest word.
+int brokenHeadingWidth(grid::LedgerGrid* grid, int col) {
+    TextMeasure measure(grid->FontHeader());
+    int widest = 0;
+    for (const QString& word : headingLines(grid, col, kHeadingMargin + 1, measure))
+        widest = std::max(widest, measure.width(word));
+    return widest + kHeadingMargin;
+}
+
 // Widens a column to its heading: the grid's own sizing measures the heading in the body's
 // font, and not at all while the grid has no rows.
 void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
@@ -205,11 +222,12 @@ void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
 }
 
 // What a column's texts need: their widest on one line, and the least they need wrapped (their
-// longest word); the last two keep the heading whole.
+// longest word), with the heading whole; and the least with the heading on several lines too.
 struct TextWidths {
     int widest = 0;
     int oneLine = 0;
     int wrapped = 0;
+    int wrappedUnderBrokenHeading = 0;
 };
 
 // Every column's, from what the grid's sizing read in its cells (each text measured once).
@@ -221,28 +239,46 @@ std::vector<TextWidths> textWidths(grid::LedgerGrid* grid,
         const grid::ColumnTextWidths& cells = measured[size_t(c)];
         const int wrapped = cells.longestWord > 0 ? cells.longestWord + kCellMargin : 0;
         needs.push_back({cells.widest, std::max(heading, cells.widest + kCellMargin),
-                         std::max(heading, wrapped)});
+                         std::max(heading, wrapped),
+                         std::max(brokenHeadingWidth(grid, c), wrapped)});
     }
     return needs;
 }
 
+// The header has as many lines as the heading that takes most at its column's width.
+void fitHeaderLines(grid::LedgerGrid* grid) {
+    TextMeasure measure(grid->FontHeader());
+    qsizetype lines = 1;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (grid->model().column(c).Visible)
+            lines = std::max(
+                lines, headingLines(grid, c, grid->model().column(c).WidthPixels, measure).size());
+    grid::letColumnHeaderLines(*grid, int16_t(lines));
+}
+
 // When the columns need more than the grid's width, the widest are narrowed to one level, the
 // highest at which all show (none below its longest word), and their texts wrap: the rows
-// grow instead of the user scrolling sideways.
+// grow instead of the user scrolling sideways. When even that is too wide, the headings also
+// break into lines at their words.
 void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>& needs) {
     const int cols = grid->Cols();
     std::vector<int> widths(size_t(cols), 0), least(size_t(cols), 0);
-    int total = 0;
+    int total = 0, leastTotal = 0;
     for (int c = 0; c < cols; ++c) {
         if (!grid->model().column(c).Visible) continue;
         widths[size_t(c)] = std::min(grid->model().column(c).WidthPixels, needs[size_t(c)].oneLine);
         least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
         total += grid->model().column(c).WidthPixels;
+        leastTotal += least[size_t(c)];
     }
     // Room for a vertical scroll bar, which the taller rows may bring (a long list has it
     // already).
     const int room = rt::TwipsToPixelsX(grid->VisibleWidthBesideVerticalBar());
     if (cols == 0 || total <= room) return;
+    if (leastTotal > room)
+        for (int c = 0; c < cols; ++c)
+            least[size_t(c)] =
+                std::min(widths[size_t(c)], needs[size_t(c)].wrappedUnderBrokenHeading);
     auto widthAt = [&](int level) {
         int sum = 0;
         for (size_t c = 0; c < widths.size(); ++c)
@@ -301,6 +337,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
             // would shorten to the cell's.
             grid::letDisplayEllipsis(*grid, false);
             wrapIntoVisibleWidth(grid, needs);
+            fitHeaderLines(grid);
             // Each row as high as its texts, at least the least height: measured as the rows
             // are reached, so a long list measures what is shown, not every row now.
             static_cast<void>(grid->model().LetRowHeightsAutomatic(leastRowHeight));

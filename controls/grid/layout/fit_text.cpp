@@ -8,9 +8,10 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-bool isBreakPoint(QChar c) {
+bool isBreakPoint(QChar c, bool breakAfterUnderscore) {
     const char16_t u = c.unicode();
-    return !((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_');
+    return !((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+             (u == '_' && !breakAfterUnderscore));
 }
 
 void appendLine(QString& out, const QString& line) {
@@ -29,9 +30,8 @@ void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
     out = out.left(start) + body + QStringLiteral("...");
 }
 
-}  // namespace
-
-QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
+QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width,
+            bool breakAfterUnderscore) {
     if (maxLines == 0) return {};
     const bool unlimited = maxLines < 0;
     QString s = rt::Trim(text);
@@ -43,7 +43,7 @@ QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const T
     int32_t n = 0;
     for (QChar c : s) {
         line += c;
-        if (isBreakPoint(c)) brk = line.size();
+        if (isBreakPoint(c, breakAfterUnderscore)) brk = line.size();
         if (brk != 0 && width(line) >= maxWidth) {
             appendLine(out, rt::Trim(line.left(brk)));
             line = rt::Trim(line.mid(brk));
@@ -71,6 +71,17 @@ QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const T
     out = rt::Trim(out.left(std::max<qsizetype>(0, out.size() - 3))) + QStringLiteral("...");
     fitLastLine(out, maxWidth, width);
     return out;
+}
+
+}  // namespace
+
+QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
+    return fit(text, maxWidth, maxLines, width, false);
+}
+
+QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
+                   const TextWidthFn& width) {
+    return fit(heading, maxWidth, maxLines, width, true);
 }
 
 int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,

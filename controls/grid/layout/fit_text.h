@@ -17,6 +17,11 @@ using TextWidthFn = std::function<int32_t(QStringView)>;
 // "..." and stays within maxWidth. A word without break points is never split.
 QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width);
 
+// A column heading fitted as FitText fits a text, also breaking after each "_": headings are
+// field names, whose words "_" joins ("Last_Maintainance_Date").
+QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
+                   const TextWidthFn& width);
+
 // The pixel height a row needs: `tallest` is the tallest measured cell text, `oneLine`
 // the height of one text line in a standard row.
 int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,

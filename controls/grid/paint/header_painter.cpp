@@ -88,8 +88,8 @@ void GridPainter::DrawHeader(int32_t position, int state, bool singleLine, bool 
     if (state == 3) text.top += 1;
     if (look_.ColumnHeaderLines > 1 && !singleLine) {
         const QString fitted =
-            FitText(c.Heading, text.width(), look_.ColumnHeaderLines,
-                    [this](QStringView s) { return gdi::GetTextExtentPoint32(dc_, s).cx; });
+            FitHeading(c.Heading, text.width(), look_.ColumnHeaderLines,
+                       [this](QStringView s) { return gdi::GetTextExtentPoint32(dc_, s).cx; });
         gdi::RECT measure{0, 0, text.width(), 0};
         gdi::DrawText(dc_, fitted, measure, gdi::DT_CALCRECT | gdi::DT_NOPREFIX);
         text.top += int32_t(

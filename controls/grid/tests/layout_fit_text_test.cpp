@@ -25,6 +25,16 @@ TEST(FitText, WordsWithoutBreakPointsStayWhole) {
     EXPECT_EQ(fit("Supercalifragilistic", 50, -1), QStringLiteral("Supercalifragilistic"));
 }
 
+TEST(FitText, AHeadingAlsoBreaksAfterItsUnderscores) {
+    EXPECT_EQ(FitText("Last_Maintainance_Date", 150, -1, kTenPerChar),
+              QStringLiteral("Last_Maintainance_Date"));
+    EXPECT_EQ(FitHeading("Last_Maintainance_Date", 150, -1, kTenPerChar),
+              QStringLiteral("Last_\r\nMaintainance_\r\nDate"));
+    EXPECT_EQ(FitHeading("Last_Maintainance_Date", 190, 2, kTenPerChar),
+              QStringLiteral("Last_Maintainance_\r\nDate"));
+    EXPECT_EQ(FitHeading("Facility Id", 1000, 2, kTenPerChar), QStringLiteral("Facility Id"));
+}
+
 TEST(FitText, LineBreakPairsBecomeBlanksLoneOnesStay) {
     EXPECT_EQ(fit("ab\r\ncd", 1000, -1), QStringLiteral("ab cd"));
     EXPECT_EQ(fit("ab\rcd", 1000, -1), QStringLiteral("ab\rcd"));

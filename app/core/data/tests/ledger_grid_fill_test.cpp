@@ -8,7 +8,9 @@
 #include "forms/form.h"
 #include "gdi/dc.h"
 #include "gdi/text.h"
+#include "grid/layout/fit_text.h"
 #include "grid/ledger_grid.h"
+#include "runtime/units.h"
 #include "testsupport/events.h"
 #include "testsupport/output_dir.h"
 #include "testsupport/scripted_message_boxes.h"
@@ -98,6 +100,46 @@ TEST_F(LedgerGridFill, EveryHeadingShowsWholeWithOrWithoutRows) {
             EXPECT_LE(gdi::GetTextExtentPoint32(dc, column.Heading).cx + 18, column.WidthPixels)
                 << column.Heading.toStdString();
     }
+}
+
+// At a large font, columns too many for the grid's width even with their texts wrapped are
+// narrowed past their headings, which then show whole on several lines, broken at their
+// words: no column lies past the grid's right edge.
+TEST_F(LedgerGridFill, HeadingsTooWideForTheGridShowWholeOnSeveralLines) {
+    window.setClientSize(12000, 7000);
+    grid::LedgerGrid* list =
+        window.add<grid::LedgerGrid>(QStringLiteral("LedgerGrid2"), {120, 120, 11520, 6060});
+    ax::Extender(list).setTag(QStringLiteral("SET"));
+    list->setProperty(QStringLiteral("AllowWordWrap"), true);
+    list->Font()->setSize(20);
+    window.Show();
+    const QString sql = QStringLiteral(
+        "select 2 as Facility_Id, 'Main Switchboard Room Ventilation Fan Motor Unit W' as "
+        "Facility_Description, 'South Wing' as Location, 'Electrical' as Category, "
+        "null as Last_Maintainance_Date, 2 as Location_Id, 14 as Category_Id");
+    modDB::FillLedgerGrid(sql, list);
+    modDB::FitLedgerGrid(list, 60);
+    window.grab().save(testsupport::outputPath(QStringLiteral("ledger_grid_headings.png")));
+
+    const int lines = list->getProperty(QStringLiteral("ColumnHeaderLines")).toInt();
+    EXPECT_GT(lines, 1);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(list->FontHeader()->toGdiFont());
+    const auto width = [&](QStringView text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
+    int total = 0;
+    for (const grid::GridColumn& column : list->model().columns()) {
+        total += column.WidthPixels;
+        // The header's text lies 5 pixels in from the column's left edge and 6 from its right.
+        const int room = column.WidthPixels - 11;
+        const QStringList shown =
+            grid::FitHeading(column.Heading, room, lines, width).split("\r\n");
+        EXPECT_EQ(shown.join(QString()), column.Heading)
+            << "cut: " << shown.join('|').toStdString();
+        for (const QString& line : shown)
+            EXPECT_LE(width(line), room) << line.toStdString();
+    }
+    EXPECT_LE(total, rt::TwipsToPixelsX(list->VisibleWidthBesideVerticalBar()));
 }
 
 TEST_F(LedgerGridFill, AGivenRecordsetIsClosedToo) {
