@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "report/output.h"
+#include "runtime/unhandled_error.h"
 
 namespace report {
 
@@ -134,7 +135,8 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.save();
         painter.setClipRect(onView);
         painter.translate(onView.topLeft());
-        paintPage(painter, pages_.page(index), zoom_);
+        // A page let go is composed again here: a failure to read its rows again ends here.
+        rt::callFromQt([&] { paintPage(painter, pages_.page(index), zoom_); });
         painter.restore();
     }
 }

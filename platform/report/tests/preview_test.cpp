@@ -17,6 +17,7 @@
 #include "report/page_view.h"
 #include "report/preview.h"
 #include "report_fixture.h"
+#include "runtime/unhandled_error.h"
 
 using namespace reporttest;
 
@@ -125,6 +126,48 @@ TEST_F(PreviewWhileComposing, ClosingTheWindowBeforeTheEndStopsComposing) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(pages.pageCount(), composed);
     EXPECT_EQ(pages.finish().pages.size(), size_t(total)) << "the composer itself goes on";
+}
+
+// Rows that can no longer be read once every page was composed (their database went away).
+class RowsGoneAfterComposing final : public report::RowSource {
+  public:
+    std::optional<report::ReportRow> next() override {
+        if (gone) rt::raise(3021);
+        if (next_ == rows_.size()) return std::nullopt;
+        return rows_[next_++];
+    }
+    int64_t mark() override { return int64_t(next_); }
+    void seek(int64_t mark) override { next_ = size_t(mark); }
+    bool gone = false;
+
+  private:
+    std::vector<report::ReportRow> rows_ = numberedRows(600);
+    size_t next_ = 0;
+};
+
+// A page let go is composed again where the view draws it: a failure to read its rows is
+// reported there, and the view goes on with the pages it has.
+TEST(PageViewDrawingAgain, APageWhoseRowsCannotBeReadAgainIsReportedAndTheViewGoesOn) {
+    auto owned = std::make_unique<RowsGoneAfterComposing>();
+    RowsGoneAfterComposing& rows = *owned;
+    report::PageComposer pages(columnsLayout(), std::move(owned), setup());
+    pages.composeAll();
+    ASSERT_GT(pages.pageCount(), 12);
+    rows.gone = true;
+    int reported = 0;
+    rt::setUnhandledErrorReport([&](const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 3021);
+        ++reported;
+    });
+    report::PageView view(pages);
+    view.resize(600, 800);
+    view.showPage(pages.pageCount() - 1);  // kept: drawn as it is
+    view.grab();
+    EXPECT_EQ(reported, 0);
+    view.showPage(1);
+    view.grab();
+    EXPECT_GT(reported, 0);
+    rt::setUnhandledErrorReport({});
 }
 
 }  // namespace
