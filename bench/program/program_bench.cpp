@@ -477,7 +477,8 @@ class ShownPreview final : public report::PreviewService {
         dialog.show();
         settle();
         shownAfter = seconds(*started);
-        pages = int(composer.finish().pages.size());
+        composer.composeAll();
+        pages = composer.pageCount();
     }
     const QElapsedTimer* started = nullptr;
     double shownAfter = 0;
