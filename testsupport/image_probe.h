@@ -13,6 +13,10 @@ namespace testsupport {
 
 using Colour = uint32_t;  // 0x00BBGGRR
 constexpr Colour kNoPixel = 0xFFFFFFFF;
+// The colours drawing tests paint and look for most.
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kRed = 0x0000FF;
 
 // An RGB32 image filled with one colour.
 QImage blankImage(int width, int height, Colour fill);

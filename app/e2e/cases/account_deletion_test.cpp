@@ -5,11 +5,11 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kWindow = QStringLiteral("frmStaff");
 constexpr int kKeyBox = 11;
 const QString kConfirmation = QStringLiteral(
     "Records deleted cannot be recovered, sure to delete this and all it related records?");
@@ -25,8 +25,8 @@ struct ClerkGroup {
 class AccountDeletion : public GroupFixture<ClerkGroup> {
   protected:
     void open(const QString& key) {
-        s().openFromExplorer(QStringLiteral("Staff"), kWindow);
-        s().chooseRow(kWindow, key, kKeyBox);
+        s().openFromExplorer(QStringLiteral("Staff"), kStaff);
+        s().chooseRow(kStaff, key, kKeyBox);
     }
     QString accounts(const QString& key) {
         return s().database()->value(
@@ -44,8 +44,8 @@ class AccountDeletion : public GroupFixture<ClerkGroup> {
         return shown;
     }
     void close() {
-        s().clickWidget(kWindow, QStringLiteral("vbExit"));
-        s().waitForWindowGone(kWindow);
+        s().clickWidget(kStaff, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kStaff);
     }
 };
 
@@ -53,7 +53,7 @@ class AccountDeletion : public GroupFixture<ClerkGroup> {
 TEST_F(AccountDeletion, AFullerAccountIsNotDeleted) {
     const QString manager = QStringLiteral("M1/01/24");
     open(manager);
-    s().clickWidget(kWindow, QStringLiteral("vbDelete"));
+    s().clickWidget(kStaff, QStringLiteral("vbDelete"));
     s().shot(QStringLiteral("delete-pressed"));
     const QStringList shown = answerTheRest();
     ASSERT_FALSE(shown.isEmpty());
@@ -71,7 +71,7 @@ TEST_F(AccountDeletion, AFullerAccountIsNotDeleted) {
 TEST_F(AccountDeletion, AnAccountGrantedMoreWhileConfirmingIsNotDeleted) {
     const QString amaka = QStringLiteral("S1/01/24");
     open(amaka);
-    s().clickWidget(kWindow, QStringLiteral("vbDelete"));
+    s().clickWidget(kStaff, QStringLiteral("vbDelete"));
     EXPECT_EQ(s().waitForBox()["text"].toString(), kConfirmation);
     s().database()->exec(
         QStringLiteral("update tblStaff set Priviledges = 'Administration' || char(13, 10)"

@@ -18,14 +18,13 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
 const QString kReadOnly = QStringLiteral(
     "The database can only be read: the file or its folder is read-only.\nNothing was changed.");
-const QString kLocations = QStringLiteral("frmLocation");
-const QString kDepartments = QStringLiteral("frmDepartment");
 
 // A folder mounted read-only over itself, as an administrator does it: files open before stay
 // open, and no file in it can be made or opened for writing. Undone on destruction.

@@ -8,11 +8,11 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kWindow = QStringLiteral("frmComplaints");
 const QString kPicker = QStringLiteral("dtpObject");
 constexpr int kDateIndex = 1;  // the complaint date
 
@@ -23,16 +23,16 @@ struct PickerGroup {
 
 class DatePickerFrame : public GroupFixture<PickerGroup> {
   protected:
-    QString shownDate() { return s().widget(kWindow, kPicker, kDateIndex)["text"].toString(); }
+    QString shownDate() { return s().widget(kComplaints, kPicker, kDateIndex)["text"].toString(); }
 };
 
 TEST_F(DatePickerFrame, AClickOnTheFrameLeavesTheDateThatIsSaved) {
-    s().openFromExplorer(QStringLiteral("Make Complaints"), kWindow);
+    s().openFromExplorer(QStringLiteral("Make Complaints"), kComplaints);
     const QString before = shownDate();
     const QDate date = QLocale::c().toDate(before, QStringLiteral("d MMM yyyy"));
     ASSERT_TRUE(date.isValid()) << before.toStdString();
     // Its left, top and bottom edges.
-    const QRect picker = rectOf(s().widget(kWindow, kPicker, kDateIndex));
+    const QRect picker = rectOf(s().widget(kComplaints, kPicker, kDateIndex));
     const QPoint edges[] = {{picker.left(), picker.center().y()},
                             {picker.center().x(), picker.top()},
                             {picker.center().x(), picker.bottom()}};
@@ -49,16 +49,16 @@ TEST_F(DatePickerFrame, AClickOnTheFrameLeavesTheDateThatIsSaved) {
     s().settle();
     EXPECT_EQ(shownDate(), before) << "after the calendar dropped from the button's edge";
     s().shot(QStringLiteral("frame-clicked"));
-    s().pickItem(kWindow, 0, QStringLiteral("Water"), QStringLiteral("1"));
-    s().pickItem(kWindow, 1, QStringLiteral("Works"), QStringLiteral("1"));
-    s().typeInto(kWindow, QStringLiteral("txtObject"), QStringLiteral("Ada"), 2);
-    s().typeInto(kWindow, QStringLiteral("txtObject"), QStringLiteral("The lift hums"), 3);
+    s().pickItem(kComplaints, 0, QStringLiteral("Water"), QStringLiteral("1"));
+    s().pickItem(kComplaints, 1, QStringLiteral("Works"), QStringLiteral("1"));
+    s().typeInto(kComplaints, QStringLiteral("txtObject"), QStringLiteral("Ada"), 2);
+    s().typeInto(kComplaints, QStringLiteral("txtObject"), QStringLiteral("The lift hums"), 3);
     EXPECT_EQ(shownDate(), before);
-    s().clickWidget(kWindow, QStringLiteral("vbOk"));
+    s().clickWidget(kComplaints, QStringLiteral("vbOk"));
     EXPECT_TRUE(s().waitForBox()["text"].toString().startsWith(
         QLatin1String("Your complaint has been sent")));
     s().answerBox(QStringLiteral("OK"));
-    s().waitForWindowGone(kWindow);
+    s().waitForWindowGone(kComplaints);
     const QString saved = s().database()->value(QStringLiteral(
         "select date(complaint_date) from tblComplaints where complaint = 'The lift hums'"));
     EXPECT_EQ(saved, date.toString(Qt::ISODate));

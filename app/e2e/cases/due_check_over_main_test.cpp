@@ -7,11 +7,10 @@
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
 #include "harness/test_database.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
-
-const QString kMain = QStringLiteral("frmMain");
 
 // An environment variable the program started meanwhile inherits.
 class ScopedVariable {

@@ -7,11 +7,11 @@
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
 #include "harness/test_database.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kDue = QStringLiteral("frmMaintainanceDue");
 const QString kLifeSpan = QStringLiteral("frmLifeSpan");
 
 // An activity whose overdue rules cannot be rolled: one no form of the engine reads, and one

@@ -5,12 +5,10 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
-
-const QString kDue = QStringLiteral("frmMaintainanceDue");
-const QString kInspect = QStringLiteral("frmInspect");
 
 struct DueGroup {
     static void seed(TestDatabase& db) {

@@ -7,17 +7,18 @@
 #include <QJsonArray>
 
 #include "harness/group_fixture.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kWindow = QStringLiteral("frmDepartment");
 // Wider than the 500 pixels past which a column is sized to 300: the column cuts it.
-const QString kLong = QString(50, QLatin1Char('W'));
+const QString kLongName = QString(50, QLatin1Char('W'));
 
 struct LongDepartment {
     static void seed(TestDatabase& db) {
-        db.exec(QStringLiteral("insert into tblDepartment (Department) values ('%1');").arg(kLong));
+        db.exec(
+            QStringLiteral("insert into tblDepartment (Department) values ('%1');").arg(kLongName));
     }
     static void prepare(Session& s) { s.logIn(); }
 };
@@ -25,15 +26,15 @@ struct LongDepartment {
 class GridToolTip : public GroupFixture<LongDepartment> {};
 
 TEST_F(GridToolTip, ACutCellShowsItsWholeTextWhileThePointerRestsOnIt) {
-    s().openFromExplorer(QStringLiteral("Department"), kWindow);
+    s().openFromExplorer(QStringLiteral("Department"), kDepartments);
     QJsonObject row;
     int column = -1;
     s().waitUntil(
         [&] {
-            for (const QJsonValue r : s().grid(kWindow)["shown"].toArray()) {
+            for (const QJsonValue r : s().grid(kDepartments)["shown"].toArray()) {
                 const QJsonArray cells = r["cells"].toArray();
                 for (int c = 0; c < cells.size(); ++c)
-                    if (cells[c].toString() == kLong) {
+                    if (cells[c].toString() == kLongName) {
                         row = r.toObject();
                         column = c;
                         return true;
@@ -42,7 +43,7 @@ TEST_F(GridToolTip, ACutCellShowsItsWholeTextWhileThePointerRestsOnIt) {
             return false;
         },
         QStringLiteral("the long department in the list"));
-    const QJsonObject edges = s().grid(kWindow)["columns"].toArray().at(column).toObject();
+    const QJsonObject edges = s().grid(kDepartments)["columns"].toArray().at(column).toObject();
     const int y = (row["top"].toInt() + row["bottom"].toInt()) / 2;
     const int right = edges["right"].toInt();
     ASSERT_GT(right - edges["left"].toInt(), 40) << "the column shows";
@@ -65,9 +66,9 @@ TEST_F(GridToolTip, ACutCellShowsItsWholeTextWhileThePointerRestsOnIt) {
     s().settle(600);
     EXPECT_TRUE(tipShown());
     s().shot(QStringLiteral("grid-tool-tip"));
-    s().input().move(s().blankPoint(kWindow));
-    s().clickWidget(kWindow, QStringLiteral("vbExit"));
-    s().waitForWindowGone(kWindow);
+    s().input().move(s().blankPoint(kDepartments));
+    s().clickWidget(kDepartments, QStringLiteral("vbExit"));
+    s().waitForWindowGone(kDepartments);
 }
 
 }  // namespace

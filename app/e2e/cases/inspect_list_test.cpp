@@ -5,20 +5,21 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kInspect = QStringLiteral("frmInspect");
 // 50 characters, as long as a description may be.
-const QString kLong = QStringLiteral("Main Switchboard Room Ventilation Fan Motor Unit W");
+const QString kLongDescription =
+    QStringLiteral("Main Switchboard Room Ventilation Fan Motor Unit W");
 
 struct InspectListGroup {
     static void seed(TestDatabase& db) {
         seedRegisters(db);
         db.exec(QStringLiteral("update tblFacility set Facility_Description = '%1'"
                                " where Facility_Description = 'Goods Lift'")
-                    .arg(kLong));
+                    .arg(kLongDescription));
     }
     static void prepare(Session& s) { s.logIn(); }
 };
@@ -40,7 +41,7 @@ TEST_F(InspectList, ALongDescriptionWrapsInsideTheList) {
     int longRow = 0, others = 0;
     for (const QJsonValue& row : g["shown"].toArray()) {
         const int height = row["bottom"].toInt() - row["top"].toInt() + 1;
-        if (row["cells"].toArray().contains(kLong))
+        if (row["cells"].toArray().contains(kLongDescription))
             longRow = height;
         else
             others = std::max(others, height);

@@ -6,24 +6,22 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kWindow = QStringLiteral("frmLocation");
-const QString kSearch = QStringLiteral("frmSearch");
-
-struct ThirtyLocations {
+struct ThirtyLocationsListed {
     static void seed(TestDatabase& db) { seedThirtyLocations(db); }
     static void prepare(Session& s) {
         s.logIn();
-        s.openFromExplorer(QStringLiteral("Locations"), kWindow);
+        s.openFromExplorer(QStringLiteral("Locations"), kLocations);
     }
 };
 
-class ListRefill : public GroupFixture<ThirtyLocations> {
+class ListRefill : public GroupFixture<ThirtyLocationsListed> {
   protected:
-    QJsonObject list() { return s().grid(kWindow); }
+    QJsonObject list() { return s().grid(kLocations); }
     // The rows the list shows, each as its key and its location.
     QStringList shown() {
         QStringList rows;
@@ -51,7 +49,7 @@ class ListRefill : public GroupFixture<ThirtyLocations> {
     // Chooses a row and goes to the list's end with Ctrl+End, as a user looking for the last
     // rows does.
     void scrollToTheEnd() {
-        s().chooseRow(kWindow, shown().first().section(QLatin1Char(' '), 0, 0), 0);
+        s().chooseRow(kLocations, shown().first().section(QLatin1Char(' '), 0, 0), 0);
         s().input().key(QStringLiteral("End"), false, true);
         const int last = list()["rows"].toInt() - 1;
         s().waitUntil([&] { return list()["row"].toInt() == last; },
@@ -60,7 +58,7 @@ class ListRefill : public GroupFixture<ThirtyLocations> {
                       QStringLiteral("the last row shown"));
     }
     QString boxText(int index) {
-        return s().widget(kWindow, QStringLiteral("txtObject"), index)["text"].toString();
+        return s().widget(kLocations, QStringLiteral("txtObject"), index)["text"].toString();
     }
     void closeSearch() {
         s().clickWidget(kSearch, QStringLiteral("vbExit"));
@@ -82,7 +80,7 @@ class ListRefill : public GroupFixture<ThirtyLocations> {
 
 TEST_F(ListRefill, ASearchShowsTheFirstRowsFound) {
     scrollToTheEnd();
-    s().clickWidget(kWindow, QStringLiteral("vbSearch"));
+    s().clickWidget(kLocations, QStringLiteral("vbSearch"));
     s().waitForWindow(kSearch);
     s().chooseSearchField(QStringLiteral("Location"));
     s().clickWidget(kSearch, QStringLiteral("txtObject"), 1);
@@ -103,8 +101,8 @@ TEST_F(ListRefill, ASearchShowsTheFirstRowsFound) {
 TEST_F(ListRefill, ADeletionShowsTheFirstRows) {
     scrollToTheEnd();
     const QString last = shown().last().section(QLatin1Char(' '), 0, 0);
-    s().chooseRow(kWindow, last, 0);
-    s().clickWidget(kWindow, QStringLiteral("vbDelete"));
+    s().chooseRow(kLocations, last, 0);
+    s().clickWidget(kLocations, QStringLiteral("vbDelete"));
     s().answerBox(QStringLiteral("OK"));
     s().waitForBox();
     s().answerBox(QStringLiteral("OK"));  // "Record Was Successfully Deleted!"
@@ -119,9 +117,9 @@ TEST_F(ListRefill, ADeletionShowsTheFirstRows) {
 }
 
 TEST_F(ListRefill, ANewRowSavedIsCurrentAndInView) {
-    s().clickWidget(kWindow, QStringLiteral("vbNew"));
-    s().typeInto(kWindow, QStringLiteral("txtObject"), QStringLiteral("Zeta Hall"), 1);
-    s().clickWidget(kWindow, QStringLiteral("vbNew"));  // Save
+    s().clickWidget(kLocations, QStringLiteral("vbNew"));
+    s().typeInto(kLocations, QStringLiteral("txtObject"), QStringLiteral("Zeta Hall"), 1);
+    s().clickWidget(kLocations, QStringLiteral("vbNew"));  // Save
     s().waitForBox();
     s().answerBox(QStringLiteral("OK"));  // "Database Was Successfully Updated!"
     expectCurrentAndShown(QStringLiteral("Zeta Hall"));
@@ -130,10 +128,10 @@ TEST_F(ListRefill, ANewRowSavedIsCurrentAndInView) {
 TEST_F(ListRefill, AnUpdatedRowIsCurrentAndInView) {
     scrollToTheEnd();
     const QString last = shown().last().section(QLatin1Char(' '), 0, 0);
-    s().chooseRow(kWindow, last, 0);
-    s().clickWidget(kWindow, QStringLiteral("vbEdit"));
-    s().replaceText(kWindow, QStringLiteral("txtObject"), QStringLiteral("Omega Hall"), 1);
-    s().clickWidget(kWindow, QStringLiteral("vbEdit"));  // Update
+    s().chooseRow(kLocations, last, 0);
+    s().clickWidget(kLocations, QStringLiteral("vbEdit"));
+    s().replaceText(kLocations, QStringLiteral("txtObject"), QStringLiteral("Omega Hall"), 1);
+    s().clickWidget(kLocations, QStringLiteral("vbEdit"));  // Update
     s().waitForBox();
     s().answerBox(QStringLiteral("OK"));
     EXPECT_EQ(keyOf(QStringLiteral("Omega Hall")), last);

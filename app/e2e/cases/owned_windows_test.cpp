@@ -6,11 +6,10 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
-
-const QString kMain = QStringLiteral("frmMain");
 
 struct OwnedGroup {
     static void seed(TestDatabase& db) { seedRegisters(db); }

@@ -6,11 +6,11 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kWindow = QStringLiteral("frmStaff");
 const QString kClerk = QStringLiteral("C1/01/24");
 const QString kManager = QStringLiteral("M1/01/24");
 constexpr int kKeyBox = 11;
@@ -30,19 +30,17 @@ class StaffRights : public GroupFixture<RightsGroup, Base> {
 
     // The staff window open, the row of `key` chosen and Edit turned into Update.
     void edit(const QString& key) {
-        s().openFromExplorer(QStringLiteral("Staff"), kWindow);
-        s().chooseRow(kWindow, key, kKeyBox);
-        s().clickWidget(kWindow, QStringLiteral("vbEdit"));
+        s().openFromExplorer(QStringLiteral("Staff"), kStaff);
+        s().chooseRow(kStaff, key, kKeyBox);
+        s().clickWidget(kStaff, QStringLiteral("vbEdit"));
         s().waitUntil([&] { return caption(QStringLiteral("vbEdit")) == QLatin1String("Update"); },
                       QStringLiteral("Edit to become Update"));
     }
-    QString caption(const QString& button) {
-        return s().widget(kWindow, button)["text"].toString();
-    }
+    QString caption(const QString& button) { return s().widget(kStaff, button)["text"].toString(); }
     // Update, answering the box that must say `message`; the window then shows `after` on
     // its Edit button.
     void update(const QString& message, const QString& after) {
-        s().clickWidget(kWindow, QStringLiteral("vbEdit"));
+        s().clickWidget(kStaff, QStringLiteral("vbEdit"));
         const QString shown = s().waitForBox()["text"].toString();
         s().shot(QStringLiteral("updated"));
         s().answerBox(QStringLiteral("OK"));
@@ -52,9 +50,9 @@ class StaffRights : public GroupFixture<RightsGroup, Base> {
     }
     void closeWindow() {
         if (caption(QStringLiteral("vbExit")) == QLatin1String("Cancel"))
-            s().clickWidget(kWindow, QStringLiteral("vbExit"));
-        s().clickWidget(kWindow, QStringLiteral("vbExit"));
-        s().waitForWindowGone(kWindow);
+            s().clickWidget(kStaff, QStringLiteral("vbExit"));
+        s().clickWidget(kStaff, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kStaff);
     }
     QString focused() {
         QJsonObject f;
@@ -75,8 +73,8 @@ class Rights : public StaffRights<> {};
 // typed wherever the focus went are not granted.
 TEST_F(Rights, TabDoesNotReachThePrivilegesBoxAndTypedPrivilegesAreNotGranted) {
     edit(kClerk);
-    s().clickWidget(kWindow, QStringLiteral("vbTab"), 1);
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 8);
+    s().clickWidget(kStaff, QStringLiteral("vbTab"), 1);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 8);
     for (int i = 0; i < 4; ++i) {
         s().input().key(QStringLiteral("Tab"));
         const QString name = focused();
@@ -101,18 +99,18 @@ TEST_F(Rights, TabDoesNotReachThePrivilegesBoxAndTypedPrivilegesAreNotGranted) {
 // list, where a letter changes nothing, and a digit typed into the key box is not written.
 TEST_F(Rights, TheSexListAndTheKeyBoxRefuseTyping) {
     edit(kClerk);
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 1);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 1);
     s().input().key(QStringLiteral("Tab"));
     EXPECT_EQ(focused(), QLatin1String("cmbObject(2)"));
     s().input().type(QStringLiteral("Q"));
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), kKeyBox);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), kKeyBox);
     for (const QString& stroke : {QStringLiteral("9"), QStringLiteral("BackSpace")}) {
         if (stroke.size() == 1)
             s().input().type(stroke);
         else
             s().input().key(stroke);
         s().settle();
-        EXPECT_EQ(s().widget(kWindow, QStringLiteral("txtObject"), kKeyBox)["text"].toString(),
+        EXPECT_EQ(s().widget(kStaff, QStringLiteral("txtObject"), kKeyBox)["text"].toString(),
                   kClerk)
             << stroke.toStdString();
     }
@@ -150,10 +148,9 @@ TEST_P(FullerAccount, IsNotTakenOver) {
         QStringLiteral("select * from tblStaff where Staff_Id = '%1'").arg(kManager);
     const QList<QStringList> before = s().database()->rows(all);
     edit(kManager);
-    s().clickWidget(kWindow, QStringLiteral("vbTab"), 1);
-    s().replaceText(kWindow, QLatin1String(t.name), QLatin1String(t.typed), t.index);
-    if (t.index == 0)
-        s().typeInto(kWindow, QStringLiteral("txtObjectx"), QLatin1String(t.typed), 1);
+    s().clickWidget(kStaff, QStringLiteral("vbTab"), 1);
+    s().replaceText(kStaff, QLatin1String(t.name), QLatin1String(t.typed), t.index);
+    if (t.index == 0) s().typeInto(kStaff, QStringLiteral("txtObjectx"), QLatin1String(t.typed), 1);
     update(QStringLiteral("You cannot change the user name, password or privileges of a user"),
            QStringLiteral("Update"));
     EXPECT_EQ(s().database()->rows(all), before);

@@ -5,12 +5,10 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
-
-const QString kWindow = QStringLiteral("frmLocation");
-const QString kSearch = QStringLiteral("frmSearch");
 
 struct ThirtyLocations {
     static void seed(TestDatabase& db) { seedThirtyLocations(db); }
@@ -20,8 +18,8 @@ struct ThirtyLocations {
 class SearchTyping : public GroupFixture<ThirtyLocations> {
   protected:
     void open() {
-        s().openFromExplorer(QStringLiteral("Locations"), kWindow);
-        s().waitUntil([&] { return s().grid(kWindow)["rows"].toInt() == 30; },
+        s().openFromExplorer(QStringLiteral("Locations"), kLocations);
+        s().waitUntil([&] { return s().grid(kLocations)["rows"].toInt() == 30; },
                       QStringLiteral("the thirty locations"));
     }
     QString text(const QString& name, int index = -1) {
@@ -30,7 +28,7 @@ class SearchTyping : public GroupFixture<ThirtyLocations> {
     // The cells of a column in the rows the list shows.
     QStringList shownKeys(int column) {
         QStringList keys;
-        for (const QJsonValue& r : s().grid(kWindow)["shown"].toArray())
+        for (const QJsonValue& r : s().grid(kLocations)["shown"].toArray())
             keys << r["cells"].toArray().at(column).toString();
         return keys;
     }
@@ -39,16 +37,16 @@ class SearchTyping : public GroupFixture<ThirtyLocations> {
             s().clickWidget(kSearch, QStringLiteral("vbExit"));
             s().waitForWindowGone(kSearch);
         }
-        s().clickWidget(kWindow, QStringLiteral("vbExit"));
-        s().waitForWindowGone(kWindow);
+        s().clickWidget(kLocations, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kLocations);
     }
 };
 
 // A row chosen first, so that each refill clears the caller's boxes.
 TEST_F(SearchTyping, TheFindWhatBoxKeepsWhatIsTypedOverAChosenRow) {
     open();
-    s().chooseRow(kWindow, QStringLiteral("5"), 0);
-    s().clickWidget(kWindow, QStringLiteral("vbSearch"));
+    s().chooseRow(kLocations, QStringLiteral("5"), 0);
+    s().clickWidget(kLocations, QStringLiteral("vbSearch"));
     s().waitForWindow(kSearch);
     s().chooseSearchField(QStringLiteral("Location"));
     s().clickWidget(kSearch, QStringLiteral("txtObject"), 1);
@@ -57,7 +55,7 @@ TEST_F(SearchTyping, TheFindWhatBoxKeepsWhatIsTypedOverAChosenRow) {
         s().poll([&] { return text(QStringLiteral("txtObject"), 1) == QLatin1String("Block 1"); });
     s().shot(QStringLiteral("typed"));
     EXPECT_TRUE(kept) << "the box reads " << text(QStringLiteral("txtObject"), 1).toStdString();
-    s().waitUntil([&] { return s().grid(kWindow)["rows"].toInt() == 11; },
+    s().waitUntil([&] { return s().grid(kLocations)["rows"].toInt() == 11; },
                   QStringLiteral("the eleven locations found"));
     for (const QString& location : shownKeys(1))
         EXPECT_TRUE(location.startsWith(QLatin1String("Block 1"))) << location.toStdString();

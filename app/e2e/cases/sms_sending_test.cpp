@@ -18,12 +18,12 @@
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
 #include "harness/test_database.h"
+#include "harness/window_names.h"
 #include "testsupport/fake_http_server.h"
 
 namespace e2e {
 namespace {
 
-const QString kDue = QStringLiteral("frmMaintainanceDue");
 const QString kRun = QStringLiteral("frmReminderRun");
 const QString kSend = QStringLiteral("frmSendSMS");
 const QString kSettings = QStringLiteral("frmSMSSetting");

@@ -6,11 +6,10 @@
 
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
-
-const QString kWindow = QStringLiteral("frmStaff");
 
 struct StaffKeysGroup {
     static void seed(TestDatabase& db) { seedRegisters(db); }
@@ -37,11 +36,10 @@ const QStringList kAfterEitherPage = {QStringLiteral("vbNew(-1)"),   QStringLite
 class StaffKeys : public GroupFixture<StaffKeysGroup> {
   protected:
     void openNew() {
-        s().openFromExplorer(QStringLiteral("Staff"), kWindow);
-        s().clickWidget(kWindow, QStringLiteral("vbNew"));
-        s().waitUntil(
-            [&] { return s().widget(kWindow, QStringLiteral("vbNew"))["text"] == "Save"; },
-            QStringLiteral("New to become Save"));
+        s().openFromExplorer(QStringLiteral("Staff"), kStaff);
+        s().clickWidget(kStaff, QStringLiteral("vbNew"));
+        s().waitUntil([&] { return s().widget(kStaff, QStringLiteral("vbNew"))["text"] == "Save"; },
+                      QStringLiteral("New to become Save"));
     }
     // The control with the focus, as name(index); waits until it is not `previous`.
     QString focusedAfter(const QString& previous) {
@@ -56,13 +54,13 @@ class StaffKeys : public GroupFixture<StaffKeysGroup> {
         return now;
     }
     QString text(const QString& name, int index) {
-        return s().widget(kWindow, name, index)["text"].toString();
+        return s().widget(kStaff, name, index)["text"].toString();
     }
     QStringList walkRound(const QString& start, bool back);
     void close() {
-        s().clickWidget(kWindow, QStringLiteral("vbExit"));  // Cancel
-        s().clickWidget(kWindow, QStringLiteral("vbExit"));
-        s().waitForWindowGone(kWindow);
+        s().clickWidget(kStaff, QStringLiteral("vbExit"));  // Cancel
+        s().clickWidget(kStaff, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kStaff);
     }
 };
 
@@ -83,7 +81,7 @@ QStringList StaffKeys::walkRound(const QString& start, bool back) {
 
 TEST_F(StaffKeys, TabAndShiftTabWalkEveryBoxInOrder) {
     openNew();
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 0);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 0);
     QString at = focusedAfter({});
     ASSERT_EQ(at, QStringLiteral("txtObject(0)"));
     QStringList forward{at};
@@ -116,8 +114,8 @@ TEST_F(StaffKeys, TabAndShiftTabGoRoundThePageInFrontInOrder) {
     };
     const Page pages[] = {{0, 7, kGeneralOrder}, {1, 8, kSystemOrder}};
     for (const Page& page : pages) {
-        s().clickWidget(kWindow, QStringLiteral("vbTab"), page.tab);
-        s().clickWidget(kWindow, QStringLiteral("txtObject"), page.box);
+        s().clickWidget(kStaff, QStringLiteral("vbTab"), page.tab);
+        s().clickWidget(kStaff, QStringLiteral("txtObject"), page.box);
         const QString start = QStringLiteral("txtObject(%1)").arg(page.box);
         ASSERT_EQ(focusedAfter({}), start);
         const QStringList round = page.order + kAfterEitherPage;
@@ -138,7 +136,7 @@ TEST_F(StaffKeys, TabAndShiftTabGoRoundThePageInFrontInOrder) {
 // behind it.
 TEST_F(StaffKeys, TypingAfterTabsFromTheLastBoxReachesNoBoxBehind) {
     openNew();
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 7);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 7);
     ASSERT_EQ(focusedAfter({}), QStringLiteral("txtObject(7)"));
     s().input().key(QStringLiteral("Tab"));
     s().input().key(QStringLiteral("Tab"));
@@ -155,12 +153,12 @@ TEST_F(StaffKeys, TypingAfterTabsFromTheLastBoxReachesNoBoxBehind) {
 // boxes under them, which stay as the lists left them.
 TEST_F(StaffKeys, AListTakesOnlyItsOwnItems) {
     openNew();
-    s().typeInto(kWindow, QStringLiteral("txtObject"), QStringLiteral("Rogue | 99"), 6);
+    s().typeInto(kStaff, QStringLiteral("txtObject"), QStringLiteral("Rogue | 99"), 6);
     s().input().key(QStringLiteral("Home"), true);  // selects the line: the primary selection
     s().input().key(QStringLiteral("c"), false, true);
     for (const int list : {3, 12}) {
         const QString shown = text(QStringLiteral("dcmbObject"), list);
-        const QRect area = rectOf(s().widget(kWindow, QStringLiteral("dcmbObject"), list));
+        const QRect area = rectOf(s().widget(kStaff, QStringLiteral("dcmbObject"), list));
         s().click({area.left() + 20, area.center().y()});
         s().input().type(QStringLiteral("Zed"));
         s().input().key(QStringLiteral("Insert"), true);
@@ -173,8 +171,8 @@ TEST_F(StaffKeys, AListTakesOnlyItsOwnItems) {
         EXPECT_EQ(text(QStringLiteral("txtObject"), list), list == 12 ? "Mr" : "") << list;
     }
     // The key box, which the window fills on saving, takes no focus from a click.
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 6);
-    s().clickWidget(kWindow, QStringLiteral("txtObject"), 11);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 6);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 11);
     s().settle();
     EXPECT_EQ(focusedAfter({}), QStringLiteral("txtObject(6)"));
     close();

@@ -94,7 +94,7 @@ HostHandler on(void (LedgerGrid::*signal)(Args...)) {
     };
 }
 
-struct Case {
+struct DeletionCase {
     const char* name;
     HostHandler connect;
     std::function<void(DeletedInEvent&)> act;
@@ -106,7 +106,7 @@ enum class HostAction { Delete, Clear, ClearAndRefill };
 constexpr int32_t kRefilledRows = 25;
 
 struct HostActsInEach : DeletedInEvent,
-                        ::testing::WithParamInterface<std::tuple<Case, HostAction>> {
+                        ::testing::WithParamInterface<std::tuple<DeletionCase, HostAction>> {
     void hostAction(HostAction action) {
         if (action == HostAction::Delete) {
             delete grid;
@@ -171,7 +171,7 @@ void openEditWithF2(DeletedInEvent& t) {
     t.key(Qt::Key_X);
 }
 
-const Case kCases[] = {
+const DeletionCase kCases[] = {
     // The mouse.
     {"MouseDown", on(&LedgerGrid::MouseDown),
      [](DeletedInEvent& t) {
@@ -326,7 +326,7 @@ const Case kCases[] = {
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(3); }},
 };
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, HostAction>>& test) {
+std::string caseName(const ::testing::TestParamInfo<std::tuple<DeletionCase, HostAction>>& test) {
     static const char* const kActions[] = {"Delete", "Clear", "ClearAndRefill"};
     return std::string(std::get<0>(test.param).name) + "_" + kActions[int(std::get<1>(test.param))];
 }

@@ -12,7 +12,7 @@
 namespace grid {
 namespace {
 
-struct Recorder : KeyEvents, EditEvents {
+struct KeyRecorder : KeyEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
     bool cancelAfter = false;
@@ -78,7 +78,7 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
     KeySettings keys;
     HitGeometry geometry;
     InputState input;
-    Recorder rec;
+    KeyRecorder rec;
     CellEditor editor{&surface, model, editSettings, geometry, input, rec};
     KeyHandler handler{
         model,

@@ -10,7 +10,7 @@
 namespace grid {
 namespace {
 
-struct Recorder : MouseEvents, EditEvents {
+struct MouseRecorder : MouseEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
     bool MouseDown(int&, int&, float&, float&) override {
@@ -81,7 +81,7 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
     MouseSettings mouseSettings;
     HitGeometry geometry;
     InputState input;
-    Recorder rec;
+    MouseRecorder rec;
     int pointer = 0;
     CellEditor editor{&surface, model, editSettings, geometry, input, rec};
     MouseHandler mouse{model, editor, mouseSettings, geometry, input, environment(), rec, rec};

@@ -13,7 +13,7 @@
 namespace grid {
 namespace {
 
-constexpr int kRows = 300;
+constexpr int kLazyRows = 300;
 constexpr float kLeastHeight = 40;  // pixels
 
 struct WrappedList : testing::RunningGridHost {
@@ -23,14 +23,14 @@ struct WrappedList : testing::RunningGridHost {
         grid->model().setSetting(&GridSettings::AllowWordWrap, true);
         grid->model().LetColWordWrap(1, true);
         QStringList rows;
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < kLazyRows; ++r)
             rows << QStringLiteral("item %1\t%2")
                         .arg(r)
                         .arg(QStringLiteral("wrapped words ").repeated(1 + (r * 7) % 9));
         addRows(rows);
         grid->setRedraw(false);
         if (measureAtOnce) {
-            for (int32_t r = 0; r < kRows; ++r) {
+            for (int32_t r = 0; r < kLazyRows; ++r) {
                 EXPECT_TRUE(grid->model().LetRowHeight(r, -1));
                 if (grid->model().RowHeight(r) < kLeastHeight) {
                     EXPECT_TRUE(grid->model().LetRowHeight(r, kLeastHeight));
@@ -52,7 +52,7 @@ TEST(LazyRowHeights, RowsReachedShowAsWhenAllWereMeasuredAtOnce) {
     ASSERT_TRUE(lazy.grid->scrollBars().SBGetVisible(1));
     ASSERT_GT(eager.grid->model().RowHeight(3), eager.grid->model().RowHeight(0));  // wrapped
     // Only what was shown is measured so far.
-    EXPECT_TRUE(lazy.grid->model().rowAt(kRows / 2).HeightPending);
+    EXPECT_TRUE(lazy.grid->model().rowAt(kLazyRows / 2).HeightPending);
     EXPECT_EQ(lazy.grid->scrollBars().SBGetMax(1), eager.grid->scrollBars().SBGetMax(1));
 
     using Action = std::function<void(LedgerGrid*)>;
@@ -96,7 +96,7 @@ TEST(LazyRowHeights, RowsReachedShowAsWhenAllWereMeasuredAtOnce) {
         }
     }
     // Any row read gets the height measuring all at once gave it.
-    for (int32_t r = 0; r < kRows; ++r)
+    for (int32_t r = 0; r < kLazyRows; ++r)
         ASSERT_EQ(lazy.grid->model().RowHeight(r), eager.grid->model().RowHeight(r)) << r;
 }
 

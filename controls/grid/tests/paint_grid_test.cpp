@@ -20,9 +20,9 @@ namespace {
 
 using gdi::RGB;
 using testsupport::countPixels;
+using testsupport::kWhite;
 using testsupport::pixelAt;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kGridColour = 0xC0C0C0;
 
 class PaintTest : public ::testing::Test {

@@ -15,10 +15,10 @@ namespace grid {
 namespace {
 
 using testsupport::Colour;
+using testsupport::kWhite;
 using testsupport::pixelAt;
 
 constexpr Colour kNone = testsupport::kNoPixel;  // not probed
-constexpr Colour kWhite = 0xFFFFFF;
 // The classic system colours the frame-control looks are drawn in.
 constexpr Colour kFace = gdi::RGB(212, 208, 200);
 constexpr Colour kShadow = gdi::RGB(128, 128, 128);

@@ -30,13 +30,13 @@ class MenuListStyle final : public QProxyStyle {
     }
 };
 
-struct Case {
+struct ComboCase {
     const char* name;
     std::function<QComboBox*(QWidget*)> make;
     bool menuListStyle;
 };
 
-class EditableCombo : public ::testing::TestWithParam<Case> {};
+class EditableCombo : public ::testing::TestWithParam<ComboCase> {};
 
 // The window's palette before the combo box is made, and the combo box's after.
 QPalette tinted(QPalette palette, QColor base) {
@@ -88,10 +88,10 @@ QComboBox* dataCombo(QWidget* parent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Combos, EditableCombo,
-                         ::testing::Values(Case{"ComboBox", comboBox, false},
-                                           Case{"DataCombo", dataCombo, false},
-                                           Case{"ComboBoxUnderMenuLists", comboBox, true},
-                                           Case{"DataComboUnderMenuLists", dataCombo, true}),
+                         ::testing::Values(ComboCase{"ComboBox", comboBox, false},
+                                           ComboCase{"DataCombo", dataCombo, false},
+                                           ComboCase{"ComboBoxUnderMenuLists", comboBox, true},
+                                           ComboCase{"DataComboUnderMenuLists", dataCombo, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

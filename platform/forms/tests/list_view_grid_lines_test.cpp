@@ -69,13 +69,13 @@ QRect rowInList(forms::ListView* list, int index) {
                  QSize(list->width(), row.height()));
 }
 
-struct Case {
+struct GridLinesCase {
     const char* name;
     bool focused;
     int width;  // narrower than the columns: scrolled to their end
 };
 
-class ListViewGridLines : public ::testing::TestWithParam<Case> {};
+class ListViewGridLines : public ::testing::TestWithParam<GridLinesCase> {};
 
 TEST_P(ListViewGridLines, LookAsTheBorderStyleSheetDrewThem) {
     TwoLists lists(GetParam().width);
@@ -92,8 +92,9 @@ TEST_P(ListViewGridLines, LookAsTheBorderStyleSheetDrewThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListViewGridLines,
-                         ::testing::Values(Case{"Unfocused", false, 500},
-                                           Case{"Focused", true, 500}, Case{"Scrolled", true, 300}),
+                         ::testing::Values(GridLinesCase{"Unfocused", false, 500},
+                                           GridLinesCase{"Focused", true, 500},
+                                           GridLinesCase{"Scrolled", true, 300}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A pixel of a list's picture at a point of the list (the picture may be of a scaled screen).

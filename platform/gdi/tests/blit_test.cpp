@@ -11,13 +11,13 @@
 #include "testsupport/image_probe.h"
 
 using namespace gdi;
+using testsupport::kBlack;
+using testsupport::kRed;
+using testsupport::kWhite;
 using testsupport::pixelAt;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = 0;
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);

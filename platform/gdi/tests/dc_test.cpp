@@ -8,13 +8,13 @@
 #include "testsupport/image_probe.h"
 
 using namespace gdi;
+using testsupport::kBlack;
+using testsupport::kRed;
+using testsupport::kWhite;
 using testsupport::pixelArt;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 const std::map<testsupport::Colour, char> kLegend = {{kWhite, '.'}, {kBlack, '#'}, {kRed, 'r'}};
 
 class DcTest : public ::testing::Test {

@@ -13,11 +13,11 @@
 using testsupport::errorOf;
 
 using namespace gdi;
+using testsupport::kWhite;
 using testsupport::pixelAt;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kMask = RGB(192, 192, 192);
 
 // A 4 × 4 bitmap: the mask colour with a red 2 × 2 centre.

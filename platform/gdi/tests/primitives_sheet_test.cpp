@@ -16,6 +16,7 @@
 #include "testsupport/output_dir.h"
 
 using namespace gdi;
+using testsupport::kWhite;
 
 namespace {
 
@@ -164,7 +165,6 @@ QImage primitivesSheet() {
     return sheet;
 }
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFill = RGB(255, 230, 160);
 
 TEST(PrimitivesSheet, WritesAPictureOfEveryPrimitive) {

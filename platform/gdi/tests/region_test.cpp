@@ -9,11 +9,10 @@
 #include "testsupport/image_probe.h"
 
 using namespace gdi;
+using testsupport::kBlack;
+using testsupport::kWhite;
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = 0;
 
 std::string art(const QImage& image) {
     return testsupport::pixelArt(image, image.rect(), {{kWhite, '.'}, {kBlack, '#'}})

@@ -18,10 +18,10 @@
 #include "testsupport/image_probe.h"
 
 using namespace gdi;
+using testsupport::kWhite;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 160);
 constexpr QSize kSheet(200, 120);
 

@@ -12,11 +12,10 @@
 #include "testsupport/image_probe.h"
 
 using namespace gdi;
+using testsupport::kRed;
+using testsupport::kWhite;
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 class TextTest : public ::testing::Test {
   protected:

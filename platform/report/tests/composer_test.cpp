@@ -20,12 +20,6 @@ int pageOf(const Document& doc, const QString& text) {
     return -1;
 }
 
-const TextItem* itemOf(const report::Page& page, const QString& text) {
-    for (const auto& item : page.items)
-        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text) return t;
-    return nullptr;
-}
-
 // The bottom of the body: nothing but the footer may reach below it.
 qreal bodyBottom(const report::PageSetup& page) {
     return page.size.height() - page.margins.bottom() - 26;

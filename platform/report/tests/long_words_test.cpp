@@ -48,12 +48,6 @@ std::vector<PrintedWord> printedWords(const QString& pdf) {
     return words;
 }
 
-const report::TextItem* itemOf(const report::Page& page, const QString& text) {
-    for (const auto& item : page.items)
-        if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) return t;
-    return nullptr;
-}
-
 struct LongWordCase {
     const char* name;
     report::ReportLayout layout;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <variant>
 #include <vector>
 
 #include "report/composer.h"
@@ -12,6 +13,13 @@
 #include "report/report_rows.h"
 
 namespace reporttest {
+
+// The text item of a page that shows `text`, or nothing.
+inline const report::TextItem* itemOf(const report::Page& page, const QString& text) {
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) return t;
+    return nullptr;
+}
 
 inline report::ReportLayout columnsLayout() {
     report::ReportLayout layout;

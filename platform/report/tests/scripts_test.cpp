@@ -15,12 +15,6 @@ using namespace reporttest;
 
 namespace {
 
-const report::TextItem* itemOf(const report::Page& page, const QString& text) {
-    for (const auto& item : page.items)
-        if (const auto* t = std::get_if<report::TextItem>(&item); t && t->text == text) return t;
-    return nullptr;
-}
-
 TEST(ReportScripts, PagesPrintEveryScriptAsALabelDoes) {
     const QString names[] = {QStringLiteral(u"سعيد الحربي"), QStringLiteral(u"山田 花子"),
                              QStringLiteral(u"مستودع الشارقة ٢")};

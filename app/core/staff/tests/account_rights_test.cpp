@@ -11,7 +11,7 @@ namespace {
 const QString kClerk = QStringLiteral("Setup\r\nSMS\r\nStaff\r\n");
 const QString kFuller = QStringLiteral("Administration\r\nSetup\r\nSMS\r\nStaff\r\n");
 
-struct Case {
+struct RightsCase {
     const char* what;
     const char* editor;
     QString editorPrivileges;
@@ -20,7 +20,7 @@ struct Case {
     const char* refusalStart;  // empty: the write is allowed
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const RightsCase& c, std::ostream* os) {
     *os << c.what;
 }
 
@@ -37,7 +37,7 @@ Account with(Account account, QString Account::*field, const QString& value) {
     return account;
 }
 
-const Case kCases[] = {
+const RightsCase kCases[] = {
     {"a new account with what the editor holds", "clerk", kClerk, std::nullopt, kim, ""},
     {"a new account with more", "clerk", kClerk, std::nullopt,
      with(kim, &Account::privileges, kFuller), kGrant},
@@ -66,10 +66,10 @@ const Case kCases[] = {
      ""},
 };
 
-class AccountRights : public ::testing::TestWithParam<Case> {};
+class AccountRights : public ::testing::TestWithParam<RightsCase> {};
 
 TEST_P(AccountRights, RefusesWhatTheEditorDoesNotHold) {
-    const Case& c = GetParam();
+    const RightsCase& c = GetParam();
     const QString refusal =
         AccountWriteRefusal({QLatin1String(c.editor), c.editorPrivileges}, c.stored, c.wanted);
     if (*c.refusalStart == 0)

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace maintenance;
-namespace type = frequency_type;
 
 const QDateTime kNow(QDate(2011, 3, 9), QTime(14, 30));  // a Wednesday
 
@@ -20,12 +19,12 @@ RuleInputs ofType(const QString& type) {
     return inputs;
 }
 RuleInputs daily(const QString& days) {
-    RuleInputs inputs = ofType(type::Daily);
+    RuleInputs inputs = ofType(frequency_type::Daily);
     inputs.daysText = days;
     return inputs;
 }
 RuleInputs weekly(const QString& weeks, const QStringList& weekdays) {
-    RuleInputs inputs = ofType(type::Weekly);
+    RuleInputs inputs = ofType(frequency_type::Weekly);
     inputs.weeksText = weeks;
     inputs.selectedWeekdays = weekdays;
     return inputs;
@@ -35,12 +34,12 @@ RuleInputs weekly(const QString& weeks, const QStringList& weekdays) {
 RuleInputs listed(const QString& type, const QList<RuleListRow>& own,
                   const QList<RuleListRow>& other = {}) {
     RuleInputs inputs = ofType(type);
-    inputs.monthRows = type == type::Monthly ? own : other;
-    inputs.yearRows = type == type::Yearly ? own : other;
+    inputs.monthRows = type == frequency_type::Monthly ? own : other;
+    inputs.yearRows = type == frequency_type::Yearly ? own : other;
     return inputs;
 }
 RuleInputs asRequired(const QString& remark) {
-    RuleInputs inputs = ofType(type::AsRequired);
+    RuleInputs inputs = ofType(frequency_type::AsRequired);
     inputs.remark = remark;
     return inputs;
 }
@@ -127,9 +126,10 @@ TEST(RuleInputsProblem, NamesWhatRefusesTheSave) {
         {"weekly below one", weekly("0.4", {"Monday"}), "Please enter a valid value."},
         {"weekly no day", weekly("1", {}), "Please select at least one weekday."},
         {"weekly ok", weekly("1", {"Monday"}), ""},
-        {"monthly empty", listed(type::Monthly, {}), "Please add at least one frequency type."},
-        {"monthly ok", listed(type::Monthly, {row}), ""},
-        {"yearly empty", listed(type::Yearly, {}, {row}),
+        {"monthly empty", listed(frequency_type::Monthly, {}),
+         "Please add at least one frequency type."},
+        {"monthly ok", listed(frequency_type::Monthly, {row}), ""},
+        {"yearly empty", listed(frequency_type::Yearly, {}, {row}),
          "Please add at least one frequency type."},
         {"remark blank", asRequired("   "), "Please enter a remark or a comment."},
         {"remark ok", asRequired(" oil "), ""},
@@ -157,9 +157,9 @@ TEST_F(RuleInputsTest, DailyAndWeeklyRowsStartNowAndDateFromNow) {
 
 TEST_F(RuleInputsTest, ListRowsAreWrittenAsListedAndRemarksWithoutADate) {
     const QDateTime loaded(QDate(2011, 2, 1), QTime(0, 0));
-    const RuleInputs monthly =
-        listed(type::Monthly, {{"a", "09 March 2011", "05 April 2011", {}, {}},
-                               {"b", "01/02/2011", "01/03/2011", loaded, loaded.addMonths(1)}});
+    const RuleInputs monthly = listed(
+        frequency_type::Monthly, {{"a", "09 March 2011", "05 April 2011", {}, {}},
+                                  {"b", "01/02/2011", "01/03/2011", loaded, loaded.addMonths(1)}});
     const auto rows = ruleRows(monthly, kNow, engine_);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].start, "09 March 2011");
