@@ -13,11 +13,15 @@ function(brantisol_platform_module name)
 endfunction()
 
 # brantisol_test_code(<target>)
-# Test code is built for checking, not for speed: with the optimisations that keep the
-# compiler's warnings (-Og) and no more, which costs a fifth less of the build's time than the
-# tree's -O2. The code under test keeps -O2.
+# Test code is built for checking, not for speed or a debugger: with the optimisations that keep
+# the compiler's warnings (-Og) and no more, without debug information, and its sources compiled
+# eight at a time as one unit, so that the Qt and GoogleTest headers every test file includes
+# are read once a batch. GCC takes a fixture in a file's anonymous namespace, once the file is
+# part of a batch, for one declared in a header and warns of it (subobject-linkage); the file's
+# own tests are its only users. The code under test keeps the tree's -O2 -g.
 function(brantisol_test_code target)
-  target_compile_options(${target} PRIVATE -Og)
+  target_compile_options(${target} PRIVATE -Og -g0 -Wno-subobject-linkage)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # brantisol_test(<name> SOURCES ... [LIBS ...])
