@@ -24,21 +24,48 @@ function(brantisol_test_code target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
+# brantisol_suite_tests(<name> [PREFIX <prefix>] [FILTER <pattern>] [PROPERTIES ...])
+# One CTest entry per test suite of GoogleTest program <name> (the cases the filter chooses),
+# named <prefix><suite>. The suites are listed when CTest starts, again whenever the program
+# is newer than the list.
+set(BRANTISOL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BrantisolTestSuites.cmake)
+function(brantisol_suite_tests name)
+  cmake_parse_arguments(S "" "PREFIX;FILTER" "PROPERTIES" ${ARGN})
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}${S_PREFIX}")
+  set(suites_file "${base}suites.cmake")
+  file(GENERATE OUTPUT "${base}include.cmake" CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${suites_file}]==] OR
+     NOT [==[${suites_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+     NOT [==[${suites_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+    set(FILTER [==[${S_FILTER}]==])
+    set(PREFIX [==[${S_PREFIX}]==])
+    set(PROPERTIES [==[${S_PROPERTIES}]==])
+    set(SUITES_FILE [==[${suites_file}]==])
+    include([==[${BRANTISOL_TEST_SUITES_SCRIPT}]==])
+  endif()
+  if(EXISTS [==[${suites_file}]==])
+    include([==[${suites_file}]==])
+  else()
+    add_test(${name}${S_PREFIX}NOT_LISTED ${name}${S_PREFIX}NOT_LISTED)
+  endif()
+else()
+  add_test(${name}${S_PREFIX}NOT_BUILT ${name}${S_PREFIX}NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}include.cmake")
+endfunction()
+
 # brantisol_test(<name> SOURCES ... [LIBS ...])
-# A GoogleTest program run headless through CTest, one CTest entry per test case.
+# A GoogleTest program run headless through CTest, one CTest entry per test suite.
 function(brantisol_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE testsupport ${T_LIBS})
   brantisol_test_code(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    # A case is named by its name alone, never by its value: a value printed as its bytes
-    # (pointers in it) would change the CTest name at every build.
-    NO_PRETTY_VALUES
-    # One variable only: a list here would be split into separate properties. The test
-    # programs choose the offscreen platform themselves when none is set.
+  # The test programs choose the offscreen platform themselves when none is set.
+  brantisol_suite_tests(${name}
     PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output")
 endfunction()
 
@@ -65,21 +92,14 @@ endfunction()
 # "scale150." and "scale200." before their own names.
 function(brantisol_scaled_tests name)
   cmake_parse_arguments(S "" "FILTER" "" ${ARGN})
-  set(filter)
-  if(S_FILTER)
-    set(filter TEST_FILTER "${S_FILTER}")
-  endif()
   foreach(scale 150 200)
     set(screen "1366x768,1.5")
     if(scale EQUAL 200)
       set(screen "1920x1080,2")
     endif()
-    gtest_discover_tests(${name}
-      TEST_PREFIX "scale${scale}."
-      ${filter}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      NO_PRETTY_VALUES
+    brantisol_suite_tests(${name}
+      PREFIX "scale${scale}."
+      FILTER "${S_FILTER}"
       PROPERTIES ENVIRONMENT "BRANTISOL_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output/scale${scale}"
                  ENVIRONMENT_MODIFICATION "BRANTISOL_TEST_SCREEN=set:${screen}")
   endforeach()
