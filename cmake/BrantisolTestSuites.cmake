@@ -58,8 +58,9 @@ function(brantisol_write_suite_tests)
   endforeach()
   # Written whole under another name first: a CTest started meanwhile reads the old list or the
   # new one, never half of one.
-  file(WRITE "${SUITES_FILE}.new" "${content}")
-  file(RENAME "${SUITES_FILE}.new" "${SUITES_FILE}")
+  string(RANDOM LENGTH 12 draft)
+  file(WRITE "${SUITES_FILE}.${draft}" "${content}")
+  file(RENAME "${SUITES_FILE}.${draft}" "${SUITES_FILE}")
 endfunction()
 
 brantisol_write_suite_tests()
