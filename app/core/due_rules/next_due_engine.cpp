@@ -72,11 +72,11 @@ forms::DatePickerValue pickerValue(const QDateTime& start) {
 
 class NextDueEngine::Run {
   public:
-    Run(const NextDueEngine& engine, const QDateTime& start, const QDateTime& present,
+    Run(const NextDueEngine& engine, const QDateTime& start, const PresentReader& readPresent,
         bool leapDayFallsBack)
         : engine_(engine),
           start_(pickerValue(start)),
-          present_(pickerValue(present)),
+          readPresent_(readPresent),
           date_(start_),
           leapDayFallsBack_(leapDayFallsBack) {}
 
@@ -102,6 +102,7 @@ class NextDueEngine::Run {
             if (day < 1 || day > 31) fail(NextDueStatus::NoSuchDayOfMonth);
             // Steps that do not move forward never reach the present.
             if (step <= 0) fail(NextDueStatus::NeverReachesPresent);
+            const forms::DatePickerValue present = pickerValue(readPresent_());
             do {
                 const forms::DatePickerValue before = date_;
                 addDays(step);
@@ -117,7 +118,7 @@ class NextDueEngine::Run {
                     addDays(31);  // from the 1st, 31 days always land in the next month
                     setDayOrLast(day);
                 }
-            } while (date_ < present_);
+            } while (date_ < present);
             return written();
         }
         const QString ordinalAndName = rt::Trim(textFrom(tail, 7));
@@ -149,8 +150,12 @@ class NextDueEngine::Run {
             stepYears(years);
             const auto date = readInWorkingYear(tail);
             if (date) {
-                writeOr(NextDueStatus::InvalidYearlyDate,
-                        [&] { date_.setValue(date->startOfDay()); });
+                // From the 1st of the working year's month, the month then the day of a date
+                // of that year are always taken.
+                writeOr(NextDueStatus::InvalidYearlyDate, [&] {
+                    date_.setMonth(date->month());
+                    date_.setDay(date->day());
+                });
             } else {
                 // 29 February in a common year: a stored rule falls on the 28th, so that it
                 // still rolls; a rule being added is refused.
@@ -230,7 +235,8 @@ class NextDueEngine::Run {
 
     const NextDueEngine& engine_;
     const forms::DatePickerValue start_;
-    const forms::DatePickerValue present_;  // the one reading of the time of this computation
+    // The time is read only by the rule form that goes by it, once for the computation.
+    const PresentReader& readPresent_;
     forms::DatePickerValue date_;
     const bool leapDayFallsBack_;
 };
@@ -251,7 +257,7 @@ NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regio
 
 NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
                                        bool& invalidDate) const {
-    NextDue next = compute(rule, start, rt::Now(), Caller::Add);
+    NextDue next = compute(rule, start, rt::Now, Caller::Add);
     if (next.status == NextDueStatus::InvalidYearlyDate) {
         forms::MsgBox(QStringLiteral("Please enter a valid date for the specified month!"),
                       forms::vbExclamation, QStringLiteral("Exception"));
@@ -262,11 +268,12 @@ NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& sta
 
 NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start,
                                    const QDateTime& present) const {
-    return compute(rule, start, present, Caller::Roll);
+    return compute(
+        rule, start, [&present] { return present; }, Caller::Roll);
 }
 
 NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
-                               const QDateTime& present, Caller caller) const {
+                               const PresentReader& readPresent, Caller caller) const {
     const qsizetype comma = positionOf(rule, u",");
     const QString head = rule.left(comma);
     const QString tail = textFrom(rule, comma + 2);
@@ -277,7 +284,7 @@ NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
             // would put them before today again at every roll.
             const double interval = numberAt(rule, 6);
             if (roll && interval != std::floor(interval)) fail(NextDueStatus::FractionalInterval);
-            return Run(*this, start, present, roll);
+            return Run(*this, start, readPresent, roll);
         };
         if (head.contains(u"Month")) return {run().monthly(head, tail)};
         if (head.contains(u"Year")) return {run().yearly(head, tail)};

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "regional/regional_settings.h"
 
@@ -69,8 +70,10 @@ class NextDueEngine {
   private:
     class Run;  // one call's working date and the steps of the rule forms
     enum class Caller { Add, Roll };
+    // Gives the present: reading the time costs more than most rules' whole computation.
+    using PresentReader = std::function<QDateTime()>;
 
-    NextDue compute(const QString& rule, const QDateTime& start, const QDateTime& present,
+    NextDue compute(const QString& rule, const QDateTime& start, const PresentReader& readPresent,
                     Caller caller) const;
 
     regional::RegionalSettings regional_;
