@@ -12,13 +12,17 @@
 // beat. Times are wall-clock for what the user waits for (manual time).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFile>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 #include "activex/text_box.h"
@@ -34,6 +38,7 @@
 #include "forms/date_picker.h"
 #include "forms/form.h"
 #include "forms/form_registry.h"
+#include "forms/freed_memory.h"
 #include "grid/ledger_grid.h"
 #include "maintenance/due/due_queries.h"
 #include "maintenance/due/frm_maintainance_due.h"
@@ -541,6 +546,76 @@ BENCHMARK(BM_Program_LifeSpanTestNonePast)
     ->Arg(1)
     ->Arg(10)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// ---- 7. The memory return once the program is quiet
+
+// What the program holds in RAM (megabytes).
+double residentMb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
+}
+
+// The due list for a month opened and closed, as the program keeps memory (freed memory kept
+// until quiet), then the quiet moment and the return of that memory, while a millisecond timer
+// on the window thread allocates as a key's handling does. The time is the longest the window
+// thread was away between two ticks once the quiet moment ended, while the memory went back:
+// the longest a key arriving then waits for the return. Beside it, the longest gap during the
+// quiet moment itself, the machine's own share of the gaps.
+void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state) {
+    constexpr qint64 kQuietNs = 1'500'000'000;  // the program's quiet moment
+    constexpr qint64 kSettledNs = 100'000'000;  // the closing's own work done
+    constexpr int kWatchedMs = 4500;            // the return at 10x done on a loaded machine
+    SiteDatabase& site = SiteDatabase::instance(int(state.range(0)));
+    site.restore();
+    forms::keepFreedMemoryUntilQuiet();
+    qint64 longestQuiet = 0;
+    double returned = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        auto* window = static_cast<due::frmMaintainanceDue*>(
+            forms::Forms::get(QStringLiteral("frmMaintainanceDue")));
+        window->Show();
+        window->dtpObject(0)->setValue(rt::Now().addDays(30));
+        settle();
+        forms::Forms::unloadAll();  // asks for the return once quiet
+        settle();
+        const double held = residentMb();
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
+        qint64 lastTick = 0;
+        qint64 longest = 0;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            const qint64 now = sinceClosed.nsecsElapsed();
+            if (lastTick > kQuietNs)
+                longest = std::max(longest, now - lastTick);
+            else if (lastTick > kSettledNs)
+                longestQuiet = std::max(longestQuiet, now - lastTick);
+            lastTick = now;
+            benchmark::DoNotOptimize(std::make_unique<char[]>(100'000).get());
+            benchmark::DoNotOptimize(std::make_unique<QString>(QStringLiteral("key")).get());
+        });
+        ticks.start(1);
+        QEventLoop loop;
+        QTimer::singleShot(kWatchedMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.SetIterationTime(double(longest) / 1e9);
+        returned = held - residentMb();
+    }
+    state.counters["quiet_longest_ms"] = double(longestQuiet) / 1e6;
+    state.counters["returned_mb"] = returned;
+    SiteDatabase::instance().restore();  // the other benchmarks' site and connection
+}
+BENCHMARK(BM_Program_LongestWaitDuringMemoryReturn)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

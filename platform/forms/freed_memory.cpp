@@ -4,10 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThreadPool>
 #include <QTimer>
-#include <atomic>
+#include <chrono>
+#include <memory>
 
+#include "runtime/heap_return.h"
 #include "runtime/unhandled_error.h"
 
 namespace forms {
@@ -19,29 +20,62 @@ constexpr int kQuietMs = 1500;
 // and a heap top kept free up to the size of a large site's due list.
 constexpr int kOwnMappingFrom = 32 * 1024 * 1024;
 constexpr int kKeptTop = 256 * 1024 * 1024;
+// A step of the return: a key or a click coming meanwhile waits no longer than this.
+constexpr auto kStep = std::chrono::milliseconds(1);
 
-std::function<void()>& returnWork() {
-    static std::function<void()> work;
-    return work;
+std::function<bool()>& stepForTest() {
+    static std::function<bool()> step;
+    return step;
 }
 
-// One return at a time, on the application's pool of threads, which is waited for as the
-// application ends.
-void returnOffTheWindowThread() {
-    static std::atomic<bool> returning = false;
-    if (returning.exchange(true)) return;
-    std::function<void()> work =
-        returnWork() ? returnWork() : std::function<void()>([] { malloc_trim(0); });
-    QThreadPool::globalInstance()->start([work = std::move(work)] {
-        work();
-        returning = false;
-    });
-}
+// The wait for a quiet moment, then the return a step at a time whenever the window thread
+// has no events waiting.
+class QuietReturn final : public QObject {
+  public:
+    explicit QuietReturn(QObject* parent) : QObject(parent) {
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(kQuietMs);
+        quiet_.setTimerType(Qt::PreciseTimer);  // a coarse one may end 5 % early
+        connect(&quiet_, &QTimer::timeout, this, rt::handlerForQt([this] { begin(); }));
+        steps_.setInterval(0);
+        connect(&steps_, &QTimer::timeout, this, rt::handlerForQt([this] { step(); }));
+    }
 
-// The user's input while a return waits: the program is not quiet.
+    void ask() {
+        end();
+        quiet_.start();
+    }
+    // Input or a window while a return waits or runs: the program is not quiet. A return
+    // under way ends at once, the pieces it held back in the heap for what comes now.
+    void postpone() {
+        if (!quiet_.isActive() && !steps_.isActive()) return;
+        end();
+        quiet_.start();
+    }
+
+  private:
+    void begin() {
+        heap_ = std::make_unique<rt::HeapReturn>();
+        steps_.start();
+    }
+    void step() {
+        const bool more = stepForTest() ? stepForTest()() : heap_ && heap_->StepFor(kStep);
+        if (!more) end();
+    }
+    void end() {
+        steps_.stop();
+        heap_.reset();
+    }
+
+    QTimer quiet_;
+    QTimer steps_;
+    std::unique_ptr<rt::HeapReturn> heap_;
+};
+
+// The user's input: the program is not quiet.
 class InputWatch final : public QObject {
   public:
-    explicit InputWatch(QTimer* timer) : QObject(timer), timer_(timer) {}
+    explicit InputWatch(QuietReturn* quiet) : QObject(quiet), quiet_(quiet) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -49,7 +83,7 @@ class InputWatch final : public QObject {
             case QEvent::KeyPress:
             case QEvent::MouseButtonPress:
             case QEvent::Wheel:
-                if (timer_->isActive()) timer_->start();
+                quiet_->postpone();
                 break;
             default:
                 break;
@@ -58,23 +92,19 @@ class InputWatch final : public QObject {
     }
 
   private:
-    QTimer* timer_;
+    QuietReturn* quiet_;
 };
 
-QTimer* returnTimer() {
-    static QTimer* timer = nullptr;
+QuietReturn* quietReturn() {
+    static QuietReturn* quiet = nullptr;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return nullptr;
-    if (!timer) {
-        timer = new QTimer(app);
-        timer->setSingleShot(true);
-        timer->setInterval(kQuietMs);
-        QObject::connect(timer, &QTimer::timeout, app,
-                         rt::handlerForQt([] { returnOffTheWindowThread(); }));
-        QObject::connect(app, &QObject::destroyed, rt::handlerForQt([] { timer = nullptr; }));
-        app->installEventFilter(new InputWatch(timer));
+    if (!quiet) {
+        quiet = new QuietReturn(app);
+        QObject::connect(app, &QObject::destroyed, rt::handlerForQt([] { quiet = nullptr; }));
+        app->installEventFilter(new InputWatch(quiet));
     }
-    return timer;
+    return quiet;
 }
 
 }  // namespace
@@ -85,16 +115,15 @@ void keepFreedMemoryUntilQuiet() {
 }
 
 void returnFreedMemoryWhenQuiet() {
-    if (QTimer* timer = returnTimer()) timer->start();
+    if (QuietReturn* quiet = quietReturn()) quiet->ask();
 }
 
 void postponeReturningMemory() {
-    QTimer* timer = returnTimer();
-    if (timer && timer->isActive()) timer->start();
+    if (QuietReturn* quiet = quietReturn()) quiet->postpone();
 }
 
-void setMemoryReturnForTest(std::function<void()> work) {
-    returnWork() = std::move(work);
+void setMemoryReturnStepForTest(std::function<bool()> step) {
+    stepForTest() = std::move(step);
 }
 
 }  // namespace forms

@@ -14,18 +14,17 @@ void keepFreedMemoryUntilQuiet();
 // click or wheel since), gives the memory the C library keeps free back to the system: the rows
 // of a long list or the pages of a report, freed in the middle of the heap, would otherwise
 // stay with the program for a reuse that may never come. Calls before then come to one. The
-// return runs on a thread of its own: walking a heap of many freed pieces takes the C library
-// a long moment (hundreds of milliseconds on a large site), which the window thread never
-// waits for.
+// return goes a short step at a time between the window thread's events, and ends at once
+// when a key, a click or a window comes: nothing the user does waits for it.
 void returnFreedMemoryWhenQuiet();
 
 // A window is being made: the memory it is about to use is the memory a return would take
-// away (each page taken back costs a fault to have again), so a pending return waits until
-// the program is quiet again.
+// away (each page taken back costs a fault to have again), so a pending or running return
+// waits until the program is quiet again.
 void postponeReturningMemory();
 
-// What a return does, in place of giving the memory back (for tests); empty puts the return
-// back. It runs on the return's thread.
-void setMemoryReturnForTest(std::function<void()> work);
+// One step of the return, in place of the heap's (for tests): true while more is left; empty
+// puts the heap's back.
+void setMemoryReturnStepForTest(std::function<bool()> step);
 
 }  // namespace forms

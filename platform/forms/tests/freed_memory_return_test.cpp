@@ -1,5 +1,5 @@
-// When the memory let go is given back: once the program has been quiet, and never on the
-// window thread.
+// When the memory let go is given back: once the program has been quiet, a short step at a
+// time, and never while the user does something.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QThread>
 #include <QWidget>
-#include <atomic>
+#include <limits>
 
 #include "forms/form.h"
 #include "forms/freed_memory.h"
@@ -22,20 +22,18 @@ constexpr qint64 kQuietMs = 1500;  // the program's quiet moment
 constexpr qint64 kLeastWaitMs = kQuietMs * 95 / 100;
 constexpr int kWaitMs = 20000;  // long enough for the slowest machine
 
-// Records where and when the return ran, in place of the return itself.
+// Records when the return's first step ran, and how many ran, in place of the return itself.
 class ReturnWatch {
   public:
     ReturnWatch() {
         clock_.start();
-        setMemoryReturnForTest([this] {
-            onWindowThread_ = QThread::currentThread() == qApp->thread();
-            ranAtMs_ = clock_.elapsed();
+        setMemoryReturnStepForTest([this] {
+            if (ranAtMs_ < 0) ranAtMs_ = clock_.elapsed();
+            ++steps_;
+            return steps_ < stepsWanted_;
         });
     }
-    ~ReturnWatch() {
-        waitUntilRan();  // a return still on its way would record into a gone watch
-        setMemoryReturnForTest({});
-    }
+    ~ReturnWatch() { setMemoryReturnStepForTest({}); }
     ReturnWatch(const ReturnWatch&) = delete;
     ReturnWatch& operator=(const ReturnWatch&) = delete;
 
@@ -43,19 +41,20 @@ class ReturnWatch {
     bool waitUntilRan() {
         QElapsedTimer waited;
         waited.start();
-        while (ranAtMs_ < 0 && waited.elapsed() < kWaitMs) {
+        while (ranAtMs_ < 0 && waited.elapsed() < kWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        }
         return ranAtMs_ >= 0;
     }
     qint64 ranAtMs() const { return ranAtMs_; }
-    bool onWindowThread() const { return onWindowThread_; }
+    int steps() const { return steps_; }
+    void forget() { ranAtMs_ = -1; }
+    void wantSteps(int steps) { stepsWanted_ = steps; }
 
   private:
     QElapsedTimer clock_;
-    std::atomic<qint64> ranAtMs_ = -1;
-    std::atomic<bool> onWindowThread_ = true;
+    qint64 ranAtMs_ = -1;
+    int steps_ = 0;
+    int stepsWanted_ = 1;
 };
 
 // Runs the window thread's events for a while.
@@ -66,13 +65,34 @@ void runEventsFor(qint64 ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-TEST(FreedMemoryReturn, RunsOffTheWindowThreadOnceTheProgramIsQuiet) {
+TEST(FreedMemoryReturn, StartsOnceTheProgramIsQuiet) {
     ReturnWatch watch;
     const qint64 asked = watch.now();
     returnFreedMemoryWhenQuiet();
     ASSERT_TRUE(watch.waitUntilRan());
-    EXPECT_FALSE(watch.onWindowThread());
     EXPECT_GE(watch.ranAtMs() - asked, kLeastWaitMs);
+}
+
+// A key during a return ends it: no step runs until the program has been quiet again.
+TEST(FreedMemoryReturn, AKeyEndsAReturnUnderWay) {
+    QWidget target;
+    ReturnWatch watch;
+    watch.wantSteps(std::numeric_limits<int>::max());
+    returnFreedMemoryWhenQuiet();
+    ASSERT_TRUE(watch.waitUntilRan());
+    runEventsFor(20);
+    ASSERT_GT(watch.steps(), 1) << "the return does not go on between events";
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &key);
+    const qint64 keyed = watch.now();
+    const int stepsBeforeTheKey = watch.steps();
+    watch.forget();
+    runEventsFor(kQuietMs / 2);
+    EXPECT_EQ(watch.steps(), stepsBeforeTheKey);
+    ASSERT_TRUE(watch.waitUntilRan());
+    EXPECT_GE(watch.ranAtMs() - keyed, kLeastWaitMs);
+    watch.wantSteps(0);  // the return ends before the next test
+    runEventsFor(20);
 }
 
 // A window whose load takes longer than the quiet moment.
