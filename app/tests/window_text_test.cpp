@@ -4,6 +4,8 @@
 // that nothing the user must read is cut off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -34,6 +36,7 @@
 #include "forms/status_bar.h"
 #include "forms/tree_view.h"
 #include "gdi/text.h"
+#include "grid/layout/fit_text.h"
 #include "grid/ledger_grid.h"
 #include "library.h"
 #include "maintenance/facility/tests/program_database.h"
@@ -219,15 +222,26 @@ void checkWindow(const forms::Form* window, Misfits& misfits) {
     }
     checkItemViews(window, misfits);
     for (grid::LedgerGrid* grid : window->findChildren<grid::LedgerGrid*>()) {
-        // A heading is drawn between 5 pixels on its left and 6 on its right.
+        // A heading is drawn between 5 pixels on its left and 6 on its right, on as many lines
+        // as the header has.
         QImage scratch(1, 1, QImage::Format_ARGB32);
         gdi::DC dc(scratch);
         dc.SelectObject(grid->FontHeader()->toGdiFont());
-        for (const grid::GridColumn& column : grid->model().columns())
-            if (column.Visible)
-                misfits.check(
-                    grid, column.Heading,
-                    gdi::GetTextExtentPoint32(dc, column.Heading).cx <= column.WidthPixels - 11);
+        const auto width = [&dc](QStringView text) {
+            return gdi::GetTextExtentPoint32(dc, text).cx;
+        };
+        const int headerLines = grid->look().ColumnHeaderLines;
+        for (const grid::GridColumn& column : grid->model().columns()) {
+            if (!column.Visible) continue;
+            const int room = column.WidthPixels - 11;
+            const QStringList lines =
+                grid::FitHeading(column.Heading, room, -1, width).split(QStringLiteral("\r\n"));
+            misfits.check(grid, column.Heading,
+                          lines.size() <= headerLines &&
+                              std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+                                  return width(line) <= room;
+                              }));
+        }
         checkCells(grid, misfits);
     }
     for (const forms::StatusBar* bar : window->findChildren<forms::StatusBar*>()) {

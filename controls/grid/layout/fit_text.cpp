@@ -1,5 +1,7 @@
 #include "grid/layout/fit_text.h"
 
+#include <QStringList>
+
 #include "runtime/convert.h"
 
 namespace grid {
@@ -30,8 +32,7 @@ void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
     out = out.left(start) + body + QStringLiteral("...");
 }
 
-QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width,
-            bool breakAfterUnderscore) {
+QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
     if (maxLines == 0) return {};
     const bool unlimited = maxLines < 0;
     QString s = rt::Trim(text);
@@ -43,7 +44,7 @@ QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextW
     int32_t n = 0;
     for (QChar c : s) {
         line += c;
-        if (isBreakPoint(c, breakAfterUnderscore)) brk = line.size();
+        if (isBreakPoint(c, false)) brk = line.size();
         if (brk != 0 && width(line) >= maxWidth) {
             appendLine(out, rt::Trim(line.left(brk)));
             line = rt::Trim(line.mid(brk));
@@ -76,12 +77,42 @@ QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextW
 }  // namespace
 
 QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
-    return fit(text, maxWidth, maxLines, width, false);
+    return fit(text, maxWidth, maxLines, width);
 }
 
 QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
                    const TextWidthFn& width) {
-    return fit(heading, maxWidth, maxLines, width, true);
+    if (maxLines == 0) return {};
+    QString s = rt::Trim(heading);
+    s.replace(kLineBreak, QStringLiteral(" "));
+
+    // A word goes onto the line only while the line still fits: the header has no room to
+    // spare, so no line is wider than the column unless a word alone is.
+    QStringList lines;
+    QString line;
+    QString word;
+    const auto place = [&] {
+        const QString joined = line + word;
+        if (!rt::Trim(line).isEmpty() && width(rt::Trim(joined)) > maxWidth) {
+            lines << rt::Trim(line);
+            line = rt::LTrim(word);
+        } else {
+            line = joined;
+        }
+        word.clear();
+    };
+    for (QChar c : s) {
+        word += c;
+        if (isBreakPoint(c, true)) place();
+    }
+    place();
+    if (!rt::Trim(line).isEmpty()) lines << rt::Trim(line);
+
+    if (maxLines < 0 || lines.size() <= maxLines) return lines.join(kLineBreak);
+    // More lines than the header has: the last shown ends in an ellipsis within the width.
+    QString out = lines.mid(0, maxLines).join(kLineBreak) + QStringLiteral("...");
+    fitLastLine(out, maxWidth, width);
+    return out;
 }
 
 int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,

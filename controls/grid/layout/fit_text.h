@@ -17,8 +17,9 @@ using TextWidthFn = std::function<int32_t(QStringView)>;
 // "..." and stays within maxWidth. A word without break points is never split.
 QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width);
 
-// A column heading fitted as FitText fits a text, also breaking after each "_": headings are
-// field names, whose words "_" joins ("Last_Maintainance_Date").
+// A column heading broken into lines at FitText's break points and after each "_" (headings
+// are field names, whose words "_" joins: "Last_Maintainance_Date"), a word joining a line only
+// while the line stays within maxWidth; with maxLines reached, as FitText ends its last line.
 QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
                    const TextWidthFn& width);
 
