@@ -33,6 +33,11 @@ TEST(FitText, AHeadingAlsoBreaksAfterItsUnderscores) {
     EXPECT_EQ(FitHeading("Last_Maintainance_Date", 190, 2, kTenPerChar),
               QStringLiteral("Last_Maintainance_\r\nDate"));
     EXPECT_EQ(FitHeading("Facility Id", 1000, 2, kTenPerChar), QStringLiteral("Facility Id"));
+    // No line wider than the column while every word fits it: "life_span_" would be 100.
+    EXPECT_EQ(FitHeading("current_life_span_utilised", 95, -1, kTenPerChar),
+              QStringLiteral("current_\r\nlife_\r\nspan_\r\nutilised"));
+    EXPECT_EQ(FitHeading("current_life_span_utilised", 95, 2, kTenPerChar),
+              QStringLiteral("current_\r\nlife_..."));
 }
 
 TEST(FitText, LineBreakPairsBecomeBlanksLoneOnesStay) {
