@@ -277,14 +277,38 @@ void timeMinimalTableShown(benchmark::State& state, SiteDatabase& site, const QS
     })));
 }
 
-void timeMinimalTable(benchmark::State& state, const QString& window, const QString& sql,
-                      SiteState siteState = SiteState::AsGenerated) {
+// The table a minimal window shows in place of each of the program's windows.
+struct MinimalTable {
+    QString window;
+    QString sql;
+    SiteState siteState = SiteState::AsGenerated;
+};
+
+MinimalTable dueListWeekTable() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {QStringLiteral("frmMaintainanceDue"), due::dueListSql(now, now.addDays(7)),
+            SiteState::RolledAtLogIn};
+}
+
+MinimalTable facilitiesTable() {
+    return {QStringLiteral("frmEquipment"), QStringLiteral("select * from QryFacility")};
+}
+
+MinimalTable frequencyTypeTable() {
+    return {QStringLiteral("frmFrequencyType"), QStringLiteral("select * from tblFrequency")};
+}
+
+MinimalTable lifeSpanTable() {
+    return {QStringLiteral("frmLifeSpan"), due::lifeSpanSql()};
+}
+
+void timeMinimalTable(benchmark::State& state, const MinimalTable& table) {
     SiteDatabase& site = screen::site();
     site.restore();
-    if (siteState == SiteState::RolledAtLogIn)
+    if (table.siteState == SiteState::RolledAtLogIn)
         rollOverdueRules(site.raw(), QDateTime::currentDateTime());
     for ([[maybe_unused]] auto _ : state)
-        timeMinimalTableShown(state, site, window, sql);
+        timeMinimalTableShown(state, site, table.window, table.sql);
 }
 
 void BM_Screen_DueListWeek(benchmark::State& state) {
@@ -292,9 +316,7 @@ void BM_Screen_DueListWeek(benchmark::State& state) {
 }
 
 void BM_Minimal_DueListWeek(benchmark::State& state) {
-    const QDateTime now = QDateTime::currentDateTime();
-    timeMinimalTable(state, QStringLiteral("frmMaintainanceDue"),
-                     due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
+    timeMinimalTable(state, dueListWeekTable());
 }
 
 void BM_Screen_Facilities(benchmark::State& state) {
@@ -302,8 +324,7 @@ void BM_Screen_Facilities(benchmark::State& state) {
 }
 
 void BM_Minimal_Facilities(benchmark::State& state) {
-    timeMinimalTable(state, QStringLiteral("frmEquipment"),
-                     QStringLiteral("select * from QryFacility"));
+    timeMinimalTable(state, facilitiesTable());
 }
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
@@ -311,8 +332,7 @@ void BM_Screen_FrequencyType(benchmark::State& state) {
 }
 
 void BM_Minimal_FrequencyType(benchmark::State& state) {
-    timeMinimalTable(state, QStringLiteral("frmFrequencyType"),
-                     QStringLiteral("select * from tblFrequency"));
+    timeMinimalTable(state, frequencyTypeTable());
 }
 
 void BM_Screen_LifeSpan(benchmark::State& state) {
@@ -320,7 +340,7 @@ void BM_Screen_LifeSpan(benchmark::State& state) {
 }
 
 void BM_Minimal_LifeSpan(benchmark::State& state) {
-    timeMinimalTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
+    timeMinimalTable(state, lifeSpanTable());
 }
 
 // ---- First openings
@@ -348,16 +368,15 @@ void timeFirstOpening(benchmark::State& state, const Opening& o) {
 
 // The minimal's first opening: a new connection to the site, whose page cache is as empty as
 // a new program's, and the table shown once.
-void timeMinimalFirstTable(benchmark::State& state, const QString& window, const QString& sql,
-                           SiteState siteState = SiteState::AsGenerated) {
+void timeMinimalFirstTable(benchmark::State& state, const MinimalTable& table) {
     SiteDatabase& site = screen::site();
     for ([[maybe_unused]] auto _ : state) {
         site.restore();
-        if (siteState == SiteState::RolledAtLogIn) {
+        if (table.siteState == SiteState::RolledAtLogIn) {
             rollOverdueRules(site.raw(), QDateTime::currentDateTime());
             site.reopen();
         }
-        timeMinimalTableShown(state, site, window, sql);
+        timeMinimalTableShown(state, site, table.window, table.sql);
     }
 }
 
@@ -366,9 +385,7 @@ void BM_Screen_FirstDueListWeek(benchmark::State& state) {
 }
 
 void BM_Minimal_FirstDueListWeek(benchmark::State& state) {
-    const QDateTime now = QDateTime::currentDateTime();
-    timeMinimalFirstTable(state, QStringLiteral("frmMaintainanceDue"),
-                          due::dueListSql(now, now.addDays(7)), SiteState::RolledAtLogIn);
+    timeMinimalFirstTable(state, dueListWeekTable());
 }
 
 void BM_Screen_FirstFacilities(benchmark::State& state) {
@@ -376,8 +393,7 @@ void BM_Screen_FirstFacilities(benchmark::State& state) {
 }
 
 void BM_Minimal_FirstFacilities(benchmark::State& state) {
-    timeMinimalFirstTable(state, QStringLiteral("frmEquipment"),
-                          QStringLiteral("select * from QryFacility"));
+    timeMinimalFirstTable(state, facilitiesTable());
 }
 
 void BM_Screen_FirstFrequencyType(benchmark::State& state) {
@@ -385,8 +401,7 @@ void BM_Screen_FirstFrequencyType(benchmark::State& state) {
 }
 
 void BM_Minimal_FirstFrequencyType(benchmark::State& state) {
-    timeMinimalFirstTable(state, QStringLiteral("frmFrequencyType"),
-                          QStringLiteral("select * from tblFrequency"));
+    timeMinimalFirstTable(state, frequencyTypeTable());
 }
 
 void BM_Screen_FirstLifeSpan(benchmark::State& state) {
@@ -394,7 +409,7 @@ void BM_Screen_FirstLifeSpan(benchmark::State& state) {
 }
 
 void BM_Minimal_FirstLifeSpan(benchmark::State& state) {
-    timeMinimalFirstTable(state, QStringLiteral("frmLifeSpan"), due::lifeSpanSql());
+    timeMinimalFirstTable(state, lifeSpanTable());
 }
 
 // ---- The due list for a month
@@ -433,8 +448,8 @@ void BM_Screen_DueListMonth(benchmark::State& state) {
 
 void BM_Minimal_DueListMonth(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
-    timeMinimalTable(state, kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
-                     SiteState::RolledAtLogIn);
+    timeMinimalTable(state, {kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
+                             SiteState::RolledAtLogIn});
 }
 
 // ---- A facility's activities and log
