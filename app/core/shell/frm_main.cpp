@@ -63,14 +63,17 @@ ax::PropertyBag explorerBarValues() {
 }  // namespace
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain")) {
-    // The due check comes a second after the window is on the screen, drawn whole, however
-    // long its load takes (building the ribbon lets events run): the lists it opens lie over
-    // the main window, never in its place.
+    // The due check's second runs from the window's making, alongside its load and first
+    // paint; a tick that comes before the window is on the screen, drawn whole (building the
+    // ribbon lets events run), waits for that: the lists it opens lie over the main window,
+    // never in its place.
     tmrMDue = new ax::TimerControl(this, QStringLiteral("tmrMDue"));
-    tmrMDue->setEnabled(false);
     tmrMDue->setInterval(1000);
     connect(tmrMDue, &ax::TimerControl::Timer, this, &frmMain::tmrMDue_Timer);
-    WhenFirstPainted(this, [this] { tmrMDue->setEnabled(true); });
+    WhenFirstPainted(this, [this] {
+        firstPainted_ = true;
+        if (dueCheckWaitsForPaint_) RunDueCheck();
+    });
     setWindowFlag(Qt::FramelessWindowHint);  // the ribbon is the title bar
     setClientSize(13500, 9000);
     ImageList1 = new ax::ImageListObject(this);
@@ -230,6 +233,14 @@ void frmMain::LogOut() {
 
 void frmMain::tmrMDue_Timer() {
     tmrMDue->setEnabled(false);
+    if (firstPainted_)
+        RunDueCheck();
+    else
+        dueCheckWaitsForPaint_ = true;
+}
+
+void frmMain::RunDueCheck() {
+    dueCheckWaitsForPaint_ = false;
     dueCheckReadAhead_.reset();
     CheckMaintainanceDue();
     // The memory touched for the check goes back too when no list showed.

@@ -62,11 +62,14 @@ class frmMain final : public forms::Form {
     void ShowWindow(const QString& name);
     void LogOut();
     void tmrMDue_Timer();
+    void RunDueCheck();
 
     ax::PictureBox* picRibbon;
     QWidget* sideArea;
     ax::Image* imgBackground;
     bool blnLoggingOut = false;
+    bool firstPainted_ = false;
+    bool dueCheckWaitsForPaint_ = false;
     std::unique_ptr<DueCheckReadAhead> dueCheckReadAhead_;
 };
 

@@ -78,6 +78,25 @@ TEST(DueCheckOverTheMainWindow, ListsOpenOverTheDrawnMainWindowHoweverLongItsLoa
                 QStringLiteral("the main window to have the keys"));
 }
 
+// The check's second runs alongside the main window's load: a load that took longer than the
+// second is not followed by another second of waiting.
+TEST(DueCheckOverTheMainWindow, ALoadLongerThanTheSecondIsNotFollowedByAnotherSecond) {
+    const ScopedVariable slowLoad("BRANTISOL_E2E_RIBBON_DELAY_MS", "1500");
+    Session s(&seedBothLists);
+    s.ask({{"q", "watchPaints"}});
+    s.submitLogIn();
+    const QString due = QStringLiteral("frmMaintainanceDue");
+    s.waitForWindow(due);
+    const auto firstPaint = [&](const QString& window) {
+        return s.ask({{"q", "painted"}, {"window", window}})["first"].toInteger();
+    };
+    s.waitUntil([&] { return firstPaint(due) != 0; }, QStringLiteral("the due list's first paint"));
+    const qint64 mainDrawn = firstPaint(kMain);
+    ASSERT_NE(mainDrawn, 0);
+    EXPECT_LT(firstPaint(due) - mainDrawn, qint64(1000) * 1000 * 1000)
+        << "the due list waited a second after the main window was drawn";
+}
+
 // The benchmarks time every paint through the probe, which dispatches each expose itself: the
 // program's own wait for its main window's expose still sees it, and the check still comes.
 TEST(DueCheckOverTheMainWindow, ComesAlsoWhileThePaintsAreTimed) {
