@@ -1,5 +1,5 @@
-// Inspect Facilities' list at its large font: a long facility description wraps inside the
-// list, in a row as tall as its lines, and every column lies within the list's width.
+// The Inspect Facilities list, whose font is large: a long facility description wraps inside
+// the list, in a row as tall as its lines, and every column lies within the list's width.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace e2e {
 namespace {
 
-// 50 characters, as long as a description may be.
+// 50 characters, the longest description the facility table holds.
 const QString kLongDescription =
     QStringLiteral("Main Switchboard Room Ventilation Fan Motor Unit W");
 

@@ -32,7 +32,9 @@ void fitLastLine(QString& out, int32_t maxWidth, const TextWidthFn& width) {
     out = out.left(start) + body + QStringLiteral("...");
 }
 
-QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
+}  // namespace
+
+QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
     if (maxLines == 0) return {};
     const bool unlimited = maxLines < 0;
     QString s = rt::Trim(text);
@@ -72,12 +74,6 @@ QString fit(const QString& text, int32_t maxWidth, int32_t maxLines, const TextW
     out = rt::Trim(out.left(std::max<qsizetype>(0, out.size() - 3))) + QStringLiteral("...");
     fitLastLine(out, maxWidth, width);
     return out;
-}
-
-}  // namespace
-
-QString FitText(const QString& text, int32_t maxWidth, int32_t maxLines, const TextWidthFn& width) {
-    return fit(text, maxWidth, maxLines, width);
 }
 
 QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
