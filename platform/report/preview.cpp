@@ -1,15 +1,20 @@
 #include "report/preview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <memory>
+#include <utility>
 
 #include "forms/freed_memory.h"
 #include "forms/msgbox.h"
@@ -24,14 +29,45 @@ namespace {
 // How long one turn of composing in the background may keep input waiting.
 constexpr qint64 kComposingTurnMs = 15;
 
+// The preview's window is kept, hidden, between reports: a new window would be mapped and
+// maximised again, and its screen-sized back buffer filled afresh page by page, before the user
+// saw the report.
 class DialogPreview final : public PreviewService {
   public:
     void show(PageComposer& pages, QWidget* owner) override {
-        PreviewDialog dialog(pages, owner);
-        dialog.setWindowState(Qt::WindowMaximized);
-        dialog.exec();
-        forms::returnFreedMemoryWhenQuiet();  // the composed pages go with the caller's composer
+        std::unique_ptr<PreviewDialog> own;
+        PreviewDialog* dialog = kept_;
+        if (dialog && dialog->isVisible()) {  // a preview over the preview has its own window
+            own = std::make_unique<PreviewDialog>(pages, owner);
+            dialog = own.get();
+        } else if (dialog) {
+            dialog->showPages(pages);
+        } else {
+            dialog = kept_ = new PreviewDialog(pages, nullptr);
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dialog,
+                             rt::handlerForQt([dialog] { dialog->deleteLater(); }));
+        }
+        if (dialog == kept_) ownedBy(*dialog, owner);
+        dialog->setWindowState(Qt::WindowMaximized);
+        dialog->exec();
+        dialog->releasePages();  // the composer goes with the caller
+        forms::returnFreedMemoryWhenQuiet();
     }
+
+  private:
+    // The kept window is owned by each calling window in turn, for the window manager (kept
+    // above it, given back the focus after it), without being deleted with it.
+    static void ownedBy(PreviewDialog& dialog, QWidget* owner) {
+        QWindow* ownerWindow = nullptr;
+        if (owner) {
+            owner->window()->winId();
+            ownerWindow = owner->window()->windowHandle();
+        }
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(ownerWindow);
+    }
+
+    QPointer<PreviewDialog> kept_;
 };
 
 PreviewService*& installed() {
@@ -42,15 +78,28 @@ PreviewService*& installed() {
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owner), pages_(pages) {
+PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ReportPreview"));
-    pages_.composeNextPage();
-    setWindowTitle(pages_.caption());
     setSizeGripEnabled(true);
     resize(800, 600);
-    view_ = new PageView(pages_, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    composing_ = new QTimer(this);
+    connect(composing_, &QTimer::timeout, this,
+            rt::handlerForQt(this, &PreviewDialog::composeSome));
+    showPages(pages);
+}
+
+void PreviewDialog::showPages(PageComposer& pages) {
+    releasePages();
+    pages.composeNextPage();  // a report that fails here leaves the window holding none
+    pages_ = &pages;
+    setWindowTitle(pages_->caption());
+    shown_ = new QWidget(this);
+    view_ = new PageView(*pages_, shown_);
     view_->setObjectName(QStringLiteral("PageView"));
-    auto* toolBar = new QToolBar(this);
+    auto* toolBar = new QToolBar(shown_);
     toolBar->setMovable(false);
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
     auto pictured = [this, toolBar](QStyle::StandardPixmap picture, const QString& name,
@@ -81,46 +130,53 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     toolBar->addSeparator();
     savePdf_ = toolBar->addAction(tr("Save As PDF"), this,
                                   rt::handlerForQt(this, &PreviewDialog::askAndSavePdf));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(shown_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(view_, 1);
+    this->layout()->addWidget(shown_);
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
     showPageNumber(view_->currentPage());
-    composing_ = new QTimer(this);
-    connect(composing_, &QTimer::timeout, this,
-            rt::handlerForQt(this, &PreviewDialog::composeSome));
     // The rest is composed once the first page is on the screen: a turn of composing run
     // while the window is still being mapped would hold back the page the user waits for.
     connect(view_, &PageView::firstPainted, this, rt::handlerForQt([this] {
-                if (!pages_.finished()) composing_->start(0);
+                if (!pages_->finished()) composing_->start(0);
             }));
+}
+
+void PreviewDialog::releasePages() {
+    composing_->stop();
+    delete std::exchange(shown_, nullptr);
+    view_ = nullptr;
+    pageNumber_ = nullptr;
+    print_ = savePdf_ = nullptr;
+    pages_ = nullptr;
 }
 
 void PreviewDialog::composeSome() {
     QElapsedTimer turn;
     turn.start();
     do
-        pages_.composeNextPage();
-    while (!pages_.finished() && turn.elapsed() < kComposingTurnMs);
+        pages_->composeNextPage();
+    while (!pages_->finished() && turn.elapsed() < kComposingTurnMs);
     pagesComposed();
 }
 
 void PreviewDialog::composeAll() {
-    pages_.composeAll();
+    pages_->composeAll();
     pagesComposed();
 }
 
 void PreviewDialog::pagesComposed() {
-    if (pages_.finished()) composing_->stop();
+    if (pages_->finished()) composing_->stop();
     view_->pagesAdded();
     showPageNumber(view_->currentPage());
 }
 
 void PreviewDialog::goToPage(int index) {
     if (index >= view_->pageCount()) {
-        pages_.composeUntil(index + 1);
+        pages_->composeUntil(index + 1);
         pagesComposed();
     }
     view_->showPage(index);
@@ -134,22 +190,23 @@ void PreviewDialog::askAndPrint() {
     composeAll();  // the page range offered is the whole report's
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(pages_.caption());
+    printer.setDocName(pages_->caption());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, view_->pageCount()));
-    if (dialog.exec() == QDialog::Accepted) printDocument(pages_, printer);
+    if (dialog.exec() == QDialog::Accepted) printDocument(*pages_, printer);
 }
 
 void PreviewDialog::askAndSavePdf() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, savePdf_->text(), pages_.caption() + QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
+                                                      pages_->caption() + QStringLiteral(".pdf"),
+                                                      tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) saveAsPdf(path);
 }
 
 bool PreviewDialog::saveAsPdf(QString path) {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     composeAll();
-    if (writePdf(pages_, path)) return true;
+    if (writePdf(*pages_, path)) return true;
     forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
                   forms::vbExclamation);
     return false;

@@ -19,12 +19,16 @@ class PageView;
 // at once, the others join it while the window waits for the user (drawn as they come into
 // view), and going to a page not yet composed composes up to it. Printing and saving compose
 // the rest first, so they always give the whole document. The composer is shown where it is,
-// not copied: it must outlive the window.
+// not copied: it must outlive the window, or be let go of first.
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
     PreviewDialog(PageComposer& pages, QWidget* owner);
-    PageComposer& pages() const { return pages_; }
+    // Shows another report in this window, in place of the one shown.
+    void showPages(PageComposer& pages);
+    // Lets go of the report shown: composing stops and the window holds no page.
+    void releasePages();
+    PageComposer& pages() const { return *pages_; }
     PageView* pageView() const { return view_; }
     // Shows the page (0-based), composing up to it first.
     void goToPage(int index);
@@ -47,7 +51,8 @@ class PreviewDialog : public QDialog {
     void composeAll();
     void pagesComposed();
 
-    PageComposer& pages_;
+    PageComposer* pages_ = nullptr;
+    QWidget* shown_ = nullptr;  // the tool bar and the pages of the report shown
     QTimer* composing_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;

@@ -1,7 +1,8 @@
 // A facility's Maintainance Log printed from its tab: the preview shows that facility's log
 // alone, its entries in date order over as many pages as they fill, page after page as the
 // user steps through them, and the PDF it saves holds the same pages. A long log's first page
-// comes back as it first showed after the user went to its last.
+// comes back as it first showed after the user went to its last. A report printed after
+// another, from a window opened since, shows its own pages alone and gives the focus back.
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,19 @@ class ReportPreview : public GroupFixture<ReportGroup> {
         EXPECT_EQ(pageNumber(), QStringLiteral("Page 1 of ") + count);
         return count.toInt();
     }
-    void closeAll(const QRect& deck) {
+    void closePreview() {
         s().input().keyThatCloses(QStringLiteral("Escape"));
         s().waitForWindowGone(kPreview);
         EXPECT_FALSE(s().window(kFacilities).isEmpty());
+    }
+    void closeFacilities(const QRect& deck) {
         s().click({deck.left() + deck.width() / 6, deck.top() + 10});  // Exit is on the first tab
         s().clickWidget(kFacilities, QStringLiteral("vbExit"));
         s().waitForWindowGone(kFacilities);
+    }
+    void closeAll(const QRect& deck) {
+        closePreview();
+        closeFacilities(deck);
     }
 };
 
@@ -175,6 +182,34 @@ TEST_F(ReportPreview, ALongLogsFirstPageComesBackAsItFirstShowedAfterTheLast) {
         << "page 1 drawn again as it first showed";
     s().shot(QStringLiteral("page-1-again"));
     closeAll(deck);
+}
+
+// The preview's window serves one report after another: the second, printed from a window
+// opened after the first's had closed, shows maximised with its own pages alone, and closing
+// it gives the focus back to the window it was printed from.
+TEST_F(ReportPreview, AReportAfterAnotherShowsItsOwnPagesAndGivesTheFocusBack) {
+    const QRect liftDeck = printLogOf(QStringLiteral("2"));
+    const int liftPages = wholeCount();
+    const QRect view = rectOf(s().widget(kPreview, QStringLiteral("PageView")));
+    const QImage liftPage = s().screen(view);
+    const QSize maximised = rectOf(s().window(kPreview)["client"].toObject()).size();
+    closeAll(liftDeck);
+
+    const QRect pumpDeck = printLogOf(QStringLiteral("1"));
+    const int pages = wholeCount();
+    ASSERT_GE(pages, 2);
+    EXPECT_LT(pages, liftPages) << "the pump's log alone, not the lift's pages";
+    EXPECT_EQ(rectOf(s().window(kPreview)["client"].toObject()).size(), maximised);
+    EXPECT_TRUE(s().poll([&] { return s().screen(view) != liftPage; }))
+        << "the pump's first page, not the lift's";
+    s().shot(QStringLiteral("second-report"));
+    s().clickText(kPreview, QStringLiteral("Next page"));
+    waitForPageNumber(QStringLiteral("Page 2 of %1").arg(pages));
+
+    closePreview();
+    s().waitUntil([&] { return s().window(kFacilities)["active"].toBool(); },
+                  QStringLiteral("the Facilities window active again"));
+    closeFacilities(pumpDeck);
 }
 
 }  // namespace

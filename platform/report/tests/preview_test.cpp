@@ -1,10 +1,11 @@
 // The preview while its report is still being composed: the first page at once, the rest
 // joining while the window waits, pages gone to composed on demand, saving the whole report,
-// and closing the window before the end.
+// and closing the window before the end. The preview's window kept between reports.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "report/page_view.h"
 #include "report/preview.h"
@@ -168,6 +171,93 @@ TEST(PageViewDrawingAgain, APageWhoseRowsCannotBeReadAgainIsReportedAndTheViewGo
     view.grab();
     EXPECT_GT(reported, 0);
     rt::setUnhandledErrorReport({});
+}
+
+// The window the preview shows in is kept between reports: the next report shows in it, owned
+// by its own caller, and the report before is let go of (its composer may be gone by then).
+class KeptPreviewWindow : public testing::Test {
+  protected:
+    struct Seen {
+        report::PreviewDialog* window = nullptr;
+        QString title;
+        QString pageNumber;
+        QWindow* owner = nullptr;
+    };
+
+    // Shows the report from `owner` through the program's own preview; `whileShown` runs in
+    // the preview's modal loop, then the user closes it.
+    Seen preview(report::PageComposer& report, QWidget& owner,
+                 const std::function<void(report::PreviewDialog&)>& whileShown = {}) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<report::PreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = {dialog, dialog->windowTitle(), dialog->findChild<QLabel*>()->text(),
+                    dialog->windowHandle()->transientParent()};
+            if (whileShown) whileShown(*dialog);
+            dialog->reject();
+        });
+        report::ShowPreview(report, &owner);
+        return seen;
+    }
+
+    static std::unique_ptr<QWidget> shownWindow() {
+        auto window = std::make_unique<QWidget>();
+        window->resize(300, 200);
+        window->show();
+        return window;
+    }
+
+    // Long enough to be composed over many turns.
+    report::PageComposer longReport{columnsLayout(), numberedRows(60000), setup()};
+    report::PageComposer shortReport{staffLayout(), numberedRows(3, "Staff "), setup()};
+};
+
+TEST_F(KeptPreviewWindow, TheNextReportShowsInTheSameWindowOwnedByItsCaller) {
+    const auto first = shownWindow();
+    const auto second = shownWindow();
+    const Seen before = preview(longReport, *first);
+    ASSERT_NE(before.window, nullptr) << "the preview showed modally";
+    EXPECT_EQ(before.title, longReport.caption());
+    EXPECT_EQ(before.owner, first->windowHandle());
+
+    const Seen after = preview(shortReport, *second);
+    EXPECT_EQ(after.window, before.window) << "one window for both";
+    EXPECT_EQ(after.title, shortReport.caption());
+    EXPECT_EQ(after.pageNumber, "Page 1 of 1") << "only the second report's pages";
+    EXPECT_EQ(after.owner, second->windowHandle());
+    EXPECT_FALSE(after.window->isVisible());
+    EXPECT_EQ(after.window->findChild<report::PageView*>(), nullptr) << "no page kept";
+}
+
+TEST_F(KeptPreviewWindow, AReportClosedWhileComposingIsComposedNoFurther) {
+    const auto owner = shownWindow();
+    preview(longReport, *owner, [&](report::PreviewDialog&) {
+        QElapsedTimer waited;
+        waited.start();
+        while (longReport.pageCount() < 2 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    ASSERT_GE(longReport.pageCount(), 2) << "composing had gone on while the window showed";
+    ASSERT_FALSE(longReport.finished());
+    const int composed = longReport.pageCount();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(longReport.pageCount(), composed);
+}
+
+TEST_F(KeptPreviewWindow, APreviewOverThePreviewHasAWindowOfItsOwn) {
+    const auto owner = shownWindow();
+    Seen inner;
+    const Seen outer = preview(longReport, *owner, [&](report::PreviewDialog& dialog) {
+        inner = preview(shortReport, dialog);
+    });
+    ASSERT_NE(inner.window, nullptr);
+    EXPECT_NE(inner.window, outer.window);
+    EXPECT_EQ(inner.title, shortReport.caption());
+    EXPECT_EQ(outer.title, longReport.caption()) << "the kept window still shows its own";
 }
 
 }  // namespace
