@@ -236,11 +236,15 @@ void BM_KeptTextsByQtKey(benchmark::State& state) {
         state, [](const QByteArray& v) { return QByteArray::fromRawData(v.data(), v.size()); });
 }
 
-BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond);
+// The reads compared are repeated, taking turns with one another, and their medians compared:
+// the machine's speed changes in the course of a run, and a change between one read and the
+// other would otherwise decide their ratio.
+constexpr int kTurns = 5;
+BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
+BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
+BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
+BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
 BENCHMARK(BM_DateColumnTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeptTextsByTextKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeptTextsByQtKey)->Unit(benchmark::kMicrosecond);
@@ -249,7 +253,11 @@ BENCHMARK(BM_KeptTextsByQtKey)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char takingTurns[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, takingTurns);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
