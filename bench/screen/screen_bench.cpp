@@ -49,14 +49,24 @@ constexpr qint64 kDueTimerNs = 1'000'000'000;  // the main window's timer before
 
 probe::PaintClock* ownPaints = nullptr;
 
-// A side's time is the median of three repetitions of its actions (or of five turns, see
-// kTakingTurns): one slow moment of the shared machine in one of them then moves neither
-// side's figure, nor so the ratio.
-constexpr int kRepetitions = 3;
-constexpr int kTurns = 5;
-
-benchmark::internal::Benchmark* timedBy(benchmark::internal::Benchmark* b, int iterations) {
-    return b->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A side's time is the median of three repetitions of its openings: one slow moment of the
+// shared machine in one repetition then moves neither side's figure, nor so the ratio.
+void repeated(benchmark::internal::Benchmark* b, int iterations) {
+    b->Iterations(iterations)
+        ->Repetitions(3)
+        ->DisplayAggregatesOnly()
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+void fiveOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 5);
+}
+void threeLogIns(benchmark::internal::Benchmark* b) {
+    repeated(b, 3);
+}
+// One opening a repetition, each of a new program: the median of three first openings.
+void threeFirstOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 1);
 }
 
 double seconds(qint64 ns) {
@@ -233,25 +243,9 @@ const Opening kFacilitiesOpening{"Facilities / Equipments", "frmEquipment"};
 const Opening kFrequencyTypeOpening{"Frequency Type", "frmFrequencyType"};
 const Opening kLifeSpanOpening{"Facility Life Span", "frmLifeSpan"};
 
-// Opens the window by its item and waits until it has drawn all it draws.
-void openSettled(e2e::Session& s, const QString& caption, const QString& window) {
-    const qint64 start = screen::releaseAt(s, e2e::centreOf(s.explorerItem(caption)));
-    lastPaintOf(s, window, start);
-}
-
-// Opens the window by its item, times it to its last paint, closes it. Opened once untimed
-// first: the program may be new since the last turn (the first openings end theirs), and its
-// first opening is timed apart.
+// Opens the window by its item, times it to its last paint, closes it.
 void timeOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
-    try {
-        e2e::Session& s = screen::loggedInProgram();
-        openSettled(s, QLatin1String(o.caption), window);
-        screen::closeWindow(s, window);
-    } catch (const std::exception& e) {
-        fail(state, e);
-        return;
-    }
     for ([[maybe_unused]] auto _ : state) {
         try {
             e2e::Session& s = screen::loggedInProgram();
@@ -421,6 +415,12 @@ void BM_Minimal_FirstLifeSpan(benchmark::State& state) {
 // ---- The due list for a month
 
 const QString kDueList = QStringLiteral("frmMaintainanceDue");
+
+// Opens the window by its item and waits until it has drawn all it draws.
+void openSettled(e2e::Session& s, const QString& caption, const QString& window) {
+    const qint64 start = screen::releaseAt(s, e2e::centreOf(s.explorerItem(caption)));
+    lastPaintOf(s, window, start);
+}
 
 // The list runs to a week ahead; its end date's calendar steps a month on with Page Down,
 // which sets the date, and the list reloads.
@@ -738,79 +738,62 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
     }
 }
 
-// The log-in and the windows' openings, the program's and the minimal's, take turns: each pair
-// is measured once in each of five passes over them, and each side's figure is the median of
-// its passes. The machine's speed changes in the course of a run (by half, for minutes at a
-// time); measured all of one side, then all of the other, a change between the two decided
-// their ratio, while in turns it falls on one pass of both sides alike.
-struct Entry {
-    const char* name;
-    void (*run)(benchmark::State&);
-    int iterations;
-};
-
-const Entry kTakingTurns[] = {
-    {"BM_Screen_LogIn", BM_Screen_LogIn, 3},
-    {"BM_Minimal_LogIn", BM_Minimal_LogIn, 3},
-    {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, 5},
-    {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, 5},
-    {"BM_Screen_Facilities", BM_Screen_Facilities, 5},
-    {"BM_Minimal_Facilities", BM_Minimal_Facilities, 5},
-    {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, 5},
-    {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, 5},
-    {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, 5},
-    {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, 5},
-    {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, 1},
-    {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, 1},
-    {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, 1},
-    {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, 1},
-    {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, 1},
-    {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, 1},
-    {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, 1},
-    {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, 1},
-};
-
-// Repeated three times in a row.
-const Entry kRepeated[] = {
-    {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, 5},
-    {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, 5},
-    {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, 5},
-    {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog, 5},
-    {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, 5},
-    {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, 5},
-    {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, 5},
-    {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, 5},
-    {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, 5},
-    {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, 5},
-    {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, 5},
-    {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, 5},
-    {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, 5},
-    {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, 5},
-};
-
-// Named "<name>/<scale>x" and, when it takes turns, "/turn:<n>".
-benchmark::internal::Benchmark* registerOnSite(const Entry& e, int scale, const std::string& turn) {
-    return timedBy(
-        benchmark::RegisterBenchmark((e.name + ("/" + std::to_string(scale) + "x") + turn).c_str(),
-                                     [run = e.run, scale](benchmark::State& state) {
-                                         screen::measureOnSite(scale);
-                                         run(state);
-                                     }),
-        e.iterations);
+void onePass(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // Every pair on the generated site, then on one ten times its size (named /1x and /10x), so
 // that what grows with the site shows.
 void registerPairs() {
-    for (const int scale : {1, 10}) {
-        registerOnSite({"BM_Screen_MemoryAfterClosing", BM_Screen_MemoryAfterClosing, 1}, scale,
-                       {});
-        for (int turn = 0; turn < kTurns; ++turn)
-            for (const Entry& e : kTakingTurns)
-                registerOnSite(e, scale, "/turn:" + std::to_string(turn));
-        for (const Entry& e : kRepeated)
-            registerOnSite(e, scale, {})->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-    }
+    struct Entry {
+        const char* name;
+        void (*run)(benchmark::State&);
+        void (*apply)(benchmark::internal::Benchmark*);
+    };
+    static const Entry entries[] = {
+        {"BM_Screen_MemoryAfterClosing", BM_Screen_MemoryAfterClosing, onePass},
+        {"BM_Screen_LogIn", BM_Screen_LogIn, threeLogIns},
+        {"BM_Minimal_LogIn", BM_Minimal_LogIn, threeLogIns},
+        {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fiveOpenings},
+        {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, fiveOpenings},
+        {"BM_Screen_Facilities", BM_Screen_Facilities, fiveOpenings},
+        {"BM_Minimal_Facilities", BM_Minimal_Facilities, fiveOpenings},
+        {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, fiveOpenings},
+        {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fiveOpenings},
+        {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fiveOpenings},
+        {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fiveOpenings},
+        {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, threeFirstOpenings},
+        {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, threeFirstOpenings},
+        {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, threeFirstOpenings},
+        {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, threeFirstOpenings},
+        {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, threeFirstOpenings},
+        {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, threeFirstOpenings},
+        {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, threeFirstOpenings},
+        {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, threeFirstOpenings},
+        {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fiveOpenings},
+        {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fiveOpenings},
+        {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fiveOpenings},
+        {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog, fiveOpenings},
+        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fiveOpenings},
+        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fiveOpenings},
+        {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, fiveOpenings},
+        {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, fiveOpenings},
+        {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, fiveOpenings},
+        {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, fiveOpenings},
+        {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, fiveOpenings},
+        {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, fiveOpenings},
+        {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fiveOpenings},
+        {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fiveOpenings},
+    };
+    for (const int scale : {1, 10})
+        for (const Entry& e : entries)
+            benchmark::RegisterBenchmark(
+                (std::string(e.name) + "/" + std::to_string(scale) + "x").c_str(),
+                [e, scale](benchmark::State& state) {
+                    screen::measureOnSite(scale);
+                    e.run(state);
+                })
+                ->Apply(e.apply);
 }
 
 }  // namespace

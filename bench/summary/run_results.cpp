@@ -5,32 +5,14 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
-#include <algorithm>
-#include <vector>
 
 namespace benchsummary {
 namespace {
 
 QString plainName(QString name) {
-    static const QRegularExpression options(QStringLiteral(
-        "/(iterations:\\d+|manual_time|real_time|min_time:[^/]+|repeats:\\d+|turn:\\d+)"));
+    static const QRegularExpression options(
+        QStringLiteral("/(iterations:\\d+|manual_time|real_time|min_time:[^/]+|repeats:\\d+)"));
     return name.remove(options);
-}
-
-// A benchmark registered once for each turn it takes beside others (named ".../turn:N") is
-// one benchmark repeated: N is its repetition.
-int turnOf(const QString& name) {
-    static const QRegularExpression turn(QStringLiteral("/turn:(\\d+)"));
-    const QRegularExpressionMatch match = turn.match(name);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// As Google Benchmark takes it: the middle value, or the mean of the middle two.
-double median(const QMap<int, double>& values) {
-    std::vector<double> sorted(values.cbegin(), values.cend());
-    std::sort(sorted.begin(), sorted.end());
-    const size_t middle = sorted.size() / 2;
-    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 double toMilliseconds(double value, const QString& unit) {
@@ -50,12 +32,7 @@ bool isCounter(const QString& key, const QJsonValue& value) {
     return value.isDouble() && !own.contains(key);
 }
 
-void record(Times& times, const QJsonObject& run, int turn, double value) {
-    if (turn >= 0) {
-        times.repetitions[turn] = value;
-        times.figure = median(times.repetitions);
-        return;
-    }
+void record(Times& times, const QJsonObject& run, double value) {
     if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
         if (run[QLatin1String("aggregate_name")].toString() == QLatin1String("median"))
             times.figure = value;
@@ -84,16 +61,14 @@ bool readResults(const QString& program, const QByteArray& json, Results& result
         if (run[QLatin1String("error_occurred")].toBool()) continue;
         const double ms = toMilliseconds(run[QLatin1String("real_time")].toDouble(),
                                          run[QLatin1String("time_unit")].toString());
-        const QString fullName =
-            run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString());
-        const QString name = plainName(fullName);
-        const int turn = turnOf(fullName);
-        record(results.byName[name], run, turn, ms);
+        const QString name = plainName(
+            run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString()));
+        record(results.byName[name], run, ms);
         for (auto it = run.constBegin(); it != run.constEnd(); ++it) {
             if (!isCounter(it.key(), it.value())) continue;
             Times& counter = results.byName[name + QLatin1Char(':') + it.key()];
             counter.counter = true;
-            record(counter, run, turn, it.value().toDouble());
+            record(counter, run, it.value().toDouble());
         }
     }
     return true;

@@ -72,8 +72,7 @@ A side without a name; ; B
 }
 
 // One program's results as Google Benchmark writes them: a plain run, one in microseconds,
-// repeated ones with their medians, two registered once for each of their turns (with a
-// counter), a counter and a run that failed.
+// repeated ones with their medians, a counter and a run that failed.
 const char* const kRun = R"({
   "context": {"load_avg": [1.5, 0.75, 0.25]},
   "benchmarks": [
@@ -96,24 +95,6 @@ const char* const kRun = R"({
      "repetition_index": 1, "real_time": 2.0, "time_unit": "ms"},
     {"name": "S_median", "run_name": "S", "run_type": "aggregate", "aggregate_name": "median",
      "repetitions": 2, "real_time": 2.0, "time_unit": "ms"},
-    {"name": "T/turn:0/iterations:5/manual_time", "run_name": "T/turn:0/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 4.0,
-     "time_unit": "ms", "total_ms": 7.0},
-    {"name": "U/turn:0/iterations:5/manual_time", "run_name": "U/turn:0/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 2.0,
-     "time_unit": "ms"},
-    {"name": "T/turn:1/iterations:5/manual_time", "run_name": "T/turn:1/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 1.0,
-     "time_unit": "ms", "total_ms": 9.0},
-    {"name": "U/turn:1/iterations:5/manual_time", "run_name": "U/turn:1/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 2.0,
-     "time_unit": "ms"},
-    {"name": "T/turn:2/iterations:5/manual_time", "run_name": "T/turn:2/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 2.0,
-     "time_unit": "ms", "total_ms": 8.0},
-    {"name": "U/turn:2/iterations:5/manual_time", "run_name": "U/turn:2/iterations:5/manual_time",
-     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 1.0,
-     "time_unit": "ms"},
     {"name": "L/1x", "run_name": "L/1x", "run_type": "iteration", "repetitions": 1,
      "repetition_index": 0, "real_time": 190.0, "time_unit": "ms", "total_ms": 1190.0},
     {"name": "E", "run_name": "E", "run_type": "iteration", "error_occurred": true,
@@ -143,9 +124,6 @@ TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
         {"Figure met [3 ms]; A", "2.00 ms  (single)  met", false},
         {"Figure missed [1 ms]; A", "2.00 ms  (single)  MISSED", true},
         {"Figure of repetitions [3 ms]; R", "2.50 ms  (1.00 ms-3.00 ms)  met", false},
-        {"Taking turns [1.2]; T; U", "1.00  (0.50-2.00; 2.00 ms / 2.00 ms)  met", false},
-        {"Figure of turns [3 ms]; T", "2.00 ms  (1.00 ms-4.00 ms)  met", false},
-        {"Counter of turns [7 ms]; T:total_ms", "8.00 ms  (7.00 ms-9.00 ms)  MISSED", true},
         {"Return [1.5 s]; L/1x:total_ms", "1190.0 ms  (single)  met", false},
         {"Return [1000 ms]; L/1x:total_ms", "1190.0 ms  (single)  MISSED", true},
         {"Unmeasured reference [1.0]; A; Gone", "missing (Gone)  MISSED", true},
