@@ -4,6 +4,7 @@
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,6 +36,13 @@ void buttonAction(QTest::MouseAction action, QWidget* widget, QPoint pos, Qt::Mo
 }
 
 }  // namespace
+
+void runEventsFor(int64_t ms) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 void processPending() {
     // Events that the window system's events post (messages among them) run too.

@@ -49,6 +49,9 @@ void typeText(QWidget* widget, const QString& text);
 // Runs the events and messages queued so far.
 void processPending();
 
+// Runs events as they come, the window timers' too, for the given real time.
+void runEventsFor(int64_t ms);
+
 // A manual clock installed for as long as this lives: the tick count and window timers move
 // only when the test advances it.
 class SteppedClock {

@@ -12,6 +12,7 @@
 
 #include "forms/form.h"
 #include "forms/freed_memory.h"
+#include "testsupport/events.h"
 
 namespace forms::test {
 namespace {
@@ -57,14 +58,6 @@ class ReturnWatch {
     int stepsWanted_ = 1;
 };
 
-// Runs the window thread's events for a while.
-void runEventsFor(qint64 ms) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 TEST(FreedMemoryReturn, StartsOnceTheProgramIsQuiet) {
     ReturnWatch watch;
     const qint64 asked = watch.now();
@@ -80,19 +73,19 @@ TEST(FreedMemoryReturn, AKeyEndsAReturnUnderWay) {
     watch.wantSteps(std::numeric_limits<int>::max());
     returnFreedMemoryWhenQuiet();
     ASSERT_TRUE(watch.waitUntilRan());
-    runEventsFor(20);
+    testsupport::runEventsFor(20);
     ASSERT_GT(watch.steps(), 1) << "the return does not go on between events";
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &key);
     const qint64 keyed = watch.now();
     const int stepsBeforeTheKey = watch.steps();
     watch.forget();
-    runEventsFor(kQuietMs / 2);
+    testsupport::runEventsFor(kQuietMs / 2);
     EXPECT_EQ(watch.steps(), stepsBeforeTheKey);
     ASSERT_TRUE(watch.waitUntilRan());
     EXPECT_GE(watch.ranAtMs() - keyed, kLeastWaitMs);
     watch.wantSteps(0);  // the return ends before the next test
-    runEventsFor(20);
+    testsupport::runEventsFor(20);
 }
 
 // A window whose load takes longer than the quiet moment.
@@ -132,7 +125,7 @@ TEST(FreedMemoryReturn, WaitsAQuietMomentAfterTheLastInputOrWindow) {
     for (const Step& step : steps) {
         ReturnWatch watch;
         returnFreedMemoryWhenQuiet();
-        runEventsFor(kQuietMs / 2);
+        testsupport::runEventsFor(kQuietMs / 2);
         step.act();
         const qint64 acted = watch.now();
         ASSERT_TRUE(watch.waitUntilRan()) << step.what;

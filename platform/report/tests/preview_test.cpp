@@ -21,18 +21,11 @@
 #include "report/preview.h"
 #include "report_fixture.h"
 #include "runtime/unhandled_error.h"
+#include "testsupport/events.h"
 
 using namespace reporttest;
 
 namespace {
-
-// Lets the window's timers and events run for a while.
-void letEventsRun(int ms) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 class PreviewWhileComposing : public testing::Test {
   protected:
@@ -82,7 +75,7 @@ TEST_F(PreviewWhileComposing, TheFirstPageShowsAtOnceAndTheRestJoinsItWhileTheWi
 TEST_F(PreviewWhileComposing, TheRestIsComposedOnlyOnceTheFirstPageIsDrawn) {
     report::PreviewDialog dialog(pages, nullptr);
     dialog.resize(800, 600);
-    letEventsRun(200);
+    testsupport::runEventsFor(200);
     EXPECT_EQ(dialog.pageView()->pageCount(), 1) << "composed before the window was shown";
 
     dialog.show();
@@ -128,7 +121,7 @@ TEST_F(PreviewWhileComposing, ClosingTheWindowBeforeTheEndStopsComposing) {
     dialog->exec();
     delete dialog;
     const int composed = pages.pageCount();
-    letEventsRun(200);
+    testsupport::runEventsFor(200);
     EXPECT_EQ(pages.pageCount(), composed);
     EXPECT_EQ(pages.finish().pages.size(), size_t(total)) << "the composer itself goes on";
 }
@@ -243,7 +236,7 @@ TEST_F(KeptPreviewWindow, AReportClosedWhileComposingIsComposedNoFurther) {
     ASSERT_GE(longReport.pageCount(), 2) << "composing had gone on while the window showed";
     ASSERT_FALSE(longReport.finished());
     const int composed = longReport.pageCount();
-    letEventsRun(200);
+    testsupport::runEventsFor(200);
     EXPECT_EQ(longReport.pageCount(), composed);
 }
 
