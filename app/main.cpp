@@ -8,12 +8,14 @@
 #include "forms/application.h"
 #include "forms/freed_memory.h"
 #include "library.h"
+#include "runtime/parallel_slices.h"
 #include "window_libraries.h"
 
 int main(int argc, char** argv) {
     ado::ReservePageCache();
     forms::keepFreedMemoryUntilQuiet();
     forms::Application app(argc, argv);
+    rt::StartSliceThreads();
     shell::IdentifyApplication();
     kestrova::DllRegisterServer();
     controls::DllRegisterServer();

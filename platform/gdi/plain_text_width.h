@@ -20,6 +20,28 @@ struct PlainWidths {
     int longestWord = 0;
 };
 
+namespace plain {
+constexpr char16_t kFirst = u' ', kLast = u'~';
+using Advances = std::array<int, kLast - kFirst + 1>;
+using LineBreaks = std::array<int, 2>;  // "\r", "\n"
+}  // namespace plain
+
+// A font's advances, every one measured: a value any thread may read, to measure plain texts
+// away from the window thread, whose fonts are its own.
+class PlainAdvances {
+  public:
+    // The widths, or nothing for a text of other characters (which needs shaping whole);
+    // `shaped` gives the width of each word whose letters may join, as the window thread
+    // measured it (nothing when it was not: then neither is the text).
+    std::optional<PlainWidths> widths(
+        QStringView text, const std::function<std::optional<int>(QStringView)>& shaped) const;
+
+  private:
+    friend class PlainTextWidth;
+    plain::Advances advances_{};
+    plain::LineBreaks lineBreaks_{};
+};
+
 class PlainTextWidth {
   public:
     explicit PlainTextWidth(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
@@ -29,16 +51,12 @@ class PlainTextWidth {
     std::optional<PlainWidths> widths(QStringView text,
                                       const std::function<int(QStringView)>& shaped) const;
 
+    // Every advance, measured now where not yet.
+    PlainAdvances all() const;
+
   private:
-    static constexpr char16_t kFirst = u' ', kLast = u'~';
-
-    // Shaping lays a text's lines end to end, a break as wide as its own advance.
-    static bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
-
     // Where c's advance is kept (-1 until measured).
-    int& kept(char16_t c) const {
-        return isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - kFirst)];
-    }
+    int& kept(char16_t c) const;
     int advance(char16_t c) const {
         const int known = kept(c);
         return known >= 0 ? known : measure(c);
@@ -46,8 +64,8 @@ class PlainTextWidth {
     int measure(char16_t c) const;
 
     const QFontMetrics& metrics_;
-    mutable std::array<int, kLast - kFirst + 1> advances_;  // -1: not measured yet
-    mutable std::array<int, 2> lineBreaks_{-1, -1};         // "\r", "\n"
+    mutable plain::Advances advances_;  // -1: not measured yet
+    mutable plain::LineBreaks lineBreaks_{-1, -1};
 };
 
 }  // namespace gdi

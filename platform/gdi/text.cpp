@@ -108,6 +108,8 @@ class MeasuredFont {
         return extent;
     }
 
+    PlainAdvances plainAdvances() const { return plain_.all(); }
+
   private:
     std::optional<PlainWidths> plainWidths(QStringView text) const {
         return plain_.widths(text, [this](QStringView word) { return shapedWidth(word); });
@@ -537,6 +539,10 @@ SIZE GetTextExtentPoint32(const DC& dc, QStringView text) {
 
 TextWordsExtent GetTextAndLongestWordExtent(const DC& dc, QStringView text) {
     return fontOf(dc).words(text);
+}
+
+PlainAdvances GetPlainAdvances(const DC& dc) {
+    return fontOf(dc).plainAdvances();
 }
 
 TEXTMETRIC GetTextMetrics(const DC& dc) {

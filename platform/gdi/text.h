@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gdi/dc.h"
+#include "gdi/plain_text_width.h"
 
 namespace gdi {
 
@@ -56,6 +57,11 @@ struct TextWordsExtent {
     int longestWord = 0;
 };
 TextWordsExtent GetTextAndLongestWordExtent(const DC& dc, QStringView text);
+
+// The selected font's advances of the characters a plain text is made of, for measuring texts
+// away from the window thread (see PlainAdvances): its widths equal the two above where it
+// gives any.
+PlainAdvances GetPlainAdvances(const DC& dc);
 
 struct TEXTMETRIC {
     int tmHeight = 0;  // ascent + descent: the height of one line

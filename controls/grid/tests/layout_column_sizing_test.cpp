@@ -161,7 +161,9 @@ TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
 // Every column sized in one pass over the rows gets the width of its own widest text, as
 // measuring each of its cells in the cell's font finds it. Cells that show one value may share
 // one string (a recordset gives repeated values one): such a cell is still measured in its own
-// font and format.
+// font and format. A long list is measured in slices of rows at once, away from the window
+// thread where it can: its widths are the same, whichever slice holds a column's widest text
+// or its odd cells.
 TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
     struct Column {
         const char* name;
@@ -188,59 +190,72 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
         {"a shared string, one cell in another face", {place, place, place, place}, {}, -1, 1},
         {"shared strings of one length", {narrow, narrow, wide, narrow}},
         {"a shared number formatted", {amount, amount, "7", amount}, QStringLiteral("#,##0.00")},
+        {"words whose letters may join", {"Office", "Lift", "Battery Filter", "Lifts"}},
     };
-    const int rows = 4;
-    for (const Column& c : columns) {
-        ColumnSpec wanted;
-        wanted.Caption = QStringLiteral("H");
-        wanted.Format = c.format;
-        f.model.AddColumn(wanted);
-    }
-    for (int r = 0; r < rows; ++r) {
-        QStringList cells;
-        for (const Column& c : columns)
-            cells << c.texts.value(r);
-        f.model.AddRowCells(cells, {});
-    }
-    for (int i = 0; i < int(std::size(columns)); ++i)
-        if (columns[i].boldRow >= 0) {
-            EXPECT_TRUE(f.model.LetCellFontBold(columns[i].boldRow, i, true));
+    // A long list's rows before the last four repeat each column's first three texts; the last
+    // four hold its four texts and its odd cells.
+    for (const int rows : {4, 4000}) {
+        SCOPED_TRACE(rows);
+        GridFixture g;
+        const auto oddRow = [rows](int row) { return row < 0 ? -1 : rows - 4 + row; };
+        const auto textAt = [rows](const Column& c, int row) {
+            return row < rows - 4 ? c.texts.value(row % 3) : c.texts.value(row - (rows - 4));
+        };
+        for (const Column& c : columns) {
+            ColumnSpec wanted;
+            wanted.Caption = QStringLiteral("H");
+            wanted.Format = c.format;
+            g.model.AddColumn(wanted);
         }
-    const QString otherFace = QStringLiteral("Courier New");
-    for (int i = 0; i < int(std::size(columns)); ++i)
-        if (columns[i].faceRow >= 0) {
-            EXPECT_TRUE(f.model.LetCellFontName(columns[i].faceRow, i, otherFace));
-        }
-
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}));
-    std::vector<float> sized;
-    sized.reserve(std::size(columns));
-    for (int i = 0; i < int(std::size(columns)); ++i)
-        sized.push_back(f.model.ColWidth(i));
-    // Asked for what it read, it sizes the same and reports each column's texts.
-    std::vector<ColumnTextWidths> measured;
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, f.model.lastCol(), {dc, font, 0, false}, &measured));
-    ASSERT_EQ(measured.size(), std::size(columns));
-
-    gdi::Font bold = font;
-    bold.weight = gdi::FW_BOLD;
-    gdi::Font face = font;
-    face.faceName = otherFace;
-    for (int i = 0; i < int(std::size(columns)); ++i) {
-        const Column& c = columns[i];
-        ColumnTextWidths cells;
         for (int r = 0; r < rows; ++r) {
-            const QString shown = FormatCellText(c.texts.value(r), c.format);
-            dc.SelectObject(r == c.boldRow ? bold : r == c.faceRow ? face : font);
-            cells.widest = std::max(cells.widest, gdi::GetTextExtentPoint32(dc, shown).cx);
-            cells.longestWord = std::max(cells.longestWord,
-                                         gdi::GetTextAndLongestWordExtent(dc, shown).longestWord);
+            QStringList cells;
+            for (const Column& c : columns)
+                cells << textAt(c, r);
+            g.model.AddRowCells(cells, {});
         }
-        const int32_t widest = std::max(cells.widest, textWidth(QStringLiteral("H")));
-        EXPECT_FLOAT_EQ(sized[size_t(i)], float((widest + 15) * 15)) << c.name;
-        EXPECT_FLOAT_EQ(f.model.ColWidth(i), sized[size_t(i)]) << c.name;
-        EXPECT_EQ(measured[size_t(i)].widest, cells.widest) << c.name;
-        EXPECT_EQ(measured[size_t(i)].longestWord, cells.longestWord) << c.name;
+        for (int i = 0; i < int(std::size(columns)); ++i)
+            if (columns[i].boldRow >= 0) {
+                EXPECT_TRUE(g.model.LetCellFontBold(oddRow(columns[i].boldRow), i, true));
+            }
+        const QString otherFace = QStringLiteral("Courier New");
+        for (int i = 0; i < int(std::size(columns)); ++i)
+            if (columns[i].faceRow >= 0) {
+                EXPECT_TRUE(g.model.LetCellFontName(oddRow(columns[i].faceRow), i, otherFace));
+            }
+
+        EXPECT_TRUE(AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}));
+        std::vector<float> sized;
+        sized.reserve(std::size(columns));
+        for (int i = 0; i < int(std::size(columns)); ++i)
+            sized.push_back(g.model.ColWidth(i));
+        // Asked for what it read, it sizes the same and reports each column's texts.
+        std::vector<ColumnTextWidths> measured;
+        EXPECT_TRUE(
+            AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}, &measured));
+        ASSERT_EQ(measured.size(), std::size(columns));
+
+        gdi::Font bold = font;
+        bold.weight = gdi::FW_BOLD;
+        gdi::Font face = font;
+        face.faceName = otherFace;
+        for (int i = 0; i < int(std::size(columns)); ++i) {
+            const Column& c = columns[i];
+            ColumnTextWidths cells;
+            for (int r = 0; r < rows; ++r) {
+                const QString shown = FormatCellText(textAt(c, r), c.format);
+                dc.SelectObject(r == oddRow(c.boldRow)   ? bold
+                                : r == oddRow(c.faceRow) ? face
+                                                         : font);
+                cells.widest = std::max(cells.widest, gdi::GetTextExtentPoint32(dc, shown).cx);
+                cells.longestWord = std::max(
+                    cells.longestWord, gdi::GetTextAndLongestWordExtent(dc, shown).longestWord);
+            }
+            const int32_t widest = std::max(cells.widest, textWidth(QStringLiteral("H")));
+            EXPECT_FLOAT_EQ(sized[size_t(i)], float((widest + 15) * 15)) << c.name;
+            EXPECT_FLOAT_EQ(g.model.ColWidth(i), sized[size_t(i)]) << c.name;
+            EXPECT_EQ(measured[size_t(i)].widest, cells.widest) << c.name;
+            EXPECT_EQ(measured[size_t(i)].longestWord, cells.longestWord) << c.name;
+        }
     }
 }
 

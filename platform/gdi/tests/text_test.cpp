@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <functional>
 #include <optional>
 #include <string>
@@ -153,6 +155,44 @@ TEST(Fonts, ATextAndItsLongestWordAreMeasuredAsShapedAlone) {
         return unless(extent.longestWord == longestShapedWord(shaped, text), extent.longestWord,
                       longestShapedWord(shaped, text));
     });
+}
+
+// Summed from the advances alone (as another thread may), with the words whose letters may
+// join shaped as the window thread shapes them: the same widths, or none where the whole text
+// needs shaping.
+TEST(Fonts, PlainAdvancesGiveTheShapedWidthsOrNone) {
+    forEachFont([](const DC& dc, const QFontMetrics& shaped, const QString& text) {
+        const PlainAdvances advances = GetPlainAdvances(dc);
+        QHash<QString, int> words;  // shaped here, as the window thread shapes them
+        static const QRegularExpression blanks(QStringLiteral("[ \r\n]"));
+        for (const QString& word : text.split(blanks))
+            words.insert(word, GetTextExtentPoint32(dc, word).cx);
+        const auto shapedHere = [&words](QStringView word) -> std::optional<int> {
+            return words.value(word.toString());
+        };
+        const std::optional<PlainWidths> plain = advances.widths(text, shapedHere);
+        if (!plain) return std::optional<std::string>();
+        if (plain->whole != shaped.horizontalAdvance(text))
+            return unless(false, plain->whole, shaped.horizontalAdvance(text));
+        return unless(plain->longestWord == longestShapedWord(shaped, text), plain->longestWord,
+                      longestShapedWord(shaped, text));
+    });
+    QImage image(8, 8, QImage::Format_RGB32);
+    DC dc(image);
+    dc.SelectObject(CreateFont(QStringLiteral("Calibri"), 12));
+    const PlainAdvances advances = GetPlainAdvances(dc);
+    const auto unknown = [](QStringView) { return std::optional<int>(); };
+    for (const char16_t* shapedOnly : {u"Office", u"Lift 3", u"Caf\u00e9", u"a\tb"})
+        EXPECT_FALSE(advances.widths(shapedOnly, unknown).has_value())
+            << QString::fromUtf16(shapedOnly).toStdString();
+    for (const char16_t* summed : {u"Main Block 12", u"2026-03-04 07:00:00", u""})
+        EXPECT_TRUE(advances.widths(summed, unknown).has_value())
+            << QString::fromUtf16(summed).toStdString();
+    // A word that may join is as wide as the window thread's measure says.
+    const auto known = [](QStringView word) {
+        return std::optional<int>(word == u"Lift" ? 1000 : 0);
+    };
+    EXPECT_EQ(advances.widths(u"Lift 3", known)->whole, 1000 + GetTextExtentPoint32(dc, u" 3").cx);
 }
 
 TEST_F(TextTest, DrawnTextStaysInsideItsMeasuredExtent) {
