@@ -12,6 +12,12 @@ bool isLineBreak(char16_t c) {
     return c == u'\r' || c == u'\n';
 }
 
+// Where c's advance is kept among a font's advances.
+template <typename Advances, typename LineBreaks>
+auto& slotOf(Advances& advances, LineBreaks& lineBreaks, char16_t c) {
+    return isLineBreak(c) ? lineBreaks[c == u'\n'] : advances[size_t(c - plain::kFirst)];
+}
+
 // Letters that a face may join to the letter before them: "f" and "t" start every ligature
 // of the faces in use, and only before these.
 bool mayJoin(char16_t first, char16_t next) {
@@ -56,14 +62,12 @@ std::optional<PlainWidths> sumOfWords(QStringView text, const Advance& advance,
 
 std::optional<PlainWidths> PlainAdvances::widths(
     QStringView text, const std::function<std::optional<int>(QStringView)>& shaped) const {
-    const auto advance = [this](char16_t c) {
-        return isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - plain::kFirst)];
-    };
+    const auto advance = [this](char16_t c) { return slotOf(advances_, lineBreaks_, c); };
     return sumOfWords(text, advance, shaped);
 }
 
 int& PlainTextWidth::kept(char16_t c) const {
-    return isLineBreak(c) ? lineBreaks_[c == u'\n'] : advances_[size_t(c - plain::kFirst)];
+    return slotOf(advances_, lineBreaks_, c);
 }
 
 int PlainTextWidth::measure(char16_t c) const {

@@ -1,8 +1,8 @@
 #pragma once
 // A long range of work split into slices that run at once: the calling thread takes the first,
 // a few threads kept for this the others. Sizing a long list's columns measures every row's
-// texts, which was most of opening its window; the threads stay (idle) once made, so the
-// fonts each has loaded for measuring are there for the next list.
+// texts, a large part of opening its window. The threads stay (idle) once made: making them
+// again for each list would cost what slicing saves.
 
 #include <cstddef>
 #include <functional>
