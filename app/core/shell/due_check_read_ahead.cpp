@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kSlice = 8ms;  // input and paints wait no longer than that
+// What a window of the standard site takes beyond its rows (its controls' drawing surfaces, the
+// grid's cells and columns).
+constexpr int64_t kNextWindowBytes = 8 * 1024 * 1024;
 
 // What the roll reads first (the overdue rules by date, their types), then the due list (the
 // rules in its range, their activities by type, the activities, their facilities).
@@ -43,8 +46,9 @@ DueCheckReadAhead::~DueCheckReadAhead() = default;
 void DueCheckReadAhead::readSlice() {
     if (reader_) {
         if (reader_->ReadFor(kSlice)) return;
-        // The rows of a list take about as much memory as the pages they are read from.
-        reserveBytes_ = reader_->CacheUsed();
+        // The rows of a list take about as much memory as the pages they are read from; once
+        // the list has closed, the window opened next takes what it let go and the rest.
+        reserveBytes_ = reader_->CacheUsed() + kNextWindowBytes;
         reader_.reset();
         return;
     }

@@ -3,8 +3,8 @@
 // (the rules, their activities, facilities and types) are read into the connection's cache a
 // few milliseconds at a time between the window's events: the roll and the due list then read
 // from memory, and the user, who waits that second anyway, waits less after it. Then about as
-// much heap memory as those pages take is touched, for the list's rows to take without
-// faulting pages in.
+// much heap memory as those pages take, and what a window takes beyond its rows, is touched:
+// the list's rows, and the window opened once it has closed, take it without faulting pages in.
 
 #include <QObject>
 #include <QTimer>
