@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "runtime/heap_reserve.h"
 #include "runtime/heap_return.h"
 #include "runtime/unhandled_error.h"
 
@@ -22,6 +23,9 @@ constexpr int kOwnMappingFrom = 32 * 1024 * 1024;
 constexpr int kKeptTop = 256 * 1024 * 1024;
 // A step of the return: a key or a click coming meanwhile waits no longer than this.
 constexpr auto kStep = std::chrono::milliseconds(1);
+// Pages touched one by one once the memory is back: the heap places them where it places the
+// next window's small allocations, in the smallest free blocks first.
+constexpr size_t kKeptPiece = 4096;
 
 std::function<bool()>& stepForTest() {
     static std::function<bool()> step;
@@ -41,6 +45,7 @@ class QuietReturn final : public QObject {
         connect(&steps_, &QTimer::timeout, this, rt::handlerForQt([this] { step(); }));
     }
 
+    bool pending() const { return quiet_.isActive() || steps_.isActive(); }
     void ask() {
         end();
         quiet_.start();
@@ -48,7 +53,7 @@ class QuietReturn final : public QObject {
     // Input or a window while a return waits or runs: the program is not quiet. A return
     // under way ends at once, the pieces it held back in the heap for what comes now.
     void postpone() {
-        if (!quiet_.isActive() && !steps_.isActive()) return;
+        if (!pending()) return;
         end();
         quiet_.start();
     }
@@ -59,17 +64,28 @@ class QuietReturn final : public QObject {
         steps_.start();
     }
     void step() {
-        const bool more = stepForTest() ? stepForTest()() : heap_ && heap_->StepFor(kStep);
-        if (!more) end();
+        if (stepForTest()) {
+            if (!stepForTest()()) end();
+            return;
+        }
+        if (heap_) {
+            if (heap_->StepFor(kStep)) return;
+            heap_.reset();
+            kept_ = std::make_unique<rt::HeapReserve>(kKeptPiece);
+        }
+        // What the next window takes is touched again and handed back to the heap.
+        if (!kept_ || !kept_->TouchFor(rt::kNextWindowBytes, kStep)) end();
     }
     void end() {
         steps_.stop();
         heap_.reset();
+        kept_.reset();
     }
 
     QTimer quiet_;
     QTimer steps_;
     std::unique_ptr<rt::HeapReturn> heap_;
+    std::unique_ptr<rt::HeapReserve> kept_;
 };
 
 // The user's input: the program is not quiet.
@@ -116,6 +132,11 @@ void keepFreedMemoryUntilQuiet() {
 
 void returnFreedMemoryWhenQuiet() {
     if (QuietReturn* quiet = quietReturn()) quiet->ask();
+}
+
+bool returningMemory() {
+    QuietReturn* quiet = quietReturn();
+    return quiet && quiet->pending();
 }
 
 void postponeReturningMemory() {

@@ -13,10 +13,15 @@ void keepFreedMemoryUntilQuiet();
 // Once the program has been quiet for a moment after a window closed (no window made, no key,
 // click or wheel since), gives the memory the C library keeps free back to the system: the rows
 // of a long list or the pages of a report, freed in the middle of the heap, would otherwise
-// stay with the program for a reuse that may never come. Calls before then come to one. The
-// return goes a short step at a time between the window thread's events, and ends at once
-// when a key, a click or a window comes: nothing the user does waits for it.
+// stay with the program for a reuse that may never come; then what a next window takes
+// (rt::kNextWindowBytes) is touched again, for its opening to fault no fresh pages in. Calls
+// before then come to one. The return goes a short step at a time between the window thread's
+// events, and ends at once when a key, a click or a window comes: nothing the user does waits
+// for it.
 void returnFreedMemoryWhenQuiet();
+
+// True while a return waits for a quiet moment or runs.
+bool returningMemory();
 
 // A window is being made: the memory it is about to use is the memory a return would take
 // away (each page taken back costs a fault to have again), so a pending or running return

@@ -13,9 +13,15 @@
 
 namespace rt {
 
+// What a window of the standard site takes beyond its rows (its controls' drawing surfaces,
+// the grid's cells and columns).
+constexpr size_t kNextWindowBytes = 8 * 1024 * 1024;
+
 class HeapReserve {
   public:
-    HeapReserve() = default;
+    // Touched in pieces of this size: the heap places them as it places allocations of that
+    // size.
+    explicit HeapReserve(size_t pieceBytes = 64 * 1024) : piece_(pieceBytes) {}
     ~HeapReserve();  // hands the touched memory back to the heap
     HeapReserve(const HeapReserve&) = delete;
     HeapReserve& operator=(const HeapReserve&) = delete;
@@ -26,6 +32,7 @@ class HeapReserve {
     size_t Touched() const;
 
   private:
+    size_t piece_;
     std::vector<std::unique_ptr<char[]>> chunks_;
 };
 

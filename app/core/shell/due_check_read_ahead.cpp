@@ -14,9 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kSlice = 8ms;  // input and paints wait no longer than that
-// What a window of the standard site takes beyond its rows (its controls' drawing surfaces, the
-// grid's cells and columns).
-constexpr int64_t kNextWindowBytes = 8 * 1024 * 1024;
 
 // What the roll reads first (the overdue rules by date, their types), then the due list (the
 // rules in its range, their activities by type, the activities, their facilities).
@@ -48,7 +45,7 @@ void DueCheckReadAhead::readSlice() {
         if (reader_->ReadFor(kSlice)) return;
         // The rows of a list take about as much memory as the pages they are read from; once
         // the list has closed, the window opened next takes what it let go and the rest.
-        reserveBytes_ = reader_->CacheUsed() + kNextWindowBytes;
+        reserveBytes_ = reader_->CacheUsed() + int64_t(rt::kNextWindowBytes);
         reader_.reset();
         return;
     }

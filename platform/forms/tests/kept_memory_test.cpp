@@ -1,10 +1,15 @@
-// Memory touched ahead of a load and handed back: with the program's heap policy, the load's
-// allocations take it without faulting pages in.
+// Memory touched ahead of a load and handed back, or touched again once the memory let go is
+// given back: with the program's heap policy, the load's allocations take it without faulting
+// pages in.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -28,6 +33,26 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
+size_t residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// Fills `bytes` in pieces of about a cell's text, as a window's rows do; the page faults it took.
+long faultsFilling(size_t bytes, std::vector<std::unique_ptr<char[]>>& pieces) {
+    pieces.reserve(pieces.size() + bytes / kPiece);
+    const long before = minorFaults();
+    for (size_t made = 0; made < bytes; made += kPiece) {
+        pieces.push_back(std::make_unique_for_overwrite<char[]>(kPiece));
+        std::memset(pieces.back().get(), 1, kPiece);
+    }
+    return minorFaults() - before;
+}
+
 TEST(HeapReserve, TheNextAllocationsTakeTheTouchedMemoryWithoutFaults) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
@@ -39,14 +64,32 @@ TEST(HeapReserve, TheNextAllocationsTakeTheTouchedMemoryWithoutFaults) {
         }
     }
     std::vector<std::unique_ptr<char[]>> pieces;
-    pieces.reserve(kFilled / kPiece);
-    const long before = minorFaults();
-    for (size_t made = 0; made < kFilled; made += kPiece) {
-        pieces.push_back(std::make_unique_for_overwrite<char[]>(kPiece));
-        std::memset(pieces.back().get(), 1, kPiece);
-    }
     // Fresh memory would fault in a page every 4 KiB; most of it came touched.
-    EXPECT_LT(minorFaults() - before, long(kFilled / kPage / 20));
+    EXPECT_LT(faultsFilling(kFilled, pieces), long(kFilled / kPage / 20));
+}
+
+// A closed window's memory given back once the program is quiet: all but what the next window
+// takes, which that window's allocations find touched.
+TEST(FreedMemoryReturn, KeepsTouchedMemoryForTheNextWindow) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps a heap of its own";
+#endif
+    keepFreedMemoryUntilQuiet();
+    {
+        std::vector<std::unique_ptr<char[]>> closedWindow;
+        faultsFilling(kBytes, closedWindow);
+    }
+    const size_t residentOnClosing = residentBytes();
+    returnFreedMemoryWhenQuiet();
+    QElapsedTimer waited;
+    waited.start();
+    while (returningMemory() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(returningMemory());
+    EXPECT_LT(residentBytes(), residentOnClosing - kBytes / 2) << "the memory was not given back";
+    std::vector<std::unique_ptr<char[]>> nextWindow;
+    EXPECT_LT(faultsFilling(rt::kNextWindowBytes / 2, nextWindow),
+              long(rt::kNextWindowBytes / 2 / kPage / 20));
 }
 
 }  // namespace
