@@ -20,7 +20,8 @@ constexpr size_t kNextWindowBytes = 8 * 1024 * 1024;
 class HeapReserve {
   public:
     // Touched in pieces of this size: the heap places them as it places allocations of that
-    // size.
+    // size. The default stays below the C library's least threshold for a block of its own
+    // mapping, so that every piece comes from the heap a load's small allocations come from.
     explicit HeapReserve(size_t pieceBytes = 64 * 1024) : piece_(pieceBytes) {}
     ~HeapReserve();  // hands the touched memory back to the heap
     HeapReserve(const HeapReserve&) = delete;
