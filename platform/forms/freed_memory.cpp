@@ -74,7 +74,7 @@ class QuietReturn final : public QObject {
             kept_ = std::make_unique<rt::HeapReserve>(kKeptPiece);
         }
         // What the next window takes is touched again and handed back to the heap.
-        if (!kept_ || !kept_->TouchFor(rt::kNextWindowBytes, kStep)) end();
+        if (!kept_->TouchFor(rt::kNextWindowBytes, kStep)) end();
     }
     void end() {
         steps_.stop();

@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "forms/freed_memory.h"
 #include "runtime/heap_reserve.h"
+#include "testsupport/resident_memory.h"
 
 namespace forms::test {
 namespace {
@@ -31,15 +30,6 @@ long minorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-size_t residentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
 }
 
 // Fills `bytes` in pieces of about a cell's text, as a window's rows do; the page faults it took.
@@ -79,14 +69,15 @@ TEST(FreedMemoryReturn, KeepsTouchedMemoryForTheNextWindow) {
         std::vector<std::unique_ptr<char[]>> closedWindow;
         faultsFilling(kBytes, closedWindow);
     }
-    const size_t residentOnClosing = residentBytes();
+    const size_t residentOnClosing = testsupport::residentBytes();
     returnFreedMemoryWhenQuiet();
     QElapsedTimer waited;
     waited.start();
     while (returningMemory() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_FALSE(returningMemory());
-    EXPECT_LT(residentBytes(), residentOnClosing - kBytes / 2) << "the memory was not given back";
+    EXPECT_LT(testsupport::residentBytes(), residentOnClosing - kBytes / 2)
+        << "the memory was not given back";
     std::vector<std::unique_ptr<char[]>> nextWindow;
     EXPECT_LT(faultsFilling(rt::kNextWindowBytes / 2, nextWindow),
               long(rt::kNextWindowBytes / 2 / kPage / 20));

@@ -4,24 +4,18 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "runtime/heap_return.h"
+#include "testsupport/resident_memory.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-size_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * size_t(sysconf(_SC_PAGESIZE));
-}
+using testsupport::residentBytes;
 
 constexpr size_t kFreed = 64 * 1024 * 1024;
 
