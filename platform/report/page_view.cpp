@@ -2,9 +2,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "report/output.h"
 #include "runtime/unhandled_error.h"
@@ -119,24 +122,35 @@ void PageView::paintEvent(QPaintEvent* event) {
         emit firstPainted();
     }
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), kDesk);
-    if (pageCount() == 0) return;
-    const QPoint origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    const QRect exposed = event->rect().translated(-origin);
-    const int pitch = pageRect(1).top() - pageRect(0).top();
-    const int first = std::clamp((exposed.top() - kGap) / std::max(1, pitch), 0, pageCount() - 1);
-    for (int index = first; index < pageCount(); ++index) {
-        const QRect area = pageRect(index);
-        if (area.top() > exposed.bottom()) break;
-        if (!area.intersects(exposed)) continue;
-        const QRect onView = area.translated(origin);
-        painter.fillRect(onView.translated(3, 3), Qt::darkGray);  // the page's shadow
+    // Each pixel is filled once, the desk around the pages and the paper under them: on a
+    // maximised window a fill of the whole view costs a millisecond or more, and the first page
+    // waits for every one.
+    QRegion desk(event->rect());
+    std::vector<std::pair<int, QRect>> shown;  // page index, where it shows on the view
+    if (pageCount() > 0) {
+        const QPoint origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        const QRect exposed = event->rect().translated(-origin);
+        const int pitch = pageRect(1).top() - pageRect(0).top();
+        const int first =
+            std::clamp((exposed.top() - kGap) / std::max(1, pitch), 0, pageCount() - 1);
+        for (int index = first; index < pageCount(); ++index) {
+            const QRect area = pageRect(index);
+            if (area.top() > exposed.bottom()) break;
+            if (!area.intersects(exposed)) continue;
+            const QRect onView = area.translated(origin);
+            shown.emplace_back(index, onView);
+            desk -= onView;
+        }
+    }
+    for (const QRect& part : desk)
+        painter.fillRect(part, kDesk);
+    for (const auto& [index, onView] : shown) {
         painter.fillRect(onView, Qt::white);
         painter.save();
         painter.setClipRect(onView);
         painter.translate(onView.topLeft());
         // A page let go is composed again here: a failure to read its rows again ends here.
-        rt::callFromQt([&] { paintPage(painter, pages_.page(index), zoom_); });
+        rt::callFromQt([&, index = index] { paintPage(painter, pages_.page(index), zoom_); });
         painter.restore();
     }
 }

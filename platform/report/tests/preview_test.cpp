@@ -168,6 +168,53 @@ TEST(PageViewDrawingAgain, APageWhoseRowsCannotBeReadAgainIsReportedAndTheViewGo
     rt::setUnhandledErrorReport({});
 }
 
+// The desk and the paper are each where they belong, whole or in part: the view paints every
+// pixel it is asked for (its background is never filled for it), once.
+TEST(PageViewDrawing, DeskAndPaperFillEveryPartAskedFor) {
+    report::PageComposer pages(columnsLayout(), numberedRows(600), setup());
+    pages.composeAll();
+    report::PageView view(pages);
+    view.resize(600, 800);
+    view.fitPage();  // the desk shows on both sides of the page and below it
+    QWidget* viewport = view.viewport();
+    const QImage whole = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // Along a line through the page: desk, paper, desk again; above the page, desk.
+    const QRgb desk = qRgb(128, 128, 128), paper = qRgb(255, 255, 255);
+    const int y = whole.height() / 2;
+    int left = 0;
+    while (left < whole.width() && whole.pixel(left, y) != paper)
+        ++left;
+    int right = whole.width() - 1;
+    while (right > 0 && whole.pixel(right, y) != paper)
+        --right;
+    ASSERT_GT(left, 3);
+    ASSERT_LT(right, whole.width() - 3);
+    EXPECT_EQ(whole.pixel(left - 1, y), desk);
+    EXPECT_EQ(whole.pixel(right + 1, y), desk);
+    int top = 0;
+    while (top < whole.height() && whole.pixel(left + 1, top) != paper)
+        ++top;
+    ASSERT_GT(top, 2);
+    EXPECT_EQ(whole.pixel(left + 1, top - 1), desk);
+
+    // Parts drawn alone, over a colour the view never uses, come out as in the whole view.
+    const QList<QRect> parts = {{0, 0, left + 20, 40},
+                                {right - 10, y - 30, 30, 60},
+                                {left - 2, top - 2, right - left + 8, 5},
+                                viewport->rect()};
+    for (const QRect& part : parts) {
+        QImage drawn(viewport->size(), QImage::Format_RGB32);
+        drawn.fill(Qt::magenta);
+        viewport->render(&drawn, QPoint(), QRegion(part));
+        for (int py = part.top(); py <= part.bottom(); ++py)
+            for (int px = part.left(); px <= part.right(); ++px)
+                ASSERT_EQ(drawn.pixel(px - part.left(), py - part.top()), whole.pixel(px, py))
+                    << "at " << px << "," << py << " of part " << part.x() << "," << part.y() << " "
+                    << part.width() << "x" << part.height();
+    }
+}
+
 // The window the preview shows in is kept between reports: the next report shows in it, owned
 // by its own caller, and the report before is let go of (its composer may be gone by then).
 class KeptPreviewWindow : public testing::Test {
