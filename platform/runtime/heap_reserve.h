@@ -33,7 +33,7 @@ class HeapReserve {
     size_t Touched() const;
 
   private:
-    size_t piece_;
+    const size_t piece_;
     std::vector<std::unique_ptr<char[]>> chunks_;
 };
 
