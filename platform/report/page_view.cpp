@@ -20,7 +20,7 @@ const QColor kDesk(128, 128, 128);
 constexpr qreal kLeastZoom = 0.1, kMostZoom = 8.0;
 }  // namespace
 
-PageView::PageView(PageSource& pages, QWidget* parent)
+PageView::PageView(PageSource* pages, QWidget* parent)
     : QAbstractScrollArea(parent), pages_(pages) {
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,8 +29,21 @@ PageView::PageView(PageSource& pages, QWidget* parent)
     updateScrollBars();
 }
 
+void PageView::showPages(PageSource* pages) {
+    pages_ = pages;
+    painted_ = false;
+    lastPage_ = -1;
+    // Not through setZoom: the page it keeps in view is one of the document shown before.
+    fit_ = Fit::Width;
+    if (const qreal zoom = widthFittingZoom(); zoom > 0) zoom_ = zoom;
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
 QRect PageView::pageRect(int index) const {
-    const QSizeF size = pages_.pageSize() * zoom_;
+    const QSizeF size = pages_->pageSize() * zoom_;
     const int w = std::max(1, int(std::lround(size.width())));
     const int h = std::max(1, int(std::lround(size.height())));
     const int deskWidth = std::max(w + 2 * kGap, viewport()->width());
@@ -77,23 +90,31 @@ void PageView::showPage(int index) {
 
 void PageView::setZoom(qreal zoom) {
     fit_ = Fit::None;
-    const int page = currentPage();
+    // The page whose number shows: in a resize, the page in the middle of the view is
+    // reckoned at the new height with the old zoom, and may be another.
+    const int page = std::max(lastPage_, 0);
     zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
     updateScrollBars();
     showPage(page);
     viewport()->update();
 }
 
+qreal PageView::widthFittingZoom() const {
+    const qreal width = pages_ ? pages_->pageSize().width() : 0;
+    return width > 0 ? std::clamp((viewport()->width() - 2 * kGap) / width, kLeastZoom, kMostZoom)
+                     : 0;
+}
+
 void PageView::fitWidth() {
-    if (pages_.pageSize().width() > 0)
-        setZoom((viewport()->width() - 2 * kGap) / pages_.pageSize().width());
+    if (const qreal zoom = widthFittingZoom(); zoom > 0) setZoom(zoom);
     fit_ = Fit::Width;
 }
 
 void PageView::fitPage() {
-    if (pages_.pageSize().isEmpty()) return;
-    setZoom(std::min((viewport()->width() - 2 * kGap) / pages_.pageSize().width(),
-                     (viewport()->height() - 2 * kGap) / pages_.pageSize().height()));
+    const QSizeF page = pages_ ? pages_->pageSize() : QSizeF();
+    if (page.isEmpty()) return;
+    setZoom(std::min((viewport()->width() - 2 * kGap) / page.width(),
+                     (viewport()->height() - 2 * kGap) / page.height()));
     fit_ = Fit::Page;
 }
 
@@ -150,7 +171,7 @@ void PageView::paintEvent(QPaintEvent* event) {
         painter.setClipRect(onView);
         painter.translate(onView.topLeft());
         // A page let go is composed again here: a failure to read its rows again ends here.
-        rt::callFromQt([&, index = index] { paintPage(painter, pages_.page(index), zoom_); });
+        rt::callFromQt([&, index = index] { paintPage(painter, pages_->page(index), zoom_); });
         painter.restore();
     }
 }

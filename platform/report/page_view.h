@@ -2,7 +2,7 @@
 // A report's pages one under another on a grey desk, at a zoom: only the pages in view are
 // drawn (and asked of their source), when they come into view, so a report of hundreds of
 // pages shows its first page at once. The pages may grow in number while they show (pages
-// composed later join the desk).
+// composed later join the desk). A view may show one report after another.
 
 #include <QAbstractScrollArea>
 
@@ -13,9 +13,11 @@ namespace report {
 class PageView final : public QAbstractScrollArea {
     Q_OBJECT
   public:
-    PageView(PageSource& pages, QWidget* parent = nullptr);
+    explicit PageView(PageSource* pages, QWidget* parent = nullptr);
 
-    int pageCount() const { return pages_.pageCount(); }
+    // Shows these pages (none for nullptr) from the top of the first, fitted to the width.
+    void showPages(PageSource* pages);
+    int pageCount() const { return pages_ ? pages_->pageCount() : 0; }
     // The page whose area holds the middle of the view (0-based).
     int currentPage() const;
     // Scrolls the top of the page (clamped to the document) to the top of the view.
@@ -34,7 +36,7 @@ class PageView final : public QAbstractScrollArea {
 
   signals:
     void currentPageChanged(int index);
-    // Once, when the view has drawn for the first time.
+    // Once for each document shown, when the view has first drawn it.
     void firstPainted();
 
   protected:
@@ -46,9 +48,11 @@ class PageView final : public QAbstractScrollArea {
     // A page's area on the desk, in desk pixels at the zoom.
     QRect pageRect(int index) const;
     QSize deskSize() const;
+    // The zoom at which a page is as wide as the view; 0 without pages.
+    qreal widthFittingZoom() const;
     void updateScrollBars();
 
-    PageSource& pages_;
+    PageSource* pages_ = nullptr;
     qreal zoom_ = 1.0;
     // Which of fitWidth and fitPage holds while the view is resized; neither once zoomed.
     enum class Fit { None, Width, Page } fit_ = Fit::Width;

@@ -29,9 +29,9 @@ namespace {
 // How long one turn of composing in the background may keep input waiting.
 constexpr qint64 kComposingTurnMs = 15;
 
-// The preview's window is kept, hidden, between reports: a new window would be mapped and
-// maximised again, and its screen-sized back buffer filled afresh page by page, before the user
-// saw the report.
+// The preview's window is kept, hidden, between reports, with its tool bar and page view: a new
+// window would be built, mapped and maximised again, and its screen-sized back buffer filled
+// afresh page by page, before the user saw the report.
 class DialogPreview final : public PreviewService {
   public:
     void show(PageComposer& pages, QWidget* owner) override {
@@ -82,24 +82,27 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     setObjectName(QStringLiteral("ReportPreview"));
     setSizeGripEnabled(true);
     resize(800, 600);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     composing_ = new QTimer(this);
     connect(composing_, &QTimer::timeout, this,
             rt::handlerForQt(this, &PreviewDialog::composeSome));
+    view_ = new PageView(nullptr, this);
+    view_->setObjectName(QStringLiteral("PageView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeToolBar());
+    layout->addWidget(view_, 1);
+    connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
+    // The rest is composed once the first page is on the screen: a turn of composing run
+    // while the window is still being mapped would hold back the page the user waits for.
+    connect(view_, &PageView::firstPainted, this, rt::handlerForQt([this] {
+                if (pages_ && !pages_->finished()) composing_->start(0);
+            }));
     showPages(pages);
 }
 
-void PreviewDialog::showPages(PageComposer& pages) {
-    releasePages();
-    pages.composeNextPage();  // a report that fails here leaves the window holding none
-    pages_ = &pages;
-    setWindowTitle(pages_->caption());
-    shown_ = new QWidget(this);
-    view_ = new PageView(*pages_, shown_);
-    view_->setObjectName(QStringLiteral("PageView"));
-    auto* toolBar = new QToolBar(shown_);
+QToolBar* PreviewDialog::makeToolBar() {
+    auto* toolBar = new QToolBar(this);
     toolBar->setMovable(false);
     // Texts for what a user looks for by name, pictures (with the name as tip) for paging.
     auto pictured = [this, toolBar](QStyle::StandardPixmap picture, const QString& name,
@@ -130,27 +133,21 @@ void PreviewDialog::showPages(PageComposer& pages) {
     toolBar->addSeparator();
     savePdf_ = toolBar->addAction(tr("Save As PDF"), this,
                                   rt::handlerForQt(this, &PreviewDialog::askAndSavePdf));
-    auto* layout = new QVBoxLayout(shown_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolBar);
-    layout->addWidget(view_, 1);
-    this->layout()->addWidget(shown_);
-    connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
+    return toolBar;
+}
+
+void PreviewDialog::showPages(PageComposer& pages) {
+    releasePages();
+    pages.composeNextPage();  // a report that fails here leaves the window holding none
+    pages_ = &pages;
+    setWindowTitle(pages_->caption());
+    view_->showPages(pages_);
     showPageNumber(view_->currentPage());
-    // The rest is composed once the first page is on the screen: a turn of composing run
-    // while the window is still being mapped would hold back the page the user waits for.
-    connect(view_, &PageView::firstPainted, this, rt::handlerForQt([this] {
-                if (!pages_->finished()) composing_->start(0);
-            }));
 }
 
 void PreviewDialog::releasePages() {
     composing_->stop();
-    delete std::exchange(shown_, nullptr);
-    view_ = nullptr;
-    pageNumber_ = nullptr;
-    print_ = savePdf_ = nullptr;
+    view_->showPages(nullptr);
     pages_ = nullptr;
 }
 

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QTimer;
+class QToolBar;
 
 namespace report {
 
@@ -43,6 +44,7 @@ class PreviewDialog : public QDialog {
     bool saveAsPdf(QString path);
 
   private:
+    QToolBar* makeToolBar();
     void askAndSavePdf();
     void askAndPrint();
     void showPageNumber(int index);
@@ -52,7 +54,6 @@ class PreviewDialog : public QDialog {
     void pagesComposed();
 
     PageComposer* pages_ = nullptr;
-    QWidget* shown_ = nullptr;  // the tool bar and the pages of the report shown
     QTimer* composing_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* pageNumber_ = nullptr;

@@ -157,7 +157,7 @@ TEST(PageViewDrawingAgain, APageWhoseRowsCannotBeReadAgainIsReportedAndTheViewGo
         EXPECT_EQ(e.number(), 3021);
         ++reported;
     });
-    report::PageView view(pages);
+    report::PageView view(&pages);
     view.resize(600, 800);
     view.showPage(pages.pageCount() - 1);  // kept: drawn as it is
     view.grab();
@@ -173,7 +173,7 @@ TEST(PageViewDrawingAgain, APageWhoseRowsCannotBeReadAgainIsReportedAndTheViewGo
 TEST(PageViewDrawing, DeskAndPaperFillEveryPartAskedFor) {
     report::PageComposer pages(columnsLayout(), numberedRows(600), setup());
     pages.composeAll();
-    report::PageView view(pages);
+    report::PageView view(&pages);
     view.resize(600, 800);
     view.fitPage();  // the desk shows on both sides of the page and below it
     QWidget* viewport = view.viewport();
@@ -243,6 +243,15 @@ class KeptPreviewWindow : public testing::Test {
         return seen;
     }
 
+    // Lets the shown preview work until a page beyond the first is composed (or a generous time
+    // has passed): composing goes on once the window has drawn the report.
+    static void composeWhileShown(const report::PageComposer& report) {
+        QElapsedTimer waited;
+        waited.start();
+        while (report.pageCount() < 2 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
     static std::unique_ptr<QWidget> shownWindow() {
         auto window = std::make_unique<QWidget>();
         window->resize(300, 200);
@@ -269,17 +278,33 @@ TEST_F(KeptPreviewWindow, TheNextReportShowsInTheSameWindowOwnedByItsCaller) {
     EXPECT_EQ(after.pageNumber, "Page 1 of 1") << "only the second report's pages";
     EXPECT_EQ(after.owner, second->windowHandle());
     EXPECT_FALSE(after.window->isVisible());
-    EXPECT_EQ(after.window->findChild<report::PageView*>(), nullptr) << "no page kept";
+    EXPECT_EQ(after.window->pageView()->pageCount(), 0) << "no page kept";
+}
+
+TEST_F(KeptPreviewWindow, TheNextReportStartsOnItsFirstPageFittedToTheWidthAndIsComposedOn) {
+    const auto owner = shownWindow();
+    preview(longReport, *owner, [](report::PreviewDialog& dialog) {
+        // Drawn (its composing goes on), then gone into and zoomed.
+        composeWhileShown(dialog.pages());
+        dialog.goToPage(3);
+        dialog.pageView()->setZoom(3.0);
+    });
+    report::PageComposer next{columnsLayout(), numberedRows(3000), setup()};
+    preview(next, *owner, [&](report::PreviewDialog& dialog) {
+        report::PageView& view = *dialog.pageView();
+        EXPECT_EQ(view.currentPage(), 0);
+        EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+        const qreal shown = view.zoom();
+        view.fitWidth();
+        EXPECT_DOUBLE_EQ(view.zoom(), shown) << "shown fitted to the width";
+        composeWhileShown(next);
+    });
+    EXPECT_GE(next.pageCount(), 2) << "the rest was composed while the window showed";
 }
 
 TEST_F(KeptPreviewWindow, AReportClosedWhileComposingIsComposedNoFurther) {
     const auto owner = shownWindow();
-    preview(longReport, *owner, [&](report::PreviewDialog&) {
-        QElapsedTimer waited;
-        waited.start();
-        while (longReport.pageCount() < 2 && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    });
+    preview(longReport, *owner, [&](report::PreviewDialog&) { composeWhileShown(longReport); });
     ASSERT_GE(longReport.pageCount(), 2) << "composing had gone on while the window showed";
     ASSERT_FALSE(longReport.finished());
     const int composed = longReport.pageCount();
