@@ -1,7 +1,8 @@
 #include "core/due_rules/next_due_engine.h"
 
-#include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/due_rules/rule_text.h"
@@ -41,12 +42,17 @@ int16_t wholeNumber(double number) {
     }
 }
 
+// The weekday, 1 (Sunday) to 7, of the name among the names, Sunday first; else 0.
+int16_t weekdayNumber(const std::array<QString, 7>& names, QStringView name) {
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? 0 : int16_t(it - names.begin() + 1);
+}
+
 // "First" to "Fourth" count 1 to 4; any other ordinal ("Last") is 5, the last such day.
-int ordinalNumber(const QString& ordinal) {
-    static const QStringList ordinals{QStringLiteral("First"), QStringLiteral("Second"),
-                                      QStringLiteral("Third"), QStringLiteral("Fourth")};
-    const qsizetype index = ordinals.indexOf(ordinal);
-    return index < 0 ? 5 : int(index) + 1;
+int ordinalNumber(QStringView ordinal) {
+    static constexpr std::array<QStringView, 4> ordinals{u"First", u"Second", u"Third", u"Fourth"};
+    const auto it = std::find(ordinals.begin(), ordinals.end(), ordinal);
+    return it == ordinals.end() ? 5 : int(it - ordinals.begin()) + 1;
 }
 
 // A month step is 30 days for each month of the interval, in whole days so that the time of
@@ -80,24 +86,24 @@ class NextDueEngine::Run {
           date_(start_),
           leapDayFallsBack_(leapDayFallsBack) {}
 
-    QString daily(const QString& rule) {
+    QString daily(QStringView rule) {
         addDays(wholeNumber(numberAt(rule, 6)));
         return written();
     }
 
-    QString weekly(const QString& rule) {
-        const QString name = textFrom(rule, positionOf(rule, u"On") + 3);
+    QString weekly(QStringView rule) {
+        const QStringView name = textFrom(rule, positionOf(rule, u"On") + 3);
         const int16_t weeks = wholeNumber(numberAt(rule, 6));
-        const int16_t weekday = engine_.WeekdayNumber(name);
+        const int16_t weekday = weekdayNumber(engine_.weekdayNames_, name);
         if (weekday == 0) fail(NextDueStatus::UnknownWeekday);
         writeOr(NextDueStatus::DateOutOfRange, [&] { date_.setDayOfWeek(weekday); });
         if (date_ < start_) addDays(wholeNumber(7.0 * weeks));
         return written();
     }
 
-    QString monthly(const QString& head, const QString& tail) {
+    QString monthly(QStringView head, QStringView tail) {
         const qint64 step = monthStepDays(numberAt(head, 6));
-        if (tail.contains(u"On Day")) {
+        if (contains(tail, u"On Day")) {
             const int16_t day = wholeNumber(numberAt(tail, 7));
             if (day < 1 || day > 31) fail(NextDueStatus::NoSuchDayOfMonth);
             // Steps that do not move forward never reach the present.
@@ -121,29 +127,27 @@ class NextDueEngine::Run {
             } while (date_ < present);
             return written();
         }
-        const QString ordinalAndName = rt::Trim(textFrom(tail, 7));
+        const QStringView ordinalAndName = withoutBlanks(textFrom(tail, 7));
         const qsizetype blank = positionOf(ordinalAndName, u" ");
         if (blank == 0) fail(NextDueStatus::MalformedRule);
-        const int ordinal = ordinalNumber(rt::Trim(ordinalAndName.left(blank)));
-        const QString name = rt::Trim(textFrom(ordinalAndName, blank));
+        const int ordinal = ordinalNumber(withoutBlanks(ordinalAndName.left(blank)));
+        const QStringView name = withoutBlanks(textFrom(ordinalAndName, blank));
         addDays(step);
         return ordinalDate(name, ordinal);
     }
 
-    QString yearly(const QString& head, const QString& tail) {
+    QString yearly(QStringView head, QStringView tail) {
         const double years = numberAt(head, 6);
-        if (tail.contains(u"Of")) {
+        if (contains(tail, u"Of")) {
             const qsizetype blank = positionOf(tail, u" ");
             if (blank == 0) fail(NextDueStatus::MalformedRule);
-            const int ordinal = ordinalNumber(rt::Trim(tail.left(blank)));
-            const QString rest = rt::Trim(textFrom(tail, blank));
+            const int ordinal = ordinalNumber(withoutBlanks(tail.left(blank)));
+            const QStringView rest = withoutBlanks(textFrom(tail, blank));
             const qsizetype nameEnd = positionOf(rest, u" ");
-            const QString name = rt::Trim(rest.left(nameEnd));
-            const QString monthName = rt::Trim(textFrom(rest, nameEnd + 3));
+            const QStringView name = withoutBlanks(rest.left(nameEnd));
+            const QStringView monthName = withoutBlanks(textFrom(rest, nameEnd + 3));
             stepYears(years);
-            const auto month = readInWorkingYear(monthName);
-            if (!month) fail(NextDueStatus::MonthNameUnreadable);
-            date_.setMonth(month->month());
+            date_.setMonth(monthNamed(monthName));
             return ordinalDate(name, ordinal);
         }
         try {
@@ -192,31 +196,52 @@ class NextDueEngine::Run {
         writeOr(NextDueStatus::DateOutOfRange, [&] { date_.setYear(year); });
     }
 
+    // The month of a name followed by the working year, read as a date. A month name as the
+    // window writes it reads as its month whatever the year: it is known without the reading.
+    int monthNamed(QStringView name) const {
+        const auto& names = engine_.monthNames_;
+        const auto known = std::find(names.begin(), names.end(), name);
+        if (!name.isEmpty() && known != names.end()) return int(known - names.begin()) + 1;
+        const auto month = readInWorkingYear(name);
+        if (!month) fail(NextDueStatus::MonthNameUnreadable);
+        return month->month();
+    }
+
     // The text, a blank and the working year, read as a date by the regional settings.
-    std::optional<QDate> readInWorkingYear(const QString& text) const {
+    std::optional<QDate> readInWorkingYear(QStringView text) const {
         return readInYear(text, date_.Year());
     }
-    std::optional<QDate> readInYear(const QString& text, int year) const {
-        return engine_.regional_.readDate(text + u' ' + QString::number(year));
+    std::optional<QDate> readInYear(QStringView text, int year) const {
+        // Joined on the stack: a rule's text seldom outgrows the room kept for it.
+        QVarLengthArray<QChar, 64> dated(text.begin(), text.end());
+        dated.append(u' ');
+        char digits[12];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), year).ptr;
+        for (const char* digit = digits; digit != end; ++digit)
+            dated.append(QLatin1Char(*digit));
+        return engine_.regional_.readDate(QStringView(dated.data(), dated.size()));
     }
 
     // The ordinal-th weekday called name, or with the name "Day" the ordinal-th day, of the
     // working date's month; ordinal 5 is the last.
-    QString ordinalDate(const QString& name, int ordinal) {
+    QString ordinalDate(QStringView name, int ordinal) {
         if (name == u"Day") {
-            if (ordinal <= 4) {
+            if (ordinal <= 4)
                 date_.setDay(ordinal);
-            } else {
-                for (int day = 28; day <= 31 && date_.hasDay(day); ++day)
-                    date_.setDay(day);
-            }
+            else
+                setDayOrLast(31);
             return written();
         }
+        // The month's first seven days hold each weekday once; the other days repeat them.
+        const QDate first(date_.Year(), date_.Month(), 1);
+        std::array<bool, 7> named{};
+        for (int day = 1; day <= 7; ++day)
+            named[size_t(day - 1)] = engine_.regional_.longDayName(first.addDays(day - 1)) == name;
+        const int days = first.daysInMonth();
         int count = 0;
         int found = 0;
-        for (int day = 1; day <= 31 && date_.hasDay(day) && count < ordinal; ++day) {
-            date_.setDay(day);
-            if (engine_.regional_.longDayName(workingDay()) == name) {
+        for (int day = 1; day <= days && count < ordinal; ++day) {
+            if (named[size_t((day - 1) % 7)]) {
                 ++count;
                 found = day;
             }
@@ -227,10 +252,8 @@ class NextDueEngine::Run {
         return written();
     }
 
-    QDate workingDay() const { return QDate(date_.Year(), date_.Month(), date_.Day()); }
-
     QString written() const {
-        return engine_.regional_.format(workingDay(), engine_.displayDateFormat_);
+        return engine_.displayDate_.write(date_.Year(), date_.Month(), date_.Day());
     }
 
     const NextDueEngine& engine_;
@@ -241,18 +264,17 @@ class NextDueEngine::Run {
     const bool leapDayFallsBack_;
 };
 
-NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings) : regional_(settings) {
-    const auto monthNameOf = [this](const QString& text) {
-        const auto date = regional_.readDate(text);
-        return date ? regional_.format(*date, QStringLiteral("MMMM")) : QString();
-    };
-    const bool dayFirst =
-        monthNameOf(QStringLiteral("1/1/2010")) != monthNameOf(QStringLiteral("1/12/2010"));
-    displayDateFormat_ = dayFirst ? QStringLiteral("dd MMMM yyyy") : QStringLiteral("MMMM dd yyyy");
+NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings)
+    : regional_(settings), displayDate_(regional_) {
     // 3 January 2010 is a Sunday.
     for (int weekday = 1; weekday <= 7; ++weekday)
         weekdayNames_[size_t(weekday - 1)] =
             regional_.format(QDate(2010, 1, weekday + 2), QStringLiteral("dddd"));
+    for (int month = 1; month <= 12; ++month) {
+        const QString name = regional_.format(QDate(2010, month, 1), QStringLiteral("MMMM"));
+        if (regional_.readDate(name + QStringLiteral(" 2010")) == QDate(2010, month, 1))
+            monthNames_[size_t(month - 1)] = name;
+    }
 }
 
 NextDue NextDueEngine::LexicalAnalyser(const QString& rule, const QDateTime& start,
@@ -274,9 +296,10 @@ NextDue NextDueEngine::NextDueDate(const QString& rule, const QDateTime& start,
 
 NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
                                const PresentReader& readPresent, Caller caller) const {
-    const qsizetype comma = positionOf(rule, u",");
-    const QString head = rule.left(comma);
-    const QString tail = textFrom(rule, comma + 2);
+    const QStringView text(rule);
+    const qsizetype comma = positionOf(text, u",");
+    const QStringView head = text.left(comma);
+    const QStringView tail = textFrom(text, comma + 2);
     const bool roll = caller == Caller::Roll;
     try {
         const auto run = [&] {
@@ -286,10 +309,10 @@ NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
             if (roll && interval != std::floor(interval)) fail(NextDueStatus::FractionalInterval);
             return Run(*this, start, readPresent, roll);
         };
-        if (head.contains(u"Month")) return {run().monthly(head, tail)};
-        if (head.contains(u"Year")) return {run().yearly(head, tail)};
-        if (rule.contains(u"Day")) return {run().daily(rule)};
-        if (rule.contains(u"Week")) return {run().weekly(rule)};
+        if (contains(head, u"Month")) return {run().monthly(head, tail)};
+        if (contains(head, u"Year")) return {run().yearly(head, tail)};
+        if (contains(text, u"Day")) return {run().daily(text)};
+        if (contains(text, u"Week")) return {run().weekly(text)};
         return {QString(), NextDueStatus::NotARule};
     } catch (const Fault& fault) {
         return {QString(), fault.status};
@@ -325,8 +348,7 @@ QString NoDateReason(NextDueStatus status) {
 }
 
 int16_t NextDueEngine::WeekdayNumber(const QString& name) const {
-    const auto it = std::find(weekdayNames_.begin(), weekdayNames_.end(), name);
-    return it == weekdayNames_.end() ? 0 : int16_t(it - weekdayNames_.begin() + 1);
+    return weekdayNumber(weekdayNames_, name);
 }
 
 }  // namespace maintenance

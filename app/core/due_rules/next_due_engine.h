@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/due_rules/display_date.h"
 #include "regional/regional_settings.h"
 
 namespace maintenance {
@@ -48,7 +49,7 @@ class NextDueEngine {
 
     // "dd MMMM yyyy" where the regional settings read a date text day first, else
     // "MMMM dd yyyy".
-    const QString& DisplayDateFormat() const { return displayDateFormat_; }
+    const QString& DisplayDateFormat() const { return displayDate_.format(); }
 
     // The next due date of a rule being added or saved, from the start, the time read once
     // for it. A yearly date that does not exist in the year it falls in (29 February in a
@@ -77,8 +78,11 @@ class NextDueEngine {
                     Caller caller) const;
 
     regional::RegionalSettings regional_;
-    QString displayDateFormat_;
+    DisplayDate displayDate_;
     std::array<QString, 7> weekdayNames_;  // Sunday first
+    // The regional month names, January first, that read as their month followed by a year
+    // (empty for one that does not), as the window writes them into yearly rules.
+    std::array<QString, 12> monthNames_;
 };
 
 }  // namespace maintenance

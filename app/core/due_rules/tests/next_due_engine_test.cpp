@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                 at(2011, 3, 10), "01 December 2013"},
         Example{"YearlyOrdinalWeekday", kDayFirst, "Every 2 Year(s), Second Tuesday Of June",
                 at(2011, 3, 10), at(2011, 3, 10), "11 June 2013"},
+        // A month name other than the one the window writes is read as a date text reads it.
+        Example{"YearlyOrdinalMonthInSmallLetters", kDayFirst,
+                "Every 1 Year(s), First Monday Of march", at(2011, 3, 10), at(2011, 3, 10),
+                "05 March 2012"},
         Example{"YearlyLastDayOfFebruary", kDayFirst, "Every 1 Year(s), Last Day Of February",
                 at(2011, 3, 10), at(2011, 3, 10), "29 February 2012"},
         Example{"YearlyFebruary29InACommonYear", kDayFirst, "Every 1 Year(s),  February 29",

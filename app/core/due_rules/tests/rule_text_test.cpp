@@ -17,6 +17,10 @@ TEST(RuleText, NumberAtAPosition) {
              Case{"Every 1.5 Month(s),", 6, 1.5},
              Case{"On Day 15", 7, 15},
              Case{"Every -2 Year(s),", 6, -2},
+             Case{"Every +2 Year(s),", 6, 2},
+             Case{"007", 1, 7},
+             Case{"999999999999999", 1, 999999999999999},
+             Case{"12345678901234567890", 1, 12345678901234567890.0},
              Case{"  .5x", 1, 0.5},
              Case{"1.2.3", 1, 1.2},
              Case{"1 2", 1, 1},  // only leading blanks are skipped
