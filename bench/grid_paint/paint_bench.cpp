@@ -152,16 +152,21 @@ BENCHMARK(BM_LedgerGridDownToAFarRow)
     ->Arg(500000)
     ->Unit(benchmark::kMillisecond);
 
+// The repaints compared are repeated and their medians compared: a repaint takes a few
+// milliseconds, and one slow moment of the machine would otherwise decide a ratio.
+constexpr int kRepaintRepetitions = 5;
 BENCHMARK(BM_LedgerGridRepaint)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Repetitions(kRepaintRepetitions)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LedgerGridRepaintFormatted)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QTableViewRepaint)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Repetitions(kRepaintRepetitions)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
