@@ -130,6 +130,53 @@ void fillCombo(forms::ComboBox* combo, const QStringList& items) {
         combo->AddItem(item);
 }
 
+// Sunday to Saturday (3 to 9 January 2010) as the regional settings name them.
+QStringList weekdayNames(const regional::RegionalSettings& regional) {
+    QStringList weekdays;
+    for (int day = 3; day <= 9; ++day)
+        weekdays << regional.longDayName(QDate(2010, 1, day));
+    return weekdays;
+}
+
+void fillWeekdayCombo(forms::ComboBox* combo, const QStringList& weekdays) {
+    fillCombo(combo, weekdays);
+    combo->AddItem(QStringLiteral("Day"));
+    combo->setListIndex(1);
+}
+
+void fillOrdinalCombo(forms::ComboBox* combo) {
+    fillCombo(combo, kOrdinals);
+    combo->setListIndex(0);
+}
+
+// The Monthly and Yearly pages (combo boxes, a date picker, a rule list) are most of what
+// opening the window makes; they are made when their tab is first shown.
+bool builtWhenFirstShown(int tab) {
+    return tab == 2 || tab == 3;
+}
+
+// The last control of a page that can take the focus.
+QWidget* lastFocusableOf(QWidget* page) {
+    QWidget* last = nullptr;
+    for (QObject* child : page->children())
+        if (auto* control = qobject_cast<QWidget*>(child);
+            control && control->focusPolicy() != Qt::NoFocus)
+            last = control;
+    return last;
+}
+
+// A page made after its window joins the end of the window's Tab order: its controls are
+// moved to follow `anchor`, where they would stand had the page been made with the window.
+void followInTabOrder(QWidget* anchor, QWidget* page) {
+    QWidget* previous = anchor;
+    for (QObject* child : page->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->focusPolicy() == Qt::NoFocus) continue;
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 }  // namespace
 
 frmFrequencyType::frmFrequencyType() : Form(QStringLiteral("frmFrequencyType")) {
@@ -138,9 +185,13 @@ frmFrequencyType::frmFrequencyType() : Form(QStringLiteral("frmFrequencyType")) 
     engine_.emplace();
     buildRecordPart();
     TabDeck1 = addTabDeck(this, QStringLiteral("TabDeck1"), {120, 2640, 7200, 4740}, 5,
-                          [this](tabs::TabDeck* deck, int tab) { buildRulePage(deck, tab); });
-    connect(TabDeck1, &tabs::TabDeck::TabSwitch, this,
-            [this] { box(2)->setText(TabDeck1->TabCaption(TabDeck1->ActiveTab())); });
+                          [this](tabs::TabDeck* deck, int tab) {
+                              if (!builtWhenFirstShown(tab)) buildRulePage(deck, tab);
+                          });
+    connect(TabDeck1, &tabs::TabDeck::TabSwitch, this, [this] {
+        buildOnFirstShow(TabDeck1->ActiveTab());
+        box(2)->setText(TabDeck1->TabCaption(TabDeck1->ActiveTab()));
+    });
     buildButtons();
 }
 
@@ -170,6 +221,7 @@ void frmFrequencyType::buildRecordPart() {
 
 void frmFrequencyType::buildRulePage(tabs::TabDeck* deck, int tab) {
     auto* page = add<forms::Frame>(deck, QStringLiteral("frmRules"), {120, 480, 6960, 4140}, tab);
+    pageBuilt_[size_t(tab)] = true;
     switch (tab) {
         case 0:
             return buildDailyPage(page);
@@ -182,6 +234,21 @@ void frmFrequencyType::buildRulePage(tabs::TabDeck* deck, int tab) {
         default:
             return buildAsRequiredPage(page);
     }
+}
+
+void frmFrequencyType::buildOnFirstShow(int tab) {
+    if (pageBuilt_[size_t(tab)]) return;
+    buildRulePage(TabDeck1, tab);
+    int before = tab - 1;
+    while (!pageBuilt_[size_t(before)])
+        --before;  // the Daily page is always made
+    followInTabOrder(lastFocusableOf(rulePage(before)), rulePage(tab));
+    if (tab == 2) resetMonthlyPage();
+    if (tab == 3) resetYearlyPage();
+}
+
+QWidget* frmFrequencyType::rulePage(int tab) const {
+    return control<QWidget>(QStringLiteral("frmRules"), tab);
 }
 
 namespace {
@@ -339,44 +406,45 @@ QString frmFrequencyType::LexicalAnalyser(const QString& rule, const QDateTime& 
 
 void frmFrequencyType::ResetFrequencyControls() {
     const regional::RegionalSettings& regional = regional::regionalSettings();
-    for (forms::ComboBox* combo : {cmbMonths1, cmbWkNum0, cmbWkNum1, cmbWeek0, cmbWeek1})
-        combo->Clear();
-    lsvMonth->ListItems().Clear();
-    lsvYear->ListItems().Clear();
     lstWeek->Clear();
-    dtpObject0->setValue(rt::Now());
-    for (ax::TextBox* one : {txtDays, txtWeeks, txtMonth, txtYrDay, txtMthDay})
+    for (ax::TextBox* one : {txtDays, txtWeeks})
         one->setText(QStringLiteral("1"));
     txtAsRequired->setText({});
-    OptMthDay->setValue(true);
-    optYrDay->setValue(true);
     engine_.emplace(regional);
+    for (const QString& weekday : weekdayNames(regional))
+        lstWeek->AddItem(weekday);
+    lstWeek->setSelected(1, true);
+    if (pageBuilt_[2]) resetMonthlyPage();
+    if (pageBuilt_[3]) resetYearlyPage();
+    for (int tab = 0; tab < kTabCaptions.size(); ++tab)
+        TabDeck1->setTabCaption(int16_t(tab), kTabCaptions[tab]);
+    TabDeck1->setActiveTab(0);
+}
 
+void frmFrequencyType::resetMonthlyPage() {
+    lsvMonth->ListItems().Clear();
+    dtpObject0->setValue(rt::Now());
+    for (ax::TextBox* one : {txtMonth, txtMthDay})
+        one->setText(QStringLiteral("1"));
+    OptMthDay->setValue(true);
+    fillWeekdayCombo(cmbWeek0, weekdayNames(regional::regionalSettings()));
+    fillOrdinalCombo(cmbWkNum0);
+    vbRemove->setEnabled(false);
+}
+
+void frmFrequencyType::resetYearlyPage() {
+    const regional::RegionalSettings& regional = regional::regionalSettings();
+    lsvYear->ListItems().Clear();
+    txtYrDay->setText(QStringLiteral("1"));
+    optYrDay->setValue(true);
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months << regional.format(QDate(2010, month, 1), QStringLiteral("MMMM"));
     fillCombo(cmbMonths1, months);
     cmbMonths1->setListIndex(0);
-    QStringList weekdays;  // 3 to 9 January 2010: Sunday to Saturday
-    for (int day = 3; day <= 9; ++day)
-        weekdays << regional.longDayName(QDate(2010, 1, day));
-    for (const QString& weekday : weekdays)
-        lstWeek->AddItem(weekday);
-    for (forms::ComboBox* combo : {cmbWeek0, cmbWeek1}) {
-        fillCombo(combo, weekdays);
-        combo->AddItem(QStringLiteral("Day"));
-        combo->setListIndex(1);
-    }
-    lstWeek->setSelected(1, true);
-    for (forms::ComboBox* combo : {cmbWkNum0, cmbWkNum1}) {
-        fillCombo(combo, kOrdinals);
-        combo->setListIndex(0);
-    }
-    vbRemove->setEnabled(false);
+    fillWeekdayCombo(cmbWeek1, weekdayNames(regional));
+    fillOrdinalCombo(cmbWkNum1);
     vbRemoveY->setEnabled(false);
-    for (int tab = 0; tab < kTabCaptions.size(); ++tab)
-        TabDeck1->setTabCaption(int16_t(tab), kTabCaptions[tab]);
-    TabDeck1->setActiveTab(0);
 }
 
 RuleInputs frmFrequencyType::currentInputs() const {
@@ -386,8 +454,8 @@ RuleInputs frmFrequencyType::currentInputs() const {
     inputs.weeksText = txtWeeks->Text();
     for (int i = 0; i < lstWeek->ListCount(); ++i)
         if (lstWeek->Selected(i)) inputs.selectedWeekdays << lstWeek->List(i);
-    inputs.monthRows = rowsOf(lsvMonth);
-    inputs.yearRows = rowsOf(lsvYear);
+    if (lsvMonth) inputs.monthRows = rowsOf(lsvMonth);
+    if (lsvYear) inputs.yearRows = rowsOf(lsvYear);
     inputs.remark = txtAsRequired->Text();
     return inputs;
 }
@@ -514,12 +582,12 @@ void frmFrequencyType::ReloadFrequencyDetails() {
         TabDeck1->setActiveTab(1);
     } else if (type == ft::Monthly || type == ft::Yearly) {
         const bool monthly = type == ft::Monthly;
+        TabDeck1->setActiveTab(monthly ? 2 : 3);  // the page made if it is not yet
         forms::ListView* list = monthly ? lsvMonth : lsvYear;
         QString sql = QStringLiteral("select * from tblFreqDetail  where frequency_id=") + id;
         modDB::PopulateView(this, sql, list);
         keepStoredDates(list, sql);
         fitRuleColumns(list);
-        TabDeck1->setActiveTab(monthly ? 2 : 3);
     } else if (type == ft::AsRequired) {
         txtAsRequired->setText(firstDetail);
         TabDeck1->setActiveTab(4);

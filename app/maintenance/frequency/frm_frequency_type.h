@@ -5,6 +5,7 @@
 // due check loads it without showing it.
 
 #include <QDateTime>
+#include <array>
 #include <optional>
 
 #include "core/due_rules/next_due_engine.h"
@@ -59,7 +60,8 @@ class frmFrequencyType : public forms::Form, public core::RecordWindow {
     // The rule inputs as the tabs hold them now.
     RuleInputs currentInputs() const;
 
-    // Set by the builders the constructor runs.
+    // Set by the builders the constructor runs; the Monthly and Yearly controls when their
+    // tab is first shown (null until then).
     tabs::TabDeck* TabDeck1 = nullptr;
     grid::LedgerGrid* LedgerGrid1 = nullptr;
     buttons::StyledButton *vbNew = nullptr, *vbEdit = nullptr, *vbDelete = nullptr,
@@ -91,9 +93,13 @@ class frmFrequencyType : public forms::Form, public core::RecordWindow {
     void buildMonthlyPage(QWidget* page);
     void buildYearlyPage(QWidget* page);
     void buildAsRequiredPage(QWidget* page);
+    void buildOnFirstShow(int tab);
+    QWidget* rulePage(int tab) const;
     void buildButtons();
 
     void ResetFrequencyControls();
+    void resetMonthlyPage();
+    void resetYearlyPage();
     bool ValidateFrequencyRules();
     void ReloadFrequencyDetails();
     void showAddOutcome(const AddOutcome& outcome, ax::TextBox* interval, ax::TextBox* day);
@@ -109,6 +115,7 @@ class frmFrequencyType : public forms::Form, public core::RecordWindow {
     void LedgerGrid1_Click();
 
     std::optional<NextDueEngine> engine_;
+    std::array<bool, 5> pageBuilt_{};
     core::BasicFunctions functions_;
 };
 

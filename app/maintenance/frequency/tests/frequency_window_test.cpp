@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -374,6 +376,57 @@ TEST_F(FrequencyWindow, SelectingATypeShowsItsRulesAndUpdateRebuildsThem) {
     EXPECT_EQ(rules[0][1].toDateTime(), clock.now());
     EXPECT_EQ(rules[0][2].toDateTime(), QDateTime(QDate(2011, 3, 10), QTime(0, 0)));
     EXPECT_EQ(storedRules(1).size(), 1);
+}
+
+// The Monthly and Yearly pages are made when first shown (here Yearly first): the Tab order
+// is still the pages' order, each page's controls in the order they were made, then the
+// buttons.
+TEST_F(FrequencyWindow, PagesMadeWhenFirstShownKeepTheTabOrderOfThePages) {
+    clickTab(window->TabDeck1, 3);
+    clickTab(window->TabDeck1, 2);
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        chain.push_back(w);
+    const auto positionOf = [&](QWidget* w) {
+        return std::find(chain.begin(), chain.end(), w) - chain.begin();
+    };
+    std::vector<std::pair<QString, ptrdiff_t>> focusable;  // in the order they were made
+    for (int tab = 0; tab < 5; ++tab)
+        for (QObject* child : window->control<QWidget>("frmRules", tab)->children())
+            if (auto* control = qobject_cast<QWidget*>(child);
+                control && control->focusPolicy() != Qt::NoFocus)
+                focusable.emplace_back(control->objectName(), positionOf(control));
+    focusable.emplace_back("vbNew", positionOf(window->vbNew));
+    ASSERT_GT(focusable.size(), 10u);
+    for (size_t i = 1; i < focusable.size(); ++i)
+        EXPECT_LT(focusable[i - 1].second, focusable[i].second)
+            << focusable[i - 1].first.toStdString() << " before "
+            << focusable[i].first.toStdString();
+}
+
+TEST_F(FrequencyWindow, AMonthlyOrYearlyTypeChosenFromTheListShowsItsRulesOnItsPage) {
+    db.exec("insert into tblFrequency values (1, 'Mid-month', 'Monthly'), (2, 'Spring', 'Yearly')");
+    db.exec(
+        "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values "
+        "(1, 'Every 1 Month(s), On Day 15', '2011-03-01 08:00:00', '2011-03-15 00:00:00'), "
+        "(1, 'Every 1 Month(s), On The Last Friday', '2011-03-01 08:00:00', "
+        "'2011-03-25 00:00:00'), "
+        "(2, 'Every 1 Year(s), On April 1', '2011-03-01 08:00:00', '2011-04-01 00:00:00')");
+    reopen();
+    clickRow(window->LedgerGrid1, 1);
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 3);
+    ASSERT_EQ(window->lsvYear->ListItems().Count(), 1);
+    EXPECT_EQ(window->lsvYear->ListItems().Item(1).Text(), "Every 1 Year(s), On April 1");
+    EXPECT_TRUE(window->lsvYear->isVisible());
+    clickRow(window->LedgerGrid1, 0);
+    EXPECT_EQ(window->TabDeck1->ActiveTab(), 2);
+    EXPECT_EQ(box(2)->Text(), "Monthly");
+    ASSERT_EQ(window->lsvMonth->ListItems().Count(), 2);
+    EXPECT_EQ(window->lsvMonth->ListItems().Item(2).Text(), "Every 1 Month(s), On The Last Friday");
+    EXPECT_TRUE(window->lsvMonth->isVisible());
+    EXPECT_FALSE(window->lsvYear->isVisible());
+    EXPECT_EQ(window->cmbWkNum0->Text(), "First");
+    EXPECT_EQ(window->txtMthDay->Text(), "1");
 }
 
 TEST_F(FrequencyWindow, LeavingANewTypeForTheListCanBeDeclined) {
