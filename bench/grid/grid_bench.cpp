@@ -91,7 +91,13 @@ void BM_Load_FillGridFromQuery(benchmark::State& state) {
     }
     state.counters["rows"] = ledger.Rows();
 }
-BENCHMARK(BM_Load_FillGridFromQuery)->Iterations(5)->Unit(benchmark::kMillisecond);
+// Each fill is measured five times over and the medians compared: a fill takes a quarter of a
+// second, long enough for the machine's speed to change under one side of the pair.
+constexpr int kFillRepetitions = 5;
+BENCHMARK(BM_Load_FillGridFromQuery)
+    ->Iterations(5)
+    ->Repetitions(kFillRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Load_QSqlQueryModel(benchmark::State& state) {
     {
@@ -115,7 +121,10 @@ void BM_Load_QSqlQueryModel(benchmark::State& state) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
-BENCHMARK(BM_Load_QSqlQueryModel)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_QSqlQueryModel)
+    ->Iterations(5)
+    ->Repetitions(kFillRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Sorting
 
