@@ -20,6 +20,7 @@
 #include "ado/recordset.h"
 #include "ado/value_text.h"
 #include "runtime/text_key.h"
+#include "support/taking_turns.h"
 
 namespace {
 
@@ -253,12 +254,5 @@ BENCHMARK(BM_KeptTextsByQtKey)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<char*> args(argv, argv + argc);
-    char takingTurns[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, takingTurns);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runTakingTurns(argc, argv);
 }
