@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
+#include <vector>
 
 #include "activex/extender.h"
 #include "activex/label.h"
@@ -155,23 +156,23 @@ bool builtWhenFirstShown(int tab) {
     return tab == 2 || tab == 3;
 }
 
-// The last control of a page that can take the focus.
-QWidget* lastFocusableOf(QWidget* page) {
-    QWidget* last = nullptr;
+// A page's controls that can take the focus, in the order they were made.
+std::vector<QWidget*> focusableControlsOf(QWidget* page) {
+    std::vector<QWidget*> controls;
     for (QObject* child : page->children())
         if (auto* control = qobject_cast<QWidget*>(child);
             control && control->focusPolicy() != Qt::NoFocus)
-            last = control;
-    return last;
+            controls.push_back(control);
+    return controls;
 }
 
 // A page made after its window joins the end of the window's Tab order: its controls are
-// moved to follow `anchor`, where they would stand had the page been made with the window.
-void followInTabOrder(QWidget* anchor, QWidget* page) {
-    QWidget* previous = anchor;
-    for (QObject* child : page->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->focusPolicy() == Qt::NoFocus) continue;
+// moved to follow the last control of `before`, where they would stand had the page been
+// made with the window.
+void followInTabOrder(QWidget* before, QWidget* page) {
+    const std::vector<QWidget*> earlier = focusableControlsOf(before);
+    QWidget* previous = earlier.empty() ? nullptr : earlier.back();
+    for (QWidget* control : focusableControlsOf(page)) {
         QWidget::setTabOrder(previous, control);
         previous = control;
     }
@@ -221,7 +222,6 @@ void frmFrequencyType::buildRecordPart() {
 
 void frmFrequencyType::buildRulePage(tabs::TabDeck* deck, int tab) {
     auto* page = add<forms::Frame>(deck, QStringLiteral("frmRules"), {120, 480, 6960, 4140}, tab);
-    pageBuilt_[size_t(tab)] = true;
     switch (tab) {
         case 0:
             return buildDailyPage(page);
@@ -237,12 +237,12 @@ void frmFrequencyType::buildRulePage(tabs::TabDeck* deck, int tab) {
 }
 
 void frmFrequencyType::buildOnFirstShow(int tab) {
-    if (pageBuilt_[size_t(tab)]) return;
+    if (rulePage(tab)) return;
     buildRulePage(TabDeck1, tab);
     int before = tab - 1;
-    while (!pageBuilt_[size_t(before)])
+    while (!rulePage(before))
         --before;  // the Daily page is always made
-    followInTabOrder(lastFocusableOf(rulePage(before)), rulePage(tab));
+    followInTabOrder(rulePage(before), rulePage(tab));
     if (tab == 2) resetMonthlyPage();
     if (tab == 3) resetYearlyPage();
 }
@@ -414,8 +414,8 @@ void frmFrequencyType::ResetFrequencyControls() {
     for (const QString& weekday : weekdayNames(regional))
         lstWeek->AddItem(weekday);
     lstWeek->setSelected(1, true);
-    if (pageBuilt_[2]) resetMonthlyPage();
-    if (pageBuilt_[3]) resetYearlyPage();
+    if (rulePage(2)) resetMonthlyPage();
+    if (rulePage(3)) resetYearlyPage();
     for (int tab = 0; tab < kTabCaptions.size(); ++tab)
         TabDeck1->setTabCaption(int16_t(tab), kTabCaptions[tab]);
     TabDeck1->setActiveTab(0);

@@ -5,7 +5,6 @@
 // due check loads it without showing it.
 
 #include <QDateTime>
-#include <array>
 #include <optional>
 
 #include "core/due_rules/next_due_engine.h"
@@ -115,7 +114,6 @@ class frmFrequencyType : public forms::Form, public core::RecordWindow {
     void LedgerGrid1_Click();
 
     std::optional<NextDueEngine> engine_;
-    std::array<bool, 5> pageBuilt_{};
     core::BasicFunctions functions_;
 };
 
