@@ -16,6 +16,7 @@
 
 #include "classlib/cipher/cls_cipher.h"
 #include "classlib/cipher/wrapping.h"
+#include "support/taking_turns.h"
 
 namespace {
 
@@ -190,10 +191,11 @@ void registerAll() {
         {"DecodeArray64", DecodeArray64}, {"Qt_fromBase64", Qt_fromBase64},
     };
     for (const auto& [name, function] : benchmarks) {
-        // The median of several runs, so that a moment of load on the machine does not
-        // decide a ratio.
+        // The median of several runs taking turns with the other benchmarks' runs, so that a
+        // moment of load on the machine, or a change of its speed in the course of the run,
+        // does not decide a ratio.
         auto* b = benchmark::RegisterBenchmark(name, function);
-        b->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly();
+        b->Repetitions(5)->MinTime(0.1);
         for (int64_t size : kSizes)
             b->Arg(size);
     }
@@ -203,8 +205,7 @@ void registerAll() {
 
 int main(int argc, char** argv) {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!bench::initializeTakingTurns(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

@@ -9,12 +9,19 @@
 
 namespace bench {
 
-inline int runTakingTurns(int argc, char** argv) {
+// benchmark::Initialize with the program's arguments and the repetitions taking turns; false
+// when an argument was not recognised (it has been reported).
+inline bool initializeTakingTurns(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     char takingTurns[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, takingTurns);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
+inline int runTakingTurns(int argc, char** argv) {
+    if (!initializeTakingTurns(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
