@@ -212,11 +212,16 @@ void BM_Sort_LedgerGrid(benchmark::State& state) {
         static_cast<void>(model.Sort(col, grid::lgSTDescending));
     }
 }
+// Each sort is measured three times, one sort a time, and the medians compared: the sorts'
+// times taking turns with the proxy model's, a change in the machine's speed between one side
+// and the other does not decide their ratio.
+constexpr int kSortRepetitions = 3;
 BENCHMARK(BM_Sort_LedgerGrid)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"text"})
-    ->Iterations(3)
+    ->Iterations(1)
+    ->Repetitions(kSortRepetitions)
     ->Unit(benchmark::kMillisecond);
 
 // A Boolean column: every other row checked, so each key is shared by half the rows.
@@ -238,7 +243,10 @@ void BM_Sort_LedgerGrid_Boolean(benchmark::State& state) {
         static_cast<void>(model.Sort(0, grid::lgSTDescending));
     }
 }
-BENCHMARK(BM_Sort_LedgerGrid_Boolean)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort_LedgerGrid_Boolean)
+    ->Iterations(1)
+    ->Repetitions(kSortRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // The first row of a 400-pixel view that shows the row, the view at the top of the grid.
 void BM_ScrollRowIntoView(benchmark::State& state) {
@@ -286,7 +294,8 @@ BENCHMARK(BM_Sort_QSortFilterProxyModel)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"text"})
-    ->Iterations(3)
+    ->Iterations(1)
+    ->Repetitions(kSortRepetitions)
     ->Unit(benchmark::kMillisecond);
 
 // ---- Memory
