@@ -183,11 +183,12 @@ void BM_QSqlQuery(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The texts of a date column as a list shows them: 10 000 rows over about 4 000 stored
-// moments (as the facilities' last maintenance dates), each row's text read once.
+// The texts of a date column as a list shows them: 10 000 rows over some thousands of stored
+// moments (a site's facilities have about 4 400 last maintenance moments), each row's text
+// read once.
 void BM_DateColumnTexts(benchmark::State& state) {
     constexpr int kDateRows = 10000;
-    constexpr int kMoments = 4000;
+    const int kMoments = int(state.range(0));
     std::vector<QByteArray> stored;
     stored.reserve(kDateRows);
     for (int i = 0; i < kDateRows; ++i) {
@@ -246,7 +247,12 @@ BENCHMARK(BM_RawStepQtValues)->Unit(benchmark::kMillisecond)->Repetitions(kTurns
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
 BENCHMARK(BM_RecordsetMoveOnly)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->Repetitions(kTurns);
-BENCHMARK(BM_DateColumnTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DateColumnTexts)
+    ->ArgName("moments")
+    ->Arg(4000)
+    ->Arg(4400)
+    ->Arg(8000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeptTextsByTextKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeptTextsByQtKey)->Unit(benchmark::kMicrosecond);
 

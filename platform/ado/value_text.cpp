@@ -47,7 +47,9 @@ QString valueText(const QVariant& value) {
 namespace {
 
 // Texts kept by what they were made from, up to a bound: a list shows the same dates over and
-// over, and most of them in the stored form.
+// over, and most of them in the stored form. The bound holds the moments of a long list (a
+// site ten times the standard size has about 4 400 last maintenance moments among its
+// facilities): past it, everything kept is dropped and most texts are made again.
 template <typename Key>
 class KeptTexts {
   public:
@@ -63,7 +65,7 @@ class KeptTexts {
     void clear() { texts_.clear(); }
 
   private:
-    static constexpr qsizetype kKept = 4096;
+    static constexpr qsizetype kKept = 16384;  // at most about 2 MB of texts
     QHash<Key, QString> texts_;
 };
 

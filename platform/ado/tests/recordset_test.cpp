@@ -401,6 +401,22 @@ TEST(ValueText, ShowsEachKindOfValueAsTheProgramWritesIt) {
     EXPECT_TRUE(withTime.contains(QLatin1String("30:05"))) << withTime.toStdString();
 }
 
+// The texts of stored dates are kept for the next rows that show them, up to a bound: a column of
+// more moments than the bound, read in a scattered order and again, gives each row its own text.
+TEST(ValueText, StoredDatesOfMoreMomentsThanAreKeptEachShowTheirOwnText) {
+    constexpr int kMoments = 9000;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < kMoments; ++i) {
+            const int moment = int((i * 7919LL) % kMoments);
+            const QDateTime when(QDate(2020, 1, 1).addDays(moment / 8), QTime(8 + moment % 8, 0));
+            const QByteArray stored =
+                when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+            ASSERT_EQ(ado::storedDateText(stored), ado::valueText(when))
+                << stored.toStdString() << " in pass " << pass;
+        }
+    }
+}
+
 class FilterCases : public AdoFixture {
   protected:
     void SetUp() override {
