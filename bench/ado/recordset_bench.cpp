@@ -188,11 +188,11 @@ void BM_QSqlQuery(benchmark::State& state) {
 // read once.
 void BM_DateColumnTexts(benchmark::State& state) {
     constexpr int kDateRows = 10000;
-    const int kMoments = int(state.range(0));
+    const int moments = int(state.range(0));
     std::vector<QByteArray> stored;
     stored.reserve(kDateRows);
     for (int i = 0; i < kDateRows; ++i) {
-        const int moment = int((i * 7919LL) % kMoments);
+        const int moment = int((i * 7919LL) % moments);
         stored.push_back(QDateTime(QDate(2024, 1, 1).addDays(moment / 4), QTime(8 + moment % 4, 0))
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                              .toLatin1());
