@@ -404,7 +404,7 @@ TEST(ValueText, ShowsEachKindOfValueAsTheProgramWritesIt) {
 // The texts of stored dates are kept for the next rows that show them, up to a bound: a column of
 // more moments than the bound, read in a scattered order and again, gives each row its own text.
 TEST(ValueText, StoredDatesOfMoreMomentsThanAreKeptEachShowTheirOwnText) {
-    constexpr int kMoments = 9000;
+    constexpr int kMoments = 20000;  // more than the texts kept
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < kMoments; ++i) {
             const int moment = int((i * 7919LL) % kMoments);
