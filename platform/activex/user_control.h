@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "activex/access_keys.h"
@@ -145,6 +146,13 @@ class UserControl : public QWidget,
     // AccessKeyTarget: Alt+key, Enter on the default and Escape on the cancel button.
     void AccessKeyPressed(int keyAscii) override { UserControl_AccessKeyPress(keyAscii); }
 
+    // ---- The parts a control's positions name: rows and their order, columns, tabs, groups.
+    // Every change to them is counted, so that code holding a position, an index or an open
+    // action across a host's handler can tell that it may now name another part
+    // (raise_event.h). A control whose parts live in a model of its own counts them there.
+    virtual uint64_t partChanges() const { return partChanges_; }
+    void notePartChange() { ++partChanges_; }
+
   signals:
     void propertyChanged(const QString& propertyName);
 
@@ -231,6 +239,7 @@ class UserControl : public QWidget,
     MousePointerSetting pointer_;
     bool defaultCancel_ = false;
     bool displayAsDefault_ = false;
+    uint64_t partChanges_ = 0;
 };
 
 }  // namespace ax
