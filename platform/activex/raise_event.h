@@ -34,7 +34,7 @@ template <typename Control, typename Code>
 // or changed its parts.
 template <typename Control, typename Owner, typename... Params, typename... Args>
 [[nodiscard]] bool raiseEvent(Control& control, void (Owner::*event)(Params...), Args&&... args) {
-    return goesOnAfter(control, [&] { (control.*event)(std::forward<Args>(args)...); });
+    return ax::goesOnAfter(control, [&] { (control.*event)(std::forward<Args>(args)...); });
 }
 
 // The same as the last step of its caller: nothing of the control follows it, so whether the
