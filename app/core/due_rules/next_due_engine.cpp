@@ -79,12 +79,12 @@ forms::DatePickerValue pickerValue(const QDateTime& start) {
 class NextDueEngine::Run {
   public:
     Run(const NextDueEngine& engine, const QDateTime& start, const PresentReader& readPresent,
-        bool leapDayFallsBack)
+        Caller caller)
         : engine_(engine),
           start_(pickerValue(start)),
           readPresent_(readPresent),
           date_(start_),
-          leapDayFallsBack_(leapDayFallsBack) {}
+          roll_(caller == Caller::Roll) {}
 
     QString daily(QStringView rule) {
         addDays(wholeNumber(numberAt(rule, 6)));
@@ -164,8 +164,7 @@ class NextDueEngine::Run {
                 // 29 February in a common year: a stored rule falls on the 28th, so that it
                 // still rolls; a rule being added is refused.
                 const auto leapDate = readInYear(tail, kLeapYear);
-                if (!leapDayFallsBack_ || !leapDate || leapDate->month() != 2 ||
-                    leapDate->day() != 29)
+                if (!roll_ || !leapDate || leapDate->month() != 2 || leapDate->day() != 29)
                     fail(NextDueStatus::InvalidYearlyDate);
                 date_.setMonth(2);
                 setDayOrLast(29);
@@ -252,16 +251,21 @@ class NextDueEngine::Run {
         return written();
     }
 
+    // A stored rule rolled to a day before the present's would stay overdue, to be rolled
+    // again at every log-in: it gets no date and keeps the one it has.
     QString written() const {
+        if (roll_ && QDate(date_.Year(), date_.Month(), date_.Day()) < readPresent_().date())
+            fail(NextDueStatus::NeverReachesPresent);
         return engine_.displayDate_.write(date_.Year(), date_.Month(), date_.Day());
     }
 
     const NextDueEngine& engine_;
     const forms::DatePickerValue start_;
-    // The time is read only by the rule form that goes by it, once for the computation.
+    // The time is read only where it decides: by the rule form that goes by it, once for the
+    // computation, and by a roll's result.
     const PresentReader& readPresent_;
     forms::DatePickerValue date_;
-    const bool leapDayFallsBack_;
+    const bool roll_;  // of a stored rule, rather than the Add of a new one
 };
 
 NextDueEngine::NextDueEngine(const regional::RegionalSettings& settings)
@@ -300,15 +304,8 @@ NextDue NextDueEngine::compute(const QString& rule, const QDateTime& start,
     const qsizetype comma = positionOf(text, u",");
     const QStringView head = text.left(comma);
     const QStringView tail = textFrom(text, comma + 2);
-    const bool roll = caller == Caller::Roll;
     try {
-        const auto run = [&] {
-            // Rules of files written before the Add took whole intervals only: their steps
-            // would put them before today again at every roll.
-            const double interval = numberAt(rule, 6);
-            if (roll && interval != std::floor(interval)) fail(NextDueStatus::FractionalInterval);
-            return Run(*this, start, readPresent, roll);
-        };
+        const auto run = [&] { return Run(*this, start, readPresent, caller); };
         if (contains(head, u"Month")) return {run().monthly(head, tail)};
         if (contains(head, u"Year")) return {run().yearly(head, tail)};
         if (contains(text, u"Day")) return {run().daily(text)};
@@ -332,7 +329,7 @@ QString NoDateReason(NextDueStatus status) {
         case NextDueStatus::NoSuchDayOfMonth:
             return QStringLiteral("its day of the month is not one from 1 to 31");
         case NextDueStatus::NeverReachesPresent:
-            return QStringLiteral("its monthly steps never move forward to today");
+            return QStringLiteral("its steps give no date from today on");
         case NextDueStatus::MonthNameUnreadable:
             return QStringLiteral("its month name is not one of this computer's month names");
         case NextDueStatus::NumberOverflow:
@@ -341,8 +338,6 @@ QString NoDateReason(NextDueStatus status) {
             return QStringLiteral("its next due date would fall outside the years 1601 to 9999");
         case NextDueStatus::MalformedRule:
             return QStringLiteral("its ordinal is not followed by a blank");
-        case NextDueStatus::FractionalInterval:
-            return QStringLiteral("its interval is not a whole number");
     }
     return {};
 }

@@ -22,12 +22,11 @@ enum class NextDueStatus {
     InvalidYearlyDate,    // a yearly date that does not exist; the user was told
     UnknownWeekday,       // a weekday name that is no regional weekday name
     NoSuchDayOfMonth,     // "On Day" d with d outside 1 to 31
-    NeverReachesPresent,  // "On Day" steps that cannot move forward to the present
+    NeverReachesPresent,  // steps that give no date from today on
     MonthNameUnreadable,  // a yearly month name that does not read as a month
     NumberOverflow,       // an interval, a day or 7 x weeks beyond 16 bits
     DateOutOfRange,       // a date before 1601 or after 9999
     MalformedRule,        // an ordinal part without the blank that ends the ordinal
-    FractionalInterval,   // a stored rule whose interval is not a whole number
 };
 
 struct NextDue {
@@ -61,7 +60,7 @@ class NextDueEngine {
     // The roll of a stored rule, telling nobody, with the present given: a caller that goes
     // through many rules reads the time once for all of them and reports them once. Dates
     // are those of LexicalAnalyser, but 29 February falls on the 28th in a common year, so
-    // that the rule still rolls; a rule whose interval is not a whole number gets none.
+    // that the rule still rolls, and a date before the present's day is none.
     NextDue NextDueDate(const QString& rule, const QDateTime& start,
                         const QDateTime& present) const;
 

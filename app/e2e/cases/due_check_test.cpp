@@ -14,8 +14,9 @@ namespace {
 
 const QString kLifeSpan = QStringLiteral("frmLifeSpan");
 
-// An activity whose overdue rules cannot be rolled: one no form of the engine reads, and one
-// of a file written before the Add took whole intervals only. Nothing falls due this week.
+// An activity whose overdue rules cannot be rolled: one no form of the engine reads, and one of
+// a file written before the Add took whole intervals only, whose month step of 0.3 days moves
+// no day on. Nothing falls due this week.
 struct UnrollableGroup {
     static void seed(TestDatabase& db) {
         seedRegisters(db);
@@ -26,7 +27,7 @@ struct UnrollableGroup {
             "insert into tblFreqDetail (frequency_id, Detail, start_date, nextdue_date) values"
             " (2, 'see the manual', '2020-01-01 00:00:00',"
             " datetime('now', 'localtime', '-2 days')),"
-            " (2, 'Every 0.4 Year(s),  June 1', '2020-01-01 00:00:00',"
+            " (2, 'Every 0.01 Month(s), On Day 10', '2020-01-01 00:00:00',"
             " datetime('now', 'localtime', '-3 days'))"));
     }
     static void prepare(Session& s) { s.submitLogIn(); }
@@ -40,8 +41,8 @@ TEST_F(DueCheckAtLogIn, RulesThatCannotBeRolledAreReportedAndNoEmptyListOpens) {
     for (const QString& line :
          {QStringLiteral("Every Week, \"see the manual\": the text is not a rule of any known "
                          "form."),
-          QStringLiteral("Every Week, \"Every 0.4 Year(s),  June 1\": its interval is not a "
-                         "whole number.")})
+          QStringLiteral("Every Week, \"Every 0.01 Month(s), On Day 10\": its steps give no "
+                         "date from today on.")})
         EXPECT_TRUE(box["text"].toString().contains(line)) << box["text"].toString().toStdString();
     s().answerBox(QStringLiteral("OK"));
     EXPECT_FALSE(s().poll([&] { return !s().window(kDue).isEmpty(); }, 3000))

@@ -255,35 +255,83 @@ TEST_F(Engine, RulesOnDaysSomeMonthsLackOnEveryDayOfACommonAndALeapYear) {
     EXPECT_EQ(refusedAdds, 366 + 731 + 731 + 365);
 }
 
-// The roll of a stored rule tells nobody: 29 February falls on the 28th of a common year,
-// and a rule whose interval is not a whole number, which the Add no longer takes, gets no date.
-TEST_F(Engine, TheRollOfAStoredRule) {
+// The roll of a stored rule tells nobody. 29 February falls on the 28th of a common year.
+// A rule whose steps give a day before the present's gets no date: it would be overdue again at
+// once. Intervals with a fraction, of files written before the Add took whole ones only, roll by
+// the rule's own steps: 30 days a month, months kept with their fraction, days and years taken
+// whole with halves to even.
+struct Roll {
+    const char* name;
+    const char* rule;
+    QDateTime now;
+    const char* expected;
+    NextDueStatus status = S::Computed;
+};
+
+void PrintTo(const Roll& roll, std::ostream* os) {
+    *os << roll.name;
+}
+
+class Rolls : public Engine, public ::testing::WithParamInterface<Roll> {};
+
+TEST_P(Rolls, GiveADateFromThePresentsDayOnOrNone) {
+    const Roll& c = GetParam();
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};
-    const struct {
-        const char* rule;
-        QDateTime now;
-        const char* expected;
-        NextDueStatus status;
-    } cases[] = {
-        {"Every 1 Year(s),  February 29", at(2028, 3, 1), "28 February 2029", S::Computed},
-        {"Every 1 Year(s),  February 29", at(2027, 3, 1), "29 February 2028", S::Computed},
-        {"Every 1 Year(s),  February 30", at(2027, 3, 1), "", S::InvalidYearlyDate},
-        {"Every 1 Month(s), On Day 31", at(2011, 3, 15), "31 May 2011", S::Computed},
-        {"Every 0.4 Year(s),  June 1", at(2027, 8, 1), "", S::FractionalInterval},
-        {"Every 0.4 Month(s), On The First Monday", at(2027, 8, 1), "", S::FractionalInterval},
-        {"Every 1.5 Month(s), On Day 10", at(2027, 8, 1), "", S::FractionalInterval},
-        {"Every 3.0 Month(s), On Day 10", at(2027, 8, 1), "10 October 2027", S::Computed},
-        {"Every  2.5 Day(s)", at(2027, 8, 1), "", S::FractionalInterval},
-    };
-    for (const auto& c : cases) {
-        const auto next = engine.NextDueDate(c.rule, c.now, c.now);
-        EXPECT_EQ(next.text, c.expected) << c.rule;
-        EXPECT_EQ(next.status, c.status) << c.rule;
-    }
-    EXPECT_EQ(maintenance::NoDateReason(S::FractionalInterval),
-              "its interval is not a whole number");
+    const auto next = engine.NextDueDate(QString::fromUtf8(c.rule), c.now, c.now);
+    EXPECT_EQ(next.text.toStdString(), c.expected);
+    EXPECT_EQ(next.status, c.status);
     EXPECT_TRUE(boxes_.shown().empty());
 }
+
+const QDateTime kDecemberLogIn = at(2026, 12, 14, 9);
+const QDateTime kJanuaryLogIn = at(2027, 1, 20, 9);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Rolls,
+    ::testing::Values(
+        Roll{"LeapDayInACommonYear", "Every 1 Year(s),  February 29", at(2028, 3, 1),
+             "28 February 2029"},
+        Roll{"LeapDayInALeapYear", "Every 1 Year(s),  February 29", at(2027, 3, 1),
+             "29 February 2028"},
+        Roll{"February30", "Every 1 Year(s),  February 30", at(2027, 3, 1), "",
+             S::InvalidYearlyDate},
+        Roll{"MonthWithoutTheDaySteppedOver", "Every 1 Month(s), On Day 31", at(2011, 3, 15),
+             "31 May 2011"},
+        Roll{"WholeIntervalWrittenWithAPoint", "Every 3.0 Month(s), On Day 10", at(2027, 8, 1),
+             "10 October 2027"},
+        // The start's own day is from the present's day on, though earlier than the present.
+        Roll{"WeeklyOnTheLogInsWeekday", "Every  2 Week(s) On Wednesday", kJanuaryLogIn,
+             "20 January 2027"},
+        Roll{"NoWeeksBackToAnEarlierWeekday", "Every  0 Week(s) On Monday", kJanuaryLogIn, "",
+             S::NeverReachesPresent},
+        // 45-day steps: 28 January and 6 March, each set to day 10.
+        Roll{"MonthAndAHalfOnDay10InDecember", "Every 1.5 Month(s), On Day 10", kDecemberLogIn,
+             "10 January 2027"},
+        Roll{"MonthAndAHalfOnDay10InJanuary", "Every 1.5 Month(s), On Day 10", kJanuaryLogIn,
+             "10 March 2027"},
+        Roll{"YearAndAHalfStepsTwoYearsInDecember", "Every 1.5 Year(s),  June 1", kDecemberLogIn,
+             "01 June 2028"},
+        Roll{"YearAndAHalfStepsTwoYearsInJanuary", "Every 1.5 Year(s),  June 1", kJanuaryLogIn,
+             "01 June 2029"},
+        Roll{"TwoAndAHalfDaysStepTwoInDecember", "Every  2.5 Day(s)", kDecemberLogIn,
+             "16 December 2026"},
+        Roll{"TwoAndAHalfDaysStepTwoInJanuary", "Every  2.5 Day(s)", kJanuaryLogIn,
+             "22 January 2027"},
+        Roll{"ThreeAndAHalfDaysStepFour", "Every  3.5 Day(s)", kJanuaryLogIn, "24 January 2027"},
+        // No year step: 1 June of the log-in's own year.
+        Roll{"FractionOfAYearAfterJune", "Every 0.4 Year(s),  June 1", kDecemberLogIn, "",
+             S::NeverReachesPresent},
+        Roll{"FractionOfAYearBeforeJune", "Every 0.4 Year(s),  June 1", kJanuaryLogIn,
+             "01 June 2027"},
+        // 12-day steps: the first Monday of December 2026 and of February 2027, and on 2 August
+        // 2027 that day itself.
+        Roll{"FractionOfAMonthBackToItsFirstMonday", "Every 0.4 Month(s), On The First Monday",
+             kDecemberLogIn, "", S::NeverReachesPresent},
+        Roll{"FractionOfAMonthOnToTheNextFirstMonday", "Every 0.4 Month(s), On The First Monday",
+             kJanuaryLogIn, "01 February 2027"},
+        Roll{"FractionOfAMonthOnItsFirstMonday", "Every 0.4 Month(s), On The First Monday",
+             at(2027, 8, 2, 9), "02 August 2027"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Engine, ARefusedYearlyDateTellsTheUserAndSetsTheFlag) {
     const NextDueEngine engine{regional::RegionalSettings(kDayFirst)};

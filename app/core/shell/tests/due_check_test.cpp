@@ -221,25 +221,60 @@ TEST_F(DueCheck, RulesOnDaysSomeMonthsLackRollOnEveryDayOfACommonAndALeapYear) {
     }
 }
 
-// Files written before the Add took whole intervals only: such a rule's steps put it before
-// today again at every log-in. It keeps its date and is named, so that it can be mended.
-TEST_F(DueCheck, ARuleWithAFractionalIntervalIsNamedWithTheReason) {
-    clock.setNow(QDateTime(QDate(2027, 8, 2), QTime(9, 0)));
-    addRule(1, "Every 0.4 Year(s),  June 1", day(-60));
-    addRule(2, "Every 0.4 Month(s), On The First Monday", day(-20));
-    addRule(3, "Every 2 Year(s),  June 1", day(-60));
-    check();
-    EXPECT_EQ(nextDue(1).toDateTime().date(), today().addDays(-60));
-    EXPECT_EQ(nextDue(2).toDateTime().date(), today().addDays(-20));
-    EXPECT_EQ(nextDue(3).toDateTime().date(), QDate(2029, 6, 1));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    const QString report = boxes.shown()[0].prompt;
-    for (const char* line :
-         {"Checks, \"Every 0.4 Year(s),  June 1\": its interval is not a whole number.",
-          "Checks, \"Every 0.4 Month(s), On The First Monday\": its interval is not a whole "
-          "number."})
-        EXPECT_TRUE(report.contains(QLatin1String(line))) << report.toStdString();
-    EXPECT_FALSE(report.contains(QLatin1String("Every 2 Year(s)")));
+// Rules whose interval has a fraction, from files written before the Add took whole intervals
+// only, overdue at three log-ins. Each rolls by its own steps wherever they give a date from
+// the log-in's day on. Where they give an earlier one, it keeps its date and is named, so that
+// it can be mended, instead of being rolled into the past at every log-in.
+TEST_F(DueCheck, RulesWithAFractionalIntervalRollWhereTheirStepsGiveADateFromToday) {
+    const QString rules[] = {
+        "Every 1.5 Month(s), On Day 10",
+        "Every 1.5 Year(s),  June 1",
+        "Every  2.5 Day(s)",
+        "Every 0.4 Year(s),  June 1",
+        "Every 0.4 Month(s), On The First Monday",
+    };
+    const QDate kept;  // the rule keeps its date and is named
+    const struct {
+        QDate logIn;
+        QDate expected[std::size(rules)];
+    } logIns[] = {
+        {QDate(2026, 12, 14),
+         {QDate(2027, 1, 10), QDate(2028, 6, 1), QDate(2026, 12, 16), kept, kept}},
+        {QDate(2027, 1, 20),
+         {QDate(2027, 3, 10), QDate(2029, 6, 1), QDate(2027, 1, 22), QDate(2027, 6, 1),
+          QDate(2027, 2, 1)}},
+        // The first Monday of August is the log-in's own day.
+        {QDate(2027, 8, 2),
+         {QDate(2027, 9, 10), QDate(2029, 6, 1), QDate(2027, 8, 4), kept, QDate(2027, 8, 2)}},
+    };
+    for (const auto& logIn : logIns) {
+        const std::string on = " on " + logIn.logIn.toString().toStdString();
+        run("delete from tblFreqDetail");
+        clock.setNow(QDateTime(logIn.logIn, QTime(9, 0)));
+        for (int id = 1; id <= int(std::size(rules)); ++id)
+            addRule(id, rules[id - 1], day(-10 * id));
+        boxes.clear();
+        check();
+        QStringList named;
+        for (int id = 1; id <= int(std::size(rules)); ++id) {
+            const QDate expected = logIn.expected[id - 1];
+            EXPECT_EQ(nextDue(id).toDateTime().date().toString().toStdString(),
+                      (expected.isValid() ? expected : today().addDays(-10 * id))
+                          .toString()
+                          .toStdString())
+                << rules[id - 1].toStdString() << on;
+            if (!expected.isValid())
+                named << QStringLiteral("Checks, \"%1\": its steps give no date from today on.")
+                             .arg(rules[id - 1]);
+        }
+        if (named.isEmpty()) {
+            EXPECT_TRUE(boxes.shown().empty()) << on;
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u) << on;
+        const QStringList report = boxes.shown()[0].prompt.split(u'\n');
+        EXPECT_EQ(report.mid(1).join(u'\n').toStdString(), named.join(u'\n').toStdString()) << on;
+    }
 }
 
 TEST_F(DueCheck, ALongReportListsTheFirstRulesAndCountsTheRest) {
