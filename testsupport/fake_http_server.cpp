@@ -10,10 +10,8 @@ namespace testsupport {
 FakeHttpServer::FakeHttpServer() {
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0)) << "no loopback port free";
     connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-        }
+        while (QTcpSocket* socket = server_.nextPendingConnection())
+            accept(socket);
     });
     answer({});
 }
@@ -26,6 +24,24 @@ QString FakeHttpServer::host() const {
 
 void FakeHttpServer::answer(const QByteArray& body) {
     setHandler([body](const QByteArray&) { return Response{200, "text/html", body}; });
+}
+
+void FakeHttpServer::accept(QTcpSocket* socket) {
+    socket->setParent(this);
+    if (closeAfter_ == 0) {
+        socket->abort();
+        return;
+    }
+    if (closeAfter_ > 0) {
+        // The socket takes no more than that from the system: the rest of the request waits
+        // there, unread, and the close resets the connection.
+        socket->setReadBufferSize(closeAfter_);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (socket->bytesAvailable() >= closeAfter_) socket->abort();
+        });
+        return;
+    }
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
 }
 
 void FakeHttpServer::serve(QTcpSocket* socket) {

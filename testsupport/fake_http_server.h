@@ -43,6 +43,9 @@ class FakeHttpServer : public QObject {
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     // Every request answers this body as text/html with status 200.
     void answer(const QByteArray& body);
+    // Every connection is closed once `bytes` of its request have come (0: as soon as it is
+    // accepted), before the request has been read: the server never had it.
+    void closeBeforeReading(qint64 bytes = 0) { closeAfter_ = bytes; }
 
     // The request targets in arrival order, e.g. "/path?a=1&b=%26".
     const QList<QByteArray>& targets() const { return targets_; }
@@ -50,12 +53,14 @@ class FakeHttpServer : public QObject {
     static QString queryValue(const QByteArray& target, const QString& key);
 
   private:
+    void accept(QTcpSocket* socket);
     void serve(QTcpSocket* socket);
     static void answerOn(QTcpSocket* socket, const Response& response);
 
     QTcpServer server_;
     Handler handler_;
     QList<QByteArray> targets_;
+    qint64 closeAfter_ = -1;  // never
 };
 
 }  // namespace testsupport

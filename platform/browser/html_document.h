@@ -24,8 +24,8 @@ struct HtmlDocument {
     std::optional<QString> bodyText;  // the text of a text range over the body
     int status = 0;                   // the reply's HTTP status; 0 when none came
     NavigationFailure failure = NavigationFailure::None;
-    // The request was written to a connection to its host, which may have acted on it, even
-    // when no answer came.
+    // The whole request was written to a connection to its host, which may have acted on it,
+    // even when no answer came. A connection that ended before that never gave it the request.
     bool requestSent = false;
 };
 

@@ -1,8 +1,11 @@
 #include "browser/single_get.h"
 #include "runtime/unhandled_error.h"
 
+#include <sys/socket.h>
+
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <cerrno>
 #include <optional>
 
 namespace browser {
@@ -20,6 +23,15 @@ QByteArray requestHead(const QUrl& url) {
     if (url.port() != -1) host += ':' + QByteArray::number(url.port());
     return "GET " + target + " HTTP/1.1\r\nHost: " + host +
            "\r\nAccept: */*\r\nUser-Agent: Brantisol\r\nConnection: close\r\n\r\n";
+}
+
+// Whether the host has ended the connection: its end (or a reset) waits to be read, with nothing
+// before it.
+bool endedByHost(const QAbstractSocket& socket) {
+    char next = 0;
+    const ssize_t peeked =
+        ::recv(int(socket.socketDescriptor()), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 // The body of a chunked transfer, once its last chunk has come.
@@ -56,10 +68,16 @@ SingleGet::SingleGet(const QUrl& url, qint64 maxBodyBytes, QObject* parent)
     const quint16 port = quint16(url.port(secure ? 443 : 80));
     if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
         connect(ssl, &QSslSocket::encrypted, this, rt::handlerForQt(this, &SingleGet::sendRequest));
+        // The plain text is written when it has been encrypted, the request when the encrypted
+        // bytes have gone to the system.
+        connect(ssl, &QSslSocket::encryptedBytesWritten, this,
+                rt::handlerForQt(this, &SingleGet::noteWritten));
         ssl->connectToHostEncrypted(url.host(), port);
     } else {
         connect(socket, &QTcpSocket::connected, this,
                 rt::handlerForQt(this, &SingleGet::sendRequest));
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                rt::handlerForQt(this, &SingleGet::noteWritten));
         socket->connectToHost(url.host(), port);
     }
 }
@@ -77,9 +95,22 @@ void SingleGet::closeConnection() {
 }
 
 void SingleGet::sendRequest() {
-    if (sent_ || !socket_) return;
-    sent_ = true;
+    if (writing_ || !socket_) return;
+    writing_ = true;
+    // A host that ended the connection as soon as it was made (a port forwarder whose service
+    // is down) never gets the request: written, it would be of unknown fate.
+    if (endedByHost(*socket_)) {
+        connectionEnded();
+        return;
+    }
     socket_->write(requestHead(url_));
+    socket_->flush();  // at once, not after the host may have ended the connection meanwhile
+}
+
+void SingleGet::noteWritten() {
+    if (!writing_ || sent_ || !socket_ || socket_->bytesToWrite() > 0) return;
+    const auto* ssl = qobject_cast<const QSslSocket*>(socket_.data());
+    sent_ = !ssl || ssl->encryptedBytesToWrite() == 0;
 }
 
 void SingleGet::readReply() {
@@ -91,7 +122,7 @@ void SingleGet::readReply() {
 
 void SingleGet::connectionEnded() {
     if (!socket_) return;
-    if (!sent_) {
+    if (!writing_) {
         end(Outcome::Unreachable);
         return;
     }

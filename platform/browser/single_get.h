@@ -22,7 +22,8 @@ class SingleGet : public QObject {
         Pending,
         Reply,        // a whole reply came (whatever its status)
         Unreachable,  // no connection could be made
-        Dropped,      // the connection ended without a whole, readable reply
+        Dropped,      // the connection ended without a whole, readable reply (sent() says
+                      // whether the host had the request)
         TooLarge,     // the reply's body is longer than allowed
     };
 
@@ -33,8 +34,9 @@ class SingleGet : public QObject {
 
     QUrl url() const { return url_; }
     Outcome outcome() const { return outcome_; }
-    // Whether the request has been written to the connection: from then on the host may act
-    // on it, whatever becomes of the reply.
+    // Whether the whole request has been written to the system's socket (for https, the whole
+    // of it encrypted): from then on the host may have it and act on it, whatever becomes of
+    // the reply. A connection that ends before that never gave the host the request.
     bool sent() const { return sent_; }
     int status() const { return status_; }
     // A header of the reply by its name in lower case; empty when it has none.
@@ -49,6 +51,7 @@ class SingleGet : public QObject {
   private:
     void closeConnection();
     void sendRequest();
+    void noteWritten();
     void readReply();
     void connectionEnded();
     bool readHead();
@@ -58,6 +61,7 @@ class SingleGet : public QObject {
     QUrl url_;
     qint64 maxBodyBytes_;
     QPointer<QTcpSocket> socket_;
+    bool writing_ = false;  // the request has been handed to the socket
     bool sent_ = false;
     QByteArray received_;
     qsizetype bodyStart_ = -1;  // where the body begins in received_, once the head is read

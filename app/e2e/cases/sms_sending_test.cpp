@@ -300,7 +300,8 @@ TEST_F(SmsTimeOut, AReminderRunNamesTheReminderNotKnownWhetherSent) {
               QStringLiteral("Reminder SMS sent: 0 of 2.\nNot known whether sent (1): the "
                              "gateway had the reminder to 2348030000001, but did not answer "
                              "within %1 seconds. Please ask its recipient before sending it "
-                             "again.\nNot sent, as the gateway could not be asked: 1.")
+                             "again.\nNot sent, as the run stopped at the reminder not known "
+                             "whether sent: 1.")
                   .arg(kTimeOutSeconds));
     s().answerBox(QStringLiteral("OK"));
     s().waitForWindowGone(kRun);

@@ -98,11 +98,11 @@ void frmReminderRun::run() {
         if (!alive) return;
         if (!reply) break;  // the due list was closed
         ++attempted_;
+        // A reminder that may have gone ends the run: a gateway that left it unanswered is not
+        // asked for the next.
         if (reply->unknownFate != sms::UnknownFate::None) {
             unknownFateNumber_ = reminder.number;
-            unknownFateTimedOut_ = reply->unknownFate == sms::UnknownFate::TimedOut;
-            // A gateway that kept one reminder unanswered is not asked for the next.
-            gatewayUnanswered_ = unknownFateTimedOut_;
+            unknownFate_ = reply->unknownFate;
             break;
         }
         if (reply->text == kSentCode) {
@@ -132,21 +132,25 @@ QString frmReminderRun::summary(int sent) const {
         text += QStringLiteral("\r\nNot sent (%1): ").arg(failures_.value(reason)) + reason;
     if (!unknownFateNumber_.isEmpty()) {
         text += QStringLiteral("\r\nNot known whether sent (1): ") +
-                (unknownFateTimedOut_
-                     ? QStringLiteral("the gateway had the reminder to %1, but ")
-                               .arg(unknownFateNumber_) +
-                           sms::noAnswerInTime() + u'.'
-                     : QStringLiteral("the run was stopped while the gateway had the reminder "
+                (unknownFate_ == sms::UnknownFate::Stopped
+                     ? QStringLiteral("the run was stopped while the gateway had the reminder "
                                       "to %1.")
-                           .arg(unknownFateNumber_)) +
+                           .arg(unknownFateNumber_)
+                     : QStringLiteral("the gateway had the reminder to %1, but ")
+                               .arg(unknownFateNumber_) +
+                           sms::noAnswer(unknownFate_) + u'.') +
                 QStringLiteral(" Please ask its recipient before sending it again.");
     }
     const qsizetype left = reminders_.size() - attempted_;
     if (left > 0) {
-        text +=
-            gatewayUnanswered_
-                ? QStringLiteral("\r\nNot sent, as the gateway could not be asked: %1.").arg(left)
-                : QStringLiteral("\r\nNot sent, as the run was stopped: %1.").arg(left);
+        const bool stoppedUnanswered =
+            unknownFate_ == sms::UnknownFate::TimedOut || unknownFate_ == sms::UnknownFate::Dropped;
+        text += QStringLiteral("\r\nNot sent, as ") +
+                (gatewayUnanswered_ ? QStringLiteral("the gateway could not be asked")
+                 : stoppedUnanswered
+                     ? QStringLiteral("the run stopped at the reminder not known whether sent")
+                     : QStringLiteral("the run was stopped")) +
+                QStringLiteral(": %1.").arg(left);
     }
     return text;
 }

@@ -3,8 +3,8 @@
 // the user has agreed to the count; it sends one reminder after another through the list's
 // browser, shows how far the run is, and stops at its Stop button, Escape or its close box,
 // which end the request under way at once. At the end one box sums up what was sent, what was
-// not and why, and the reminder whose request was ended, or that the gateway had and did not
-// answer in time: whether it went is not known.
+// not and why, and the reminder whose request was ended, or that the gateway had and left
+// unanswered: whether it went is not known, and the run sends no more after it.
 
 #include <QList>
 #include <QMap>
@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "forms/form.h"
+#include "maintenance/sms/peer_failure.h"
 
 namespace ax {
 class Label;
@@ -61,11 +62,11 @@ class frmReminderRun : public forms::Form {
     bool running_ = false;
     bool stopRequested_ = false;
     int attempted_ = 0;
-    QStringList failureOrder_;          // each reason once, in the order it first came
-    QMap<QString, int> failures_;       // how many reminders each reason kept back
-    bool gatewayUnanswered_ = false;    // a failure that makes asking the gateway again pointless
-    QString unknownFateNumber_;         // the reminder that may or may not have gone
-    bool unknownFateTimedOut_ = false;  // it went to the gateway, which did not answer in time
+    QStringList failureOrder_;        // each reason once, in the order it first came
+    QMap<QString, int> failures_;     // how many reminders each reason kept back
+    bool gatewayUnanswered_ = false;  // a failure that makes asking the gateway again pointless
+    QString unknownFateNumber_;       // the reminder that may or may not have gone
+    sms::UnknownFate unknownFate_ = sms::UnknownFate::None;  // and why
 };
 
 // "<n> reminder SMS will be sent ... Send them?"; true when the user agrees.

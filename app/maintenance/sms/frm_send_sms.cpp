@@ -142,7 +142,7 @@ void frmSendSMS::sendRequest(QUrl url, SmsProfile profile) {
                                      ? QStringLiteral("the window was closed while the SMS "
                                                       "gateway had it.")
                                      : QStringLiteral("the SMS gateway had it, but ") +
-                                           noAnswerInTime() + u'.') +
+                                           noAnswer(reply->unknownFate) + u'.') +
                                 QStringLiteral("\r\nPlease ask its recipients before sending it "
                                                "again."),
                             forms::vbExclamation}

@@ -3,7 +3,7 @@
 // gateway in one request; the recipients can be picked from the staff register. Exit, the
 // close box and Escape during a send end its request at once and close the window; the user
 // is told that whether the message went is not known, as when the gateway had the request and
-// did not answer in time.
+// did not answer in time or ended the connection without an answer.
 
 #include <QPointer>
 #include <QUrl>

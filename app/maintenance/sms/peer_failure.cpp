@@ -24,12 +24,15 @@ UnknownFate unknownFate(const browser::HtmlDocument& document) {
     using browser::NavigationFailure;
     // A stop may come before the request went out, but the user who stopped it cannot know.
     if (document.failure == NavigationFailure::Stopped) return UnknownFate::Stopped;
-    if (document.failure == NavigationFailure::TimedOut && document.requestSent)
-        return UnknownFate::TimedOut;
+    if (!document.requestSent) return UnknownFate::None;
+    if (document.failure == NavigationFailure::TimedOut) return UnknownFate::TimedOut;
+    if (document.failure == NavigationFailure::Dropped) return UnknownFate::Dropped;
     return UnknownFate::None;
 }
 
-QString noAnswerInTime() {
+QString noAnswer(UnknownFate fate) {
+    if (fate == UnknownFate::Dropped)
+        return QStringLiteral("ended the connection without an answer");
     return QStringLiteral("did not answer within %1 seconds").arg(smsConfig().timeoutMs / 1000);
 }
 
@@ -57,9 +60,13 @@ QString failureText(SmsPeer peer, const browser::HtmlDocument& document) {
             return who + QStringLiteral(" answered with the HTTP status %1, not with an answer.")
                              .arg(document.status);
         case NavigationFailure::TimedOut:
-            return who + u' ' + noAnswerInTime() + u'.';
+            return who + u' ' + noAnswer(UnknownFate::TimedOut) + u'.';
         case NavigationFailure::Dropped:
-            return who + QStringLiteral(" ended the connection without an answer.");
+            return who + u' ' +
+                   (document.requestSent
+                        ? noAnswer(UnknownFate::Dropped)
+                        : QStringLiteral("ended the connection before it had the request")) +
+                   u'.';
         case NavigationFailure::TooLarge:
             return who + QStringLiteral(" sent an answer too large to be one.");
         case NavigationFailure::Stopped:

@@ -15,12 +15,15 @@ enum class UnknownFate {
     None,      // an answer came, or the request failed before it went out
     Stopped,   // the request was stopped before an answer came
     TimedOut,  // the peer had the request when the time-out passed
+    Dropped,   // the peer had the request and ended the connection without an answer
 };
 
 UnknownFate unknownFate(const browser::HtmlDocument& document);
 
-// "did not answer within <n> seconds", n the time-out of a request to a peer.
-QString noAnswerInTime();
+// How a peer that had the request left it unanswered (TimedOut or Dropped): "did not answer
+// within <n> seconds", n the time-out of a request to a peer, or "ended the connection without
+// an answer".
+QString noAnswer(UnknownFate fate);
 
 // The notice that the peer's host is not set, naming its setting and the settings file.
 QString hostNotSetText(SmsPeer peer);

@@ -248,24 +248,68 @@ TEST(WebBrowser, ATimeOutSaysWhetherTheRequestHadGoneOut) {
     EXPECT_FALSE(web.Document()->requestSent);
 }
 
-// Whether a navigation's request went out, by how it ended.
-TEST(WebBrowser, ADocumentSaysWhetherItsRequestWentOut) {
+// Whether a navigation's request went out: only a request written whole to its connection
+// may have reached the host, whatever became of the connection then.
+struct WentOutCase {
+    const char* name;
+    std::function<QUrl(FakeHttpServer&)> arrange;
+    browser::NavigationFailure failure;
+    bool requestSent;
+};
+
+class RequestWentOut : public ::testing::TestWithParam<WentOutCase> {};
+
+TEST_P(RequestWentOut, OnlyWhenWrittenWhole) {
+    const WentOutCase& c = GetParam();
     FakeHttpServer server;
-    server.setHandler([](const QByteArray& target) {
-        return target.startsWith("/drop") ? FakeHttpServer::dropped()
-                                          : FakeHttpServer::Response{200, "text/plain", "1801"};
-    });
     WebBrowser web;
-    fetch(web, QUrl("http://" + server.host() + "/send"));
-    EXPECT_TRUE(web.Document()->requestSent);
-    fetch(web, QUrl("http://" + server.host() + "/drop"));
-    EXPECT_EQ(web.Document()->failure, browser::NavigationFailure::Dropped);
-    EXPECT_TRUE(web.Document()->requestSent);
-    fetch(web, unreachableAddress());
-    EXPECT_FALSE(web.Document()->requestSent);
-    fetch(web, QUrl("file:///etc/hostname"));
-    EXPECT_FALSE(web.Document()->requestSent);
+    fetch(web, c.arrange(server));
+    ASSERT_TRUE(web.Document());
+    EXPECT_EQ(web.Document()->failure, c.failure);
+    EXPECT_EQ(web.Document()->requestSent, c.requestSent);
 }
+
+QUrl atServer(FakeHttpServer& server, const QString& pathAndQuery) {
+    return QUrl("http://" + server.host() + pathAndQuery);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestWentOut,
+    ::testing::Values(WentOutCase{"Answered",
+                                  [](FakeHttpServer& server) {
+                                      server.answer("1801");
+                                      return atServer(server, "/send");
+                                  },
+                                  browser::NavigationFailure::None, true},
+                      WentOutCase{"ReadAndClosedWithoutAnAnswer",
+                                  [](FakeHttpServer& server) {
+                                      server.setHandler([](const QByteArray&) {
+                                          return FakeHttpServer::dropped();
+                                      });
+                                      return atServer(server, "/send");
+                                  },
+                                  browser::NavigationFailure::Dropped, true},
+                      WentOutCase{"ClosedBeforeItsRequestCame",
+                                  [](FakeHttpServer& server) {
+                                      server.closeBeforeReading();
+                                      return atServer(server, "/send");
+                                  },
+                                  browser::NavigationFailure::Dropped, false},
+                      // Far longer than the system's socket buffers hold: the connection ends while
+                      // most of the request is still to be written.
+                      WentOutCase{"ClosedWhileALongRequestWasWritten",
+                                  [](FakeHttpServer& server) {
+                                      server.closeBeforeReading(64 * 1024);
+                                      return atServer(server, "/send?m=" + QString(8 << 20, u'a'));
+                                  },
+                                  browser::NavigationFailure::Dropped, false},
+                      WentOutCase{"HostUnreachable",
+                                  [](FakeHttpServer&) { return unreachableAddress(); },
+                                  browser::NavigationFailure::Unreachable, false},
+                      WentOutCase{"LocalFileRefused",
+                                  [](FakeHttpServer&) { return QUrl("file:///etc/hostname"); },
+                                  browser::NavigationFailure::Refused, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WebBrowser, ANewNavigationStopsTheOneInProgress) {
     FakeHttpServer server;

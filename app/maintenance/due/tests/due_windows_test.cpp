@@ -189,8 +189,9 @@ TEST_F(DueWindows, AReminderRunSaysHowManyGoSendsEachOnceAndSumsUpOnce) {
     EXPECT_EQ(forms::Forms::loaded("frmReminderRun"), nullptr);
 }
 
-// How a run ends early: the user cancels before it, stops it during it, or the gateway cannot
-// be asked; the summary says what was not sent, once.
+// How a run ends: the user cancels before it or stops it during it, or the gateway fails to
+// answer; the summary says once what was sent, what was not and why, and which reminder may or
+// may not have gone.
 struct RunEndCase {
     const char* name;
     std::function<void(smstest::SmsTestEnvironment&)> arrange;
@@ -200,7 +201,7 @@ struct RunEndCase {
 
 class ReminderRunEnd : public DueWindows, public ::testing::WithParamInterface<RunEndCase> {};
 
-TEST_P(ReminderRunEnd, SendsNoMoreAndSaysSoOnce) {
+TEST_P(ReminderRunEnd, SaysOnceWhatWasSentAndWhatWasNot) {
     const RunEndCase& c = GetParam();
     addDueRule(env, {1, "Pump", "2026-12-14 08:00:00", "A | 0801\r\nB | 0802"});
     addDueRule(env, {2, "Boiler", "2026-12-15 08:00:00", "C | 0803\r\nD | 0804"});
@@ -213,8 +214,9 @@ TEST_P(ReminderRunEnd, SendsNoMoreAndSaysSoOnce) {
         "4 reminder SMS will be sent to the staff assigned to the listed "
         "activities.\r\nSend them?"};
     if (!c.summary.isEmpty())
-        expected << c.summary.arg(QSettings().value("SMS/GatewayHost").toString());
-    EXPECT_EQ(prompts(), expected);
+        expected << QString(c.summary).replace("%1",
+                                               QSettings().value("SMS/GatewayHost").toString());
+    EXPECT_EQ(prompts(), expected) << prompts().join("\n---\n").toStdString();
     EXPECT_EQ(forms::Forms::loaded("frmReminderRun"), nullptr);
 }
 
@@ -282,19 +284,20 @@ INSTANTIATE_TEST_SUITE_P(
         RunEndCase{"ClosedWhileTheGatewayHangs",
                    onAHangingGateway([](due::frmReminderRun* run) { run->close(); }), 1,
                    "Reminder SMS sent: 0 of 4.\r\n" + unknownFate("0801") +
-                       "\r\nNot sent, as the run was stopped: 3."},
-        // The gateway had the first reminder and did not answer in time: it may have sent it.
-        RunEndCase{"TimedOutWhileTheGatewayHadIt",
-                   [](smstest::SmsTestEnvironment& env) {
-                       env.setSetting("SMS/TimeoutSeconds", 1);
-                       env.server.setHandler(
-                           [](const QByteArray&) { return FakeHttpServer::noAnswer(); });
-                   },
-                   1,
-                   "Reminder SMS sent: 0 of 4.\r\nNot known whether sent (1): the gateway had "
-                   "the reminder to 0801, but did not answer within 1 seconds. Please ask its "
-                   "recipient before sending it again.\r\nNot sent, as the gateway could not be "
-                   "asked: 3."},
+                       "\r\nNot sent, as the run was stopped: 3."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The gateway gives every reminder this answer; one it never answers times out after a second.
+std::function<void(smstest::SmsTestEnvironment&)> gatewayAnswers(FakeHttpServer::Response answer) {
+    return [answer](smstest::SmsTestEnvironment& env) {
+        env.setSetting("SMS/TimeoutSeconds", 1);
+        env.server.setHandler([answer](const QByteArray&) { return answer; });
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gateways, ReminderRunEnd,
+    ::testing::Values(
         RunEndCase{"GatewayDown",
                    [](smstest::SmsTestEnvironment& env) {
                        QTcpServer closed;
@@ -305,7 +308,32 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 could not "
                    "be reached.\r\nPlease confirm that you have internet access.\r\nNot sent, "
-                   "as the gateway could not be asked: 3."}),
+                   "as the gateway could not be asked: 3."},
+        RunEndCase{"GatewayClosesBeforeItHasTheReminder",
+                   [](smstest::SmsTestEnvironment& env) { env.server.closeBeforeReading(); }, 0,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 ended the "
+                   "connection before it had the request.\r\nNot sent, as the gateway could not "
+                   "be asked: 3."},
+        // The gateway had the first reminder and gave no answer: it may have sent it.
+        RunEndCase{"GatewayClosesWithoutAnAnswer", gatewayAnswers(FakeHttpServer::dropped()), 1,
+                   "Reminder SMS sent: 0 of 4.\r\nNot known whether sent (1): the gateway had "
+                   "the reminder to 0801, but ended the connection without an answer. Please ask "
+                   "its recipient before sending it again.\r\nNot sent, as the run stopped at "
+                   "the reminder not known whether sent: 3."},
+        RunEndCase{"TimedOutWhileTheGatewayHadIt", gatewayAnswers(FakeHttpServer::noAnswer()), 1,
+                   "Reminder SMS sent: 0 of 4.\r\nNot known whether sent (1): the gateway had "
+                   "the reminder to 0801, but did not answer within 1 seconds. Please ask its "
+                   "recipient before sending it again.\r\nNot sent, as the run stopped at the "
+                   "reminder not known whether sent: 3."},
+        RunEndCase{"GatewayAnswersAnHttpError",
+                   gatewayAnswers(FakeHttpServer::Response{500, "text/plain", "1801"}), 1,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 answered "
+                   "with the HTTP status 500, not with an answer.\r\nNot sent, as the gateway "
+                   "could not be asked: 3."},
+        RunEndCase{"GatewayAnswersNoResultCode",
+                   gatewayAnswers(FakeHttpServer::Response{200, "text/plain", "OK"}), 4,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (4): The Message Could not be "
+                   "sent.\r\nPlease confirm that you have internet access."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DueWindows, WithoutAGatewayTheRunSaysSoOnceAndSendsNothing) {

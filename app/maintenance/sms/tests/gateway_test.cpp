@@ -116,9 +116,9 @@ TEST(GatewayResultBox, ShortSenderIdFillsItsField) {
 }
 
 // A request that went out and brought no answer may have been acted on: it is of unknown
-// fate when it was stopped, or when the time-out passed while the peer had it; a time-out
-// before the request could be written, or any failure that left no request with the peer,
-// means it did not go.
+// fate when it was stopped, or when the time-out passed or the connection ended while the peer
+// had it; a time-out or an end before the request was written, or any failure that left no
+// request with the peer, means it did not go.
 TEST(UnknownFate, OnlyARequestThePeerMayHaveActedOn) {
     using browser::NavigationFailure;
     using sms::UnknownFate;
@@ -129,6 +129,8 @@ TEST(UnknownFate, OnlyARequestThePeerMayHaveActedOn) {
     } cases[] = {
         {NavigationFailure::TimedOut, true, UnknownFate::TimedOut},
         {NavigationFailure::TimedOut, false, UnknownFate::None},
+        {NavigationFailure::Dropped, true, UnknownFate::Dropped},
+        {NavigationFailure::Dropped, false, UnknownFate::None},
         {NavigationFailure::Stopped, true, UnknownFate::Stopped},
         {NavigationFailure::Stopped, false, UnknownFate::Stopped},
         {NavigationFailure::Unreachable, false, UnknownFate::None},

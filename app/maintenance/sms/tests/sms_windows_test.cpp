@@ -134,9 +134,16 @@ struct PeerCase {
     const char* name;
     int status;
     QByteArray body;
-    enum Kind { Answers, Down, Slow, NotSet } kind;
+    // Down refuses the connection; ClosesUnread ends it before the request came; ClosesUnanswered
+    // reads the request and ends it without an answer; Slow reads it and never answers.
+    enum Kind { Answers, Down, ClosesUnread, ClosesUnanswered, Slow, NotSet } kind;
     QString failure;  // "%1" stands for the host
 };
+
+// Whether the peer had the request when it failed to answer.
+bool peerHadIt(PeerCase::Kind kind) {
+    return kind == PeerCase::ClosesUnanswered || kind == PeerCase::Slow;
+}
 
 QString closedPortHost() {
     QTcpServer closed;
@@ -151,9 +158,11 @@ QString arrangePeer(smstest::SmsTestEnvironment& env, const PeerCase& c, const c
     if (c.kind == PeerCase::NotSet) host.clear();
     env.setSetting(hostKey, host);
     env.setSetting("SMS/TimeoutSeconds", 1);
+    if (c.kind == PeerCase::ClosesUnread) env.server.closeBeforeReading();
     const PeerCase copy = c;
     env.server.setHandler([copy](const QByteArray&) {
         if (copy.kind == PeerCase::Slow) return FakeHttpServer::noAnswer();
+        if (copy.kind == PeerCase::ClosesUnanswered) return FakeHttpServer::dropped();
         return FakeHttpServer::Response{copy.status, "text/plain", copy.body};
     });
     return host;
@@ -169,7 +178,8 @@ const QString kProviderNotSet =
 class SendAnswer : public SmsWindows, public ::testing::WithParamInterface<PeerCase> {};
 
 // The gateway's answer is read as it wrote it, white space aside; anything that is not an
-// answer says once what failed, and the request goes out at most once.
+// answer says once what failed, and the request goes out at most once. A gateway that had the
+// request and gave no answer may have sent the message: that it was not sent is never said.
 TEST_P(SendAnswer, IsReadAsWrittenOrSaysWhatFailed) {
     const PeerCase& c = GetParam();
     ASSERT_TRUE(sms::saveSmsProfile("u", "p", "s"));
@@ -179,15 +189,17 @@ TEST_P(SendAnswer, IsReadAsWrittenOrSaysWhatFailed) {
     w->txtMsg->setText("Hello");
     press(w->vbSendSMS);
     ASSERT_EQ(prompts().size(), 1) << prompts().join(" | ").toStdString();
+    SCOPED_TRACE(prompts()[0].toStdString());
     if (c.kind == PeerCase::NotSet) {
-        EXPECT_TRUE(prompts()[0].startsWith(kGatewayNotSet)) << prompts()[0].toStdString();
+        EXPECT_TRUE(prompts()[0].startsWith(kGatewayNotSet));
         EXPECT_TRUE(env.server.targets().isEmpty());
     } else if (c.failure.isEmpty()) {
         EXPECT_EQ(prompts()[0], "Message Sent Succesfully.");
-    } else if (c.kind == PeerCase::Slow) {
+    } else if (peerHadIt(c.kind)) {
         EXPECT_EQ(prompts()[0], c.failure);
     } else {
-        EXPECT_EQ(prompts()[0], "The Message Could not be sent.\r\n" + c.failure.arg(host));
+        EXPECT_EQ(prompts()[0],
+                  "The Message Could not be sent.\r\n" + QString(c.failure).replace("%1", host));
     }
     EXPECT_LE(env.server.targets().size(), 1);
     EXPECT_TRUE(w->vbSendSMS->isEnabled());
@@ -204,8 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"TabAndCode", 200, "\t1801", PeerCase::Answers, ""},
         PeerCase{"ErrorStatusReadingACode", 500, "1801", PeerCase::Answers,
                  "The SMS gateway at %1 answered with the HTTP status 500, not with an answer."},
+        PeerCase{"UnknownReply", 200, "OK", PeerCase::Answers,
+                 "Please confirm that you have internet access."},
         PeerCase{"GatewayDown", 0, "", PeerCase::Down, kUnreachable},
+        PeerCase{"GatewayClosesBeforeItHasTheMessage", 0, "", PeerCase::ClosesUnread,
+                 "The SMS gateway at %1 ended the connection before it had the request."},
         // The gateway had the message: it may have sent it.
+        PeerCase{"GatewayClosesWithoutAnAnswer", 0, "", PeerCase::ClosesUnanswered,
+                 "Whether the message was sent is not known: the SMS gateway had it, but ended "
+                 "the connection without an answer.\r\nPlease ask its recipients before sending "
+                 "it again."},
         PeerCase{"GatewayTooSlow", 0, "", PeerCase::Slow,
                  "Whether the message was sent is not known: the SMS gateway had it, but did "
                  "not answer within 1 seconds.\r\nPlease ask its recipients before sending it "
@@ -538,6 +558,10 @@ INSTANTIATE_TEST_SUITE_P(
         PeerCase{"ProviderDown", 0, "", PeerCase::Down,
                  "The SMS provider at %1 could not be reached.\r\nPlease confirm that you have "
                  "internet access."},
+        PeerCase{"ProviderClosesBeforeItHasTheRequest", 0, "", PeerCase::ClosesUnread,
+                 "The SMS provider at %1 ended the connection before it had the request."},
+        PeerCase{"ProviderClosesWithoutAnAnswer", 0, "", PeerCase::ClosesUnanswered,
+                 "The SMS provider at %1 ended the connection without an answer."},
         PeerCase{"ProviderTooSlow", 0, "", PeerCase::Slow,
                  "The SMS provider at %1 did not answer within 1 seconds."},
         PeerCase{"NoProviderSet", 0, "", PeerCase::NotSet, ""}),
