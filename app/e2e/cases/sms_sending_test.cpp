@@ -1,9 +1,9 @@
-// Requests to the SMS gateway and the provider that get no answer in time. The loopback web
-// server of the suite's tests either holds every request it receives: whatever waits for one,
-// the user ends it at once with Stop, Exit, the window's close box or Escape, and is told when
-// a message may or may not have gone. Or it reads each request and answers after the program's
-// time-out: the user is told that whether the message went is not known, never that it was
-// not sent.
+// Requests to the SMS gateway and the provider that get no answer. The loopback web server of
+// the suite's tests either holds every request it receives: whatever waits for one, the user
+// ends it at once with Stop, Exit, the window's close box or Escape, and is told when a message
+// may or may not have gone. Or it reads each request and answers after the program's time-out,
+// or ends the connection without an answer: the user is told that whether the message went is
+// not known, never that it was not sent.
 
 #include <gtest/gtest.h>
 
@@ -121,6 +121,17 @@ struct SmsTimeOutGroup {
     static void prepare(Session& s) { SmsGroup::prepare(s); }
 };
 
+// The gateway reads each request and ends the connection without an answer.
+struct SmsDroppedGroup {
+    static LoopbackGateway& peer() {
+        static auto* dropping = new LoopbackGateway(testsupport::FakeHttpServer::dropped());
+        return *dropping;
+    }
+    static constexpr int kEndingBoxMs = 8000;
+    static void seed(TestDatabase& db) { seedSmsRows(db, peer()); }
+    static void prepare(Session& s) { SmsGroup::prepare(s); }
+};
+
 // How a user ends what a window waits for.
 struct Ending {
     const char* name;
@@ -181,16 +192,52 @@ class SmsCases : public GroupFixture<Group> {
         waitForRequest(before);
         return before;
     }
-    // Starts the due list's reminder run; returns once the gateway has the first reminder,
-    // with the number of requests it had before.
-    qsizetype startReminderRun() {
+    // Starts the due list's reminder run, agreeing to its count; returns the number of requests
+    // the gateway had before.
+    qsizetype pressSendReminders() {
         openDueList();
         const qsizetype before = requests();
         s().clickWidget(kDue, QStringLiteral("vbSendSMS"));
         s().answerBox(QStringLiteral("OK"));
+        return before;
+    }
+    // The same, returning once the run's window is in front and the gateway has the first
+    // reminder.
+    qsizetype startReminderRun() {
+        const qsizetype before = pressSendReminders();
         s().waitForWindow(kRun);
         waitForRequest(before);
         return before;
+    }
+    // Sends from Send SMS to a gateway that has the message and gives no answer for `reason`:
+    // the user is told that whether it went is not known, and the window stays for another send.
+    void sendSmsSaysNotKnown(const QString& reason) {
+        const qsizetype before = sendFromSendSms();
+        EXPECT_EQ(endingBox(),
+                  QStringLiteral("Whether the message was sent is not known: the SMS gateway had "
+                                 "it, but %1.\nPlease ask its recipients before sending it again.")
+                      .arg(reason));
+        s().answerBox(QStringLiteral("OK"));
+        EXPECT_FALSE(s().window(kSend).isEmpty());
+        EXPECT_EQ(requests(), before + 1);  // the message went to the gateway once
+        s().clickWidget(kSend, QStringLiteral("vbExit"));
+        s().waitForWindowGone(kSend);
+    }
+    // The same for the first reminder of a run: the summary names its number as not known
+    // whether sent, and the second was not asked for because the run stopped there. The summary
+    // may come before the run's window was seen in front.
+    void reminderRunSaysNotKnown(const QString& reason) {
+        const qsizetype before = pressSendReminders();
+        EXPECT_EQ(endingBox(),
+                  QStringLiteral("Reminder SMS sent: 0 of 2.\nNot known whether sent (1): the "
+                                 "gateway had the reminder to 2348030000001, but %1. Please ask "
+                                 "its recipient before sending it again.\nNot sent, as the run "
+                                 "stopped at the reminder not known whether sent: 1.")
+                      .arg(reason));
+        s().answerBox(QStringLiteral("OK"));
+        s().waitForWindowGone(kRun);
+        EXPECT_EQ(requests(), before + 1);
+        EXPECT_FALSE(s().window(kDue).isEmpty());
     }
     // The text of the box that says how the request ended.
     QString endingBox() {
@@ -278,35 +325,23 @@ class SmsTimeOut : public SmsCases<SmsTimeOutGroup> {
 
 // The gateway read the message and answers after the time-out: it may well have sent it.
 TEST_F(SmsTimeOut, SendSmsSaysWhetherTheMessageWentIsNotKnown) {
-    const qsizetype before = sendFromSendSms();
-    EXPECT_EQ(endingBox(),
-              QStringLiteral("Whether the message was sent is not known: the SMS gateway had "
-                             "it, but did not answer within %1 seconds.\nPlease ask its "
-                             "recipients before sending it again.")
-                  .arg(kTimeOutSeconds));
-    s().answerBox(QStringLiteral("OK"));
-    // The window stays, ready for another send; the message went to the gateway once.
-    EXPECT_FALSE(s().window(kSend).isEmpty());
-    EXPECT_EQ(requests(), before + 1);
-    s().clickWidget(kSend, QStringLiteral("vbExit"));
-    s().waitForWindowGone(kSend);
+    sendSmsSaysNotKnown(QStringLiteral("did not answer within %1 seconds").arg(kTimeOutSeconds));
 }
 
-// The first reminder is read by the gateway, which answers after the time-out: the summary
-// names its number as not known whether sent; the second was not asked for.
 TEST_F(SmsTimeOut, AReminderRunNamesTheReminderNotKnownWhetherSent) {
-    const qsizetype before = startReminderRun();
-    EXPECT_EQ(endingBox(),
-              QStringLiteral("Reminder SMS sent: 0 of 2.\nNot known whether sent (1): the "
-                             "gateway had the reminder to 2348030000001, but did not answer "
-                             "within %1 seconds. Please ask its recipient before sending it "
-                             "again.\nNot sent, as the run stopped at the reminder not known "
-                             "whether sent: 1.")
-                  .arg(kTimeOutSeconds));
-    s().answerBox(QStringLiteral("OK"));
-    s().waitForWindowGone(kRun);
-    EXPECT_EQ(requests(), before + 1);
-    EXPECT_FALSE(s().window(kDue).isEmpty());
+    reminderRunSaysNotKnown(
+        QStringLiteral("did not answer within %1 seconds").arg(kTimeOutSeconds));
+}
+
+// The gateway read the message and ended the connection: it may well have sent it.
+class SmsDropped : public SmsCases<SmsDroppedGroup> {};
+
+TEST_F(SmsDropped, SendSmsSaysWhetherTheMessageWentIsNotKnown) {
+    sendSmsSaysNotKnown(QStringLiteral("ended the connection without an answer"));
+}
+
+TEST_F(SmsDropped, AReminderRunNamesTheReminderNotKnownWhetherSent) {
+    reminderRunSaysNotKnown(QStringLiteral("ended the connection without an answer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SmsSending,
