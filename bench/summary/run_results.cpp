@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace benchsummary {
 namespace {
@@ -49,29 +50,84 @@ QString loadOf(const QJsonObject& context) {
     return averages.join(QLatin1Char(' '));
 }
 
-}  // namespace
-
-bool readResults(const QString& program, const QByteArray& json, Results& results) {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    const QJsonArray runs = document[QLatin1String("benchmarks")].toArray();
-    if (runs.isEmpty()) return false;
-    results.programs.push_back({program, loadOf(document[QLatin1String("context")].toObject())});
-    for (const QJsonValue& value : runs) {
-        const QJsonObject run = value.toObject();
-        if (run[QLatin1String("error_occurred")].toBool()) continue;
-        const double ms = toMilliseconds(run[QLatin1String("real_time")].toDouble(),
-                                         run[QLatin1String("time_unit")].toString());
-        const QString name = plainName(
-            run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString()));
-        record(results.byName[name], run, ms);
-        for (auto it = run.constBegin(); it != run.constEnd(); ++it) {
-            if (!isCounter(it.key(), it.value())) continue;
-            Times& counter = results.byName[name + QLatin1Char(':') + it.key()];
-            counter.counter = true;
-            record(counter, run, it.value().toDouble());
+// The document up to the end of the last run it holds whole, closed; empty when its list of
+// runs never began. A program that ends while writing (an abort, a crash) leaves its file cut
+// anywhere, inside a run's text too; the runs before it are whole and are its figures.
+QByteArray closedAfterLastWholeRun(const QByteArray& json) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    qsizetype runsBegin = -1;  // the top object's array: the runs
+    qsizetype lastRunEnd = -1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth == 2 && c == '[' && runsBegin < 0) runsBegin = i + 1;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 2 && c == '}' && runsBegin >= 0) lastRunEnd = i + 1;
         }
     }
-    return true;
+    if (runsBegin < 0) return {};
+    return json.left(lastRunEnd >= 0 ? lastRunEnd : runsBegin) + "]}";
+}
+
+void readRun(const QJsonObject& run, Results& results) {
+    const QString name =
+        plainName(run[QLatin1String("run_name")].toString(run[QLatin1String("name")].toString()));
+    if (run[QLatin1String("error_occurred")].toBool()) {
+        // The first failure is the one that tells why; the repetitions after it were not run.
+        if (!results.failures.contains(name))
+            results.failures.insert(name, {name, run[QLatin1String("repetition_index")].toInt() + 1,
+                                           std::max(run[QLatin1String("repetitions")].toInt(), 1),
+                                           run[QLatin1String("error_message")].toString()});
+        return;
+    }
+    const double ms = toMilliseconds(run[QLatin1String("real_time")].toDouble(),
+                                     run[QLatin1String("time_unit")].toString());
+    record(results.byName[name], run, ms);
+    for (auto it = run.constBegin(); it != run.constEnd(); ++it) {
+        if (!isCounter(it.key(), it.value())) continue;
+        Times& counter = results.byName[name + QLatin1Char(':') + it.key()];
+        counter.counter = true;
+        record(counter, run, it.value().toDouble());
+    }
+}
+
+}  // namespace
+
+Read readResults(const QString& program, const QByteArray& json, Results& results) {
+    Read read = Read::Whole;
+    QJsonParseError error{};
+    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        read = Read::CutOff;
+        document = QJsonDocument::fromJson(closedAfterLastWholeRun(json));
+    }
+    const QJsonArray runs = document[QLatin1String("benchmarks")].toArray();
+    if (runs.isEmpty()) return Read::Nothing;
+    results.programs.push_back({program, loadOf(document[QLatin1String("context")].toObject())});
+    for (const QJsonValue& run : runs)
+        readRun(run.toObject(), results);
+    return read;
+}
+
+const Failure* failureOf(const Results& results, const QString& side) {
+    static const QRegularExpression counter(QStringLiteral(":[A-Za-z_]\\w*$"));
+    auto failure = results.failures.constFind(side);
+    if (failure == results.failures.cend())
+        failure = results.failures.constFind(QString(side).remove(counter));
+    return failure == results.failures.cend() ? nullptr : &*failure;
 }
 
 }  // namespace benchsummary

@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmark programs of one run wrote: each benchmark's wall times and counters by
-// name, and the machine's load as each program started.
+// name, the failures of those that failed, and the machine's load as each program started.
 
 #include <QByteArray>
 #include <QMap>
@@ -17,17 +17,36 @@ struct Times {
     bool counter = false;
 };
 
+// The first repetition of a benchmark that failed, and its message.
+struct Failure {
+    QString benchmark;
+    int repetition = 1;   // from 1
+    int repetitions = 1;  // of the benchmark
+    QString message;
+};
+
 struct ProgramRun {
     QString program;
     QString load;  // the load averages over 1, 5 and 15 minutes; empty when not reported
 };
 
 struct Results {
-    QMap<QString, Times> byName;  // "name" or "name:counter"
+    QMap<QString, Times> byName;      // "name" or "name:counter"
+    QMap<QString, Failure> failures;  // by the benchmark's name
     std::vector<ProgramRun> programs;
 };
 
-// Adds what one program wrote as JSON (Google Benchmark's format); false when it holds no run.
-bool readResults(const QString& program, const QByteArray& json, Results& results);
+enum class Read {
+    Whole,
+    CutOff,  // its program ended while writing it: the runs written whole were read
+    Nothing  // no run could be read
+};
+
+// Adds what one program wrote as JSON (Google Benchmark's format).
+Read readResults(const QString& program, const QByteArray& json, Results& results);
+
+// The failure of the benchmark a side of the table names (its own, or the one whose counter
+// it names); null when it did not fail.
+const Failure* failureOf(const Results& results, const QString& side);
 
 }  // namespace benchsummary

@@ -5,11 +5,13 @@
 //
 // Each ratio is the measured wall time over the reference's, both of this run: of their medians
 // when repeated, with the spread of the ratios of each repetition's pair beside it. Every line
-// with a goal is marked met or MISSED, and the missed goals are named at the end. The load of
-// the machine as each program started is shown first: the machine may be shared.
+// with a goal is marked met or MISSED, and the missed goals are named at the end. A side whose
+// benchmark failed shows the failure's message in place of a figure. A results file its program
+// left cut off gives the runs it holds whole. The load of the machine as each program started
+// is shown first: the machine may be shared.
 //
 // Exit status: 0 when every goal was met, 1 when one was missed, 2 when the table or a result
-// could not be read (a goal that cannot be judged is not met either).
+// could not be read whole (a goal that cannot be judged is not met either).
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,10 +51,17 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         QByteArray json;
-        if (!readFile(path, json) || !readResults(QFileInfo(path).baseName(), json, results)) {
+        const Read read = readFile(path, json)
+                              ? readResults(QFileInfo(path).baseName(), json, results)
+                              : Read::Nothing;
+        if (read == Read::Nothing)
             std::fprintf(stderr, "brantisol-bench-summary: no results in %s\n", argv[i]);
-            unread = true;
-        }
+        else if (read == Read::CutOff)
+            std::fprintf(stderr,
+                         "brantisol-bench-summary: %s is cut off (its program ended while "
+                         "writing it); the runs it holds whole are kept\n",
+                         argv[i]);
+        unread = unread || read != Read::Whole;
     }
     QByteArray text;
     if (!readFile(QString::fromLocal8Bit(argv[1]), text)) {

@@ -45,9 +45,23 @@ Verdict marked(QString shown, const Line& line, bool met) {
     return {shown + (met ? QStringLiteral("  met") : QStringLiteral("  MISSED")), !met};
 }
 
+// The failed benchmark, the repetition it failed in and its message.
+QString failed(const Failure& failure) {
+    const QString repetition = failure.repetitions > 1 ? QStringLiteral(", repetition %1 of %2")
+                                                             .arg(failure.repetition)
+                                                             .arg(failure.repetitions)
+                                                       : QString();
+    return QStringLiteral("failed (%1%2): %3").arg(failure.benchmark, repetition, failure.message);
+}
+
 }  // namespace
 
 Verdict judge(const Line& line, const Results& results) {
+    for (const QString& side : {line.measured, line.reference}) {
+        if (side.isEmpty()) continue;
+        if (const Failure* failure = failureOf(results, side))
+            return marked(failed(*failure), line, false);
+    }
     const auto measured = results.byName.constFind(line.measured);
     if (line.reference.isEmpty()) {
         if (measured == results.byName.cend())

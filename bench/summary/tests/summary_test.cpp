@@ -1,7 +1,11 @@
 // The benchmark summary reads every goal of its table and judges it from a run's results: a
-// ratio above its goal, a figure over its time, or a goal the run did not measure is missed.
+// ratio above its goal, a figure over its time, a goal the run did not measure or one whose
+// benchmark failed is missed. A results file cut off anywhere gives the runs it holds whole.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "ratio_table.h"
 #include "run_results.h"
@@ -97,13 +101,23 @@ const char* const kRun = R"({
      "repetitions": 2, "real_time": 2.0, "time_unit": "ms"},
     {"name": "L/1x", "run_name": "L/1x", "run_type": "iteration", "repetitions": 1,
      "repetition_index": 0, "real_time": 190.0, "time_unit": "ms", "total_ms": 1190.0},
-    {"name": "E", "run_name": "E", "run_type": "iteration", "error_occurred": true,
-     "real_time": 0, "time_unit": "ms"}
+    {"name": "E", "run_name": "E", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "error_occurred": true,
+     "error_message": "the due list did not show", "real_time": 0, "time_unit": "ms"},
+    {"name": "F/iterations:5/repeats:3/manual_time", "run_name": "F/iterations:5/manual_time",
+     "run_type": "iteration", "repetitions": 3, "repetition_index": 0, "real_time": 4.0,
+     "time_unit": "ms", "total_ms": 900.0},
+    {"name": "F/iterations:5/repeats:3/manual_time", "run_name": "F/iterations:5/manual_time",
+     "run_type": "iteration", "repetitions": 3, "repetition_index": 1, "error_occurred": true,
+     "error_message": "a message box showed: \"Disk full\"", "real_time": 0, "time_unit": "ms"},
+    {"name": "F/iterations:5/repeats:3/manual_time", "run_name": "F/iterations:5/manual_time",
+     "run_type": "iteration", "repetitions": 3, "repetition_index": 2, "error_occurred": true,
+     "error_message": "not run: repetition 2 failed", "real_time": 0, "time_unit": "ms"}
   ]})";
 
 TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
     Results results;
-    ASSERT_TRUE(readResults(QStringLiteral("bench_sample"), kRun, results));
+    ASSERT_EQ(readResults(QStringLiteral("bench_sample"), kRun, results), Read::Whole);
     ASSERT_EQ(results.programs.size(), 1u);
     EXPECT_EQ(results.programs[0].program, QStringLiteral("bench_sample"));
     EXPECT_EQ(results.programs[0].load, QStringLiteral("1.50 0.75 0.25"));
@@ -127,7 +141,13 @@ TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
         {"Return [1.5 s]; L/1x:total_ms", "1190.0 ms  (single)  met", false},
         {"Return [1000 ms]; L/1x:total_ms", "1190.0 ms  (single)  MISSED", true},
         {"Unmeasured reference [1.0]; A; Gone", "missing (Gone)  MISSED", true},
-        {"Failed run [1.0]; E; A", "missing (E)  MISSED", true},
+        {"Failed run [1.0]; E; A", "failed (E): the due list did not show  MISSED", true},
+        {"Failed reference [3.0]; A; F",
+         "failed (F, repetition 2 of 3): a message box showed: \"Disk full\"  MISSED", true},
+        {"Counter of a failed benchmark [1500 ms]; F:total_ms",
+         "failed (F, repetition 2 of 3): a message box showed: \"Disk full\"  MISSED", true},
+        {"Failed without a goal; F; A",
+         "failed (F, repetition 2 of 3): a message box showed: \"Disk full\"", false},
         {"Unmeasured figure [5 ms]; Gone", "missing (Gone)  MISSED", true},
         {"Unmeasured without a goal; Gone; A", "missing (Gone)", false},
     };
@@ -138,6 +158,56 @@ TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
         const Verdict verdict = judge(table.lines[0], results);
         EXPECT_EQ(verdict.shown, QString::fromUtf8(c.shown));
         EXPECT_EQ(verdict.missed, c.missed);
+    }
+}
+
+// A program that ends while writing its results (an abort, a crash) leaves the file cut at any
+// byte: inside a run, inside a text (one holding brackets and quotes, too), between runs or in
+// the closing brackets. Every run written whole before the cut is read, and no other.
+TEST(SummaryResults, ReadsTheWholeRunsOfAFileCutAnywhere) {
+    const QByteArray head =
+        "{\n  \"context\": {\"load_avg\": [1.5, 0.75, 0.25], \"caches\": [{\"type\": \"Data\"}]},\n"
+        "  \"benchmarks\": [\n";
+    const char* const runs[][2] = {
+        {"R1", R"({"name": "R1", "run_name": "R1", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "real_time": 2.0, "time_unit": "ms", "rows": 10})"},
+        {"R2", R"({"name": "R2", "run_name": "R2", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "error_occurred": true,
+     "error_message": "the box \"Save]}\" showed \\", "real_time": 0, "time_unit": "ms"})"},
+        {"R3", R"({"name": "R3/iterations:5/manual_time", "run_name": "R3/iterations:5/manual_time",
+     "run_type": "iteration", "repetitions": 1, "repetition_index": 0, "real_time": 1.0,
+     "time_unit": "ms"})"},
+    };
+    QByteArray json = head;
+    std::vector<qsizetype> runEnds;
+    for (const auto& run : runs) {
+        if (!runEnds.empty()) json += ",\n    ";
+        json += run[1];
+        runEnds.push_back(json.size());
+    }
+    json += "\n  ]\n}";
+
+    for (qsizetype cut = 0; cut <= json.size(); ++cut) {
+        SCOPED_TRACE(("cut after: " + json.left(cut).right(40)).toStdString());
+        Results results;
+        const Read read = readResults(QStringLiteral("bench_sample"), json.left(cut), results);
+        const auto whole = std::count_if(runEnds.begin(), runEnds.end(),
+                                         [cut](qsizetype end) { return end <= cut; });
+        EXPECT_EQ(read, cut == json.size() ? Read::Whole
+                        : whole > 0        ? Read::CutOff
+                                           : Read::Nothing);
+        for (size_t i = 0; i < runEnds.size(); ++i) {
+            const QString name = QString::fromLatin1(runs[i][0]);
+            EXPECT_EQ(results.byName.contains(name) || results.failures.contains(name),
+                      qsizetype(i) < whole)
+                << name.toStdString();
+        }
+        if (whole < 2) continue;
+        EXPECT_EQ(results.failures.value(QStringLiteral("R2")).message,
+                  QStringLiteral("the box \"Save]}\" showed \\"));
+        EXPECT_EQ(results.byName.value(QStringLiteral("R1:rows")).figure, 10.0);
+        ASSERT_EQ(results.programs.size(), 1u);
+        EXPECT_EQ(results.programs[0].load, QStringLiteral("1.50 0.75 0.25"));
     }
 }
 
