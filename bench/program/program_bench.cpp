@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "activex/text_box.h"
 #include "activex/timer.h"
@@ -52,6 +54,7 @@
 #include "search/search_handover.h"
 #include "search/search_query.h"
 #include "site_database.h"
+#include "support/failed_repetitions.h"
 #include "tabs/tab_deck.h"
 
 namespace {
@@ -97,18 +100,47 @@ void closeForm(QWidget* window) {
     if (auto* form = qobject_cast<forms::Form*>(window)) form->Unload();
 }
 
-// A box during a measurement means the path measured was not the one intended.
-bool boxShown(benchmark::State& state) {
+// A box during a measurement means the path measured was not the one intended: the
+// repetition fails (support/failed_repetitions.h).
+void failOnBox() {
     const QString prompt = SiteDatabase::instance().boxes().takePrompt();
-    if (prompt.isEmpty()) return false;
-    static std::string message;  // the run reports it after this returns
-    message = ("a message box showed: " + prompt).toStdString();
-    state.SkipWithError(message.c_str());
-    return true;
+    if (!prompt.isEmpty())
+        throw std::runtime_error(("a message box showed: " + prompt).toStdString());
 }
 
 double seconds(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// A benchmark of the program, its failures its own (support/failed_repetitions.h). A failed
+// step may leave windows open and the site changed or grown: they are closed, and the site as
+// generated put back, for the benchmarks after it.
+benchmark::internal::Benchmark* measured(const std::string& name, const bench::Body& run) {
+    return bench::registerBenchmark(name, [run](benchmark::State& state) {
+        try {
+            run(state);
+        } catch (...) {
+            forms::Forms::unloadAll();
+            settle();
+            SiteDatabase::instance().restore();
+            throw;
+        }
+    });
+}
+
+#define PROGRAM_BENCHMARK(function)                                                 \
+    [[maybe_unused]] benchmark::internal::Benchmark* const function##Registration = \
+        measured(#function, function)
+
+// On the generated site and on one ten times its size, each a benchmark of its own named as
+// Google Benchmark names an argument ("/scale:10"): a failure at one leaves the other to run.
+bool measuredAtEachScale(const std::string& name, void (*run)(benchmark::State&, int scale),
+                         void (*apply)(benchmark::internal::Benchmark*)) {
+    for (const int scale : {1, 10})
+        measured(name + "/scale:" + std::to_string(scale), [run, scale](benchmark::State& state) {
+            run(state, scale);
+        })->Apply(apply);
+    return true;
 }
 
 // Times a window from its opening to its list filled and drawn, closes it and counts the rows
@@ -134,7 +166,7 @@ void timeWindowOpening(benchmark::State& state, Open open) {
         rows = list->Rows();
         forms::Forms::unloadAll();
         settle();
-        if (boxShown(state)) break;
+        failOnBox();
     }
     state.counters["rows"] = double(rows);
 }
@@ -192,16 +224,13 @@ void BM_Program_LogIn(benchmark::State& state) {
         state.SetIterationTime(dueListShown);
         forms::Forms::unloadAll();
         settle();
-        if (boxShown(state)) break;
-        if (dueListShown == 0) {
-            state.SkipWithError("the due list did not show");
-            break;
-        }
+        failOnBox();
+        if (dueListShown == 0) throw std::runtime_error("the due list did not show");
     }
     state.counters["main_shown_ms"] = mainShown * 1000;
     state.counters["due_rows"] = double(dueRows);
 }
-BENCHMARK(BM_Program_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_LogIn)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Raw_LogIn(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
@@ -214,7 +243,7 @@ void BM_Raw_LogIn(benchmark::State& state) {
         site.rawRead(dueListWeek());
     }
 }
-BENCHMARK(BM_Raw_LogIn)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_LogIn)->Unit(benchmark::kMillisecond);
 
 // ---- 2. The due check
 
@@ -229,15 +258,15 @@ void BM_Program_DueCheck(benchmark::State& state) {
         timer.start();
         shell::CheckMaintainanceDue([&](const QString&) { ++opened; });
         state.SetIterationTime(seconds(timer));
-        if (boxShown(state)) break;
-        if (site.rawRead(kOverdueRules) != 0) {
-            state.SkipWithError("overdue rules were left");
-            break;
-        }
+        failOnBox();
+        if (site.rawRead(kOverdueRules) != 0) throw std::runtime_error("overdue rules were left");
     }
     state.counters["overdue_rules"] = double(overdue);
 }
-BENCHMARK(BM_Program_DueCheck)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_DueCheck)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DueCheck(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
@@ -248,7 +277,7 @@ void BM_Raw_DueCheck(benchmark::State& state) {
         site.rawRead(kBeyondLifeSpan);
     }
 }
-BENCHMARK(BM_Raw_DueCheck)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_DueCheck)->Unit(benchmark::kMillisecond);
 
 // ---- 3. Facilities
 
@@ -266,12 +295,15 @@ void BM_Program_OpenFacilities(benchmark::State& state) {
         return window->LedgerGrid1;
     });
 }
-BENCHMARK(BM_Program_OpenFacilities)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_OpenFacilities)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_OpenFacilities(benchmark::State& state) {
     readRawRows(state, kFacilities);
 }
-BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_OpenFacilities)->Unit(benchmark::kMillisecond);
 
 // A window of many controls over a short list: its five rule pages are built with it.
 void BM_Program_OpenFrequencyType(benchmark::State& state) {
@@ -282,7 +314,7 @@ void BM_Program_OpenFrequencyType(benchmark::State& state) {
         return window->LedgerGrid1;
     });
 }
-BENCHMARK(BM_Program_OpenFrequencyType)
+PROGRAM_BENCHMARK(BM_Program_OpenFrequencyType)
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -290,7 +322,7 @@ BENCHMARK(BM_Program_OpenFrequencyType)
 void BM_Raw_OpenFrequencyType(benchmark::State& state) {
     readRawRows(state, QStringLiteral("select * from tblFrequency"));
 }
-BENCHMARK(BM_Raw_OpenFrequencyType)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_OpenFrequencyType)->Unit(benchmark::kMillisecond);
 
 // The facilities whose pages are opened in turn, spread over the list.
 int facilityRow(int64_t iteration) {
@@ -318,13 +350,13 @@ void BM_Program_FacilityActivitiesAndLog(benchmark::State& state) {
         logRows = window->LedgerGrid3->Rows();
         window->TabDeck1->setActiveTab(0);
         settle();
-        if (boxShown(state)) break;
+        failOnBox();
     }
     state.counters["log_rows"] = double(logRows);
     forms::Forms::unloadAll();
     settle();
 }
-BENCHMARK(BM_Program_FacilityActivitiesAndLog)
+PROGRAM_BENCHMARK(BM_Program_FacilityActivitiesAndLog)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -343,7 +375,7 @@ void BM_Raw_FacilityActivitiesAndLog(benchmark::State& state) {
         site.rawRead(QStringLiteral("select * from qrymLog where Facility_Id=") + id);
     }
 }
-BENCHMARK(BM_Raw_FacilityActivitiesAndLog)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_FacilityActivitiesAndLog)->Unit(benchmark::kMillisecond);
 
 // ---- 4. Search over the activities
 
@@ -396,11 +428,14 @@ void BM_Program_SearchContains(benchmark::State& state) {
         emit scene.window->vbSearch->Click();
         settle();
         state.SetIterationTime(seconds(timer));
-        if (boxShown(state)) break;
+        failOnBox();
     }
     state.counters["rows"] = scene.list->grid->Rows();
 }
-BENCHMARK(BM_Program_SearchContains)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_SearchContains)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Program_SearchSort(benchmark::State& state) {
     SiteDatabase::instance().restore();
@@ -415,11 +450,14 @@ void BM_Program_SearchSort(benchmark::State& state) {
         emit scene.window->vbOrder->MouseDown(button, shift, x, y);
         settle();
         state.SetIterationTime(seconds(timer));
-        if (boxShown(state)) break;
+        failOnBox();
     }
     state.counters["rows"] = scene.list->grid->Rows();
 }
-BENCHMARK(BM_Program_SearchSort)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_SearchSort)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The search's query as the window builds it, and the same sorted by the search field, read
 // once to learn them.
@@ -442,12 +480,12 @@ const SearchQueries& searchQueries() {
 void BM_Raw_SearchContains(benchmark::State& state) {
     readRawRows(state, searchQueries().found);
 }
-BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_SearchContains)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_SearchSort(benchmark::State& state) {
     readRawRows(state, searchQueries().sorted);
 }
-BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_SearchSort)->Unit(benchmark::kMillisecond);
 
 // ---- 5. The due list for a month and the facilities report
 
@@ -460,7 +498,10 @@ void BM_Program_DueListMonth(benchmark::State& state) {
         return window->LedgerGrid1;
     });
 }
-BENCHMARK(BM_Program_DueListMonth)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_DueListMonth)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DueListMonth(benchmark::State& state) {
     SiteDatabase& site = SiteDatabase::instance();
@@ -470,7 +511,7 @@ void BM_Raw_DueListMonth(benchmark::State& state) {
         site.rawRead(dueListMonth());
     }
 }
-BENCHMARK(BM_Raw_DueListMonth)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_DueListMonth)->Unit(benchmark::kMillisecond);
 
 // Shows the preview as the program does, modeless so the run goes on once its first page
 // shows (the rest is composed after the time taken).
@@ -501,16 +542,19 @@ void BM_Program_FacilityReport(benchmark::State& state) {
         preview.started = &timer;
         reports::PrintRegister(&owner, QStringLiteral("rptFacility"));
         state.SetIterationTime(preview.shownAfter);
-        if (boxShown(state)) break;
+        failOnBox();
     }
     state.counters["pages"] = preview.pages;
 }
-BENCHMARK(BM_Program_FacilityReport)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Program_FacilityReport)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Raw_FacilityReport(benchmark::State& state) {
     readRawRows(state, kFacilities);
 }
-BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
+PROGRAM_BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
 
 // ---- 6. The life-span test after the due list closes
 
@@ -518,8 +562,8 @@ BENCHMARK(BM_Raw_FacilityReport)->Unit(benchmark::kMillisecond);
 // (its modal wait returning) to the check's end, which is the life-span test alone, as the
 // user waits for it with the main window frozen. On the generated site and on one ten times
 // its size: the test costs what its answer needs, not the size of the site.
-void BM_Program_LifeSpanTestNonePast(benchmark::State& state) {
-    SiteDatabase& site = SiteDatabase::instance(int(state.range(0)));
+void BM_Program_LifeSpanTestNonePast(benchmark::State& state, int scale) {
+    SiteDatabase& site = SiteDatabase::instance(scale);
     bool shown = false;
     for ([[maybe_unused]] auto _ : state) {
         site.restore();
@@ -531,23 +575,19 @@ void BM_Program_LifeSpanTestNonePast(benchmark::State& state) {
             if (window == QLatin1String("frmLifeSpan")) shown = true;
         });
         state.SetIterationTime(seconds(sinceExit));
-        if (boxShown(state)) break;
-        if (shown) {
-            state.SkipWithError("the life-span list showed");
-            break;
-        }
+        failOnBox();
+        if (shown) throw std::runtime_error("the life-span list showed");
     }
     state.counters["activities"] =
         double(site.rawRead(QStringLiteral("select Maintainance_Id from tblMaintainance")));
     SiteDatabase::instance().restore();  // the other benchmarks' site and connection
 }
-BENCHMARK(BM_Program_LifeSpanTestNonePast)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(10)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+void threeTimes(benchmark::internal::Benchmark* b) {
+    b->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+[[maybe_unused]] const bool kLifeSpanTestRegistered = measuredAtEachScale(
+    "BM_Program_LifeSpanTestNonePast", BM_Program_LifeSpanTestNonePast, threeTimes);
 
 // ---- 7. The memory return once the program is quiet
 
@@ -565,11 +605,11 @@ double residentMb() {
 // thread was away between two ticks once the quiet moment ended, while the memory went back:
 // the longest a key arriving then waits for the return. Beside it, the longest gap during the
 // quiet moment itself, the machine's own share of the gaps.
-void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state) {
+void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale) {
     constexpr qint64 kQuietNs = 1'500'000'000;  // the program's quiet moment
     constexpr qint64 kSettledNs = 100'000'000;  // the closing's own work done
     constexpr int kWatchedMs = 4500;            // the return at 10x done on a loaded machine
-    SiteDatabase& site = SiteDatabase::instance(int(state.range(0)));
+    SiteDatabase& site = SiteDatabase::instance(scale);
     site.restore();
     forms::keepFreedMemoryUntilQuiet();
     qint64 longestQuiet = 0;
@@ -610,13 +650,12 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state) {
     state.counters["returned_mb"] = returned;
     SiteDatabase::instance().restore();  // the other benchmarks' site and connection
 }
-BENCHMARK(BM_Program_LongestWaitDuringMemoryReturn)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(10)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+void fiveReturns(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+[[maybe_unused]] const bool kLongestWaitRegistered =
+    measuredAtEachScale("BM_Program_LongestWaitDuringMemoryReturn",
+                        BM_Program_LongestWaitDuringMemoryReturn, fiveReturns);
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "screen/last_paint.h"
 #include "screen/minimal_windows.h"
 #include "screen/program_on_screen.h"
+#include "support/failed_repetitions.h"
 
 namespace {
 
@@ -103,14 +104,6 @@ void countRows(benchmark::State& state, const QWidget& table) {
     state.counters["rows"] = static_cast<const QTableView&>(table).model()->rowCount();
 }
 
-// The program may be left anywhere by a failed step: the next benchmark starts another.
-void fail(benchmark::State& state, const std::exception& e) {
-    static std::string message;  // the run reports it after this returns
-    message = e.what();
-    state.SkipWithError(message.c_str());
-    screen::endProgram();
-}
-
 // ---- Log-in to the due list
 
 const QString kStaffRow = QStringLiteral(
@@ -149,18 +142,13 @@ qint64 programsCheck(e2e::Session& s, qint64 returnPressed) {
 void BM_Screen_LogIn(benchmark::State& state) {
     const QString due = QStringLiteral("frmMaintainanceDue");
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            std::unique_ptr<e2e::Session> s = screen::startOnSite();
-            screen::typeLogIn(*s);
-            const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
-            const qint64 total = lastPaintOf(*s, due, start) - start;
-            sizes()[due] = screen::clientSize(*s, due);
-            state.counters["rows"] = s->grid(due)["rows"].toInt();
-            reportLogIn(state, total, programsCheck(*s, start));
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        std::unique_ptr<e2e::Session> s = screen::startOnSite();
+        screen::typeLogIn(*s);
+        const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
+        const qint64 total = lastPaintOf(*s, due, start) - start;
+        sizes()[due] = screen::clientSize(*s, due);
+        state.counters["rows"] = s->grid(due)["rows"].toInt();
+        reportLogIn(state, total, programsCheck(*s, start));
     }
 }
 
@@ -208,26 +196,21 @@ void waitForTheTimer() {
 void BM_Minimal_LogIn(benchmark::State& state) {
     SiteDatabase& site = screen::site();
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            site.restore();
-            qint64 password = 0;
-            const qint64 total = timeMinimal([&] {
-                password = timePasswordCheck();
-                waitForTheTimer();
-                const QDateTime now = QDateTime::currentDateTime();
-                rollOverdueRules(site.raw(), now);
-                const QString dueList = due::dueListSql(now, now.addDays(7));
-                site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
-                std::unique_ptr<QWidget> table = screen::showTable(
-                    site.raw(), dueList, sizeOf(QStringLiteral("frmMaintainanceDue")));
-                countRows(state, *table);
-                return table;
-            });
-            reportLogIn(state, total, password);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        site.restore();
+        qint64 password = 0;
+        const qint64 total = timeMinimal([&] {
+            password = timePasswordCheck();
+            waitForTheTimer();
+            const QDateTime now = QDateTime::currentDateTime();
+            rollOverdueRules(site.raw(), now);
+            const QString dueList = due::dueListSql(now, now.addDays(7));
+            site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
+            std::unique_ptr<QWidget> table = screen::showTable(
+                site.raw(), dueList, sizeOf(QStringLiteral("frmMaintainanceDue")));
+            countRows(state, *table);
+            return table;
+        });
+        reportLogIn(state, total, password);
     }
 }
 
@@ -247,18 +230,13 @@ const Opening kLifeSpanOpening{"Facility Life Span", "frmLifeSpan"};
 void timeOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            e2e::Session& s = screen::loggedInProgram();
-            const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
-            const qint64 start = screen::releaseAt(s, item);
-            state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
-            sizes()[window] = screen::clientSize(s, window);
-            state.counters["rows"] = s.grid(window)["rows"].toInt();
-            screen::closeWindow(s, window);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        e2e::Session& s = screen::loggedInProgram();
+        const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
+        const qint64 start = screen::releaseAt(s, item);
+        state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+        sizes()[window] = screen::clientSize(s, window);
+        state.counters["rows"] = s.grid(window)["rows"].toInt();
+        screen::closeWindow(s, window);
     }
 }
 
@@ -350,18 +328,13 @@ void BM_Minimal_LifeSpan(benchmark::State& state) {
 void timeFirstOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            screen::endProgram();
-            e2e::Session& s = screen::loggedInProgram();
-            const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
-            const qint64 start = screen::releaseAt(s, item);
-            state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
-            sizes()[window] = screen::clientSize(s, window);
-            state.counters["rows"] = s.grid(window)["rows"].toInt();
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        screen::endProgram();
+        e2e::Session& s = screen::loggedInProgram();
+        const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
+        const qint64 start = screen::releaseAt(s, item);
+        state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+        sizes()[window] = screen::clientSize(s, window);
+        state.counters["rows"] = s.grid(window)["rows"].toInt();
     }
     screen::endProgram();  // the warm openings start on a program of their own
 }
@@ -426,23 +399,18 @@ void openSettled(e2e::Session& s, const QString& caption, const QString& window)
 // which sets the date, and the list reloads.
 void BM_Screen_DueListMonth(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            e2e::Session& s = screen::loggedInProgram();
-            openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
-            const QRect picker = e2e::rectOf(s.widget(kDueList, QStringLiteral("dtpObject"), 0));
-            s.click({picker.right() - 6, picker.center().y()});
-            s.waitUntil(
-                [&] { return !screen::clientSize(s, QStringLiteral("QCalendarPopup")).isEmpty(); },
-                QStringLiteral("the calendar"));
-            const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
-            state.SetIterationTime(seconds(lastPaintOf(s, kDueList, start) - start));
-            state.counters["rows"] = s.grid(kDueList)["rows"].toInt();
-            s.input().key(QStringLiteral("Return"));
-            screen::closeWindow(s, kDueList);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        e2e::Session& s = screen::loggedInProgram();
+        openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
+        const QRect picker = e2e::rectOf(s.widget(kDueList, QStringLiteral("dtpObject"), 0));
+        s.click({picker.right() - 6, picker.center().y()});
+        s.waitUntil(
+            [&] { return !screen::clientSize(s, QStringLiteral("QCalendarPopup")).isEmpty(); },
+            QStringLiteral("the calendar"));
+        const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
+        state.SetIterationTime(seconds(lastPaintOf(s, kDueList, start) - start));
+        state.counters["rows"] = s.grid(kDueList)["rows"].toInt();
+        s.input().key(QStringLiteral("Return"));
+        screen::closeWindow(s, kDueList);
     }
 }
 
@@ -494,25 +462,20 @@ void closeFacilities(e2e::Session& s) {
 // last paint.
 void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            e2e::Session& s = screen::loggedInProgram();
-            openFirstFacility(s);
-            qint64 took = 0;
-            for (int tab : {1, 2}) {
-                const qint64 start = screen::pressAt(s, tabAt(s, tab));
-                took += lastPaintOf(s, kFacilities, start) - start;
-            }
-            state.SetIterationTime(seconds(took));
-            // What the tabs showed: none would mean they were not reached.
-            state.counters["activities"] =
-                s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
-            state.counters["log_rows"] =
-                s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
-            closeFacilities(s);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
+        e2e::Session& s = screen::loggedInProgram();
+        openFirstFacility(s);
+        qint64 took = 0;
+        for (int tab : {1, 2}) {
+            const qint64 start = screen::pressAt(s, tabAt(s, tab));
+            took += lastPaintOf(s, kFacilities, start) - start;
         }
+        state.SetIterationTime(seconds(took));
+        // What the tabs showed: none would mean they were not reached.
+        state.counters["activities"] =
+            s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
+        state.counters["log_rows"] =
+            s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
+        closeFacilities(s);
     }
 }
 
@@ -567,31 +530,20 @@ struct ReportPrint {
 // after log-in.
 void timeReport(benchmark::State& state, const ReportPrint& print) {
     double peak = 0;
-    try {
-        state.counters["loggedIn_mb"] = screen::loggedInMb();
-    } catch (const std::exception& e) {
-        fail(state, e);
-        return;
-    }
+    state.counters["loggedIn_mb"] = screen::loggedInMb();
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            e2e::Session& s = screen::loggedInProgram();
-            print.open(s);
-            screen::resetPeakMemory(s);
-            const qint64 start =
-                screen::pressAt(s, e2e::centreOf(s.widget(print.window, print.print)));
-            // Its first paint shows the first page; the others are composed after it, while
-            // the page count it shows grows.
-            lastPaintOf(s, kPreview, start);
-            state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
-            peak = std::max(peak, screen::peakMb(s));
-            sizes()[kPreview] = screen::clientSize(s, kPreview);
-            closePreview(s);
-            print.close(s);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
-        }
+        e2e::Session& s = screen::loggedInProgram();
+        print.open(s);
+        screen::resetPeakMemory(s);
+        const qint64 start = screen::pressAt(s, e2e::centreOf(s.widget(print.window, print.print)));
+        // Its first paint shows the first page; the others are composed after it, while
+        // the page count it shows grows.
+        lastPaintOf(s, kPreview, start);
+        state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
+        peak = std::max(peak, screen::peakMb(s));
+        sizes()[kPreview] = screen::clientSize(s, kPreview);
+        closePreview(s);
+        print.close(s);
     }
     state.counters["peak_mb"] = peak;
 }
@@ -703,38 +655,33 @@ constexpr unsigned long kQuietReturnMs = 3000;  // past the program's quiet mome
 
 void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
-        try {
-            screen::endProgram();
-            e2e::Session& s = screen::loggedInProgram();
-            screen::runEventsForAMoment();
-            // Measured as after closing: once the program, quiet, has given back what it let go.
-            QThread::msleep(kQuietReturnMs);
-            const double loggedIn = screen::residentMb(s);
-            const qint64 start = probe::monotonicNs();
-            for (const auto& [caption, window] :
-                 {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
-                  std::pair{"Frequency Type", "frmFrequencyType"},
-                  std::pair{"Facility Life Span", "frmLifeSpan"},
-                  std::pair{"Facilities / Equipments", "frmEquipment"}}) {
-                openSettled(s, QLatin1String(caption), QLatin1String(window));
-                if (QLatin1String(window) == kFacilities) {
-                    const qint64 pressed = screen::pressAt(
-                        s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
-                    lastPaintOf(s, kPreview, pressed);
-                    closePreview(s);
-                }
-                screen::closeWindow(s, QLatin1String(window));
+        screen::endProgram();
+        e2e::Session& s = screen::loggedInProgram();
+        screen::runEventsForAMoment();
+        // Measured as after closing: once the program, quiet, has given back what it let go.
+        QThread::msleep(kQuietReturnMs);
+        const double loggedIn = screen::residentMb(s);
+        const qint64 start = probe::monotonicNs();
+        for (const auto& [caption, window] :
+             {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
+              std::pair{"Frequency Type", "frmFrequencyType"},
+              std::pair{"Facility Life Span", "frmLifeSpan"},
+              std::pair{"Facilities / Equipments", "frmEquipment"}}) {
+            openSettled(s, QLatin1String(caption), QLatin1String(window));
+            if (QLatin1String(window) == kFacilities) {
+                const qint64 pressed = screen::pressAt(
+                    s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
+                lastPaintOf(s, kPreview, pressed);
+                closePreview(s);
             }
-            state.SetIterationTime(seconds(probe::monotonicNs() - start));
-            // Windows are destroyed once their closing handlers have returned; the memory
-            // they let go comes back once the program has been quiet for a moment.
-            QThread::msleep(kQuietReturnMs);
-            state.counters["loggedIn_mb"] = loggedIn;
-            state.counters["closed_mb"] = screen::residentMb(s);
-        } catch (const std::exception& e) {
-            fail(state, e);
-            break;
+            screen::closeWindow(s, QLatin1String(window));
         }
+        state.SetIterationTime(seconds(probe::monotonicNs() - start));
+        // Windows are destroyed once their closing handlers have returned; the memory
+        // they let go comes back once the program has been quiet for a moment.
+        QThread::msleep(kQuietReturnMs);
+        state.counters["loggedIn_mb"] = loggedIn;
+        state.counters["closed_mb"] = screen::residentMb(s);
     }
 }
 
@@ -785,14 +732,20 @@ void registerPairs() {
         {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fiveOpenings},
         {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fiveOpenings},
     };
+    // A failed step throws (support/failed_repetitions.h). It may leave the program anywhere:
+    // the next benchmark starts another.
     for (const int scale : {1, 10})
         for (const Entry& e : entries)
-            benchmark::RegisterBenchmark(
-                (std::string(e.name) + "/" + std::to_string(scale) + "x").c_str(),
-                [e, scale](benchmark::State& state) {
-                    screen::measureOnSite(scale);
-                    e.run(state);
-                })
+            bench::registerBenchmark(std::string(e.name) + "/" + std::to_string(scale) + "x",
+                                     [e, scale](benchmark::State& state) {
+                                         try {
+                                             screen::measureOnSite(scale);
+                                             e.run(state);
+                                         } catch (...) {
+                                             screen::endProgram();
+                                             throw;
+                                         }
+                                     })
                 ->Apply(e.apply);
 }
 
