@@ -12,6 +12,7 @@
 // beat. Times are wall-clock for what the user waits for (manual time).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -602,9 +603,14 @@ double residentMb() {
 // The due list for a month opened and closed, as the program keeps memory (freed memory kept
 // until quiet), then the quiet moment and the return of that memory, while a millisecond timer
 // on the window thread allocates as a key's handling does. The time is the longest the window
-// thread was away between two ticks once the quiet moment ended, while the memory went back:
-// the longest a key arriving then waits for the return. Beside it, the longest gap during the
-// quiet moment itself, the machine's own share of the gaps.
+// thread was away between two ticks from the quiet moment's end until the return ended: the
+// longest a key arriving then waits for the return. Beside it, the longest gap during the
+// quiet moment itself, the machine's own share of the gaps, and what the return gave back
+// before it touched again what a next window takes.
+//
+// Each repetition starts as the first, the heap's free memory given back: the due list opened
+// after a return would take the memory that return touched again, faulting no page in, and the
+// repetitions after the first would measure another program than the first.
 void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale) {
     constexpr qint64 kQuietNs = 1'500'000'000;  // the program's quiet moment
     constexpr qint64 kSettledNs = 100'000'000;  // the closing's own work done
@@ -615,6 +621,7 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
     qint64 longestQuiet = 0;
     double returned = 0;
     for ([[maybe_unused]] auto _ : state) {
+        malloc_trim(0);
         auto* window = static_cast<due::frmMaintainanceDue*>(
             forms::Forms::get(QStringLiteral("frmMaintainanceDue")));
         window->Show();
@@ -622,29 +629,35 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
         settle();
         forms::Forms::unloadAll();  // asks for the return once quiet
         settle();
+        if (!forms::returningMemory())
+            throw std::runtime_error("closing the due list asked for no memory return");
         const double held = residentMb();
+        double least = held;
         QElapsedTimer sinceClosed;
         sinceClosed.start();
         qint64 lastTick = 0;
         qint64 longest = 0;
+        QEventLoop loop;
         QTimer ticks;
         ticks.setTimerType(Qt::PreciseTimer);
         QObject::connect(&ticks, &QTimer::timeout, [&] {
             const qint64 now = sinceClosed.nsecsElapsed();
-            if (lastTick > kQuietNs)
+            if (lastTick > kQuietNs) {
                 longest = std::max(longest, now - lastTick);
-            else if (lastTick > kSettledNs)
+                least = std::min(least, residentMb());
+                if (!forms::returningMemory()) loop.quit();  // it ended within this gap
+            } else if (lastTick > kSettledNs) {
                 longestQuiet = std::max(longestQuiet, now - lastTick);
+            }
             lastTick = now;
             benchmark::DoNotOptimize(std::make_unique<char[]>(100'000).get());
             benchmark::DoNotOptimize(std::make_unique<QString>(QStringLiteral("key")).get());
         });
         ticks.start(1);
-        QEventLoop loop;
         QTimer::singleShot(kWatchedMs, &loop, &QEventLoop::quit);
         loop.exec();
         state.SetIterationTime(double(longest) / 1e9);
-        returned = held - residentMb();
+        returned = held - least;
     }
     state.counters["quiet_longest_ms"] = double(longestQuiet) / 1e6;
     state.counters["returned_mb"] = returned;
