@@ -26,11 +26,12 @@ endfunction()
 
 # brantisol_suite_tests(<name> [PREFIX <prefix>] [FILTER <pattern>] [PROPERTIES ...])
 # One CTest entry per test suite of GoogleTest program <name> (the cases the filter chooses),
-# named <prefix><suite>. The suites are listed when CTest starts, again whenever the program
-# is newer than the list.
+# named <name>.<prefix><suite>: two programs may each have a suite of the same name. The suites
+# are listed when CTest starts, again whenever the program is newer than the list.
 set(BRANTISOL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BrantisolTestSuites.cmake)
 function(brantisol_suite_tests name)
   cmake_parse_arguments(S "" "PREFIX;FILTER" "PROPERTIES" ${ARGN})
+  set(entry "${name}.${S_PREFIX}")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}${S_PREFIX}")
   set(suites_file "${base}suites.cmake")
   file(GENERATE OUTPUT "${base}include.cmake" CONTENT
@@ -40,7 +41,7 @@ function(brantisol_suite_tests name)
      NOT [==[${suites_file}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
     set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
     set(FILTER [==[${S_FILTER}]==])
-    set(PREFIX [==[${S_PREFIX}]==])
+    set(PREFIX [==[${entry}]==])
     set(PROPERTIES [==[${S_PROPERTIES}]==])
     set(SUITES_FILE [==[${suites_file}]==])
     include([==[${BRANTISOL_TEST_SUITES_SCRIPT}]==])
@@ -48,10 +49,10 @@ function(brantisol_suite_tests name)
   if(EXISTS [==[${suites_file}]==])
     include([==[${suites_file}]==])
   else()
-    add_test(${name}${S_PREFIX}NOT_LISTED ${name}${S_PREFIX}NOT_LISTED)
+    add_test(${entry}NOT_LISTED ${entry}NOT_LISTED)
   endif()
 else()
-  add_test(${name}${S_PREFIX}NOT_BUILT ${name}${S_PREFIX}NOT_BUILT)
+  add_test(${entry}NOT_BUILT ${entry}NOT_BUILT)
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}include.cmake")
@@ -89,7 +90,7 @@ endfunction()
 # brantisol_scaled_tests(<name> [FILTER <pattern>])
 # The cases of test program <name> (those matching the filter) run again at the larger scales
 # users choose: 150 % on a 1366 x 768 screen and 200 % on a 1920 x 1080 one, named
-# "scale150." and "scale200." before their own names.
+# "<name>.scale150." and "<name>.scale200." before their suites' names.
 function(brantisol_scaled_tests name)
   cmake_parse_arguments(S "" "FILTER" "" ${ARGN})
   foreach(scale 150 200)

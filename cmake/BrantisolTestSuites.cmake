@@ -3,8 +3,9 @@
 # which starts the headless application once for all of them; a failing case is named in the
 # entry's output ("[  FAILED  ] Suite.Case").
 #
-# Inputs: EXECUTABLE, FILTER (a --gtest_filter pattern, or empty), PREFIX, PROPERTIES (a list
-# of property/value pairs for set_tests_properties), SUITES_FILE.
+# Inputs: EXECUTABLE, FILTER (a --gtest_filter pattern, or empty), PREFIX (before each suite's
+# name in its entry's), PROPERTIES (a list of property/value pairs for set_tests_properties),
+# SUITES_FILE.
 
 function(brantisol_write_suite_tests)
   set(list_args --gtest_list_tests)
