@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "gdi/line_breaks.h"
+
 namespace gdi {
 
 namespace {
@@ -27,33 +29,38 @@ bool mayJoin(char16_t first, char16_t next) {
     return false;
 }
 
-// The sum of a text's words, blanks and breaks: `advance` gives a character's, `shaped` a
-// word's whose letters may join (nothing when it cannot tell, and then neither can this).
+bool isPlain(QStringView text) {
+    for (const QChar c : text)
+        if ((c < QChar(plain::kFirst) || c > QChar(plain::kLast)) && !isLineBreak(c.unicode()))
+            return false;
+    return true;
+}
+
+// The sum of a text's parts between the places its lines may end (see LineBreaks), each
+// without the blanks and breaks it ends in, and of those: `advance` gives a character's,
+// `shaped` a part's whose letters may join (nothing when it cannot tell, and then neither can
+// this). Parts end beside a blank or a sign, never between letters: no two parts join.
 template <typename Advance, typename Shaped>
-std::optional<PlainWidths> sumOfWords(QStringView text, const Advance& advance,
+std::optional<PlainWidths> sumOfParts(QStringView text, const Advance& advance,
                                       const Shaped& shaped) {
+    if (!isPlain(text)) return std::nullopt;
     PlainWidths result;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (const char16_t c = text[i].unicode(); c == u' ' || isLineBreak(c)) {
-            result.whole += advance(c);
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
+    LineBreaks breaks(text);
+    qsizetype start = 0;
+    for (qsizetype end = breaks.next(); end > 0; start = end, end = breaks.next()) {
+        const QStringView part = withoutTrailingBlanks(text.sliced(start, end - start));
         int summed = 0;
         bool joins = false;
-        for (; i < text.size() && text[i] != u' ' && !isLineBreak(text[i].unicode()); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < plain::kFirst || c > plain::kLast) return std::nullopt;
-            joins = joins || (i > start && mayJoin(text[i - 1].unicode(), c));
-            summed += advance(c);
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            joins = joins || (i > 0 && mayJoin(part[i - 1].unicode(), part[i].unicode()));
+            summed += advance(part[i].unicode());
         }
-        const std::optional<int> word =
-            joins ? shaped(text.mid(start, i - start)) : std::optional<int>(summed);
-        if (!word) return std::nullopt;
-        result.whole += *word;
-        result.longestWord = std::max(result.longestWord, *word);
+        const std::optional<int> width = joins ? shaped(part) : std::optional<int>(summed);
+        if (!width) return std::nullopt;
+        result.longestWord = std::max(result.longestWord, *width);
+        result.whole += *width;
+        for (const QChar blank : text.sliced(start + part.size(), end - start - part.size()))
+            result.whole += advance(blank.unicode());
     }
     return result;
 }
@@ -63,7 +70,7 @@ std::optional<PlainWidths> sumOfWords(QStringView text, const Advance& advance,
 std::optional<PlainWidths> PlainAdvances::widths(
     QStringView text, const std::function<std::optional<int>(QStringView)>& shaped) const {
     const auto advance = [this](char16_t c) { return slotOf(advances_, lineBreaks_, c); };
-    return sumOfWords(text, advance, shaped);
+    return sumOfParts(text, advance, shaped);
 }
 
 int& PlainTextWidth::kept(char16_t c) const {
@@ -76,7 +83,7 @@ int PlainTextWidth::measure(char16_t c) const {
 
 std::optional<PlainWidths> PlainTextWidth::widths(
     QStringView text, const std::function<int(QStringView)>& shaped) const {
-    return sumOfWords(
+    return sumOfParts(
         text, [this](char16_t c) { return advance(c); },
         [&shaped](QStringView word) { return std::optional<int>(shaped(word)); });
 }

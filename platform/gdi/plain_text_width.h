@@ -2,8 +2,9 @@
 // The width of a plain text without shaping it: in the faces text is drawn in (kerning off,
 // whole-pixel advances), a text of printable ASCII characters is exactly as wide as the sum of
 // its characters' advances, except where a face joins letters into a ligature ("fi", "ft",
-// "tt" and the like). Nothing joins across a blank or a line break, so such a text is the sum
-// of its words, blanks and breaks, and only a word with letters that may join needs shaping.
+// "tt" and the like). Nothing joins across a blank, a line break or a place a line may end (see
+// LineBreaks), so such a text is the sum of the parts between those places and of its blanks
+// and breaks, and only a part with letters that may join needs shaping.
 // Shaping costs several microseconds a text; the sum costs nanoseconds.
 
 #include <QFontMetrics>
@@ -14,7 +15,8 @@
 
 namespace gdi {
 
-// A plain text's width and the width of its longest word (0 when it has none).
+// A plain text's width and the width of its longest word: its widest part between the places a
+// line may end, without its blanks (0 when it has none).
 struct PlainWidths {
     int whole = 0;
     int longestWord = 0;
@@ -31,7 +33,7 @@ using LineBreaks = std::array<int, 2>;  // "\r", "\n"
 class PlainAdvances {
   public:
     // The widths, or nothing for a text of other characters (which needs shaping whole);
-    // `shaped` gives the width of each word whose letters may join, as the window thread
+    // `shaped` gives the width of each part whose letters may join, as the window thread
     // measured it (nothing when it was not: then neither is the text).
     std::optional<PlainWidths> widths(
         QStringView text, const std::function<std::optional<int>(QStringView)>& shaped) const;
@@ -47,7 +49,7 @@ class PlainTextWidth {
     explicit PlainTextWidth(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
 
     // The widths, or nothing for a text of other characters (which needs shaping whole);
-    // `shaped` measures each word whose letters may join. Each character is read once.
+    // `shaped` measures each part whose letters may join.
     std::optional<PlainWidths> widths(QStringView text,
                                       const std::function<int(QStringView)>& shaped) const;
 

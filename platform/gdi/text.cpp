@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "gdi/line_breaks.h"
 #include "gdi/plain_text_width.h"
 #include "runtime/text_key.h"
 
@@ -94,16 +95,14 @@ class MeasuredFont {
         if (const std::optional<PlainWidths> plain = plainWidths(text))
             return {plain->whole, plain->longestWord};
         // Blanks other than spaces, or characters that need shaping: the text is shaped whole
-        // and each word on its own.
+        // and each part between the places its lines may end on its own.
         TextWordsExtent extent{shapedWidth(text), 0};
+        LineBreaks breaks(text);
         qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && !text[i].isSpace()) continue;
-            if (start == 0 && i == text.size()) return {extent.whole, extent.whole};
-            if (i > start)
-                extent.longestWord =
-                    std::max(extent.longestWord, width(text.mid(start, i - start)));
-            start = i + 1;
+        for (qsizetype end = breaks.next(); end > 0; start = end, end = breaks.next()) {
+            const QStringView part = withoutTrailingBlanks(text.sliced(start, end - start));
+            if (part.size() == text.size()) return {extent.whole, extent.whole};
+            if (!part.isEmpty()) extent.longestWord = std::max(extent.longestWord, width(part));
         }
         return extent;
     }
@@ -330,39 +329,6 @@ QString trimmedRight(const QString& s) {
     return s.left(n);
 }
 
-// Greedy word wrapping at spaces; spaces where a line breaks are dropped.
-void wrapParagraph(const Line& para, int width, const MeasuredFont& font, std::vector<Line>& out) {
-    const QString& t = para.text;
-    qsizetype pos = 0;
-    if (t.isEmpty()) {
-        out.push_back(para);
-        return;
-    }
-    while (pos < t.size()) {
-        qsizetype fit = -1;
-        qsizetype scan = pos;
-        while (scan < t.size()) {
-            qsizetype end = scan;
-            while (end < t.size() && t[end] == u' ')
-                ++end;
-            while (end < t.size() && t[end] != u' ')
-                ++end;
-            const bool fits = font.width(trimmedRight(t.mid(pos, end - pos))) <= width;
-            if (!fits && fit >= 0) break;
-            fit = end;
-            scan = end;
-            if (!fits) break;  // a first word wider than the line stays whole
-        }
-        qsizetype lineEnd = fit;
-        while (lineEnd > pos && t[lineEnd - 1] == u' ')
-            --lineEnd;
-        out.push_back(para.mid(pos, lineEnd - pos));
-        pos = fit;
-        while (pos < t.size() && t[pos] == u' ')
-            ++pos;
-    }
-}
-
 // The longest candidate length whose cut fits; -1 when none does. Widths grow with the
 // length, so a binary search over the ascending candidates finds it.
 qsizetype longestFitting(const std::vector<qsizetype>& candidates,
@@ -376,6 +342,46 @@ qsizetype longestFitting(const std::vector<qsizetype>& candidates,
             hi = mid;
     }
     return lo == 0 ? -1 : candidates[lo - 1];
+}
+
+// Greedy wrapping at the places a line may end (see LineBreaks), the blanks where a line ends
+// dropped. A part between two such places that is wider than a line of its own is broken
+// between its characters (clusters, a letter with its marks), unless `keepWords`: an ellipsis
+// then cuts it.
+void wrapParagraph(const Line& para, int width, const MeasuredFont& font, bool keepWords,
+                   std::vector<Line>& out) {
+    const QString& t = para.text;
+    if (t.isEmpty()) {
+        out.push_back(para);
+        return;
+    }
+    std::vector<qsizetype> ends;
+    LineBreaks breaks(t);
+    for (qsizetype end = breaks.next(); end > 0; end = breaks.next())
+        ends.push_back(end);
+    qsizetype pos = 0;
+    auto next = ends.begin();  // the first place a line may end after pos
+    const auto fits = [&](qsizetype end) {
+        return font.width(withoutTrailingBlanks(QStringView(t).sliced(pos, end - pos))) <= width;
+    };
+    while (pos < t.size()) {
+        const std::vector<qsizetype> candidates(next, ends.end());
+        qsizetype end = longestFitting(candidates, fits);
+        if (end < 0 && keepWords) end = *next;
+        if (end < 0) {
+            std::vector<qsizetype> clusters;
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, t.constData() + pos,
+                                       *next - pos);
+            for (qsizetype n = finder.toNextBoundary(); n > 0; n = finder.toNextBoundary())
+                clusters.push_back(pos + n);
+            end = std::max(clusters.front(), longestFitting(clusters, fits));
+        }
+        const qsizetype shown = withoutTrailingBlanks(QStringView(t).sliced(pos, end - pos)).size();
+        out.push_back(para.mid(pos, shown));
+        pos = end;
+        while (next != ends.end() && *next <= pos)
+            ++next;
+    }
 }
 
 // The line cut to fit the width with "..." after it.
@@ -412,7 +418,8 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
     for (const Line& para :
          splitParagraphs(parsePrefixes(text, !(format & DT_NOPREFIX)), singleLine)) {
         if ((format & DT_WORDBREAK) && !singleLine)
-            wrapParagraph(para, width, font, lines);
+            wrapParagraph(para, width, font, (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0,
+                          lines);
         else
             lines.push_back(para);
     }

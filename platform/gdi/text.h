@@ -31,8 +31,10 @@ enum DrawTextFormat : uint32_t {
 // Draws text in the rectangle with the selected font, the text colour and, in OPAQUE mode,
 // the background colour behind each line; ROP2 does not apply to text.
 // - Lines break at CR LF, CR or LF (with DT_SINGLELINE these are left out); DT_WORDBREAK
-//   also breaks them at
-//   spaces to fit the width (a word wider than the rectangle stays whole and is cut).
+//   also breaks them to fit the width where a reader would (see LineBreaks: after blanks, "-"
+//   and "/", between CJK characters), dropping the blanks where they break, and a word wider
+//   than the rectangle between its characters (with an ellipsis flag it stays whole and is
+//   cut).
 // - "&x" underlines x and "&&" shows "&" unless DT_NOPREFIX.
 // - DT_END_ELLIPSIS cuts a line that is too wide and ends it with "..."; DT_WORD_ELLIPSIS
 //   does the same at the end of the last word that fits (at a character only when not even
@@ -48,10 +50,11 @@ int DrawText(DC& dc, QStringView text, RECT& rect, uint32_t format, QString* dra
 // Width and height of the text in the selected font, without prefix processing.
 SIZE GetTextExtentPoint32(const DC& dc, QStringView text);
 
-// A text's width on one line and the width of its longest word (its longest run between
-// blanks: spaces, tabs, line breaks; 0 when it has none, the whole width when it is one
-// word) in the selected font: what a column needs to show the text on one line, and the least
-// it needs with the text wrapped at its blanks. A plain text's characters are read once.
+// A text's width on one line and the width of its longest word (its widest part between the
+// places a line may end, without its blanks, see LineBreaks; 0 when it has none, the whole
+// width when it is one word) in the selected font: what a column needs to show the text on one
+// line, and the least it needs with the text wrapped as DT_WORDBREAK wraps it and no word
+// broken.
 struct TextWordsExtent {
     int whole = 0;
     int longestWord = 0;

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "gdi/line_breaks.h"
 #include "gdi/text.h"
 #include "testsupport/image_probe.h"
 
@@ -74,7 +73,9 @@ QStringList measuredTexts() {
           << QStringLiteral("Ms Fofana Kofi | +254755301525\nMr Banda Esther | +254747002876")
           << QStringLiteral("staff\nfitting\r\n\nlift") << QStringLiteral("\n\r")
           << QStringLiteral("of\nfice") << QStringLiteral("  ") << QString()
-          << QStringLiteral("\tlead and trail\n") << QStringLiteral("na\u00efve fitting staff");
+          << QStringLiteral("\tlead and trail\n") << QStringLiteral("na\u00efve fitting staff")
+          << QStringLiteral("HVAC-AHU-01/ROOF-fitting") << QStringLiteral("staff/lift-off (tt) fit")
+          << QStringLiteral("2026 08:00 ( left ; fifth");
     return texts;
 }
 
@@ -132,18 +133,17 @@ TEST(Fonts, MeasuredWidthsAreTheShapedWidths) {
     });
 }
 
-// The widest of a text's runs between blanks (spaces, tabs, line breaks), each shaped alone.
+// The widest of a text's parts between the places a line may end, each without its blanks and
+// shaped alone.
 int longestShapedWord(const QFontMetrics& shaped, const QString& text) {
     int longest = 0;
-    QString word;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        if (!c.isSpace()) {
-            word += c;
-            continue;
-        }
-        if (!word.isEmpty()) longest = std::max(longest, shaped.horizontalAdvance(word));
-        word.clear();
-    }
+    LineBreaks breaks(text);
+    qsizetype start = 0;
+    for (qsizetype end = breaks.next(); end > 0; start = end, end = breaks.next())
+        longest = std::max(
+            longest,
+            shaped.horizontalAdvance(
+                withoutTrailingBlanks(QStringView(text).sliced(start, end - start)).toString()));
     return longest;
 }
 
@@ -163,12 +163,9 @@ TEST(Fonts, ATextAndItsLongestWordAreMeasuredAsShapedAlone) {
 TEST(Fonts, PlainAdvancesGiveTheShapedWidthsOrNone) {
     forEachFont([](const DC& dc, const QFontMetrics& shaped, const QString& text) {
         const PlainAdvances advances = GetPlainAdvances(dc);
-        QHash<QString, int> words;  // shaped here, as the window thread shapes them
-        static const QRegularExpression blanks(QStringLiteral("[ \r\n]"));
-        for (const QString& word : text.split(blanks))
-            words.insert(word, GetTextExtentPoint32(dc, word).cx);
-        const auto shapedHere = [&words](QStringView word) -> std::optional<int> {
-            return words.value(word.toString());
+        // Shaped here, as the window thread shapes them.
+        const auto shapedHere = [&dc](QStringView word) -> std::optional<int> {
+            return GetTextExtentPoint32(dc, word).cx;
         };
         const std::optional<PlainWidths> plain = advances.widths(text, shapedHere);
         if (!plain) return std::optional<std::string>();
@@ -266,7 +263,6 @@ TEST_F(TextTest, CalcRectMeasuresWithoutDrawing) {
         {QStringLiteral("one two three"), wTwo + 1, DT_WORDBREAK, wTwo, 2 * h},
         {QStringLiteral("one two three"), wTwo - 1, DT_WORDBREAK, width(QStringLiteral("three")),
          3 * h},
-        {QStringLiteral("unbreakable"), 10, DT_WORDBREAK, width(QStringLiteral("unbreakable")), h},
         {QStringLiteral("&File"), 500, DT_SINGLELINE, width(QStringLiteral("File")), h},
         {QStringLiteral("A&&B"), 500, DT_SINGLELINE, width(QStringLiteral("A&B")), h},
         {QStringLiteral("&File"), 500, DT_SINGLELINE | DT_NOPREFIX, width(QStringLiteral("&File")),
