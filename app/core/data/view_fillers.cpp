@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "activex/extender.h"
@@ -222,12 +223,15 @@ void widenToWholeHeading(grid::LedgerGrid* grid, int col) {
 }
 
 // What a column's texts need: their widest on one line, and the least they need wrapped (their
-// longest word), with the heading whole; and the least with the heading on several lines too.
+// longest word), with the heading whole; the least with the heading on several lines too; and
+// the least with their words broken as well (between characters, as a word wider than its line
+// is), the heading's longest word.
 struct TextWidths {
     int widest = 0;
     int oneLine = 0;
     int wrapped = 0;
     int wrappedUnderBrokenHeading = 0;
+    int wordsBroken = 0;
 };
 
 // Every column's, from what the grid's sizing read in its cells (each text measured once).
@@ -238,9 +242,10 @@ std::vector<TextWidths> textWidths(grid::LedgerGrid* grid,
         const int heading = headingWidth(grid, c);
         const grid::ColumnTextWidths& cells = measured[size_t(c)];
         const int wrapped = cells.longestWord > 0 ? cells.longestWord + kCellMargin : 0;
+        const int brokenHeading = brokenHeadingWidth(grid, c);
         needs.push_back({cells.widest, std::max(heading, cells.widest + kCellMargin),
-                         std::max(heading, wrapped),
-                         std::max(brokenHeadingWidth(grid, c), wrapped)});
+                         std::max(heading, wrapped), std::max(brokenHeading, wrapped),
+                         brokenHeading});
     }
     return needs;
 }
@@ -257,35 +262,50 @@ void fitHeaderLines(grid::LedgerGrid* grid) {
 }
 
 // When the columns need more than the grid's width, the widest are narrowed to one level, the
-// highest at which all show (none below its longest word), and their texts wrap: the rows
-// grow instead of the user scrolling sideways. When even that is too wide, the headings also
-// break into lines at their words.
+// highest at which all show (none below its least), and their texts wrap: the rows grow instead
+// of the user scrolling sideways. A column's least is its longest word; when the columns need
+// more even so, the headings also break into lines at their words. When even that is too wide,
+// every column takes that least, and as few columns as need be are narrowed further, their
+// words broken between characters: the one with the longest word first (a code or a name longer
+// than the room left), then the one with the next longest.
 void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>& needs) {
     const int cols = grid->Cols();
     std::vector<int> widths(size_t(cols), 0), least(size_t(cols), 0);
-    int total = 0, leastTotal = 0;
+    int total = 0;
     for (int c = 0; c < cols; ++c) {
         if (!grid->model().column(c).Visible) continue;
         widths[size_t(c)] = std::min(grid->model().column(c).WidthPixels, needs[size_t(c)].oneLine);
-        least[size_t(c)] = std::min(widths[size_t(c)], needs[size_t(c)].wrapped);
         total += grid->model().column(c).WidthPixels;
-        leastTotal += least[size_t(c)];
     }
     // Room for a vertical scroll bar, which the taller rows may bring (a long list has it
     // already).
     const int room = rt::TwipsToPixelsX(grid->VisibleWidthBesideVerticalBar());
     if (cols == 0 || total <= room) return;
-    if (leastTotal > room)
+    const auto leastTotal = [&] { return std::accumulate(least.begin(), least.end(), 0); };
+    std::vector<int> from = widths;  // what the level narrows
+    for (const auto leastOf : {&TextWidths::wrapped, &TextWidths::wrappedUnderBrokenHeading}) {
         for (int c = 0; c < cols; ++c)
-            least[size_t(c)] =
-                std::min(widths[size_t(c)], needs[size_t(c)].wrappedUnderBrokenHeading);
+            least[size_t(c)] = std::min(from[size_t(c)], needs[size_t(c)].*leastOf);
+        if (leastTotal() <= room) break;
+    }
+    if (leastTotal() > room) {
+        from = least;
+        std::vector<int> longestFirst(static_cast<size_t>(cols));
+        std::iota(longestFirst.begin(), longestFirst.end(), 0);
+        std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                         [&](int a, int b) { return from[size_t(a)] > from[size_t(b)]; });
+        for (const int c : longestFirst) {
+            least[size_t(c)] = std::min(from[size_t(c)], needs[size_t(c)].wordsBroken);
+            if (leastTotal() <= room) break;
+        }
+    }
     auto widthAt = [&](int level) {
         int sum = 0;
-        for (size_t c = 0; c < widths.size(); ++c)
-            sum += std::max(least[c], std::min(widths[c], level));
+        for (size_t c = 0; c < from.size(); ++c)
+            sum += std::max(least[c], std::min(from[c], level));
         return sum;
     };
-    int low = 0, high = *std::max_element(widths.begin(), widths.end());
+    int low = 0, high = *std::max_element(from.begin(), from.end());
     while (low < high) {
         const int mid = (low + high + 1) / 2;
         if (widthAt(mid) <= room)
@@ -295,8 +315,8 @@ void wrapIntoVisibleWidth(grid::LedgerGrid* grid, const std::vector<TextWidths>&
     }
     std::vector<int> fitted(size_t(cols), 0);
     int sum = 0;
-    for (size_t c = 0; c < widths.size(); ++c)
-        sum += fitted[c] = widths[c] ? std::max(least[c], std::min(widths[c], low)) : 0;
+    for (size_t c = 0; c < from.size(); ++c)
+        sum += fitted[c] = from[c] ? std::max(least[c], std::min(from[c], low)) : 0;
     // What room is left is shared out by width, as the grid's own fit does.
     for (size_t c = 0; sum > 0 && sum < room && c < fitted.size(); ++c)
         fitted[c] = int(int64_t(fitted[c]) * room / sum);

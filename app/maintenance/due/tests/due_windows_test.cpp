@@ -512,6 +512,26 @@ INSTANTIATE_TEST_SUITE_P(Blanks, DueListWords,
                              return "Blank" + testsupport::caseName(test.param);
                          });
 
+// A name of one word too long for the list breaks in its own column; the others keep their words
+// whole, the telephone numbers of the staff among them.
+TEST_F(DueWindows, ANameTooLongForTheListBreaksInItsColumnAlone) {
+    const QString name = QStringLiteral("GENERATORROOMEXHAUSTFANMOTORVENTILATIONASSEMBLYONE");
+    const QString phone = QStringLiteral("+254738023121");
+    addDueRule(env, {1, name, "2026-12-14 08:00:00", "Ms Kamau Grace | " + phone});
+    addDueRule(env, {2, "Lift", "2026-12-15 17:30:00"});
+    grid::LedgerGrid* grid = openDueList()->LedgerGrid1;
+    ASSERT_EQ(grid->Rows(), 2);
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    gdi::DC dc(scratch);
+    dc.SelectObject(grid->Font()->toGdiFont());
+    int columns = 0;
+    for (const grid::GridColumn& column : grid->model().columns())
+        columns += column.WidthPixels;
+    EXPECT_LE(columns, rt::TwipsToPixelsX(grid->VisibleWidth()));
+    EXPECT_LT(grid->model().column(2).WidthPixels, gdi::GetTextExtentPoint32(dc, name).cx);
+    EXPECT_LE(gdi::GetTextExtentPoint32(dc, phone).cx + 15, grid->model().column(4).WidthPixels);
+}
+
 // The list is measured once at its large font, and each time its dates change: its columns
 // and rows come out as a fill followed by a second fit at that font makes them.
 TEST_F(DueWindows, OneFitGivesTheWidthsAndHeightsOfAFillAndARefit) {
