@@ -341,7 +341,7 @@ void ExplorerBar::PaintItems(int Index, int Y, int& NextY) {
         beginText(dc, drawingFont(item.Active, hot && item.IsHyperlink), hot ? hover : text);
         item.CaptionFits = box.right <= sw - 10;
         box.right = std::min(box.right, sw - 10);
-        gdi::DrawText(dc, item.Caption, box, gdi::DT_WORDBREAK | gdi::DT_WORD_ELLIPSIS);
+        gdi::DrawText(dc, item.Caption, box, gdi::DT_WORDBREAK);
         item.HitRect = RECT{10, r, box.right, r + box.bottom - textTop};
         r += kItemPitch + std::max(0, box.bottom - textTop - th);
     }

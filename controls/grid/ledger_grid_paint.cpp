@@ -164,10 +164,13 @@ std::optional<int32_t> LedgerGrid::MeasureRowHeight(int32_t row) {
         const GridCell& cell = r.Cells[size_t(c)];
         const int32_t width = model_.column(c).WidthPixels;
         const bool wraps = IsFlagSet(cellflag::WordWrap, cell.Flags);
-        // Measured at the width the cell painter breaks the text in: 3 pixels in from each side.
+        // Measured at the width the cell painter breaks the text in: 3 pixels in from each side,
+        // with its flags (a word the ellipsis cuts stays on its line).
         gdi::RECT rect = wraps ? gdi::RECT{0, 2, width - 6, 0} : gdi::RECT{0, 0, width, 0};
         gdi::DrawText(dc, cell.Text, rect,
-                      gdi::DT_CALCRECT | gdi::DT_NOPREFIX | (wraps ? gdi::DT_WORDBREAK : 0u));
+                      gdi::DT_CALCRECT | gdi::DT_NOPREFIX |
+                          uint32_t(paintState_.Metrics.TextFlags) |
+                          (wraps ? gdi::DT_WORDBREAK : 0u));
         tallest = std::max(tallest, rect.bottom);
     }
     dc.SelectObject(old);

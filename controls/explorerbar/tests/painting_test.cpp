@@ -78,16 +78,30 @@ TEST_F(PaintingTest, StackingFollowsHeaderPanelAndGap) {
     EXPECT_TRUE(panel(2)->isHidden());  // no items: no panel
 }
 
-TEST_F(PaintingTest, LongTitlesAndCaptionsAreCutAndReported) {
+TEST_F(PaintingTest, LongTitlesAreCutAndReported) {
     const QString longText(80, QLatin1Char('W'));
     bar->AddNormalGroup(longText);
     bar->AddNormalGroup(QString());
-    bar->AddItem(0, longText);
     bar->AddItem(0, QStringLiteral("Short"));
     EXPECT_FALSE(bar->FullTextShowed(0));
     EXPECT_TRUE(bar->FullTextShowed(1));
-    EXPECT_FALSE(bar->FullTextShowed(0, 0));
-    EXPECT_TRUE(bar->FullTextShowed(0, 1));
+    EXPECT_TRUE(bar->FullTextShowed(0, 0));
+}
+
+// A caption of one word wider than the bar wraps between its letters, whole, as it is measured.
+TEST_F(PaintingTest, ACaptionOfOneWordWiderThanTheBarWrapsWhole) {
+    bar->AddNormalGroup(QStringLiteral("Facilities"));
+    bar->AddItem(0, QString(80, QLatin1Char('W')));
+    const int line = int(bar->TextHeight(QStringLiteral("W")));
+    EXPECT_TRUE(bar->FullTextShowed(0, 0));
+    const gdi::RECT wrapped = bar->group(0).Items[0].HitRect;
+    EXPECT_GE((wrapped.bottom - wrapped.top) / line, 4);
+    EXPECT_LE(wrapped.right, 191 - 10);
+    // Its last line is drawn: text pixels on it.
+    const uint32_t text = 0xC65D21;
+    EXPECT_GT(testsupport::countPixels(panel(0)->Image(),
+                                       QRect(10, wrapped.bottom - line, 100, line), text),
+              0);
 }
 
 // A caption of several words wider than its room wraps: every word shows and the rows below

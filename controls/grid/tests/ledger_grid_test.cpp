@@ -55,6 +55,23 @@ TEST_F(LedgerGridTest, AnAutomaticRowHoldsEveryLineOfItsWrappedText) {
     }
 }
 
+// With the ellipsis on, a word wider than its cell is cut on its line, not broken onto more: its
+// automatic row is as high as a short word's.
+TEST_F(LedgerGridTest, AWordTheEllipsisCutsKeepsItsRowOneLineHigh) {
+    grid.invoke(dispid::AddColumn, {QStringLiteral("Name")});
+    grid.invoke(dispid::AddItem, {QStringLiteral("Supercalifragilisticexpialidocious")});
+    grid.invoke(dispid::AddItem, {QStringLiteral("Pump")});
+    grid.setProperty(dispid::AllowWordWrap, true);
+    grid.setProperty(dispid::DisplayEllipsis, true);
+    grid.Font()->setSize(20);
+    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true));
+    grid.model().resizeColumn(0, 100, std::nullopt);
+    grid.Refresh();
+    EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
+    EXPECT_TRUE(grid.model().LetRowHeight(1, -1));
+    EXPECT_EQ(grid.model().rowAt(0).Height, grid.model().rowAt(1).Height);
+}
+
 TEST(LedgerGridClassTest, IsCreatedByClassIdAndProgId) {
     ASSERT_EQ(controls::DllRegisterServer(), com::S_OK);
     for (const QString& id : {LedgerGrid::kClassId, LedgerGrid::kProgId}) {

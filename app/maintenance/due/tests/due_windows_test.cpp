@@ -487,7 +487,7 @@ class DueListWords : public DueWindows, public ::testing::WithParamInterface<con
 
 TEST_P(DueListWords, ANarrowedColumnKeepsItsLongestWordWhole) {
     const QString blank = QString::fromLatin1(GetParam());
-    const QString word = QStringLiteral("Okonkwo-Nwachukwu-Adebayo-Ogunleye");
+    const QString word = QStringLiteral("Oluwaseunfunmilayo");
     const QString staff = blank + QStringLiteral("Mrs Adaeze") + blank + word + blank +
                           QStringLiteral("| 08031234567 of the north plant room and laundry") +
                           blank;
