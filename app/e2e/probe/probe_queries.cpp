@@ -27,6 +27,7 @@
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
 #include "window/cursor.h"
+#include "window/scrollbar.h"
 
 namespace probe {
 namespace {
@@ -265,6 +266,7 @@ QJsonObject gridState(const QJsonObject& request) {
         columns.append(QJsonObject{{"left", left + edges.left}, {"right", left + edges.right}});
     }
     d["columns"] = columns;
+    d["sidewaysBar"] = wnd::IsScrollBarShown(grid, wnd::SB_HORZ);
     d["editing"] = grid->EditPending();
     return d;
 }
