@@ -51,20 +51,22 @@ bool TabDeck::IsUserMode() const {
     return Ambient().UserMode;
 }
 
-void TabDeck::Refresh() {
+bool TabDeck::Refresh() {
     if (!isVisible()) {
         paintPending_ = true;
-        return;
+        return true;
     }
+    const QPointer<TabDeck> alive(this);
     Paint();
+    if (!alive) return false;
     update();
+    return true;
 }
 
 template <class T>
 void TabDeck::store(T& field, const T& value, const char* name) {
     field = value;
-    Refresh();
-    PropertyChanged(QString::fromLatin1(name));
+    if (Refresh()) PropertyChanged(QString::fromLatin1(name));
 }
 
 void TabDeck::checkTabIndex(int16_t index) const {
@@ -75,15 +77,14 @@ void TabDeck::checkTabIndex(int16_t index) const {
 
 void TabDeck::setEnabled(bool enabled) {
     QWidget::setEnabled(enabled);
-    Refresh();
-    PropertyChanged(QStringLiteral("Enabled"));
+    if (Refresh()) PropertyChanged(QStringLiteral("Enabled"));
 }
 
 void TabDeck::setTabCount(int16_t count) {
     if (count < 1) rt::raise(rt::err::InvalidPropertyValue);
-    ResizeTabArray(count);
-    Refresh();
-    PropertyChanged(QStringLiteral("TabCount"));
+    const QPointer<TabDeck> alive(this);
+    ResizeTabArray(count);  // a shrink may switch tabs, with their events
+    if (alive && Refresh()) PropertyChanged(QStringLiteral("TabCount"));
 }
 
 void TabDeck::setTabStyle(int32_t style) {
@@ -93,8 +94,7 @@ void TabDeck::setTabStyle(int32_t style) {
 void TabDeck::setTabTheme(int32_t theme) {
     CreateTheme(theme);
     tabTheme_ = theme;
-    Refresh();
-    PropertyChanged(QStringLiteral("TabTheme"));
+    if (Refresh()) PropertyChanged(QStringLiteral("TabTheme"));
 }
 
 void TabDeck::setActiveTabHeight(int16_t height) {
@@ -201,8 +201,7 @@ gdi::Picture TabDeck::TabPicture(int16_t iTabIndex) const {
 void TabDeck::setTabPicture(int16_t iTabIndex, const gdi::Picture& picture) {
     checkTabIndex(iTabIndex);
     tabs_[size_t(iTabIndex)].Picture = picture;
-    Refresh();
-    PropertyChanged(QStringLiteral("TabPicture"));
+    if (Refresh()) PropertyChanged(QStringLiteral("TabPicture"));
 }
 
 bool TabDeck::TabEnabled(int16_t iTabIndex) const {
@@ -213,8 +212,7 @@ bool TabDeck::TabEnabled(int16_t iTabIndex) const {
 void TabDeck::setTabEnabled(int16_t iTabIndex, bool enabled) {
     checkTabIndex(iTabIndex);
     tabs_[size_t(iTabIndex)].Enabled = enabled;
-    Refresh();
-    PropertyChanged(QStringLiteral("TabEnabled"));
+    if (Refresh()) PropertyChanged(QStringLiteral("TabEnabled"));
 }
 
 // ---- Methods

@@ -162,8 +162,9 @@ class TabDeck final : public ax::UserControl {
     QString accessCharacters() const { return accessChars_; }
     // The key that names a contained control in the tabs' lists.
     static QString GetControlKey(QWidget* control);
-    // Runs the painting now when the control is shown (else at its next show).
-    void Refresh();
+    // Runs the painting now when the control is shown (else at its next show); false when a
+    // handler of the owner-drawn theme's events deleted the control.
+    bool Refresh();
     // The control's mouse-down handling, as the designer's window procedure calls it.
     void MouseDownHandling(int16_t button, int16_t shift, float x, float y);
 

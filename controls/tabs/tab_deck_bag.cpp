@@ -69,6 +69,7 @@ void TabDeck::UserControl_ReadProperties(const ax::PropertyBag& bag) {
     const int16_t count = std::max<int16_t>(1, bag.readInteger(QStringLiteral("TabCount"), 3));
     ReleaseTabResources();
     tabs_.assign(size_t(count), TabInfo());
+    notePartChange();
     for (int i = 0; i < count; ++i) {
         TabInfo& tab = tabs_[size_t(i)];
         tab.Caption = bag.readString(key("TabCaption", i), captionDefault(i));

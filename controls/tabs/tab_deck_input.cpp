@@ -47,18 +47,19 @@ void TabDeck::Paint() {
     paintPending_ = false;
     if (busy_) return;
     BusyScope scope(this, busy_);
+    // The drawing reads the tabs afresh: a handler that changed them (in AfterCompleteInit, or
+    // in an owner-drawn theme's events) gets them drawn, one that deleted the control ends it.
+    const QPointer<TabDeck> alive(this);
     try {
         if (!initialised_) {
             initialised_ = true;
             if (IsUserMode()) {
                 AssignControlsToTabs();
-                if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit)) return;
+                if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit) && !alive) return;
             }
         }
-        if (theme_) {
-            theme_->DrawBackground();
-            theme_->DrawTabs();
-        }
+        if (theme_) theme_->DrawBackground();
+        if (alive && theme_) theme_->DrawTabs();
     } catch (const rt::RuntimeError&) {
         // A paint never fails its caller; the next paint draws again.
     }

@@ -62,13 +62,17 @@ bool TabDeck::TabOwnsControl(int16_t tab, const QString& key) const {
 void TabDeck::setActiveTab(int16_t tab) {
     if (tab < 0 || tab >= TabCount()) rt::raise(rt::err::InvalidPropertyValue);
     if (tab == activeTab_) return;
-    // A handler may destroy the control; nothing after that touches it.
+    // A handler may destroy the control, or change its tabs so that tab names another one or
+    // none: the switch then ends, the deck on the tab it is on (ResizeTabArray).
     cancel_ = false;
     if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_) || cancel_) return;
     lastActiveTab_ = activeTab_;
     activeTab_ = tab;
     SwitchTabControls();
-    if (theme_ && isVisible()) theme_->DrawOnActiveTabChange();
+    // An owner-drawn theme hands the drawing to the host.
+    if (theme_ && isVisible() &&
+        !ax::goesOnAfter(*this, [this] { theme_->DrawOnActiveTabChange(); }))
+        return;
     update();
     const QPointer<TabDeck> alive(this);
     PropertyChanged(QStringLiteral("ActiveTab"));
@@ -135,6 +139,7 @@ void TabDeck::SnapshotActiveTabControls() {
 
 void TabDeck::ResizeTabArray(int16_t count) {
     const size_t n = size_t(count);
+    if (n != tabs_.size()) notePartChange();
     if (n > tabs_.size()) {
         for (size_t i = tabs_.size(); i < n; ++i) {
             TabInfo tab;
@@ -147,11 +152,12 @@ void TabDeck::ResizeTabArray(int16_t count) {
     if (activeTab_ < count) return;
     QPointer<TabDeck> alive(this);
     setActiveTab(int16_t(count - 1));
-    // A host that cancelled that switch cannot keep a tab that no longer exists: the last
-    // tab becomes active without events and the removed tab's controls are parked.
-    if (alive && activeTab_ >= count) {
+    // A host that cancelled that switch, or changed the tabs again in it, cannot keep a tab
+    // that no longer exists: the last tab becomes active without events and the removed
+    // tab's controls are parked.
+    if (alive && activeTab_ >= TabCount()) {
         lastActiveTab_ = activeTab_;
-        activeTab_ = int16_t(count - 1);
+        activeTab_ = int16_t(TabCount() - 1);
         SwitchTabControls();
     }
 }

@@ -10,17 +10,8 @@
 #include "window/subclass.h"
 
 using namespace tabs;
+using tabs::testing::centreOf;
 using tabs::testing::TabHost;
-
-namespace {
-
-// The middle of tab i's drawn rectangle.
-QPoint centreOf(TabDeck* d, int16_t i) {
-    const TabInfo t = d->GetTabInfo(i);
-    return {(t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2};
-}
-
-}  // namespace
 
 TEST(TabDeckInput, ArrowAndCtrlPageKeysMoveWithoutSkippingDisabledTabs) {
     struct Case {

@@ -51,4 +51,10 @@ class TabHost {
     testsupport::HostWindow host;
 };
 
+// The middle of tab i's drawn rectangle.
+inline QPoint centreOf(TabDeck* d, int16_t i) {
+    const TabInfo t = d->GetTabInfo(i);
+    return {(t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2};
+}
+
 }  // namespace tabs::testing

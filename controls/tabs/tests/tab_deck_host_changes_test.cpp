@@ -1,0 +1,179 @@
+// A host that changes the tabs, or deletes the control, inside the events raised while the
+// deck switches or draws: the deck is left on a tab that exists, with the controls of that tab
+// in view and those of the others parked, and draws the tabs it has (run under the sanitizers,
+// a touch of a dropped tab or of a deleted deck fails the case).
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <tuple>
+
+#include "activex/extender.h"
+#include "tab_host.h"
+#include "testsupport/case_name.h"
+
+using namespace tabs;
+using tabs::testing::centreOf;
+using tabs::testing::TabHost;
+
+namespace {
+
+bool inView(QWidget* control) {
+    return ax::Extender(control).Left() > TabDeck::kParkedLimit;
+}
+
+// How the switch to the target tab begins.
+struct Route {
+    const char* name;
+    std::function<void(TabDeck*, int16_t target)> begin;
+};
+
+const Route kRoutes[] = {
+    {"ActiveTab", [](TabDeck* d, int16_t target) { d->setActiveTab(target); }},
+    {"Click",
+     [](TabDeck* d, int16_t target) {
+         QWidget* window = d->window();
+         testsupport::mouseClick(window, d->mapTo(window, centreOf(d, target)));
+     }},
+    {"ArrowKey",
+     [](TabDeck* d, int16_t target) {
+         d->setFocus();
+         QTest::keyClick(d->window()->windowHandle(),
+                         target > d->ActiveTab() ? Qt::Key_Right : Qt::Key_Left);
+         testsupport::processPending();
+     }},
+    {"AccessKey",
+     [](TabDeck* d, int16_t target) {
+         const auto key = Qt::Key(Qt::Key_A + d->TabCaption(target).at(1).unicode() - 'A');
+         QTest::keyClick(d->window()->windowHandle(), key, Qt::AltModifier);
+         testsupport::processPending();
+     }},
+};
+
+// The tab the deck is on, the one the switch goes to, and the count the host leaves.
+struct Shrink {
+    const char* name;
+    int16_t from, target, count;
+};
+
+const Shrink kShrinks[] = {
+    {"TargetDropped", 0, 1, 1},
+    {"TabLeftDropped", 2, 1, 2},
+};
+
+struct DroppedInBeforeTabSwitch : ::testing::TestWithParam<std::tuple<Route, Shrink>> {};
+
+TEST_P(DroppedInBeforeTabSwitch, TheDeckStaysOnATabThatExistsShowingItsControls) {
+    const auto& [route, shrink] = GetParam();
+    TabHost host;
+    TabDeck* d = host.deck({10, 10, 300, 200});
+    // One control on each tab, its caption marked with an access key.
+    QLineEdit* fields[3];
+    for (int16_t i = 2; i >= 0; --i) {
+        d->setTabCaption(i, QStringLiteral("&%1 tab").arg(QChar('A' + i)));
+        d->setActiveTab(i);
+        fields[i] = TabHost::field(d, QStringLiteral("txt%1").arg(i), 300 + 900 * i);
+    }
+    d->setActiveTab(shrink.from);
+    d->Refresh();
+    ASSERT_TRUE(inView(fields[shrink.from]));
+
+    int raised = 0;
+    const auto dropping = QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [&](int16_t, bool&) {
+        ++raised;
+        if (d->TabCount() != shrink.count) d->setTabCount(shrink.count);
+    });
+    route.begin(d, shrink.target);
+
+    EXPECT_GE(raised, 1);
+    EXPECT_EQ(d->TabCount(), shrink.count);
+    ASSERT_GE(d->ActiveTab(), 0);
+    ASSERT_LT(d->ActiveTab(), d->TabCount());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(inView(fields[i]), i == d->ActiveTab()) << "the control of tab " << i;
+
+    // The deck takes the next switch on what it has.
+    QObject::disconnect(dropping);
+    d->setTabCount(3);
+    d->setActiveTab(2);
+    EXPECT_EQ(d->ActiveTab(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DroppedInBeforeTabSwitch,
+    ::testing::Combine(::testing::ValuesIn(kRoutes), ::testing::ValuesIn(kShrinks)),
+    [](const ::testing::TestParamInfo<std::tuple<Route, Shrink>>& test) {
+        return testsupport::caseName({std::get<0>(test.param).name, std::get<1>(test.param).name});
+    });
+
+// A host that sets the count once the deck has assigned its controls: the first paint draws
+// the tabs the host left, so that each takes its click.
+TEST(TabDeckHostChanges, TabsAddedInAfterCompleteInitAreDrawnByTheFirstPaint) {
+    TabHost host;
+    TabDeck* d = host.deck({10, 10, 300, 200}, {}, [](TabDeck* deck) {
+        QObject::connect(deck, &TabDeck::AfterCompleteInit, deck, [deck] { deck->setTabCount(4); });
+    });
+    ASSERT_EQ(d->TabCount(), 4);
+    for (int16_t i = 0; i < 4; ++i)
+        EXPECT_GT(d->GetTabInfo(i).Right, d->GetTabInfo(i).Left) << "tab " << i << " not drawn";
+    testsupport::mouseClick(d, centreOf(d, 3));
+    EXPECT_EQ(d->ActiveTab(), 3);
+}
+
+// The events raised inside a host's own call on the deck: the owner-drawn theme hands each
+// drawing to the host, and a shrinking count switches tabs. The host may delete the deck there.
+struct DeletingCase {
+    const char* name;
+    std::function<void(TabDeck*, std::function<void()>)> connect;
+    std::function<void(TabDeck*)> act;
+    int16_t activeTab = 0;  // before the act
+};
+
+template <class... Params>
+std::function<void(TabDeck*, std::function<void()>)> on(void (TabDeck::*event)(Params...)) {
+    return [event](TabDeck* d, std::function<void()> unload) {
+        QObject::connect(d, event, d, [unload = std::move(unload)] { unload(); });
+    };
+}
+
+const DeletingCase kDeletingCases[] = {
+    {"DrawBackgroundOfRefresh", on(&TabDeck::DrawBackground), [](TabDeck* d) { d->Refresh(); }},
+    {"DrawTabsOfRefresh", on(&TabDeck::DrawTabs), [](TabDeck* d) { d->Refresh(); }},
+    {"DrawBackgroundOfTabEnabled", on(&TabDeck::DrawBackground),
+     [](TabDeck* d) { d->setTabEnabled(2, false); }},
+    {"DrawOnActiveTabChange", on(&TabDeck::DrawOnActiveTabChange),
+     [](TabDeck* d) { d->setActiveTab(1); }},
+    {"BeforeTabSwitchOfTabCount", on(&TabDeck::BeforeTabSwitch),
+     [](TabDeck* d) { d->setTabCount(1); }, 2},
+};
+
+struct DeletedInsideItsOwnCall : ::testing::TestWithParam<DeletingCase> {};
+
+TEST_P(DeletedInsideItsOwnCall, TheDeckStopsAtTheEvent) {
+    TabHost host;
+    TabDeck* d = host.deck({10, 10, 300, 200});
+    d->setTabTheme(xThemeOD);
+    d->setActiveTab(GetParam().activeTab);
+    testsupport::processPending();
+    const QPointer<TabDeck> alive(d);
+    int raised = 0;
+    GetParam().connect(d, [d, &raised] {
+        ++raised;
+        delete d;
+    });
+    GetParam().act(d);
+    testsupport::processPending();
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(alive.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DeletedInsideItsOwnCall, ::testing::ValuesIn(kDeletingCases),
+                         [](const ::testing::TestParamInfo<DeletingCase>& test) {
+                             return std::string(test.param.name);
+                         });
+
+}  // namespace
