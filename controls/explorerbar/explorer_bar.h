@@ -299,6 +299,7 @@ class ExplorerBar final : public ax::UserControl {
                       int32_t WindowState, const gdi::Picture& Picture, bool IsHyperlink,
                       bool Active);
     void CollapseOtherGroups(int Index);
+    void forgetGroup(int Index);
     void createBoxes(int index);
     void destroyLastBoxes();
 
@@ -351,13 +352,16 @@ class ExplorerBar final : public ax::UserControl {
     void connectHeader(ax::PictureBox* box, int index);
     void connectPanel(ax::PictureBox* box, int index);
     gdi::RECT headerHitArea(int Index) const;
-    // These may raise events: false when a handler destroyed the bar (nothing of it follows).
+    // These may raise events: false when a handler destroyed the bar (nothing of it follows)
+    // or changed its groups or items (Index may name another group now).
     [[nodiscard]] bool HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void ResetHeaderHover();
     // The pointer left group Index's item panel: its hot links go back to normal.
     void LeaveItems(int Index);
     void headerMouseUp(int Index, int Button, int Shift, float X, float Y);
+    // A click whose groups or items changed since its press ends: no header stays pressed.
+    void endHeaderPress();
     void itemsMouseUp(int Index, int Button, int Shift, float X, float Y);
     void PlayClickSound(int Id);
     bool raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&), int Button,
@@ -376,6 +380,8 @@ class ExplorerBar final : public ax::UserControl {
 
     // ---- Window hook (explorer_bar_hook.cpp)
     void StartMouseTracking(wnd::HWND hwnd);
+    // Group Index's header is lit and the pointer is not over its box.
+    bool litHeaderOutside(int Index, wnd::HWND under) const;
 
     // The group table and counts.
     std::vector<ExplorerGroup> Groups_ = std::vector<ExplorerGroup>(1);
@@ -409,6 +415,9 @@ class ExplorerBar final : public ax::UserControl {
     QImage buttonMask_;         // picButtonMasker
     bool mouseTracking_ = false;
     QByteArray clickSound_;
+    // The count of changes to the groups and items when a box was last pressed: the release
+    // of a click is that click's only while it is the same (raise_event.h).
+    uint64_t pressParts_ = 0;
 
     // Animation.
     int16_t alpha_ = 0;

@@ -77,6 +77,7 @@ int16_t ExplorerBar::AddGroup(const QString& Title, const QString& ToolTipText, 
     g.GroupType = type;
     g.HeaderState = HeaderNormal;
     GroupCount_ = count;
+    notePartChange();
     Refresh();
     return n;
 }
@@ -100,12 +101,15 @@ int16_t ExplorerBar::AddItem(int16_t Index, const QString& Caption, const QStrin
     item.SmallIcon = SmallIcon;
     item.ItemState = ItemNormal;
     g.ItemCount = count;
+    notePartChange();
     Refresh();
     return m;
 }
 
 int16_t ExplorerBar::DeleteGroup(int16_t Index) {
     if (Index < 0 || Index >= GroupCount_) return -1;
+    notePartChange();
+    forgetGroup(Index);
     Groups_.erase(Groups_.begin() + Index);
     --GroupCount_;
     if (GroupCount_ == 0) {
@@ -122,6 +126,7 @@ int16_t ExplorerBar::DeleteItem(int16_t Index, int16_t Item) {
     if (Index < 0 || Index >= GroupCount_) return -1;
     ExplorerGroup& g = Groups_[size_t(Index)];
     if (g.GroupType == DetailGroup || Item < 0 || Item >= g.ItemCount) return -1;
+    notePartChange();
     if (g.ItemCount == 1)
         g.Items.assign(1, ExplorerItem{});
     else
@@ -314,6 +319,24 @@ bool ExplorerBar::SetGroupData(int Code, int16_t Index, int16_t Item, const QStr
     return true;
 }
 
+// Group Index is about to go: a running animation ends at once (the boxes are about to show
+// other groups), and the animating and the hovered group follow their groups to their new
+// places, or name none when they were that group.
+void ExplorerBar::forgetGroup(int Index) {
+    if (AnimationRunning()) {
+        tmrAnimation_->setEnabled(false);
+        animatingGroup_ = -1;
+    }
+    const auto follow = [Index](int16_t& group) {
+        if (group == Index)
+            group = -1;
+        else if (group > Index)
+            --group;
+    };
+    follow(animatingGroup_);
+    follow(hoverGroup_);
+}
+
 void ExplorerBar::CollapseOtherGroups(int Index) {
     if (!openOneGroupOnly_ || Groups_[size_t(Index)].WindowState == Fixed) return;
     for (int i = 0; i < int(Groups_.size()); ++i) {
@@ -328,10 +351,15 @@ void ExplorerBar::ClearAllGroupItems(int16_t Index) {
     ExplorerGroup& g = Groups_[size_t(Index)];
     g.ItemCount = 0;
     g.Items.assign(1, ExplorerItem{});
+    notePartChange();
     Refresh();
 }
 
 void ExplorerBar::ClearAllGroups() {
+    notePartChange();
+    if (AnimationRunning()) tmrAnimation_->setEnabled(false);
+    animatingGroup_ = -1;
+    hoverGroup_ = -1;
     while (picGroup_.size() > 1)
         destroyLastBoxes();
     GroupCount_ = 0;

@@ -45,13 +45,20 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             if (lhWnd == this) mouseTracking_ = false;
             // The pointer left the bare surface or a box, out of the bar or onto another box.
             // Every header and link left lit goes back to normal, except those of the box the
-            // pointer is over now. A Collapse or Expand handler may remove groups or the
-            // control.
+            // pointer is over now. A Collapse or Expand handler may remove the control, or
+            // change the groups: the headers still lit then go back without their events.
             const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
-            for (int i = 0; i < GroupCount_; ++i)
-                if (Groups_[size_t(i)].HeaderState != HeaderNormal &&
-                    picGroup_[size_t(i)] != under && !HoverHeader(i, 0, 0, -1, -1, false))
-                    return;
+            const QPointer<ExplorerBar> alive(this);
+            for (int i = 0; i < GroupCount_; ++i) {
+                if (!litHeaderOutside(i, under) || HoverHeader(i, 0, 0, -1, -1, false)) continue;
+                if (!alive) return;
+                for (int j = 0; j < GroupCount_; ++j) {
+                    if (!litHeaderOutside(j, under)) continue;
+                    Groups_[size_t(j)].HeaderState = HeaderNormal;
+                    repaintHeader(j);
+                }
+                break;
+            }
             for (int i = 0; i < GroupCount_; ++i)
                 if (picItems_[size_t(i)] != under) LeaveItems(i);
             break;
@@ -81,6 +88,10 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
         default:
             break;
     }
+}
+
+bool ExplorerBar::litHeaderOutside(int Index, wnd::HWND under) const {
+    return Groups_[size_t(Index)].HeaderState != HeaderNormal && picGroup_[size_t(Index)] != under;
 }
 
 void ExplorerBar::StartMouseTracking(wnd::HWND hwnd) {

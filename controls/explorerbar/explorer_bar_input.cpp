@@ -2,8 +2,9 @@
 // close groups, clicks on hyperlink items raise ItemClick, and the click sounds play.
 //
 // Every event handler of the host runs inside these routines and may change the groups or
-// destroy the control: after each event the routine checks that the control and the group
-// are still there before it goes on.
+// destroy the control: a raise that answers false ends the routine (raise_event.h), and a
+// click whose groups or items changed between its press and its release ends there, since the
+// box's index may name another group by then.
 
 #include <QFile>
 
@@ -33,8 +34,12 @@ QString tipText(QString text) {
 
 void ExplorerBar::connectHeader(ax::PictureBox* box, int index) {
     connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
-        if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
-            static_cast<void>(HoverHeader(index, b, s, x, y, false));
+        pressParts_ = partChanges();
+        if (!raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) || !IsGroupIndexValid(index)) return;
+        // A press whose Collapse or Expand changed the groups is no click: no header stays
+        // pressed for it.
+        const QPointer<ExplorerBar> alive(this);
+        if (!HoverHeader(index, b, s, x, y, false) && alive) endHeaderPress();
     });
     connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
         picGroup_[size_t(index)]->setFocus();
@@ -47,6 +52,7 @@ void ExplorerBar::connectHeader(ax::PictureBox* box, int index) {
 
 void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
     connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
+        pressParts_ = partChanges();
         if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
             HoverItems(index, b, s, x, y, false);
     });
@@ -59,7 +65,7 @@ void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
             [this, index](int b, int s, float x, float y) { itemsMouseUp(index, b, s, x, y); });
 }
 
-// Raises a mouse event; false when its handler destroyed the control.
+// Raises a mouse event; false when its handler destroyed the control or changed its parts.
 bool ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
                              int Button, int Shift, float X, float Y) {
     int16_t button = int16_t(Button);
@@ -164,6 +170,10 @@ void ExplorerBar::ResetHeaderHover() {
 }
 
 void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float Y) {
+    if (partChanges() != pressParts_) {
+        endHeaderPress();
+        return;
+    }
     if (!IsGroupIndexValid(Index)) return;
     {
         const ExplorerGroup& g = Groups_[size_t(Index)];
@@ -174,8 +184,12 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
         static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
         return;
     }
-    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) return;
-    if (Button != kLeftButton || !IsGroupIndexValid(Index)) return;
+    const QPointer<ExplorerBar> alive(this);
+    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) {
+        if (alive) endHeaderPress();
+        return;
+    }
+    if (Button != kLeftButton) return;
     ExplorerGroup& g = Groups_[size_t(Index)];
     if (g.WindowState != Fixed) {
         animatingGroup_ = int16_t(Index);
@@ -189,30 +203,45 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
             CollapseOtherGroups(Index);
         }
     }
-    // The handler may store a new state into the event's argument; it becomes the group's.
+    // The handler may store a new state into the event's argument; it becomes the group's,
+    // unless the handler changed the groups: Index may name another group then. The click is
+    // heard either way.
     int16_t index = int16_t(Index);
     int32_t state = Groups_[size_t(Index)].WindowState;
-    if (!ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state) || !IsGroupIndexValid(Index))
-        return;
-    Groups_[size_t(Index)].WindowState = state;
+    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state);
+    if (!alive) return;
+    if (sameGroups) Groups_[size_t(Index)].WindowState = state;
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
-    static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
+    if (sameGroups) static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
+}
+
+void ExplorerBar::endHeaderPress() {
+    for (int i = 0; i < int(Groups_.size()); ++i) {
+        if (Groups_[size_t(i)].HeaderState != HeaderPressed) continue;
+        Groups_[size_t(i)].HeaderState = HeaderNormal;
+        repaintHeader(i);
+    }
 }
 
 void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float Y) {
-    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) return;
-    if (!IsGroupIndexValid(Index)) return;
+    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y) || partChanges() != pressParts_ ||
+        !IsGroupIndexValid(Index))
+        return;
     const ExplorerGroup& g = Groups_[size_t(Index)];
     if (g.GroupType == DetailGroup || g.WindowState == Collapsed) return;
     int hit = -1;
     for (int j = 0; j < int(g.Items.size()) && hit < 0; ++j)
         if (g.Items[size_t(j)].IsHyperlink && inside(g.Items[size_t(j)].HitRect, X, Y)) hit = j;
     if (hit < 0 || Button != kLeftButton) return;
+    // A handler that changed the groups (a host that fills the bar anew for the window it
+    // opens) still hears the click; the links under the pointer are found at its next move.
     int16_t index = int16_t(Index);
     int16_t item = int16_t(hit);
-    if (!ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item)) return;
+    const QPointer<ExplorerBar> alive(this);
+    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item);
+    if (!alive) return;
     if (soundItemClicked_) PlayClickSound(2);
-    if (IsGroupIndexValid(Index)) HoverItems(Index, 0, 0, X, Y, false);
+    if (sameGroups) HoverItems(Index, 0, 0, X, Y, false);
 }
 
 // Plays click sound 1 (group) or 2 (item) from the library's resources. Nothing is heard
