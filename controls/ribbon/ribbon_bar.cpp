@@ -206,6 +206,7 @@ void RibbonBar::Resize() {
 
 bool RibbonBar::AddTab(QString& zID, QString& zCaption) {
     model_.Tabs.append({zID, joinLines(zCaption)});
+    notePartChange();
     zCaption = joinLines(zCaption);
     if (model_.CurrentTab.isEmpty()) model_.CurrentTab = zID;
     return false;
@@ -213,6 +214,7 @@ bool RibbonBar::AddTab(QString& zID, QString& zCaption) {
 
 bool RibbonBar::AddCat(QString& zID, QString& zTab, QString& zCaption, int16_t& zDlgButton) {
     model_.Categories.append({zID, zTab, joinLines(zCaption), zDlgButton});
+    notePartChange();
     zCaption = joinLines(zCaption);
     return false;
 }
@@ -226,6 +228,7 @@ bool RibbonBar::AddButton(QString& zID, QString& zSubCat, QString& zCaption, int
 bool RibbonBar::AddButton(QString& zID, QString& zSubCat, QString& zCaption, int16_t& zPicture,
                           int16_t& zMore, QString& zToolTip) {
     ButtonEntry& entry = model_.Buttons.append({zID, zSubCat, zCaption, {}, {}, kFalse});
+    notePartChange();
     if (zToolTip.isEmpty()) {
         if (zCaption.contains(QStringLiteral("\r\n"))) zCaption = joinLines(zCaption);
         entry.ToolTip = zCaption;
@@ -244,6 +247,7 @@ bool RibbonBar::AddButton(QString& zID, QString& zSubCat, QString& zCaption, int
 
 bool RibbonBar::AddTopButton(QString& zID, QString& zCaption, int16_t& zPicture) {
     model_.TopButtons.append({zID, zCaption});
+    notePartChange();
     const int i = model_.TopButtons.count() - 1;
     if (i >= 1) {
         top_->RibbonTopImage.Load(i);

@@ -312,32 +312,33 @@ void RibbonBar::Barra_MouseDown() {
     dragging_ = true;
 }
 
+// The window's move, state change and close are the host's code, delivered inside the calls
+// that make them: a host may delete or change the ribbon there, and the ribbon's step ends
+// there. The drag itself holds nothing of the ribbon's parts: its next move goes on with the
+// ribbon the host left.
 void RibbonBar::Barra_MouseMove() {
     if (dragging_) {
         const QPoint travel = titlePointer_ - dragPressedAt_;
-        ignoringErrors([&] {
-            HostForm(this).Move(dragFormAt_.x() + rt::PixelsToTwipsX(travel.x()),
-                                dragFormAt_.y() + rt::PixelsToTwipsY(travel.y()));
-        });
+        const QPointF to(dragFormAt_.x() + rt::PixelsToTwipsX(travel.x()),
+                         dragFormAt_.y() + rt::PixelsToTwipsY(travel.y()));
+        HostForm form(this);
+        if (!ax::goesOnAfter(*this, [&] { ignoringErrors([&] { form.Move(to.x(), to.y()); }); }))
+            return;
     }
     ignoringErrors([&] { hideHover(HoverAll); });
 }
 
-// The form's state change is delivered inside setWindowState: a host that deletes the ribbon
-// in it ends the click there.
+// The hover look goes out before the window changes, which is the last step.
 void RibbonBar::Minon_Click() {
-    const QPointer<RibbonBar> alive(this);
-    HostForm(this).setWindowState(1);
-    if (!alive) return;
     frame_.Minon->hide();
+    HostForm(this).setWindowState(1);
 }
 
 void RibbonBar::Maxon_Click() {
-    const QPointer<RibbonBar> alive(this);
-    HostForm host(this);
-    host.setWindowState(host.WindowState() == 2 ? 0 : 2);
-    if (!alive) return;
     frame_.Maxon->hide();
+    HostForm host(this);
+    const int32_t state = host.WindowState() == 2 ? 0 : 2;
+    if (!ax::goesOnAfter(*this, [&] { host.setWindowState(state); })) return;
     UserControl_Resize();
 }
 
