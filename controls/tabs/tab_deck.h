@@ -237,6 +237,7 @@ class TabDeck final : public ax::UserControl {
     void ReleaseTabResources();
 
     // ---- Input, focus and painting (tab_deck_input.cpp)
+    class BusyScope;
     void Paint();
     void UpdateFocusDisplay();
     void navigate(int keyCode, int shift);
@@ -270,6 +271,7 @@ class TabDeck final : public ax::UserControl {
     bool initialised_ = false;
     bool hasFocus_ = false;
     bool busy_ = false;
+    bool paintDropped_ = false;  // a paint asked for while busy
     bool cancel_ = false;
     bool paintPending_ = false;
     wnd::HookId designHook_ = 0;

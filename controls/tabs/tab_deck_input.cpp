@@ -18,35 +18,43 @@ constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
 constexpr int kCtrlMask = 2;
 
+}  // namespace
+
 // Sets the busy flag and the persistent image for the length of one handling; a handler
-// that destroys the control leaves nothing to restore.
-class BusyScope {
+// that destroys the control leaves nothing to restore. A key, a click or an access key
+// repaints at its end when a handler asked for a repaint meanwhile (one that changed the
+// tabs, say): the busy flag kept it from running then.
+class TabDeck::BusyScope {
   public:
-    explicit BusyScope(TabDeck* deck, bool& busy) : deck_(deck), busy_(busy) {
-        busy_ = true;
+    explicit BusyScope(TabDeck* deck, bool repaintAtEnd = true)
+        : deck_(deck), repaintAtEnd_(repaintAtEnd) {
+        deck_->busy_ = true;
         deck_->SetAutoRedraw(true);
     }
     ~BusyScope() {
         if (!deck_) return;
         deck_->SetAutoRedraw(false);
-        busy_ = false;
+        deck_->busy_ = false;
+        if (repaintAtEnd_ && deck_->paintDropped_) deck_->Refresh();
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
   private:
     QPointer<TabDeck> deck_;
-    bool& busy_;
+    bool repaintAtEnd_;
 };
-
-}  // namespace
 
 // ---- Painting
 
 void TabDeck::Paint() {
     paintPending_ = false;
-    if (busy_) return;
-    BusyScope scope(this, busy_);
+    if (busy_) {
+        paintDropped_ = true;
+        return;
+    }
+    paintDropped_ = false;
+    BusyScope scope(this, false);
     // The drawing reads the tabs afresh: a handler that changed them (in AfterCompleteInit, or
     // in an owner-drawn theme's events) gets them drawn, one that deleted the control ends it.
     const QPointer<TabDeck> alive(this);
@@ -114,7 +122,7 @@ void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
     if (!ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask)) return;
     keyCode = code;
     shift = mask;
-    BusyScope scope(this, busy_);
+    BusyScope scope(this);
     navigate(code, mask);
 }
 
@@ -151,7 +159,7 @@ void TabDeck::UserControl_AccessKeyPress(int keyAscii) {
         const TabInfo& tab = tabs_[size_t(i)];
         if (tab.AccessKey != keyAscii || i == activeTab_ || !tab.Enabled) continue;
         if (busy_) return;
-        BusyScope scope(this, busy_);
+        BusyScope scope(this);
         setActiveTab(i);
         return;
     }
@@ -180,7 +188,7 @@ void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, flo
                         y) ||
         button != ax::vbLeftButton || !theme_)
         return;
-    BusyScope scope(this, busy_);
+    BusyScope scope(this);
     try {
         if (down)
             theme_->MouseDownHanlder(button, shift, x, y);

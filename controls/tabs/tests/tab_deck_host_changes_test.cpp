@@ -95,6 +95,10 @@ TEST_P(DroppedInBeforeTabSwitch, TheDeckStaysOnATabThatExistsShowingItsControls)
     ASSERT_LT(d->ActiveTab(), d->TabCount());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(inView(fields[i]), i == d->ActiveTab()) << "the control of tab " << i;
+    // Drawn with the tabs it has, as a repaint draws them.
+    const QImage drawn = d->Image().copy();
+    d->Refresh();
+    EXPECT_TRUE(d->Image() == drawn) << "the tabs drawn are not the deck's";
 
     // The deck takes the next switch on what it has.
     QObject::disconnect(dropping);
