@@ -84,7 +84,13 @@ TEST_P(ChangedInAHeaderClick, TheClickChangesItsOwnGroupOrNone) {
     event.connect(bar, [&] {
         if (acted++ == 0) action.act(bar);
     });
-    testsupport::mouseClick(f.header(action.clicked), f.headerPoint());
+    // A hand moves a little between the press and the release (on the window: the header's
+    // box may be gone by then).
+    QWidget* window = f.host.widget();
+    const QPoint at = f.header(action.clicked)->mapTo(window, f.headerPoint());
+    testsupport::mousePress(window, at);
+    testsupport::mouseMove(window, at + QPoint(3, 1));
+    testsupport::mouseRelease(window, at + QPoint(3, 1));
     for (int tick = 0; tick < 50 && bar->AnimationRunning(); ++tick)
         clock.advance(ExplorerBar::kAnimationInterval);
     ASSERT_FALSE(bar->AnimationRunning());
@@ -150,7 +156,11 @@ TEST_P(ChangedWhileALinkIsPressed, TheReleaseClicksNoLink) {
         clicks << bar->GetGroupTitle(group) + QLatin1Char(' ') + bar->GetItemCaption(group, item);
     });
     const int clicked = GetParam().clicked;
-    testsupport::mouseClick(f.panel(clicked), f.itemPoint(clicked, 0));
+    QWidget* window = f.host.widget();
+    const QPoint at = f.panel(clicked)->mapTo(window, f.itemPoint(clicked, 0));
+    testsupport::mousePress(window, at);
+    testsupport::mouseMove(window, at + QPoint(3, 1));
+    testsupport::mouseRelease(window, at + QPoint(3, 1));
     EXPECT_EQ(acted, 1);
     EXPECT_EQ(clicks.join(QLatin1Char(',')).toStdString(), "");
 }
