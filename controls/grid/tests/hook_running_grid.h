@@ -16,6 +16,10 @@ struct RunningGridHost {
     testsupport::HostWindow host{QSize(460, 320)};
     LedgerGrid* grid = host.add<LedgerGrid>(QRect(10, 10, 400, 240));
 
+    // The pointer starts off the grid: left over a cell by the case before, it would not move
+    // when a case points at the same cell, and the grid would not know the cell under it.
+    RunningGridHost() { testsupport::mouseMove(host.widget(), QPoint(440, 300)); }
+
     // Loads the grid; columns are (caption, data type, width in pixels).
     void load(std::initializer_list<std::tuple<const char*, int16_t, int>> columns) {
         grid->ReadProperties(ax::PropertyBag());
