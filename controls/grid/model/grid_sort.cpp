@@ -132,9 +132,15 @@ bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
         default: {
             QCollator collator(regional::regionalSettings().locale());
             collator.setCaseSensitivity(Qt::CaseInsensitive);
+            // Some collators (the C locale's) make keys that keep case whatever their case
+            // sensitivity: for them the texts are folded first, as their comparison does.
+            const bool foldFirst = collator.sortKey(QStringLiteral("a"))
+                                       .compare(collator.sortKey(QStringLiteral("A"))) != 0;
             const auto keys = readKeys<std::optional<QCollatorSortKey>>(
-                RowList, RowOrder, lo, hi, col,
-                [&](const GridCell& c) { return std::optional(collator.sortKey(c.Text)); });
+                RowList, RowOrder, lo, hi, col, [&](const GridCell& c) {
+                    return std::optional(
+                        collator.sortKey(foldFirst ? c.Text.toCaseFolded() : c.Text));
+                });
             keySort(RowOrder, lo, hi, [&](int32_t row, int32_t other) {
                 const int order = keys[size_t(row)]->compare(*keys[size_t(other)]);
                 return greatestFirst ? order > 0 : order < 0;

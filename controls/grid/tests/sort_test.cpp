@@ -55,6 +55,41 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"progress_as_text", lgProgressBar, "9|10|100", lgSTDescending, "10|100|9"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Texts that differ only in case are equal keys, in the user's locale whatever it is: they keep
+// the order they had, where a case-sensitive comparison would order them by case.
+struct CaseBlindCase {
+    const char* name;
+    QLocale locale;
+    int32_t sortType;
+    const char* sorted;
+};
+
+class TextSortIgnoresCase : public ::testing::TestWithParam<CaseBlindCase> {
+  protected:
+    void SetUp() override { regional::setRegionalSettings(&settings_); }
+    void TearDown() override { regional::setRegionalSettings(nullptr); }
+    regional::RegionalSettings settings_{GetParam().locale};
+};
+
+TEST_P(TextSortIgnoresCase, TextsDifferingOnlyInCaseKeepTheirOrder) {
+    const CaseBlindCase& c = GetParam();
+    GridFixture f;
+    f.fill({{"K", lgString}}, {"B", "a", "b", "A", "c", "C"});
+    EXPECT_TRUE(f.model.Sort(0, c.sortType));
+    EXPECT_EQ(f.column(0).join(QLatin1Char('|')).toStdString(), c.sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TextSortIgnoresCase,
+    ::testing::Values(
+        CaseBlindCase{"english_smallest_first", QLocale(QLocale::English, QLocale::UnitedStates),
+                      lgSTDescending, "a|A|B|b|c|C"},
+        CaseBlindCase{"english_greatest_first", QLocale(QLocale::English, QLocale::UnitedStates),
+                      lgSTAscending, "c|C|B|b|a|A"},
+        CaseBlindCase{"c_locale_smallest_first", QLocale::c(), lgSTDescending, "a|A|B|b|c|C"},
+        CaseBlindCase{"c_locale_greatest_first", QLocale::c(), lgSTAscending, "c|C|B|b|a|A"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "3", "1"});
