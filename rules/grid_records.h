@@ -14,8 +14,8 @@ namespace rules {
 bool isGridModelCode(const QString& path);
 
 // "path:line: what" for each const_cast of the file that names a grid record (row, cell,
-// column), casts what one of the model's read accessors answered, or reaches a cell through a
-// row's cells.
+// column), casts what one of the model's read accessors answered, reaches a cell through a
+// row's cells, or casts a reference or pointer bound to any of these before.
 QStringList writableGridRecords(const SourceFile& source);
 
 }  // namespace rules

@@ -43,4 +43,29 @@ TEST(GridRecords, TheCheckFindsCastsToRecordsAndOfWhatTheModelAnswers) {
                                           "the model")}));
 }
 
+// A reference or pointer bound to a record first, and cast afterwards, reaches the record as
+// surely as a cast of the accessor's answer; so does one bound to another such alias.
+TEST(GridRecords, TheCheckFindsCastsOfAliasesBoundToRecords) {
+    const SourceFile sample{QStringLiteral("sample.cpp"), QStringLiteral(R"(
+        const auto& cell = m_.rowAt(r).Cells[c];
+        const_cast<QString&>(cell.Text) = text;
+        const auto* shown = &model.rowAt(row).Cells.at(size_t(col));
+        const_cast<QString&>(shown->Text).clear();
+        const QString& words = shown->Text;
+        const_cast<QString&>(words) = text;
+        for (const auto& each : row.Cells) const_cast<int16_t&>(each.Flags) = 0;
+        void paint(const GridCell& painted) { const_cast<int16_t&>(painted.Flags) = 0; }
+        const auto& g = grid;
+        const_cast<LedgerGrid&>(g).Refresh();
+        const QString& caption = look.Caption;
+        const_cast<QString&>(caption) = text;
+        )")};
+    EXPECT_EQ(writableGridRecords(sample).join(QLatin1Char('\n')).toStdString(),
+              "sample.cpp:3: a grid record made writable outside the model\n"
+              "sample.cpp:5: a grid record made writable outside the model\n"
+              "sample.cpp:7: a grid record made writable outside the model\n"
+              "sample.cpp:8: a grid record made writable outside the model\n"
+              "sample.cpp:9: a grid record made writable outside the model");
+}
+
 }  // namespace rules
