@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 
+#include "activex/raise_event.h"
 #include "ado/recordset.h"
 #include "gdi/image_list.h"
-#include "grid/grid_raise.h"
 #include "grid/hook/focus_commit.h"
 #include "grid/model/recordset_loader.h"
 #include "grid/tooltip/cell_tool_tip.h"
@@ -34,16 +34,16 @@ const com::ClassEntry registration(
 class LedgerGrid::Events final : public GridEvents {
   public:
     explicit Events(LedgerGrid& grid) : grid_(grid) {}
-    bool RowCountChanged() override { return raiseGridEvent(grid_, &LedgerGrid::RowCountChanged); }
+    bool RowCountChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged); }
     bool SelectionChanged() override {
-        return raiseGridEvent(grid_, &LedgerGrid::SelectionChanged);
+        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged);
     }
-    bool RowColChanged() override { return raiseGridEvent(grid_, &LedgerGrid::RowColChanged); }
-    bool Scroll() override { return raiseGridEvent(grid_, &LedgerGrid::Scroll); }
-    bool SortComplete() override { return raiseGridEvent(grid_, &LedgerGrid::SortComplete); }
+    bool RowColChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged); }
+    bool Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll); }
+    bool SortComplete() override { return ax::raiseEvent(grid_, &LedgerGrid::SortComplete); }
     bool CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
                     bool& Swap) override {
-        return raiseGridEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap);
+        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap);
     }
 
   private:
@@ -148,9 +148,7 @@ std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t index) {
 }
 
 bool LedgerGrid::DoEvents() {
-    const QPointer<LedgerGrid> alive(this);
-    rt::DoEvents();
-    return !alive.isNull();
+    return ax::goesOnAfter(*this, [] { rt::DoEvents(); });
 }
 
 }  // namespace grid

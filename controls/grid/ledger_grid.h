@@ -48,6 +48,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
 
     GridModel& model() { return model_; }
     const GridModel& model() const { return model_; }
+    // The rows, their order and the columns are the model's (GridModel::partChanges).
+    uint64_t partChanges() const override { return model_.partChanges(); }
 
     // ---- Members of _LedgerGrid that involve the container.
     void FillGridFromQuery(ado::Recordset* rActiveRecordset, bool bAddColumns = false,
@@ -96,6 +98,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     std::optional<int32_t> ImageIndexOfKey(const QString& key) override;
     std::optional<QString> ImageKeyOfIndex(int32_t index) override;
     bool ColForceFit() override;
+    // Runs the pending events; false when one of them destroyed the grid or changed its parts.
     [[nodiscard]] bool DoEvents() override;
 
     bool paintBusy() const { return paintState_.PaintBusy; }

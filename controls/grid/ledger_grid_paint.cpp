@@ -1,8 +1,8 @@
 // LedgerGrid's painting, metrics, themes, scroll bars and locale query.
 
+#include "activex/raise_event.h"
 #include "gdi/image_list.h"
 #include "gdi/text.h"
-#include "grid/grid_raise.h"
 #include "grid/layout/fit_text.h"
 #include "grid/layout/grid_metrics.h"
 #include "grid/ledger_grid.h"
@@ -37,16 +37,22 @@ PaintServices LedgerGrid::paintServices() {
 // dropped by the guard): a long run of repaints keeps the program answering. Not while drawing
 // is off or the grid is not shown: nothing is drawn then, and input and timers run in the
 // middle of a window being built or a list being filled would only slow them down. The
-// runtime never runs them inside a window's own paint event.
+// runtime never runs them inside a window's own paint event. What one of them changed of the
+// rows is painted as it stands; the answer tells the caller that its positions may be stale.
 bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
     if (paintState_.PaintBusy) return true;
+    const QPointer<LedgerGrid> alive(this);
     paintState_.PaintBusy = true;
-    if (redraw && isVisible() && !DoEvents()) return false;
+    const bool asItWas = !redraw || !isVisible() || DoEvents();
+    if (!alive) return false;
     model_.paintAsked(redraw);
     std::optional<int32_t> request;
-    if (redraw) request = PaintGrid(hideFocus);
+    if (redraw) {
+        request = PaintGrid(hideFocus);
+        interaction_->followEdit();
+    }
     paintState_.PaintBusy = false;
-    return !request || raiseGridEvent(*this, &LedgerGrid::RequestRowData, *request);
+    return (!request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request)) && asItWas;
 }
 
 void LedgerGrid::takeFonts() {

@@ -103,12 +103,17 @@ CellEditor::CellEditor(QWidget* surface, GridModel& model, const EditSettings& s
 
 CellEditor::~CellEditor() = default;
 
-bool CellEditor::CanEdit() const {
-    return (settings_.AllowEdit || forcing_) && model_.lastRow() >= 0;
+CellEditor::Committing::Committing(CellEditor& editor, std::weak_ptr<const bool> alive)
+    : editor_(editor), alive_(std::move(alive)) {
+    editor_.committing_ = true;
 }
 
-int32_t CellEditor::editColumnIndex() const {
-    return model_.columnAt(editCol_);
+CellEditor::Committing::~Committing() {
+    if (!alive_.expired()) editor_.committing_ = false;
+}
+
+bool CellEditor::CanEdit() const {
+    return (settings_.AllowEdit || forcing_) && model_.lastRow() >= 0;
 }
 
 bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
@@ -124,8 +129,8 @@ bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
         if (!events_.BeforeEdit(rowPos, colIndex, cancel)) return false;
         if (cancel) return true;
         const GridColumn& column = model_.column(colIndex);
-        editCol_ = colPos;
-        editRow_ = rowPos;
+        editColumn_ = colIndex;
+        model_.holdEditRecord(rowPos);
         PositionEditor();
         const GridCell& cell = model_.rowAt(rowPos).Cells.at(size_t(colIndex));
         if (column.EditControl)
@@ -196,17 +201,19 @@ void CellEditor::dressBoundControl(QObject* ctrl, const GridCell& cell, const Gr
 }
 
 void CellEditor::PositionEditor() {
-    if (editCol_ < 0 || editRow_ < 0) return;
+    const int32_t row = EditRow();
+    if (editColumn_ < 0 || row < 0) return;
     try {
+        const int32_t colPos = EditCol();
         gdi::RECT r;
-        ColumnLeft(model_, geometry_, editCol_, r);
+        ColumnLeft(model_, geometry_, colPos, r);
         // A column scrolled out of view has no right edge: the editor gets no width.
         if (r.right < r.left) r.right = r.left;
         const int32_t line = settings_.GridLineWidth;
-        if (!IsIndentedFirstColumn(geometry_, editCol_)) r.left += line;
-        const int32_t top = RowTop(model_, geometry_, editRow_);
-        const int32_t height = model_.rowHeight(editRow_);
-        QObject* bound = model_.column(editColumnIndex()).EditControl;
+        if (!IsIndentedFirstColumn(geometry_, colPos)) r.left += line;
+        const int32_t top = RowTop(model_, geometry_, row);
+        const int32_t height = model_.rowHeight(row);
+        QObject* bound = model_.column(editColumn_).EditControl;
         if (!bound) {
             // The editor is a child of the grid's window, whose border lies around the surface.
             const QPoint inset = surface_->contentsRect().topLeft();
@@ -219,7 +226,7 @@ void CellEditor::PositionEditor() {
         // The bound control lies in the grid's container, in its pixels.
         const int32_t border = settings_.BorderStyle == 1 ? 2 : 0;
         const QPoint origin = surface_->pos();
-        const int16_t move = model_.column(editColumnIndex()).MoveControl;
+        const int16_t move = model_.column(editColumn_).MoveControl;
         QRect g = widget->geometry();
         const bool combo = qobject_cast<QComboBox*>(widget) != nullptr;
         if (move & mcLeft) g.moveLeft(origin.x() + r.left + border);
@@ -231,9 +238,24 @@ void CellEditor::PositionEditor() {
     }
 }
 
+void CellEditor::FollowRecord() {
+    if (!editPending_) return;
+    if (EditRow() < 0)
+        DropEdit();
+    else
+        PositionEditor();
+}
+
 Commit CellEditor::UpdateCell(bool allowMove) {
-    if (!editPending_) return Commit::Stored;
-    const int32_t colIndex = editColumnIndex();
+    // A commit asked for by a handler of the commit's own AfterEdit (the host sorts, or the
+    // focus moves to its message box): the commit under way stores the edit.
+    if (!editPending_ || committing_) return Commit::Stored;
+    int32_t row = EditRow();
+    if (row < 0) {
+        FollowRecord();
+        return Commit::Stored;
+    }
+    const int32_t colIndex = editColumn_;
     QObject* bound = model_.column(colIndex).EditControl;
     // A bound editor always counts as changed; the host sees what the control holds and may
     // replace it, so a host that leaves the value alone keeps what was typed.
@@ -242,37 +264,54 @@ Commit CellEditor::UpdateCell(bool allowMove) {
     if (!bound) {
         if (IsBlankText(txtEdit_->Text())) txtEdit_->setText(QString());
         value = txtEdit_->Text();
-        changed = value != model_.rowAt(editRow_).Cells.at(size_t(colIndex)).Text;
+        changed = value != model_.rowAt(row).Cells.at(size_t(colIndex)).Text;
     }
+    // Whether AfterEdit's handlers left the rows as they were: if not, the value goes into
+    // the edit's record where it now stands, and nothing else follows.
+    bool asItWas = true;
     if (changed) {
+        const std::weak_ptr<const bool> alive = model_.lifetime();
         bool cancel = false;
-        if (!events_.AfterEdit(editRow_, colIndex, value, cancel)) return Commit::GridGone;
-        if (cancel) return Commit::Refused;
+        {
+            const Committing committing(*this, alive);
+            asItWas = events_.AfterEdit(row, colIndex, value, cancel);
+        }
+        if (alive.expired()) return Commit::GridGone;
+        if (!asItWas) {
+            row = EditRow();
+            if (cancel || row < 0) {
+                DropEdit();
+                return Commit::GridGone;
+            }
+        } else if (cancel) {
+            return Commit::Refused;
+        }
     }
     {
         RedrawSuspension suspended(model_);
         // Cleared first: hiding the editor moves the focus, which must not commit again.
         editPending_ = false;
         closeEditor();
+        model_.holdEditRecord(-1);
         if (changed) {
             if (IsBlankText(value)) value.clear();
-            model_.storeCellText(editRow_, colIndex, value);
-            model_.fitRowHeight(editRow_);
+            model_.storeCellText(row, colIndex, value);
+            model_.fitRowHeight(row);
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
-                model_.setCellFlag(editRow_, colIndex, cellflag::Changed, true);
-            if (!model_.DisplayChange()) return Commit::GridGone;
+                model_.setCellFlag(row, colIndex, cellflag::Changed, true);
+            if (!model_.DisplayChange() || !asItWas) return Commit::GridGone;
         }
         if (allowMove) {
-            int32_t row = model_.currentRow();
+            int32_t current = model_.currentRow();
             int32_t colPos = model_.currentColPos();
             if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
                 colPos = NextCol(model_, colPos, false);
                 input_.SavedColPos = colPos;
             } else if (settings_.EditMove == lgMoveDown) {
-                row = NextRow(model_, row, 1, 0);
+                current = NextRow(model_, current, 1, 0);
             }
-            if (!model_.moveCurrentAfterEdit(row, colPos)) return Commit::GridGone;
+            if (!model_.moveCurrentAfterEdit(current, colPos)) return Commit::GridGone;
         }
     }
     return model_.DrawGrid() ? Commit::Stored : Commit::GridGone;
@@ -285,7 +324,7 @@ void CellEditor::keepFocusFrom(QWidget* editor) {
 }
 
 void CellEditor::closeEditor() {
-    QObject* bound = model_.column(editColumnIndex()).EditControl;
+    QObject* bound = model_.column(editColumn_).EditControl;
     if (!bound) {
         keepFocusFrom(txtEdit_);
         txtEdit_->hide();
@@ -304,6 +343,7 @@ void CellEditor::closeEditor() {
 void CellEditor::CancelEdit() {
     // Cleared first: moving the focus must not commit what was cancelled.
     editPending_ = false;
+    model_.holdEditRecord(-1);
     keepFocusFrom(txtEdit_);
     txtEdit_->hide();
 }
@@ -340,9 +380,9 @@ void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
 }
 
 std::optional<int32_t> CellEditor::FilterKey(int32_t keyAscii) {
-    const int32_t colPos = editPending_ ? editCol_ : model_.currentColPos();
-    if (!model_.hasColumnPosition(colPos) || model_.Cols() == 0) return keyAscii;
-    return FilterKeyFor(model_.columnAt(colPos), keyAscii);
+    const int32_t col = editPending_ ? editColumn_ : model_.columnAtOrNone(model_.currentColPos());
+    if (col < 0 || model_.Cols() == 0) return keyAscii;
+    return FilterKeyFor(col, keyAscii);
 }
 
 std::optional<int32_t> CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {

@@ -38,7 +38,7 @@ enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 
 bool IsBlankText(const QString& text);
 
 // The events editing raises; arguments by reference are read back. Each answers whether the
-// grid outlived its handlers as it was (grid/grid_raise.h).
+// grid outlived its handlers as it was (activex/raise_event.h).
 class EditEvents {
   public:
     virtual ~EditEvents() = default;
@@ -59,8 +59,10 @@ class CellEditor {
 
     ax::TextBox& txtEdit() { return *txtEdit_; }
     bool EditPending() const { return editPending_; }
-    int32_t EditRow() const { return editRow_; }
-    int32_t EditCol() const { return editCol_; }  // column position
+    // The open edit's cell, where its record and column stand now (a host's handler may have
+    // moved them): row position, -1 when its record is gone; column position.
+    int32_t EditRow() const { return model_.editRecordRow(); }
+    int32_t EditCol() const { return model_.ColDisplayIndex(editColumn_); }
     bool CanEdit() const;
 
     // Opens an edit at (row position, column position); commits an open one first. The
@@ -68,7 +70,13 @@ class CellEditor {
     [[nodiscard]] bool EditCell(int32_t rowPos, int32_t colPos);
     // Lays the open edit's editor over its cell again.
     void PositionEditor();
-    // Commits an open edit; Refused when the host cancelled AfterEdit (the edit stays open).
+    // After the rows changed: the editor goes over its record's cell where that now stands, or
+    // the edit ends, as after Clear, when the record is gone.
+    void FollowRecord();
+    // Commits an open edit into its own record; Refused when the host cancelled AfterEdit (the
+    // edit stays open). A handler of AfterEdit that changes the rows ends the edit: the value
+    // goes into the edit's record wherever it now stands unless the host cancelled it or the
+    // record is gone, and the answer is GridGone.
     Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();
@@ -92,7 +100,19 @@ class CellEditor {
     [[nodiscard]] bool ReplaceTextWithKey(int32_t keyAscii);
 
   private:
-    int32_t editColumnIndex() const;
+    // Marks the raise of AfterEdit for its length, unless the grid goes meanwhile.
+    class Committing {
+      public:
+        Committing(CellEditor& editor, std::weak_ptr<const bool> alive);
+        ~Committing();
+        Committing(const Committing&) = delete;
+        Committing& operator=(const Committing&) = delete;
+
+      private:
+        CellEditor& editor_;
+        std::weak_ptr<const bool> alive_;
+    };
+
     void dressTextBox(const GridCell& cell, const GridColumn& column);
     void dressBoundControl(QObject* ctrl, const GridCell& cell, const GridColumn& column);
     void closeEditor();
@@ -109,9 +129,10 @@ class CellEditor {
     ax::TextBox* txtEdit_;    // owned by the surface
     ax::FontRef editorFont_;  // the own editor's font, kept from one edit to the next
     bool editPending_ = false;
-    bool forcing_ = false;  // ForceCellEdit opens an edit whatever AllowEdit says
-    int32_t editRow_ = -1;
-    int32_t editCol_ = -1;
+    bool forcing_ = false;     // ForceCellEdit opens an edit whatever AllowEdit says
+    bool committing_ = false;  // AfterEdit of the open edit is being raised
+    // The column index of the open edit; its record the model holds (GridModel::holdEditRecord).
+    int32_t editColumn_ = -1;
     QPointer<QWidget> boundFormerParent_;
 };
 

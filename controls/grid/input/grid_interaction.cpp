@@ -1,7 +1,7 @@
 #include "grid/input/grid_interaction.h"
 
 #include "activex/ole_drag.h"
-#include "grid/grid_raise.h"
+#include "activex/raise_event.h"
 #include "grid/ledger_grid.h"
 #include "grid/model/scale_units.h"
 #include "grid/tooltip/cell_tool_tip.h"
@@ -103,6 +103,12 @@ void GridInteraction::publish() {
     grid_.paintState().LastKeyCode = input_.LastKeyCode;
 }
 
+void GridInteraction::followEdit() {
+    if (!editor_.EditPending()) return;
+    geometry_ = grid_.hitGeometry();
+    editor_.FollowRecord();
+}
+
 void GridInteraction::installHook() {
     if (!hook_.sc_Subclass(&grid_)) return;
     for (int32_t msg : kHookedMessages)
@@ -110,43 +116,43 @@ void GridInteraction::installHook() {
 }
 
 bool GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
-    return raiseGridEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel);
 }
 bool GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) {
-    return raiseGridEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel);
 }
 bool GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
-    return raiseGridEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii);
+    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii);
 }
 bool GridInteraction::KeyDown(int& KeyCode, int& Shift) {
-    return raiseGridEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift);
 }
 bool GridInteraction::KeyPress(int& KeyAscii) {
-    return raiseGridEvent(grid_, &LedgerGrid::KeyPress, KeyAscii);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii);
 }
 bool GridInteraction::KeyUp(int& KeyCode, int& Shift) {
-    return raiseGridEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift);
 }
 bool GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
-    return raiseGridEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel);
 }
 bool GridInteraction::AfterInsert(int32_t Row) {
-    return raiseGridEvent(grid_, &LedgerGrid::AfterInsert, Row);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row);
 }
 bool GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
-    return raiseGridEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel);
 }
 bool GridInteraction::AfterDelete() {
-    return raiseGridEvent(grid_, &LedgerGrid::AfterDelete);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete);
 }
 bool GridInteraction::RowChecked(int32_t Row) {
-    return raiseGridEvent(grid_, &LedgerGrid::RowChecked, Row);
+    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row);
 }
 bool GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
-    return raiseGridEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift);
 }
 bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
-    return raiseGridEvent(grid_, &LedgerGrid::CellButtonClick, Row, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col);
 }
 
 }  // namespace grid
@@ -154,34 +160,34 @@ bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
 namespace grid {
 
 bool GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
-    return raiseGridEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y);
 }
 bool GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
-    return raiseGridEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y);
 }
 bool GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
-    return raiseGridEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y);
 }
 bool GridInteraction::Click() {
-    return raiseGridEvent(grid_, &LedgerGrid::Click);
+    return ax::raiseEvent(grid_, &LedgerGrid::Click);
 }
 bool GridInteraction::DblClick() {
-    return raiseGridEvent(grid_, &LedgerGrid::DblClick);
+    return ax::raiseEvent(grid_, &LedgerGrid::DblClick);
 }
 bool GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
-    return raiseGridEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift);
 }
 bool GridInteraction::CellImageClick(int32_t Row, int32_t col) {
-    return raiseGridEvent(grid_, &LedgerGrid::CellImageClick, Row, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col);
 }
 bool GridInteraction::ColumnClick(int32_t col) {
-    return raiseGridEvent(grid_, &LedgerGrid::ColumnClick, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col);
 }
 bool GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
-    return raiseGridEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl);
 }
 bool GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
-    return raiseGridEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol);
 }
 
 }  // namespace grid

@@ -30,6 +30,9 @@ class GridInteraction final : private EditEvents, private KeyEvents, private Mou
     void sync();
     // Hands what the input changed back to the painter (the last navigation key).
     void publish();
+    // After a paint: an open edit's editor goes over its record's cell where that now stands
+    // (a host's handler may have moved the rows), or the edit ends with its record.
+    void followEdit();
     // The running application's load step: hooks the control's window for its focus, scroll,
     // wheel, mouse-enter/leave and theme messages.
     void installHook();

@@ -40,7 +40,7 @@ struct KeyEnvironment {
 };
 
 // The events the keyboard raises; arguments by reference are read back.
-// Each answers whether the grid outlived its handlers as it was (grid/grid_raise.h).
+// Each answers whether the grid outlived its handlers as it was (activex/raise_event.h).
 class KeyEvents {
   public:
     virtual ~KeyEvents() = default;

@@ -46,7 +46,7 @@ bool MouseHandler::DropText(const QString& dropped, double x, double y, bool& ta
     const int32_t col = indexAt(colPos);
     bool cancel = false;
     if (!editEvents_.BeforeEdit(row, col, cancel)) return false;
-    if (cancel || row > model_.lastRow()) return true;
+    if (cancel) return true;
 
     const GridColumn& column = model_.column(col);
     const ForcedCase forced = ForcedCaseOf(column.InputFilter);
@@ -64,12 +64,12 @@ bool MouseHandler::DropText(const QString& dropped, double x, double y, bool& ta
 
     const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
-    if (row > model_.lastRow() || value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
+    if (value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
         taken = true;
         return true;
     }
     if (!editEvents_.AfterEdit(row, col, value, cancel)) return false;
-    if (cancel || row > model_.lastRow()) return true;
+    if (cancel) return true;
     taken = true;
     return numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
                                        : model_.LetCellText(row, col, value);

@@ -49,7 +49,7 @@ struct MouseEnvironment {
     GridPaintState* paint = nullptr;            // the hot and dragged headers, the held button
 };
 
-// Each answers whether the grid outlived its handlers as it was (grid/grid_raise.h).
+// Each answers whether the grid outlived its handlers as it was (activex/raise_event.h).
 class MouseEvents {
   public:
     virtual ~MouseEvents() = default;

@@ -23,7 +23,7 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
     const int32_t n = Cols();
     const int16_t cellAlignment = rt::CInt(wanted.Alignment);
     const size_t count = size_t(n) + 1;
-    ++shapeChanges_;
+    ++partChanges_;
     ColumnList.resize(count);
     ColumnOrder.resize(count);
     TotalsSettings.resize(count);
@@ -75,6 +75,7 @@ void GridModel::swapColumnPositions(int32_t colPos1, int32_t colPos2) {
     columnAt(colPos1);
     columnAt(colPos2);
     std::swap(ColumnOrder[size_t(colPos1)], ColumnOrder[size_t(colPos2)]);
+    ++partChanges_;
 }
 
 void GridModel::moveColumnPosition(int32_t fromPos, int32_t toPos) {
@@ -82,6 +83,7 @@ void GridModel::moveColumnPosition(int32_t fromPos, int32_t toPos) {
     columnAt(toPos);
     ColumnOrder.erase(ColumnOrder.begin() + fromPos);
     ColumnOrder.insert(ColumnOrder.begin() + toPos, moved);
+    ++partChanges_;
 }
 
 bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
@@ -92,6 +94,7 @@ bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
         seen[size_t(col)] = true;
     }
     ColumnOrder = order;
+    ++partChanges_;
     return true;
 }
 
@@ -143,7 +146,9 @@ void GridModel::LetColType(int32_t col, int32_t value) {
 }
 
 bool GridModel::LetColVisible(int32_t col, bool value) {
-    editableColumn(col).Visible = value;
+    GridColumn& column = editableColumn(col);
+    if (column.Visible != value) ++partChanges_;
+    column.Visible = value;
     return DrawGrid();
 }
 

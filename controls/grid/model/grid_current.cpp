@@ -1,5 +1,5 @@
 // The current cell and the selection: the moves that sorting, row removal and the host's
-// Row property make.
+// Row property make; and the record the open edit goes into.
 
 #include "grid/model/grid_model.h"
 #include "runtime/error.h"
@@ -111,6 +111,29 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     } catch (const std::exception&) {
     }
     return true;
+}
+
+void GridModel::holdEditRecord(int32_t row) {
+    const int32_t held = editRecordRow();
+    if (held >= 0) editableRow(held).EditTarget = false;
+    editHeld_ = row >= 0;
+    editSeenAt_ = row;
+    if (row >= 0) editableRow(row).EditTarget = true;
+}
+
+// Where it was last seen first: only a change of the rows sends it looking.
+int32_t GridModel::editRecordRow() const {
+    if (!editHeld_) return -1;
+    if (editSeenAt_ >= 0 && editSeenAt_ <= LastRow && rowAt(editSeenAt_).EditTarget)
+        return editSeenAt_;
+    editSeenAt_ = -1;
+    for (int32_t p = 0; p <= LastRow; ++p) {
+        if (rowAt(p).EditTarget) {
+            editSeenAt_ = p;
+            break;
+        }
+    }
+    return editSeenAt_;
 }
 
 }  // namespace grid

@@ -163,13 +163,14 @@ int32_t GridModel::ColDisplayIndex(int32_t col) const {
 }
 
 bool GridModel::Clear() {
-    ++shapeChanges_;
+    ++partChanges_;
     RowList.assign(1, GridRow{});
     RowOrder.assign(1, 0);
     CellFormats.reset();
     columnTotals_.assign(ColumnOrder.size(), 0.0);
     totalledRecords_ = 0;
     LastRow = -1;
+    editHeld_ = false;
     CurrentRow = -1;
     CurrentColPos = -1;
     SortPrimaryPos = -1;

@@ -10,7 +10,9 @@
 //
 // A member that may raise an event (a repaint may raise RequestRowData) answers [[nodiscard]]
 // whether the grid outlived it with the rows and columns it had (grid_view.h); after false the
-// member goes no further and nothing of the model is touched.
+// member goes no further and nothing of the model is touched. What a handler may have changed
+// is read again: a position read before the event is not used after it. An action that must
+// finish (an open edit, the removals of DeleteSelected) follows its records by identity.
 //
 // Rows, cells and columns are written by the model's members alone: outside it they are
 // reached read-only, so the column totals it keeps follow every change of a cell's text.
@@ -132,10 +134,11 @@ class GridModel {
     int32_t recordAt(int32_t row) const;
     // A row record by its index, whatever position shows it (error 9 outside the capacity).
     const GridRow& record(int32_t index) const;
-    // Counts the changes of which rows and columns there are: a row added or removed, the grid
-    // cleared, a column added. Code that holds row positions, counts or columns across a host's
-    // code (an event's handlers) compares it before and after (grid/grid_raise.h).
-    uint64_t shapeChanges() const { return shapeChanges_; }
+    // Counts the changes to what row and column positions name: a row added or removed, the
+    // rows sorted, a row or column shown or hidden (a filter), a column added or moved, the
+    // grid cleared. The control's raise compares it before and after a host's handlers
+    // (activex/raise_event.h), so that code holding a position across them ends there.
+    uint64_t partChanges() const { return partChanges_; }
     // Expires with the model: what outlives a host's code asks it before touching the model.
     std::weak_ptr<const bool> lifetime() const { return lifetime_; }
     // The rows there is room for: at least Rows(), grown and shrunk by CacheIncrement.
@@ -381,6 +384,14 @@ class GridModel {
         if (CurrentRow >= row) ++CurrentRow;
     }
 
+    // ---- The record an open edit goes into, held by identity: a handler that adds, removes or
+    // sorts rows leaves it the same record, wherever it then stands ----
+    // Holds the record at the position (-1 holds none).
+    void holdEditRecord(int32_t row);
+    // The position showing the held record; -1 when none is held or it is gone (removed, or
+    // the grid cleared).
+    int32_t editRecordRow() const;
+
     // ---- Sorting, finding, filtering ----
     [[nodiscard]] bool Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
                             int32_t col2SortType = -1);
@@ -416,8 +427,9 @@ class GridModel {
                                         const QVariant& value);
     GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
     int32_t addBuiltRow(GridRow row, const RowSpec& wanted);
-    // Moves the selected rows after the others; answers how many there are.
-    int32_t moveSelectedRowsLast();
+    // Moves the rows DeleteSelected is removing after the others, each record to the position
+    // of its index; answers how many there are.
+    int32_t moveLeavingRowsLast();
     // Removes the row at the last position, which shows the last record.
     [[nodiscard]] bool removeLastRow();
     // The record leaves the format pool and, when summed, the column totals.
@@ -467,7 +479,9 @@ class GridModel {
     int32_t LastRow = -1;
     PaintedRows painted_;
 
-    uint64_t shapeChanges_ = 0;
+    uint64_t partChanges_ = 0;
+    bool editHeld_ = false;            // a record is held for the open edit
+    mutable int32_t editSeenAt_ = -1;  // the position it was last found at
     const std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     GridView& view_;
     GridEvents& events_;

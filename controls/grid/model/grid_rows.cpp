@@ -85,7 +85,7 @@ int32_t GridModel::addBuiltRow(GridRow row, const RowSpec& wanted) {
         RowOrder.resize(capacity);
     }
     LastRow = index;
-    ++shapeChanges_;
+    ++partChanges_;
     RowList[size_t(index)] = std::move(row);
 
     int32_t position = LastRow;
@@ -118,7 +118,7 @@ bool GridModel::RemoveRow(int32_t row) {
     for (int32_t i = 0; i < LastRow; ++i)
         if (RowOrder[size_t(i)] > removed) --RowOrder[size_t(i)];
     --LastRow;
-    ++shapeChanges_;
+    ++partChanges_;
 
     if (LastRow == -1) {
         if (!Clear()) return false;
@@ -146,33 +146,55 @@ bool GridModel::RemoveRow(int32_t row) {
 // Each removal raises what RemoveRow raises, and a handler reading Rows reads the rows left.
 // Removing the rows one by one where they are would move every later record and order entry
 // each time: selected times total rows. Here the selected rows first move after the others,
-// then each leaves from the end.
+// then each leaves from the end. A handler may sort, add or remove rows meanwhile: the rows
+// still leaving are those selected at the start, found again by their mark, and the rows left
+// keep the order the handler gave them. The answer is false when a handler destroyed the grid
+// or changed its rows.
 bool GridModel::DeleteSelected() {
     if (LastRow == -1) return true;
     if (settings_.MultiSelect == lgSingleSelect) return RemoveRow(-1);
+    const std::weak_ptr<const bool> alive = lifetime_;
+    bool asItWas = true;
     {
         RedrawSuspension suspended(*this);
-        for (int32_t left = moveSelectedRowsLast(); left > 0; --left) {
-            if (!removeLastRow() || (LastRow >= 0 && !events_.SelectionChanged()) ||
-                !DisplayChange() || !events_.RowCountChanged())
-                return false;
+        for (int32_t r = 0; r <= LastRow; ++r)
+            RowList[size_t(r)].Leaving = IsFlagSet(rowflag::Selected, RowList[size_t(r)].Flags);
+        for (int32_t left = moveLeavingRowsLast(); left > 0;) {
+            // Every event of a removal is raised; one whose handler changed the rows makes the
+            // next removal find its rows again.
+            bool steady = true;
+            const auto raised = [&](bool answer) {
+                steady = steady && answer;
+                return !alive.expired();
+            };
+            if (!raised(removeLastRow())) return false;
+            if (LastRow >= 0 && !raised(events_.SelectionChanged())) return false;
+            if (!raised(DisplayChange()) || !raised(events_.RowCountChanged())) return false;
+            --left;
+            if (!steady) {
+                asItWas = false;
+                left = moveLeavingRowsLast();
+            }
         }
-        if (LastRow >= 0 && !RowColSet(0, -1)) return false;
+        if (LastRow >= 0 && !RowColSet(0, -1)) {
+            if (alive.expired()) return false;
+            asItWas = false;
+        }
     }
-    return DrawGrid();
+    return DrawGrid() && asItWas;
 }
 
 // One pass over the records: the kept ones close up in their order (so the totals' watermark
-// and the order entries follow with one renumbering), and the selected ones follow them, both
-// records and positions in the order they are shown. The selected rows leave the totals here.
-int32_t GridModel::moveSelectedRowsLast() {
+// and the order entries follow with one renumbering), and the leaving ones follow them, both
+// records and positions in the order they are shown. The leaving rows leave the totals here.
+int32_t GridModel::moveLeavingRowsLast() {
     const int32_t count = LastRow + 1;
     std::vector<int32_t> renumbered(size_t(count), -1);
     int32_t kept = 0;
     int32_t keptTotalled = 0;
     for (int32_t r = 0; r < count; ++r) {
         const GridRow& record = RowList[size_t(r)];
-        if (IsFlagSet(rowflag::Selected, record.Flags)) {
+        if (record.Leaving) {
             if (r < totalledRecords_) subtractFromTotals(record);
             continue;
         }
@@ -185,17 +207,17 @@ int32_t GridModel::moveSelectedRowsLast() {
         int32_t& index = renumbered[size_t(RowOrder[size_t(p)])];
         if (index < 0) index = following++;
     }
-    // A kept record moves to a place already emptied or its own; the selected wait aside.
-    std::vector<GridRow> selected(size_t(count - kept));
+    // A kept record moves to a place already emptied or its own; the leaving wait aside.
+    std::vector<GridRow> leaving(size_t(count - kept));
     for (int32_t r = 0; r < count; ++r) {
         const int32_t index = renumbered[size_t(r)];
         if (index >= kept)
-            selected[size_t(index - kept)] = std::move(RowList[size_t(r)]);
+            leaving[size_t(index - kept)] = std::move(RowList[size_t(r)]);
         else if (index != r)
             RowList[size_t(index)] = std::move(RowList[size_t(r)]);
     }
-    std::move(selected.begin(), selected.end(), RowList.begin() + kept);
-    // The selected rows' positions follow the kept ones', each showing its own record.
+    std::move(leaving.begin(), leaving.end(), RowList.begin() + kept);
+    // The leaving rows' positions follow the kept ones', each showing its own record.
     int32_t keptAt = 0;
     int32_t current = CurrentRow;
     for (int32_t p = 0; p < count; ++p) {
@@ -207,7 +229,7 @@ int32_t GridModel::moveSelectedRowsLast() {
         RowOrder[size_t(index)] = index;
     CurrentRow = current;
     totalledRecords_ = keptTotalled;
-    ++shapeChanges_;
+    ++partChanges_;
     return count - kept;
 }
 
@@ -216,7 +238,7 @@ bool GridModel::removeLastRow() {
     RowList[size_t(LastRow)] = GridRow{};
     RowOrder[size_t(LastRow)] = 0;
     --LastRow;
-    ++shapeChanges_;
+    ++partChanges_;
     if (LastRow == -1) return Clear();
     if (CurrentRow > LastRow) CurrentRow = LastRow;
     shrinkRoom();
@@ -296,6 +318,7 @@ bool GridModel::LetRowVisible(int32_t row, bool value) {
     GridRow& r = editableRow(row);
     if (r.Visible == value) return true;
     r.Visible = value;
+    ++partChanges_;
     view_.SetScrollBars();
     return DrawGrid();
 }
@@ -309,7 +332,10 @@ bool GridModel::setRowsVisible(int32_t startingRow, const std::function<bool(int
         r.Visible = visible;
         changed = true;
     }
-    if (changed) view_.SetScrollBars();
+    if (changed) {
+        ++partChanges_;
+        view_.SetScrollBars();
+    }
     return changed;
 }
 

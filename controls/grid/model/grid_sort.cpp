@@ -211,6 +211,7 @@ bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
             col2SortType == -1 ? primary.SortOrder : col2SortType;
 
     const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
+    ++partChanges_;
     if (primary.SortOrder != lgSTNormal) {
         if (!sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder) || !sortSecondary())
             return false;

@@ -155,6 +155,8 @@ struct GridRow {
     bool GroupHeader = false;
     bool Visible = true;
     bool HeightPending = false;   // an automatic height not measured yet: Height is its least
+    bool Leaving = false;         // selected when DeleteSelected began: it is being removed
+    bool EditTarget = false;      // the open edit goes into this record
     std::vector<GridCell> Cells;  // one per column index
 };
 

@@ -2,10 +2,11 @@
 // What the grid's data model asks of the control that shows it, and the events it raises
 // through it. The control implements both; the model itself never touches a widget.
 //
-// A host's handler may delete, clear or refill the grid inside any event (grid/grid_raise.h).
-// Every member that may run one answers [[nodiscard]] whether the grid outlived it with the rows
-// and columns it had: false means the grid is gone or holds other rows, and the caller goes no
-// further (touching nothing of a grid that may be gone, the model included) and hands false up.
+// A host's handler may delete the grid inside any event, clear or refill it, sort, filter, add or
+// remove one row (activex/raise_event.h). Every member that may run one answers [[nodiscard]]
+// whether the grid outlived it with the parts it had: false means the grid is gone or its
+// positions may name other rows or columns, and the caller goes no further (touching nothing of
+// a grid that may be gone, the model included) and hands false up.
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace grid {
 enum class [[nodiscard]] Commit{
     Stored,    // stored, or there was no edit
     Refused,   // the host cancelled AfterEdit: the edit stays open
-    GridGone,  // a handler destroyed the grid, or cleared or refilled it
+    GridGone,  // a handler destroyed the grid or changed its parts: the caller goes no further
 };
 
 class GridView {

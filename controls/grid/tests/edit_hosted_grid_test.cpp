@@ -11,6 +11,7 @@
 #include "activex/text_box.h"
 #include "hook_running_grid.h"
 #include "testsupport/events.h"
+#include "testsupport/scripted_message_boxes.h"
 
 namespace grid {
 namespace {
@@ -195,6 +196,144 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
         grid = nullptr;
     }
 }
+
+// A host may change the rows in the event that ends an edit (AfterEdit of Enter) or in the one
+// of the key that starts a typed edit (KeyPress): remove one, add one, sort, remove the
+// selected. The edit goes on with its own record wherever that now stands, or ends when the
+// record is gone: what was typed goes into that record or nowhere, never into another,
+// however the user goes on.
+enum class HostChange {
+    RemoveFirst,
+    RemoveEdited,
+    RemoveLast,
+    AddFirst,
+    SortReversed,
+    DeleteSelected
+};
+
+struct MovedUnderEditCase {
+    const char* name;
+    bool typedEdit;  // the edit starts by typing (KeyPress), else by F2 and ends by Enter
+    HostChange change;
+};
+
+struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
+                              testing::RunningGridHost {
+    static constexpr int32_t kEdited = 3;  // the record "row 03", shown at position 3
+
+    RowsMovedUnderAnEdit() {
+        load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+        for (int32_t r = 0; r < 10; ++r) {
+            RowSpec row;
+            row.Item = QStringLiteral("row %1\t%2").arg(r, 2, 10, QLatin1Char('0')).arg(r);
+            row.RowData = r;
+            grid->model().AddRow(row);
+        }
+        grid->setProperty(QStringLiteral("AllowEdit"), true);
+        grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
+        host.add<QLineEdit>(QRect(10, 270, 100, 24));
+        grid->setRedraw(true);
+        EXPECT_TRUE(grid->model().RowColSet(kEdited, 0));
+        EXPECT_TRUE(grid->model().LetRowSelected(6, true));
+        grid->setFocus();
+        testsupport::processPending();
+    }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    void change(HostChange what) {
+        GridModel& m = grid->model();
+        switch (what) {
+            case HostChange::RemoveFirst:
+                EXPECT_TRUE(m.RemoveRow(0));
+                break;
+            case HostChange::RemoveEdited:
+                EXPECT_TRUE(m.RemoveRow(kEdited));
+                break;
+            case HostChange::RemoveLast:
+                EXPECT_TRUE(m.RemoveRow(m.lastRow()));
+                break;
+            case HostChange::AddFirst: {
+                RowSpec row;
+                row.Item = QStringLiteral("added\t99");
+                row.Row = 0;
+                row.RowData = 99;
+                EXPECT_GE(m.AddRow(row), 0);
+                break;
+            }
+            case HostChange::SortReversed:
+                EXPECT_TRUE(m.Sort(1, lgSTAscending));
+                break;
+            case HostChange::DeleteSelected:
+                static_cast<void>(m.DeleteSelected());
+                break;
+        }
+    }
+};
+
+TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
+    const MovedUnderEditCase& c = GetParam();
+    testsupport::ScriptedMessageBoxes boxes;
+    int raised = 0;
+    const auto hostChanges = [&] {
+        if (raised++ == 0) change(c.change);
+    };
+    if (c.typedEdit) {
+        grid->setProperty(QStringLiteral("EditTrigger"), lgAnyKey);
+        QObject::connect(grid, &LedgerGrid::KeyPress, grid, [&](int&) { hostChanges(); });
+        testsupport::typeText(focus(), QStringLiteral("7"));
+        testsupport::keyClick(focus(), Qt::Key_Return);
+    } else {
+        QObject::connect(grid, &LedgerGrid::AfterEdit, grid,
+                         [&](int32_t, int32_t, QString&, bool&) { hostChanges(); });
+        testsupport::keyClick(focus(), Qt::Key_F2);
+        testsupport::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeText(focus(), QStringLiteral("7"));
+        testsupport::keyClick(focus(), Qt::Key_Return);
+    }
+    // The user goes on: a click on another row, then the focus to another widget.
+    testsupport::mouseClick(grid, cellPoint(7, 1));
+    testsupport::mouseClick(host.widget(), QPoint(40, 280));
+    testsupport::processPending();
+
+    // Only the edit's own end raised AfterEdit: no commit of the typed text followed.
+    if (!c.typedEdit) {
+        EXPECT_EQ(raised, 1);
+    }
+    EXPECT_FALSE(grid->EditPending());
+    const GridModel& m = grid->model();
+    for (int32_t p = 0; p <= m.lastRow(); ++p) {
+        const int32_t record = m.RowData(p);
+        const QString name = m.CellText(p, 0);
+        if (record == kEdited) {
+            EXPECT_EQ(name, QStringLiteral("7")) << "position " << p;
+        } else if (record != 99) {
+            EXPECT_EQ(name, QStringLiteral("row %1").arg(record, 2, 10, QLatin1Char('0')))
+                << "position " << p << " shows " << name.toStdString();
+        }
+    }
+    for (const auto& box : boxes.shown())
+        ADD_FAILURE() << box.prompt.toStdString();
+}
+
+std::string movedUnderEditName(const ::testing::TestParamInfo<MovedUnderEditCase>& test) {
+    return test.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RowsMovedUnderAnEdit,
+    ::testing::Values(
+        MovedUnderEditCase{"AfterEdit_RemoveFirst", false, HostChange::RemoveFirst},
+        MovedUnderEditCase{"AfterEdit_RemoveEdited", false, HostChange::RemoveEdited},
+        MovedUnderEditCase{"AfterEdit_RemoveLast", false, HostChange::RemoveLast},
+        MovedUnderEditCase{"AfterEdit_AddFirst", false, HostChange::AddFirst},
+        MovedUnderEditCase{"AfterEdit_SortReversed", false, HostChange::SortReversed},
+        MovedUnderEditCase{"AfterEdit_DeleteSelected", false, HostChange::DeleteSelected},
+        MovedUnderEditCase{"KeyPress_RemoveFirst", true, HostChange::RemoveFirst},
+        MovedUnderEditCase{"KeyPress_RemoveEdited", true, HostChange::RemoveEdited},
+        MovedUnderEditCase{"KeyPress_RemoveLast", true, HostChange::RemoveLast},
+        MovedUnderEditCase{"KeyPress_AddFirst", true, HostChange::AddFirst},
+        MovedUnderEditCase{"KeyPress_SortReversed", true, HostChange::SortReversed},
+        MovedUnderEditCase{"KeyPress_DeleteSelected", true, HostChange::DeleteSelected}),
+    movedUnderEditName);
 
 }  // namespace
 }  // namespace grid

@@ -79,9 +79,9 @@ class RecordingEvents : public GridEvents {
     }
     bool record(const QString& name) {
         raised << name;
-        const uint64_t shape = model ? model->shapeChanges() : 0;
+        const uint64_t shape = model ? model->partChanges() : 0;
         if (handler) handler(name);
-        return !model || model->shapeChanges() == shape;
+        return !model || model->partChanges() == shape;
     }
     int count(const QString& name) const { return int(raised.count(name)); }
 };

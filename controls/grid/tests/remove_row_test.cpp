@@ -202,6 +202,104 @@ INSTANTIATE_TEST_SUITE_P(
                            true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A host may change the rows in the events of the removals: sort them, remove or add one,
+// filter them. The rows removed are still exactly the ones selected when DeleteSelected was
+// called, wherever the host put them, and the rows left stand in the order the host left.
+enum class RowChange {
+    SortGreatestFirst,
+    SortSmallestFirst,
+    RemoveAKeptRow,
+    RemoveASelectedRow,
+    AddARow,
+    Filter
+};
+
+struct HostChangeCase {
+    const char* name;
+    const char* event;  // the first of these the host changes the rows in
+    RowChange change;
+    const char* left;  // names left, in display order
+};
+
+class DeleteSelectedWhileTheHostChangesRows : public ::testing::TestWithParam<HostChangeCase> {};
+
+TEST_P(DeleteSelectedWhileTheHostChangesRows, RemovesExactlyTheSelectedRecords) {
+    const HostChangeCase& c = GetParam();
+    GridFixture f;
+    QStringList rows;
+    for (int r = 0; r < 10; ++r)
+        rows << QStringLiteral("r%1\t%1").arg(r);
+    f.fill({{"Name", lgString}, {"N", lgNumeric}}, rows);
+    f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
+    for (int p : {1, 3, 4, 6, 8})
+        EXPECT_TRUE(f.model.LetRowSelected(p, true));
+    EXPECT_TRUE(f.model.LetRedraw(true));
+    const auto positionOf = [&](const QString& name) {
+        return f.model.FindItem(name, 0, lgSMEqual, true, 0);
+    };
+    bool changed = false;
+    f.events.handler = [&](const QString& name) {
+        if (changed || name != QLatin1String(c.event)) return;
+        changed = true;
+        switch (c.change) {
+            case RowChange::SortGreatestFirst:
+                EXPECT_TRUE(f.model.Sort(1, lgSTAscending));
+                break;
+            case RowChange::SortSmallestFirst:
+                EXPECT_TRUE(f.model.Sort(1, lgSTAscending));
+                EXPECT_TRUE(f.model.Sort(1, lgSTDescending));
+                break;
+            case RowChange::RemoveAKeptRow:
+                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r5"))));
+                break;
+            case RowChange::RemoveASelectedRow:
+                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r6"))));
+                break;
+            case RowChange::AddARow:
+                EXPECT_GE(f.model.AddRow(RowSpec{QStringLiteral("new\t4"), 0}), 0);
+                break;
+            case RowChange::Filter:
+                EXPECT_TRUE(f.model.FilterOn(QStringLiteral("r2"), 0, lgSMEqual));
+                break;
+        }
+    };
+
+    // false: a handler changed the rows while they were removed.
+    EXPECT_FALSE(f.model.DeleteSelected());
+
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(f.column(0).join(QLatin1Char(' ')).toStdString(), c.left);
+    double total = 0;
+    for (int32_t p = 0; p <= f.model.lastRow(); ++p) {
+        ASSERT_TRUE(f.model.hasRowAt(p)) << p;
+        total += f.model.CellText(p, 1).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteSelectedWhileTheHostChangesRows,
+    ::testing::Values(
+        HostChangeCase{"sorted_greatest_first_in_selection_changed", "SelectionChanged",
+                       RowChange::SortGreatestFirst, "r9 r7 r5 r2 r0"},
+        HostChangeCase{"sorted_smallest_first_in_selection_changed", "SelectionChanged",
+                       RowChange::SortSmallestFirst, "r0 r2 r5 r7 r9"},
+        HostChangeCase{"sorted_greatest_first_in_row_count_changed", "RowCountChanged",
+                       RowChange::SortGreatestFirst, "r9 r7 r5 r2 r0"},
+        HostChangeCase{"sorted_smallest_first_in_row_count_changed", "RowCountChanged",
+                       RowChange::SortSmallestFirst, "r0 r2 r5 r7 r9"},
+        HostChangeCase{"a_kept_row_removed_in_selection_changed", "SelectionChanged",
+                       RowChange::RemoveAKeptRow, "r0 r2 r7 r9"},
+        HostChangeCase{"a_kept_row_removed_in_row_count_changed", "RowCountChanged",
+                       RowChange::RemoveAKeptRow, "r0 r2 r7 r9"},
+        HostChangeCase{"a_selected_row_removed_in_selection_changed", "SelectionChanged",
+                       RowChange::RemoveASelectedRow, "r0 r2 r5 r7 r9"},
+        HostChangeCase{"a_row_added_first_in_row_count_changed", "RowCountChanged",
+                       RowChange::AddARow, "new r0 r2 r5 r7 r9"},
+        HostChangeCase{"filtered_in_selection_changed", "SelectionChanged", RowChange::Filter,
+                       "r0 r2 r5 r7 r9"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The rows shown in another order than they were added: the positions removed are not the
 // records removed, and the totals, formats and order must follow the records.
 TEST(DeleteSelectedTest, SortedRowsKeepTheirOrderTotalsAndFormats) {
