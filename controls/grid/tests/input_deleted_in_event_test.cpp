@@ -1,7 +1,8 @@
 // A host may unload the grid from any of its event handlers (a Click that closes the window),
-// or clear it, or clear and refill it (a ColumnClick that rebuilds the list): the grid's own
-// handling must stop at the event, touch nothing of the deleted control and go on with none of
-// the rows it had, and no runtime error of its own may end the input. Input goes through the
+// clear it, clear and refill it (a ColumnClick that rebuilds the list), or change part of it:
+// remove one row, add one, sort, filter, or move the current cell. The grid's own handling must
+// stop at the event, touch nothing of the deleted control and go on with none of the rows or
+// positions it had, and no runtime error of its own may end the input. Input goes through the
 // host window, as the window system delivers it, so that what follows the event reaches
 // whatever is left.
 
@@ -29,11 +30,13 @@ struct DeletedInEvent : ::testing::Test, testing::RunningGridHost {
               {"Done", lgBoolean, 60},
               {"Act", lgButton, 50},
               {"Own", lgCustom, 60}});
-        QStringList rows;
-        for (int r = 0; r < 40; ++r)
-            rows
-                << QStringLiteral("item %1\t%2\tFalse\tgo\t%3").arg(r).arg((r * 7) % 40).arg(r % 5);
-        addRows(rows);
+        for (int32_t r = 0; r < 40; ++r) {
+            RowSpec row;
+            row.Item =
+                QStringLiteral("item %1\t%2\tFalse\tgo\t%3").arg(r).arg((r * 7) % 40).arg(r % 5);
+            row.RowData = r;  // the record's identity, whatever position shows it
+            grid->model().AddRow(row);
+        }
         grid->setProperty(QStringLiteral("AllowColumnSort"), true);
         grid->setProperty(QStringLiteral("AllowInsert"), true);
         grid->setProperty(QStringLiteral("AllowDelete"), true);
@@ -102,23 +105,91 @@ struct DeletionCase {
 };
 
 // What the host's handler does, the first time the event is raised.
-enum class HostAction { Delete, Clear, ClearAndRefill };
+enum class HostAction {
+    Delete,
+    Clear,
+    ClearAndRefill,
+    RemoveRowBeforeCurrent,
+    RemoveCurrentRow,
+    RemoveRowAfterCurrent,
+    AddRowFirst,
+    SortGreatestFirst,
+    SortSmallestFirst,
+    Filter,
+    SetRow,
+    SetCol,
+};
 constexpr int32_t kRefilledRows = 25;
+
+// What a row shows: its record's identity, whether it is shown, and its texts.
+QString rowLook(const GridModel& m, int32_t p) {
+    QStringList look{QString::number(m.RowData(p)), m.RowVisible(p) ? "shown" : "hidden"};
+    for (int32_t c = 0; c <= m.lastCol(); ++c)
+        look << m.CellText(p, c);
+    return look.join(QLatin1Char('|'));
+}
+
+QStringList rowLooks(const GridModel& m) {
+    QStringList looks;
+    for (int32_t p = 0; p <= m.lastRow(); ++p)
+        looks << rowLook(m, p);
+    return looks;
+}
 
 struct HostActsInEach : DeletedInEvent,
                         ::testing::WithParamInterface<std::tuple<DeletionCase, HostAction>> {
+    QStringList leftByHost;  // the rows as the host's handler left them
+
     void hostAction(HostAction action) {
-        if (action == HostAction::Delete) {
-            delete grid;
-            return;
+        GridModel& m = grid->model();
+        const int32_t current = std::max(m.currentRow(), 0);
+        switch (action) {
+            case HostAction::Delete:
+                delete grid;
+                return;
+            case HostAction::Clear:
+            case HostAction::ClearAndRefill:
+                nothingFollows(m.Clear());
+                if (action == HostAction::Clear) return;
+                for (int r = 0; r < kRefilledRows; ++r)
+                    m.AddRow(RowSpec{
+                        QStringLiteral("new %1\t%2\tTrue\tgo\t%3").arg(r).arg(r).arg(r % 5)});
+                grid->setRedraw(true);
+                return;
+            case HostAction::RemoveRowBeforeCurrent:
+                nothingFollows(m.RemoveRow(std::max(current - 1, 0)));
+                break;
+            case HostAction::RemoveCurrentRow:
+                nothingFollows(m.RemoveRow(current));
+                break;
+            case HostAction::RemoveRowAfterCurrent:
+                nothingFollows(m.RemoveRow(std::min(current + 1, m.lastRow())));
+                break;
+            case HostAction::AddRowFirst: {
+                RowSpec row;
+                row.Item = QStringLiteral("added\t99\tTrue\tgo\t1");
+                row.Row = 0;
+                row.RowData = 99;
+                m.AddRow(row);
+                break;
+            }
+            case HostAction::SortGreatestFirst:
+                nothingFollows(m.Sort(1, lgSTAscending));
+                break;
+            case HostAction::SortSmallestFirst:
+                nothingFollows(m.Sort(1, lgSTDescending));
+                break;
+            case HostAction::Filter:
+                nothingFollows(m.FilterOn(QStringLiteral("1"), 1, lgSMLike));
+                break;
+            case HostAction::SetRow:
+                grid->setRow(10);
+                return;
+            case HostAction::SetCol:
+                grid->setCol(1);
+                return;
         }
-        nothingFollows(grid->model().Clear());
-        if (action == HostAction::Clear) return;
-        QStringList rows;
-        for (int r = 0; r < kRefilledRows; ++r)
-            rows << QStringLiteral("new %1\t%2\tTrue\tgo\t%3").arg(r).arg(r).arg(r % 5);
-        addRows(rows);
-        grid->setRedraw(true);
+        leftByHost = rowLooks(m);
     }
 };
 
@@ -133,6 +204,18 @@ TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
         if (raised++ == 0) hostAction(action);
     });
     c.act(*this);
+    // The grid went no further with the rows the host left: it removed, added, moved or wrote
+    // none of them, but for the text typed into an open edit, which goes into the edit's own
+    // record (the one shown at the current row 2 when the edit opened), or nowhere.
+    const auto expectRowsLeftByHost = [this] {
+        if (leftByHost.isEmpty()) return;
+        QStringList left = rowLooks(grid->model());
+        for (QString& look : left)
+            if (look.startsWith(QLatin1String("2|")))
+                look.replace(QStringLiteral("|x|"), QStringLiteral("|item 2|"));
+        EXPECT_EQ(left.join(QLatin1Char('\n')).toStdString(),
+                  leftByHost.join(QLatin1Char('\n')).toStdString());
+    };
     if (action == HostAction::Delete) {
         EXPECT_EQ(raised, 1);
         EXPECT_TRUE(alive.isNull());
@@ -140,19 +223,22 @@ TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
     } else {
         EXPECT_GE(raised, 1);
         ASSERT_FALSE(alive.isNull());
-        // The grid went no further with the rows it had: it removed or added none of the host's.
+        EXPECT_LE(grid->model().Row(), grid->model().lastRow());
         if (action == HostAction::Clear) {
             EXPECT_EQ(grid->model().Rows(), 0);
-        } else {
+        } else if (action == HostAction::ClearAndRefill) {
             EXPECT_EQ(grid->model().Rows(), kRefilledRows);
             EXPECT_EQ(grid->model().CellText(0, 0), QStringLiteral("new 0"));
         }
+        expectRowsLeftByHost();
     }
-    // The host window goes on taking input, and the timers of the grid stay quiet.
+    // The host window goes on taking input, and the timers of the grid stay quiet. The input
+    // commits what may still be open: nothing of it lands in another record.
     clock.advance(200);
     testsupport::mouseClick(window(), QPoint(100, 100));
     QTest::keyClick(window()->windowHandle(), Qt::Key_Down);
     testsupport::processPending();
+    if (grid) expectRowsLeftByHost();
     for (const auto& box : boxes.shown())
         ADD_FAILURE() << box.prompt.toStdString();
 }
@@ -165,6 +251,11 @@ void rowFocus(DeletedInEvent& t) {
 }
 void columnFocus(DeletedInEvent& t) {
     t.set("FocusRectMode", lgCol);
+}
+// The character of the key (Space, Ctrl+A) opens no edit of the current cell that the input
+// after the event would then commit.
+void noTypedEdits(DeletedInEvent& t) {
+    t.set("EditTrigger", 4);
 }
 void openEditWithF2(DeletedInEvent& t) {
     t.key(Qt::Key_F2);
@@ -280,7 +371,10 @@ const DeletionCase kCases[] = {
      [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiStandard); }},
     {"SelectionChangedOfCtrlA", on(&LedgerGrid::SelectionChanged),
      [](DeletedInEvent& t) { t.key(Qt::Key_A, Qt::ControlModifier); },
-     [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiLatch); }},
+     [](DeletedInEvent& t) {
+         t.set("MultiSelect", lgMultiLatch);
+         noTypedEdits(t);
+     }},
     {"BeforeEditOfF2", on(&LedgerGrid::BeforeEdit), [](DeletedInEvent& t) { t.key(Qt::Key_F2); }},
     {"EditKeyPressOfTyping", on(&LedgerGrid::EditKeyPress), openEditWithF2},
     {"AfterEditOfEnter", on(&LedgerGrid::AfterEdit),
@@ -317,25 +411,48 @@ const DeletionCase kCases[] = {
      [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
     {"RowCheckedBySpace", on(&LedgerGrid::RowChecked),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
-     [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
+     [](DeletedInEvent& t) {
+         t.set("RowCheckBoxes", true);
+         noTypedEdits(t);
+     }},
     {"BeforeEditOfSpaceOnACheckBox", on(&LedgerGrid::BeforeEdit),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
     {"AfterEditOfSpaceOnACheckBox", on(&LedgerGrid::AfterEdit),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
     {"CellButtonClickBySpace", on(&LedgerGrid::CellButtonClick),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(3); }},
+     [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
+     [](DeletedInEvent& t) {
+         t.grid->setCol(3);
+         noTypedEdits(t);
+     }},
 };
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<DeletionCase, HostAction>>& test) {
-    static const char* const kActions[] = {"Delete", "Clear", "ClearAndRefill"};
+    static const char* const kActions[] = {"Delete",
+                                           "Clear",
+                                           "ClearAndRefill",
+                                           "RemoveRowBeforeCurrent",
+                                           "RemoveCurrentRow",
+                                           "RemoveRowAfterCurrent",
+                                           "AddRowFirst",
+                                           "SortGreatestFirst",
+                                           "SortSmallestFirst",
+                                           "Filter",
+                                           "SetRow",
+                                           "SetCol"};
     return std::string(std::get<0>(test.param).name) + "_" + kActions[int(std::get<1>(test.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, HostActsInEach,
-                         ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(HostAction::Delete, HostAction::Clear,
-                                                              HostAction::ClearAndRefill)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Events, HostActsInEach,
+    ::testing::Combine(
+        ::testing::ValuesIn(kCases),
+        ::testing::Values(HostAction::Delete, HostAction::Clear, HostAction::ClearAndRefill,
+                          HostAction::RemoveRowBeforeCurrent, HostAction::RemoveCurrentRow,
+                          HostAction::RemoveRowAfterCurrent, HostAction::AddRowFirst,
+                          HostAction::SortGreatestFirst, HostAction::SortSmallestFirst,
+                          HostAction::Filter, HostAction::SetRow, HostAction::SetCol)),
+    caseName);
 
 }  // namespace
 }  // namespace grid
