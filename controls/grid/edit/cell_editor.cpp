@@ -130,7 +130,7 @@ bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
         if (cancel) return true;
         const GridColumn& column = model_.column(colIndex);
         editColumn_ = colIndex;
-        model_.holdEditRecord(rowPos);
+        model_.hold(GridModel::Held::Edit, rowPos);
         PositionEditor();
         const GridCell& cell = model_.rowAt(rowPos).Cells.at(size_t(colIndex));
         if (column.EditControl)
@@ -292,7 +292,7 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         // Cleared first: hiding the editor moves the focus, which must not commit again.
         editPending_ = false;
         closeEditor();
-        model_.holdEditRecord(-1);
+        model_.hold(GridModel::Held::Edit, -1);
         if (changed) {
             if (IsBlankText(value)) value.clear();
             model_.storeCellText(row, colIndex, value);
@@ -343,7 +343,7 @@ void CellEditor::closeEditor() {
 void CellEditor::CancelEdit() {
     // Cleared first: moving the focus must not commit what was cancelled.
     editPending_ = false;
-    model_.holdEditRecord(-1);
+    model_.hold(GridModel::Held::Edit, -1);
     keepFocusFrom(txtEdit_);
     txtEdit_->hide();
 }

@@ -61,7 +61,7 @@ class CellEditor {
     bool EditPending() const { return editPending_; }
     // The open edit's cell, where its record and column stand now (a host's handler may have
     // moved them): row position, -1 when its record is gone; column position.
-    int32_t EditRow() const { return model_.editRecordRow(); }
+    int32_t EditRow() const { return model_.heldRow(GridModel::Held::Edit); }
     int32_t EditCol() const { return model_.ColDisplayIndex(editColumn_); }
     bool CanEdit() const;
 
@@ -131,7 +131,7 @@ class CellEditor {
     bool editPending_ = false;
     bool forcing_ = false;     // ForceCellEdit opens an edit whatever AllowEdit says
     bool committing_ = false;  // AfterEdit of the open edit is being raised
-    // The column index of the open edit; its record the model holds (GridModel::holdEditRecord).
+    // The column index of the open edit; its record the model holds (GridModel::hold).
     int32_t editColumn_ = -1;
     QPointer<QWidget> boundFormerParent_;
 };

@@ -23,9 +23,17 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
     return model_.columnAtOrNone(colPos);
 }
 
+void MouseHandler::forgetStalePositions() {
+    if (model_.partChanges() == positionsParts_) return;
+    positionsParts_ = model_.partChanges();
+    PressedHeaderCol = SwapSourceCol = DragSourceCol = ResizeCol = ResizeRow = -1;
+    if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
+}
+
 // A host's handler may delete the grid inside any event raised here: each answer that it is
 // gone ends the handling at once, nothing of the grid touched after it.
 bool MouseHandler::MouseDown(int button, int shift, double x, double y) {
+    forgetStalePositions();
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
@@ -154,6 +162,7 @@ bool MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
 }
 
 bool MouseHandler::MouseUp(int button, int shift, double x, double y) {
+    forgetStalePositions();
     if (model_.Cols() == 0) return true;
     if (env_.paint) env_.paint->MouseDown = false;
     if (button == kLeft) {

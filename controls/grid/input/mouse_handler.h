@@ -89,6 +89,9 @@ class MouseHandler {
     // Whether a drop at the point could be taken (the drag's feedback).
     bool TakesDropAt(double x, double y) const;
 
+    // The positions a gesture holds between events: column positions of the pressed, swapped
+    // and dragged header and of the sized column, the row position of the sized row. The
+    // pressed row the model holds by identity (GridModel::pressedRow).
     int32_t PressedHeaderCol = -1;
     int32_t SwapSourceCol = -1;
     int32_t DragSourceCol = -1;
@@ -99,6 +102,9 @@ class MouseHandler {
     bool DragSelecting = false;
 
   private:
+    // A host's handler that changed the rows or columns since the gesture's positions were
+    // taken ends the gesture: they may name other columns or rows now.
+    void forgetStalePositions();
     // The members that may raise an event answer [[nodiscard]] whether the grid outlived it.
     [[nodiscard]] bool pressRow(int32_t r, int32_t c, int shift, double x, double y,
                                 bool& selectionChanged);
@@ -133,6 +139,7 @@ class MouseHandler {
     MouseEvents& events_;
     EditEvents& editEvents_;
     int32_t mouseDownX_ = 0;
+    uint64_t positionsParts_ = 0;  // the model's part changes when the positions were taken
     int32_t dragStartLeft_ = 0;
 };
 

@@ -9,6 +9,7 @@ namespace grid {
 using namespace mouse;
 
 bool MouseHandler::MouseMove(int button, int shift, double x, double y) {
+    forgetStalePositions();
     model_.clearRefusedColumnMove();
     if (model_.lastRow() >= 0) {
         const int32_t c = ColFromX(model_, geometry_, x);

@@ -113,27 +113,36 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     return true;
 }
 
-void GridModel::holdEditRecord(int32_t row) {
-    const int32_t held = editRecordRow();
-    if (held >= 0) editableRow(held).EditTarget = false;
-    editHeld_ = row >= 0;
-    editSeenAt_ = row;
-    if (row >= 0) editableRow(row).EditTarget = true;
+namespace {
+
+uint8_t bitOf(GridModel::Held which) {
+    return uint8_t(1u << unsigned(which));
 }
 
-// Where it was last seen first: only a change of the rows sends it looking.
-int32_t GridModel::editRecordRow() const {
-    if (!editHeld_) return -1;
-    if (editSeenAt_ >= 0 && editSeenAt_ <= LastRow && rowAt(editSeenAt_).EditTarget)
-        return editSeenAt_;
-    editSeenAt_ = -1;
+}  // namespace
+
+void GridModel::hold(Held which, int32_t row) {
+    const int32_t before = heldRow(which);
+    if (before >= 0) editableRow(before).Holds &= uint8_t(~bitOf(which));
+    held_[size_t(which)] = {row >= 0, row};
+    if (row >= 0) editableRow(row).Holds |= bitOf(which);
+}
+
+// Where it was last seen first: only a change of the rows sends it looking, and a record
+// found gone is held no longer.
+int32_t GridModel::heldRow(Held which) const {
+    HeldRecord& h = held_[size_t(which)];
+    if (!h.held) return -1;
+    const auto holds = [&](int32_t p) { return (rowAt(p).Holds & bitOf(which)) != 0; };
+    if (h.seenAt >= 0 && h.seenAt <= LastRow && holds(h.seenAt)) return h.seenAt;
     for (int32_t p = 0; p <= LastRow; ++p) {
-        if (rowAt(p).EditTarget) {
-            editSeenAt_ = p;
-            break;
+        if (holds(p)) {
+            h.seenAt = p;
+            return p;
         }
     }
-    return editSeenAt_;
+    h = {};
+    return -1;
 }
 
 }  // namespace grid

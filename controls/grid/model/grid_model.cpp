@@ -170,14 +170,13 @@ bool GridModel::Clear() {
     columnTotals_.assign(ColumnOrder.size(), 0.0);
     totalledRecords_ = 0;
     LastRow = -1;
-    editHeld_ = false;
+    held_[0] = held_[1] = {};
     CurrentRow = -1;
     CurrentColPos = -1;
     SortPrimaryPos = -1;
     SortSecondaryPos = -1;
     MouseRow = -1;
     MouseColPos = -1;
-    PressedRow = -1;
     painted_.filledSurface = false;
     RedrawSetting = false;
     DrawEnabled = false;

@@ -185,12 +185,13 @@ class GridModel {
     // ---- The mouse (kept by the mouse handling; read by the painter and the tool tip) ----
     int32_t mouseRow() const { return MouseRow; }  // row position under the mouse, -1 none
     int32_t mouseColPos() const { return MouseColPos; }
-    int32_t pressedRow() const { return PressedRow; }  // row position of the last press
+    // Row position of the last press's record; -1 off the rows.
+    int32_t pressedRow() const { return heldRow(Held::Press); }
     void mouseOver(int32_t row, int32_t colPos) {
         MouseRow = row;
         MouseColPos = colPos;
     }
-    void mousePressedOn(int32_t row) { PressedRow = row; }
+    void mousePressedOn(int32_t row) { hold(Held::Press, row); }
 
     // ---- Redraw ----
     [[nodiscard]] bool LetRedraw(bool value);
@@ -384,13 +385,15 @@ class GridModel {
         if (CurrentRow >= row) ++CurrentRow;
     }
 
-    // ---- The record an open edit goes into, held by identity: a handler that adds, removes or
-    // sorts rows leaves it the same record, wherever it then stands ----
+    // ---- Records held by identity: the one an open edit goes into, the one the mouse pressed.
+    // A handler that adds, removes or sorts rows leaves each the same record, wherever it then
+    // stands ----
+    enum class Held : uint8_t { Edit, Press };
     // Holds the record at the position (-1 holds none).
-    void holdEditRecord(int32_t row);
+    void hold(Held which, int32_t row);
     // The position showing the held record; -1 when none is held or it is gone (removed, or
     // the grid cleared).
-    int32_t editRecordRow() const;
+    int32_t heldRow(Held which) const;
 
     // ---- Sorting, finding, filtering ----
     [[nodiscard]] bool Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
@@ -460,7 +463,6 @@ class GridModel {
     int32_t CurrentColPos = -1;  // column position
     int32_t MouseRow = -1;
     int32_t MouseColPos = -1;
-    int32_t PressedRow = -1;
     bool RedrawSetting = false;      // the Redraw property
     bool DrawEnabled = false;        // RedrawSetting unless suspended by SetRedraw
     bool RepaintPending = false;     // a paint was asked for while drawing was off
@@ -480,8 +482,12 @@ class GridModel {
     PaintedRows painted_;
 
     uint64_t partChanges_ = 0;
-    bool editHeld_ = false;            // a record is held for the open edit
-    mutable int32_t editSeenAt_ = -1;  // the position it was last found at
+    // Per Held: whether a record is held, and the position it was last found at.
+    struct HeldRecord {
+        bool held = false;
+        int32_t seenAt = -1;
+    };
+    mutable HeldRecord held_[2];
     const std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     GridView& view_;
     GridEvents& events_;

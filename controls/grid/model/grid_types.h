@@ -156,7 +156,7 @@ struct GridRow {
     bool Visible = true;
     bool HeightPending = false;   // an automatic height not measured yet: Height is its least
     bool Leaving = false;         // selected when DeleteSelected began: it is being removed
-    bool EditTarget = false;      // the open edit goes into this record
+    uint8_t Holds = 0;            // bits of what holds the record by identity (GridModel::Held)
     std::vector<GridCell> Cells;  // one per column index
 };
 

@@ -225,5 +225,31 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
                 std::is_sorted(amounts.rbegin(), amounts.rend()));
 }
 
+// A host that removes a row or moves the columns in MouseDown: the drag selection still runs
+// from the row the user pressed, wherever that now stands, and a header swap whose header the
+// host moved away ends without exchanging columns the user did not drag.
+TEST_F(GestureGrid, GesturesGoOnFromWhatWasPressedAfterTheHostMovesRowsOrColumns) {
+    GridModel& m = grid->model();
+    grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
+    QMetaObject::Connection removing =
+        QObject::connect(grid, &LedgerGrid::MouseDown, grid,
+                         [&](int&, int&, float&, float&) { EXPECT_TRUE(m.RemoveRow(0)); });
+    testsupport::mousePress(grid, cellPoint(3, 0));  // "item 3", then shown at 2
+    QObject::disconnect(removing);
+    testsupport::mouseMove(grid, cellPoint(6, 0));
+    testsupport::mouseRelease(grid, cellPoint(6, 0));
+    EXPECT_EQ(selected(), (QList<int32_t>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(m.CellText(2, 0), QStringLiteral("item 3"));
+
+    grid->setProperty(QStringLiteral("AllowColumnSwap"), true);
+    QObject::connect(grid, &LedgerGrid::MouseDown, grid, [&](int&, int&, float&, float&) {
+        EXPECT_TRUE(m.setColumnOrder({2, 0, 1}));  // Code, Name, Amount
+    });
+    testsupport::mousePress(grid, headerPoint(0));  // Name
+    testsupport::mouseMove(grid, headerPoint(1));
+    testsupport::mouseRelease(grid, headerPoint(1));
+    EXPECT_EQ(m.columnOrder(), (std::vector<int32_t>{2, 0, 1}));
+}
+
 }  // namespace
 }  // namespace grid
