@@ -57,7 +57,7 @@ bool KeyHandler::KeyDown(int& keyCode, int shift) {
     input_.LastShift = shift;
     if (model_.lastRow() < 0) return true;
     const int pressed = keyCode;
-    Move move{model_.currentRow(), model_.currentColPos()};
+    Move move;
     {
         RedrawSuspension suspended(model_);
         if (!handleKey(pressed, shift, move)) return false;
@@ -146,19 +146,19 @@ bool KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     if (model_.settings().MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
     const Commit committed = commit();
     if (committed != Commit::Stored) return committed != Commit::GridGone;
-    move.row = FindUnlockedRow(model_, key == kUp);
+    const int32_t row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
-    if ((move.row < model_.painted().first || move.row > model_.painted().lastWhole) &&
-        !(env_.scrollShown && env_.scrollShown(1)))
-        move.row = model_.currentRow();
+    if ((row >= model_.painted().first && row <= model_.painted().lastWhole) ||
+        (env_.scrollShown && env_.scrollShown(1)))
+        move.row = row;
     return true;
 }
 
 bool KeyHandler::arrowLeftRight(int key, Move& move) {
     if (!editor_.EditPending()) {
-        move.col = key == kLeft ? PrevCol(model_, model_.currentColPos(), false)
-                                : NextCol(model_, model_.currentColPos(), false);
-        input_.SavedColPos = move.col;
+        input_.SavedColPos = key == kLeft ? PrevCol(model_, model_.currentColPos(), false)
+                                          : NextCol(model_, model_.currentColPos(), false);
+        move.col = input_.SavedColPos;
         input_.LastKeyCode = 0;
         move.consumed = true;
         return true;
@@ -216,9 +216,9 @@ bool KeyHandler::homeEnd(int key, int shift, Move& move) {
     }
     if (editor_.EditPending()) return true;
     input_.LastKeyCode = key;
-    move.col = home ? NextCol(model_, model_.currentColPos(), true)
-                    : PrevCol(model_, model_.currentColPos(), true);
-    input_.SavedColPos = move.col;
+    input_.SavedColPos = home ? NextCol(model_, model_.currentColPos(), true)
+                              : PrevCol(model_, model_.currentColPos(), true);
+    move.col = input_.SavedColPos;
     const auto edge = home ? env_.scrollMin : env_.scrollMax;
     if (edge) model_.view().SBSetValue(0, edge(0));
     move.consumed = true;
@@ -323,20 +323,22 @@ bool KeyHandler::space(Move& move) {
 
 bool KeyHandler::finishMove(int key, Move& move) {
     if (key == kPageUp || key == kPageDown) return !move.repaint || model_.DrawGrid();
-    if (move.row != -1) {
-        if (move.replaceSelection && move.row != model_.currentRow()) {
+    const int32_t row = move.row.value_or(model_.currentRow());
+    const int32_t col = move.col.value_or(model_.currentColPos());
+    if (row != -1) {
+        if (move.replaceSelection && row != model_.currentRow()) {
             int32_t from = -1;
             int32_t to = -1;
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
-        if (move.row <= model_.lastRow() && !model_.RowSelected(move.row)) {
-            if (!model_.LetRowSelected(move.row, true) || !model_.events().SelectionChanged())
+        if (row <= model_.lastRow() && !model_.RowSelected(row)) {
+            if (!model_.LetRowSelected(row, true) || !model_.events().SelectionChanged())
                 return false;
             move.repaint = true;
         }
     }
     bool moved = false;
-    if (!model_.SetRowCol(move.row, move.col, true, true, &moved)) return false;
+    if (!model_.SetRowCol(row, col, true, true, &moved)) return false;
     return !(moved || move.repaint) || model_.DrawGrid();
 }
 

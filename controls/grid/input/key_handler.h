@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "grid/edit/cell_editor.h"
 #include "grid/input/input_state.h"
@@ -70,9 +71,11 @@ class KeyHandler {
     [[nodiscard]] bool KeyUp(int keyCode, int shift);
 
   private:
+    // Where the key moves the current cell; unset: where it stands when the move is made (a
+    // handler of the key's events may have moved it).
     struct Move {
-        int32_t row;
-        int32_t col;
+        std::optional<int32_t> row;
+        std::optional<int32_t> col;
         bool replaceSelection = true;
         bool repaint = false;
         bool consumed = false;

@@ -51,6 +51,9 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
         CurrentColPos = colPos;
         CurrentRow = row;
         if (!events_.RowColChanged()) return false;
+        // A handler may have moved the current cell on: that is the cell brought into view.
+        row = CurrentRow;
+        colPos = CurrentColPos;
     }
     if (scrollIntoView) {
         view_.ScrollCellIntoView(row, colPos);

@@ -102,6 +102,9 @@ struct DeletionCase {
     HostHandler connect;
     std::function<void(DeletedInEvent&)> act;
     std::function<void(DeletedInEvent&)> before = {};  // settings and steps before the handler
+    // The input moves the current cell no further after the event: a Row or col the host sets
+    // in it is where the input leaves the current cell.
+    bool hostsCellStays = false;
 };
 
 // What the host's handler does, the first time the event is raised.
@@ -224,6 +227,12 @@ TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
         EXPECT_GE(raised, 1);
         ASSERT_FALSE(alive.isNull());
         EXPECT_LE(grid->model().Row(), grid->model().lastRow());
+        if (c.hostsCellStays && action == HostAction::SetRow) {
+            EXPECT_EQ(grid->Row(), 10);
+        }
+        if (c.hostsCellStays && action == HostAction::SetCol) {
+            EXPECT_EQ(grid->col(), 1);
+        }
         if (action == HostAction::Clear) {
             EXPECT_EQ(grid->model().Rows(), 0);
         } else if (action == HostAction::ClearAndRefill) {
@@ -273,7 +282,11 @@ const DeletionCase kCases[] = {
     // Qt follows a right press with a context-menu event to the widget it picked for the press.
     {"MouseDownOfTheRightButton", on(&LedgerGrid::MouseDown),
      [](DeletedInEvent& t) { testsupport::mouseClick(t.window(), t.cell(3, 0), Qt::RightButton); }},
-    {"MouseUp", on(&LedgerGrid::MouseUp), [](DeletedInEvent& t) { click(t, t.cell(3, 0)); }},
+    {"MouseUp",
+     on(&LedgerGrid::MouseUp),
+     [](DeletedInEvent& t) { click(t, t.cell(3, 0)); },
+     {},
+     true},
     {"MouseMove", on(&LedgerGrid::MouseMove),
      [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), t.cell(4, 1)); }},
     {"MouseEnter", on(&LedgerGrid::MouseEnter),
@@ -282,8 +295,12 @@ const DeletionCase kCases[] = {
     {"MouseLeave", on(&LedgerGrid::MouseLeave),
      [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), QPoint(440, 300)); },
      [](DeletedInEvent& t) { testsupport::mouseMove(t.window(), t.cell(4, 1)); }},
-    {"Click", on(&LedgerGrid::Click), [](DeletedInEvent& t) { click(t, t.cell(3, 0)); }},
-    {"CellClick", on(&LedgerGrid::CellClick), [](DeletedInEvent& t) { click(t, t.cell(3, 1)); }},
+    {"Click", on(&LedgerGrid::Click), [](DeletedInEvent& t) { click(t, t.cell(3, 0)); }, {}, true},
+    {"CellClick",
+     on(&LedgerGrid::CellClick),
+     [](DeletedInEvent& t) { click(t, t.cell(3, 1)); },
+     {},
+     true},
     {"DblClick", on(&LedgerGrid::DblClick),
      [](DeletedInEvent& t) {
          click(t, t.cell(3, 1));
@@ -295,8 +312,11 @@ const DeletionCase kCases[] = {
      [](DeletedInEvent& t) { click(t, t.cell(4, 1)); }},
     {"CellButtonClick", on(&LedgerGrid::CellButtonClick),
      [](DeletedInEvent& t) { click(t, t.cell(4, 3)); }},
-    {"RowColChangedOfAClick", on(&LedgerGrid::RowColChanged),
-     [](DeletedInEvent& t) { click(t, t.cell(5, 0)); }},
+    {"RowColChangedOfAClick",
+     on(&LedgerGrid::RowColChanged),
+     [](DeletedInEvent& t) { click(t, t.cell(5, 0)); },
+     {},
+     true},
     {"SelectionChangedOfAClick", on(&LedgerGrid::SelectionChanged),
      [](DeletedInEvent& t) { click(t, t.cell(5, 0)); }},
     {"SortComplete", on(&LedgerGrid::SortComplete),
@@ -360,12 +380,15 @@ const DeletionCase kCases[] = {
     {"RequestRowData", on(&LedgerGrid::RequestRowData),
      [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ControlModifier); }},
     // The keyboard.
-    {"KeyDown", on(&LedgerGrid::KeyDown), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
+    {"KeyDown", on(&LedgerGrid::KeyDown), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }, {}, true},
     {"KeyPress", on(&LedgerGrid::KeyPress), [](DeletedInEvent& t) { t.key(Qt::Key_Q); },
      [](DeletedInEvent& t) { t.set("EditTrigger", 4); }},
-    {"KeyUp", on(&LedgerGrid::KeyUp), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
-    {"RowColChangedOfAnArrow", on(&LedgerGrid::RowColChanged),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Down); }},
+    {"KeyUp", on(&LedgerGrid::KeyUp), [](DeletedInEvent& t) { t.key(Qt::Key_Down); }, {}, true},
+    {"RowColChangedOfAnArrow",
+     on(&LedgerGrid::RowColChanged),
+     [](DeletedInEvent& t) { t.key(Qt::Key_Down); },
+     {},
+     true},
     {"SelectionChangedOfShiftEnd", on(&LedgerGrid::SelectionChanged),
      [](DeletedInEvent& t) { t.key(Qt::Key_End, Qt::ShiftModifier); },
      [](DeletedInEvent& t) { t.set("MultiSelect", lgMultiStandard); }},
@@ -374,7 +397,8 @@ const DeletionCase kCases[] = {
      [](DeletedInEvent& t) {
          t.set("MultiSelect", lgMultiLatch);
          noTypedEdits(t);
-     }},
+     },
+     true},
     {"BeforeEditOfF2", on(&LedgerGrid::BeforeEdit), [](DeletedInEvent& t) { t.key(Qt::Key_F2); }},
     {"EditKeyPressOfTyping", on(&LedgerGrid::EditKeyPress), openEditWithF2},
     {"AfterEditOfEnter", on(&LedgerGrid::AfterEdit),
