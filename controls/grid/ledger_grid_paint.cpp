@@ -114,7 +114,7 @@ void LedgerGrid::CalcMetrics() {
     in.columnHeaderLines = look_.ColumnHeaderLines;
     in.columnHeaderSmall = look_.ColumnHeaderSmall;
     in.minRowHeightPixels = scaleToPixelsX(look_.MinRowHeight, model_.settings().ScaleUnits);
-    in.minVerticalOffset = look_.MinVerticalOffset;
+    in.minVerticalOffset = look_.verticalOffset();
     in.displayEllipsis = look_.DisplayEllipsis;
     const MetricsResult result = ComputeMetrics(in);
     paintState_.Metrics = result.metrics;
@@ -180,8 +180,8 @@ std::optional<int32_t> LedgerGrid::MeasureRowHeight(int32_t row) {
         tallest = std::max(tallest, rect.bottom);
     }
     dc.SelectObject(old);
-    const int32_t oneLine = model_.defaultRowHeight() - 2 * look_.MinVerticalOffset - 2;
-    return AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.MinVerticalOffset);
+    const int32_t oneLine = model_.defaultRowHeight() - 2 * look_.verticalOffset() - 2;
+    return AutoRowPixelHeight(tallest, oneLine, look_.MaxLineCount, look_.verticalOffset());
 }
 
 void LedgerGrid::ApplyTheme() {

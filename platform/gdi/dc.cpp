@@ -428,15 +428,24 @@ void DC::strokeThin(std::span<const POINT> points) {
     }
 }
 
+// The pen's reach around the points is computed wide: a pen as wide as an int goes reaches
+// past what an int holds, and only the part on the surface is kept.
 void DC::strokeWide(std::span<const POINT> points, bool closed) {
-    const int w = state_.pen.width;
-    QRect box;
+    const int64_t w = state_.pen.width;
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
     QPolygonF path;
     for (const POINT& p : points) {
-        box |= QRect(p.x, p.y, 1, 1);
+        left = std::min<int64_t>(left, p.x);
+        top = std::min<int64_t>(top, p.y);
+        right = std::max<int64_t>(right, p.x);
+        bottom = std::max<int64_t>(bottom, p.y);
         path << QPointF(p.x + 0.5, p.y + 0.5);
     }
-    box = box.adjusted(-w, -w, w, w) & bounds();
+    const QRect surface = bounds();
+    const QRect box(QPoint(int(std::max<int64_t>(left - w, surface.left())),
+                           int(std::max<int64_t>(top - w, surface.top()))),
+                    QPoint(int(std::min<int64_t>(right + w, surface.right())),
+                           int(std::min<int64_t>(bottom + w, surface.bottom()))));
     if (box.isEmpty()) return;
     QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
@@ -444,7 +453,7 @@ void DC::strokeWide(std::span<const POINT> points, bool closed) {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.translate(-box.left(), -box.top());
-        painter.setPen(QPen(Qt::black, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(Qt::black, qreal(w), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         if (closed)
             painter.drawPolygon(path);

@@ -56,7 +56,7 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                  [&grid] { return grid.scrollBars().AutoScrolled(); },
                  // The text height the metrics measured, as the default row height has it.
                  [&grid] {
-                     return 2 * grid.look().MinVerticalOffset +
+                     return 2 * grid.look().verticalOffset() +
                             grid.paintState().Metrics.HeaderTextHeight + 2;
                  },
                  &grid.paintState(),
@@ -78,7 +78,7 @@ void GridInteraction::sync() {
     editSettings_.EditMove = look.EditMove;
     editSettings_.ForeColorEdit = look.ForeColorEdit;
     editSettings_.BackColorEdit = look.BackColorEdit;
-    editSettings_.GridLineWidth = look.GridLineWidth;
+    editSettings_.GridLineWidth = look.lineWidth();
     editSettings_.BorderStyle = grid_.BorderStyle();
     editSettings_.Font = grid_.Font();
     keySettings_.EditTrigger = look.EditTrigger;

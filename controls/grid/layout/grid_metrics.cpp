@@ -1,5 +1,8 @@
 #include "grid/layout/grid_metrics.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "runtime/convert.h"
 
 namespace grid {
@@ -35,7 +38,9 @@ MetricsResult ComputeMetrics(const MetricsInput& in) {
                                      in.columnHeaderLines, in.columnHeaderSmall);
     int32_t row = in.minRowHeightPixels;
     if (row < m.HeaderTextHeight) row = m.HeaderTextHeight;
-    out.defaultRowHeight = row + 2 * in.minVerticalOffset + 2;
+    // Computed wide: an absurd offset makes the tallest row an int holds, not a wrapped one.
+    out.defaultRowHeight = int32_t(std::clamp<int64_t>(
+        int64_t(row) + 2 * int64_t(in.minVerticalOffset) + 2, INT32_MIN, INT32_MAX));
     m.TextFlags = in.displayEllipsis ? kWordEllipsis : 0;
     return out;
 }

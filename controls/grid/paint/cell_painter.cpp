@@ -93,7 +93,7 @@ void GridPainter::paintCell(const CellJob& job) {
                          IsFlagSet(rowflag::Checked, row.Flags));
         if (mt.HasImages && row.Image != 0) {
             const int iy =
-                y + (look_.CenterRowImage ? (h - mt.ImageHeight) / 2 : look_.MinVerticalOffset);
+                y + (look_.CenterRowImage ? (h - mt.ImageHeight) / 2 : look_.verticalOffset());
             try {
                 drawImage(row.Image, W + mt.ImageLeft, iy, job.selected);
             } catch (const rt::RuntimeError&) {
@@ -157,7 +157,7 @@ void GridPainter::paintCell(const CellJob& job) {
         gdi::RECT wrapped{0, 0, available, h};
         DrawString(dc_, text, wrapped, gdi::DT_CALCRECT | gdi::DT_WORDBREAK, textFlags());
         image = wrapped.bottom > mt.HeaderTextHeight ? look_.ExpandRowImage : 0;
-        T.top += look_.MinVerticalOffset;
+        T.top += look_.verticalOffset();
     }
 
     // 8. Picture or image.
@@ -184,11 +184,11 @@ void GridPainter::paintCell(const CellJob& job) {
         switch (col.ImageAlignment) {
             case lgAlignLeftTop:
             case lgAlignCenterTop:
-                yo = look_.MinVerticalOffset;
+                yo = look_.verticalOffset();
                 T.left += jw;
                 break;
             case lgAlignRightTop:
-                yo = look_.MinVerticalOffset;
+                yo = look_.verticalOffset();
                 T.right -= jw;
                 break;
             case lgAlignLeftCenter:
@@ -196,7 +196,7 @@ void GridPainter::paintCell(const CellJob& job) {
                 T.left += jw;
                 break;
             case lgAlignCenterCenter:
-                yo = (h - mt.ImageHeight - look_.MinVerticalOffset) / 2;
+                yo = (h - mt.ImageHeight - look_.verticalOffset()) / 2;
                 T.right += (T.right - jw) / 2;
                 break;
             case lgAlignRightCenter:
@@ -205,11 +205,11 @@ void GridPainter::paintCell(const CellJob& job) {
                 break;
             case lgAlignLeftBottom:
             case lgAlignCenterBottom:
-                yo = h - mt.ImageHeight - look_.MinVerticalOffset;
+                yo = h - mt.ImageHeight - look_.verticalOffset();
                 T.left += jw;
                 break;
             case lgAlignRightBottom:
-                yo = h - mt.ImageHeight - look_.MinVerticalOffset;
+                yo = h - mt.ImageHeight - look_.verticalOffset();
                 T.right -= jw;
                 break;
             default:

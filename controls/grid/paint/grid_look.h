@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -30,7 +31,18 @@ enum lgFocusRectModeEnum : int32_t { lgFRMNone = 0, lgRow = 1, lgCol = 2 };
 enum lgFocusRectStyleEnum : int32_t { lgFRLight = 0, lgFRHeavy = 1, lgFRMedium = 2 };
 enum lgFocusRowHighlightStyle : int32_t { Solid = 0, Gradient_V = 1, Gradient_H = 2 };
 
+// The largest pixel measure a window can show (Qt's largest widget).
+constexpr int32_t kLargestPixels = 16777215;
+
 struct GridLook {
+    // Two Longs a host may set to anything, as the painter, the editor and the layout use them:
+    // kept within what a window can show, so that no sum of a few of them passes what an int
+    // holds. The properties themselves keep what was set.
+    int32_t lineWidth() const { return std::clamp(GridLineWidth, -kLargestPixels, kLargestPixels); }
+    int32_t verticalOffset() const {
+        return std::clamp(MinVerticalOffset, -kLargestPixels, kLargestPixels);
+    }
+
     // Colours.
     uint32_t BackColorBkg = 0x8000000C;
     uint32_t BackColorSel = 0x8000000D;

@@ -136,7 +136,7 @@ std::optional<int32_t> GridPainter::Paint(bool hideFocus) {
     int32_t y = mt.HeaderBottom;
     int32_t p = first;
     bool ranOut = true;
-    const int32_t lineWidth = look_.GridLineWidth;
+    const int32_t lineWidth = look_.lineWidth();
     const int32_t separator = ShiftColor(rowNumberColour(), -40);
     for (; p <= m_.lastRow(); ++p) {
         const GridRow& r = m_.rowAt(p);
@@ -269,7 +269,7 @@ void GridPainter::paintTotals(int32_t y, int32_t right) {
     const gdi::Font old = dc_.SelectObject(look_.Font);
     DrawLook(dc_, {0, y + 1, right, y + rowHeight + 1}, look_.ThemeStyle, 1, LookForm::Totals,
              colors_);
-    GridDrawLine(dc_, 0, y, right, y, rgb(look_.ForeColorHdr), look_.GridLineWidth);
+    GridDrawLine(dc_, 0, y, right, y, rgb(look_.ForeColorHdr), look_.lineWidth());
     int32_t x = st_.RowNumberWidth;
     for (int32_t c = 0; c <= m_.lastCol(); ++c) {
         const int32_t k = m_.columnAt(c);
@@ -287,7 +287,7 @@ void GridPainter::paintTotals(int32_t y, int32_t right) {
 
 void GridPainter::paintVerticalLines(int32_t bottom) {
     const int32_t top = st_.Metrics.HeaderBottom;
-    const int32_t width = look_.GridLineWidth;
+    const int32_t width = look_.lineWidth();
     int32_t x = st_.RowNumberWidth;
     bool doubleNext = false;
     for (int32_t c = 0; c <= m_.lastCol(); ++c) {

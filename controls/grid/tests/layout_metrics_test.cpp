@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "grid/layout/grid_metrics.h"
 
 namespace grid {
@@ -41,6 +43,26 @@ TEST(GridMetrics, RowHeightIsTheLargerOfMinimumAndHeaderTextPlusOffsets) {
     EXPECT_EQ(ComputeMetrics(in).defaultRowHeight, 13 + 4 + 2);
     in.minRowHeightPixels = 30;
     EXPECT_EQ(ComputeMetrics(in).defaultRowHeight, 30 + 4 + 2);
+}
+
+// Figures no window can show (a minimum row height or an offset as large as a Long goes):
+// the row height is the tallest or lowest an int holds, not one wrapped round.
+TEST(GridMetrics, RowHeightStopsAtWhatAnIntHolds) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t minRowHeightPixels, minVerticalOffset, rowHeight;
+    };
+    for (const Case c :
+         {Case{0, kMax, kMax}, Case{0, kMax / 2, kMax}, Case{kMax, 2, kMax},
+          Case{kMax - 4, 2, kMax}, Case{0, kMin, kMin}, Case{0, kMin / 2, kMin + 15}}) {
+        MetricsInput in;
+        in.headerTextHeight = 13;
+        in.minRowHeightPixels = c.minRowHeightPixels;
+        in.minVerticalOffset = c.minVerticalOffset;
+        EXPECT_EQ(ComputeMetrics(in).defaultRowHeight, c.rowHeight)
+            << c.minRowHeightPixels << " " << c.minVerticalOffset;
+    }
 }
 
 TEST(GridMetrics, CheckBoxAndImageOffsets) {

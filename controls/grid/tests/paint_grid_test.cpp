@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <limits>
 
 #include "activex/font.h"
 #include "gdi/color.h"
@@ -227,6 +228,47 @@ TEST_F(PaintTest, RequestRowDataWhenTheEndOfTheDataIsInView) {
     spy.clear();
     paint();
     EXPECT_EQ(spy.count(), 0);
+}
+
+// Line widths and text offsets a Long may hold but no window can show: the lines cover what
+// they reach, the rows grow as far as a window goes, and painting, measuring word-wrapped rows
+// and placing an open editor compute nothing past what an int holds.
+TEST_F(PaintTest, AbsurdLineWidthsAndOffsetsPaintWithinWhatAnIntHolds) {
+    columns({{100, lgString}, {100, lgString}});
+    rows({"a b c d\tx", "e f\ty", "g\tz"});
+    m.setSetting(&GridSettings::FreezeAtCol, 0);  // a double line after the first column
+    m.setSetting(&GridSettings::AllowWordWrap, true);
+    m.LetColWordWrap(0, true);
+    grid->setProperty("AllowEdit", true);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    for (const int32_t width : {kMax, kMax - 1, kMin}) {
+        SCOPED_TRACE(width);
+        look.GridLineWidth = width;
+        const QImage& image = paint();
+        if (width > 0) {
+            EXPECT_EQ(pixelAt(image, 50, rowMid(0)), kGridColour);
+            EXPECT_EQ(pixelAt(image, 150, rowMid(1)), kGridColour);
+        }
+        grid->ForceCellEdit(1, 1);
+        EXPECT_TRUE(grid->EditPending());
+        EXPECT_EQ(grid->commitEdit(false), Commit::Stored);
+    }
+    look.GridLineWidth = 1;
+    for (const int32_t offset : {kMax, kMax / 2, kMin / 2, kMin}) {
+        SCOPED_TRACE(offset);
+        look.MinVerticalOffset = offset;
+        paint();
+        if (offset > 0) {
+            EXPECT_GT(m.defaultRowHeight(), 2 * kLargestPixels);
+        }
+        EXPECT_TRUE(m.LetRowHeightsAutomatic(0));
+        EXPECT_GE(m.RowHeight(0), 0);
+        grid->ForceCellEdit(2, 0);
+        EXPECT_EQ(grid->commitEdit(false), Commit::Stored);
+        m.AddRow(RowSpec{QStringLiteral("h\tw")});
+        paint();
+    }
 }
 
 TEST_F(PaintTest, RowNumberColumnFitsTheLastNumber) {

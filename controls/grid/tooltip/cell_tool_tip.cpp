@@ -157,7 +157,7 @@ void CellToolTip::ShowToolTip(int32_t row, int32_t colPos) {
     metrics.rowIndent = figures.TextLeft;
     metrics.imageWidth = figures.ImageWidth;
     metrics.lineHeight = gdi::GetTextExtentPoint32(dc, u"ABCDWXYZ").cy;
-    metrics.minVerticalOffset = grid_.look().MinVerticalOffset;
+    metrics.minVerticalOffset = grid_.look().verticalOffset();
     metrics.expandRowImage = grid_.look().ExpandRowImage;
     metrics.allowWordWrap = model.settings().AllowWordWrap;
     metrics.gridOnScreen = wnd::GetWindowRect(&grid_).topLeft();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "gdi/dc.h"
 #include "testsupport/image_probe.h"
@@ -141,6 +142,24 @@ TEST_F(DcTest, LinesAndFiguresFarOutsideTheSurfaceDrawOnlyWhatShows) {
     dc.MoveToEx(-far, 2);
     dc.LineTo(far, 2);
     EXPECT_EQ(row(2), "########");
+}
+
+// A pen as wide as an int goes covers everything it reaches, near the surface or far from it:
+// its reach is not computed in an int.
+TEST_F(DcTest, PensAsWideAsAnIntGoesCoverWhatTheyReach) {
+    constexpr int widest = std::numeric_limits<int>::max();
+    dc.SelectObject(CreatePen(PS_SOLID, widest, kBlack));
+    dc.MoveToEx(0, 2);
+    dc.LineTo(7, 2);
+    EXPECT_EQ(art(), "########\n########\n########\n########\n########\n########");
+
+    QImage beside = testsupport::blankImage(8, 6, kWhite);
+    DC far(beside);
+    far.SelectObject(CreatePen(PS_SOLID, widest, kBlack));
+    far.MoveToEx(1'000'000'000, 3);
+    far.LineTo(1'000'000'005, 3);
+    EXPECT_EQ(pixelArt(beside, beside.rect(), kLegend).join('\n').toStdString(),
+              "########\n########\n########\n########\n########\n########");
 }
 
 TEST_F(DcTest, XorTwiceRestoresThePicture) {
