@@ -101,6 +101,84 @@ TEST(PlainHostedGridOfSixty, ClearingInBeforeDeleteEndsTheKeysWork) {
     EXPECT_EQ(h.grid->model().Rows(), 0);
 }
 
+// A host that sorts in the events of DeleteSelected, either way: the rows left are exactly the
+// unselected ones, each position shows a row, and the closing paint throws nothing out of the
+// grid (here it would end the process).
+TEST(PlainHostedGridOfTen, DeleteSelectedKeepsTheUnselectedRowsWhateverTheHostSorts) {
+    struct Case {
+        const char* event;
+        int32_t sortType;
+    };
+    for (const Case c :
+         {Case{"SelectionChanged", lgSTAscending}, Case{"SelectionChanged", lgSTDescending},
+          Case{"RowCountChanged", lgSTAscending}, Case{"RowCountChanged", lgSTDescending}}) {
+        SCOPED_TRACE(std::string(c.event) + " " + std::to_string(c.sortType));
+        testing::RunningGridHost h;
+        h.load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+        for (int32_t r = 0; r < 10; ++r)
+            h.grid->model().AddRow(RowSpec{QStringLiteral("row %1\t%2").arg(r).arg(r)});
+        h.grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
+        h.grid->setRedraw(true);
+        for (int32_t r : {1, 2, 5, 6, 9})
+            EXPECT_TRUE(h.grid->model().LetRowSelected(r, true));
+        testsupport::processPending();
+        bool sorted = false;
+        const auto sortOnce = [&] {
+            if (!sorted) nothingFollows(h.grid->model().Sort(1, c.sortType));
+            sorted = true;
+        };
+        if (QLatin1String(c.event) == QLatin1String("SelectionChanged"))
+            QObject::connect(h.grid, &LedgerGrid::SelectionChanged, h.grid, sortOnce);
+        else
+            QObject::connect(h.grid, &LedgerGrid::RowCountChanged, h.grid, sortOnce);
+
+        EXPECT_FALSE(h.grid->model().DeleteSelected());
+        testsupport::processPending();
+
+        EXPECT_TRUE(sorted);
+        QStringList left;
+        for (int32_t p = 0; p <= h.grid->model().lastRow(); ++p)
+            left << h.grid->model().CellText(p, 0);
+        left.sort();
+        EXPECT_EQ(left.join(QLatin1Char(',')).toStdString(), "row 0,row 3,row 4,row 7,row 8");
+    }
+}
+
+// F2 on the row showing "row 03", 7, Return, while the host removes the first row in
+// AfterEdit; then a click on another row. The 7 is in row 03's record and in no other.
+TEST(PlainHostedGridOfTen, AnEditEndedWhileTheHostRemovesARowStaysInItsRecord) {
+    testing::RunningGridHost h;
+    h.load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+    for (int32_t r = 0; r < 10; ++r)
+        h.grid->model().AddRow(
+            RowSpec{QStringLiteral("row %1\t%2").arg(r, 2, 10, QLatin1Char('0')).arg(r)});
+    h.grid->setProperty(QStringLiteral("AllowEdit"), true);
+    h.grid->setRedraw(true);
+    h.grid->setRow(3);
+    h.grid->setCol(0);
+    h.grid->setFocus();
+    testsupport::processPending();
+    int afterEdits = 0;
+    QObject::connect(h.grid, &LedgerGrid::AfterEdit, h.grid,
+                     [&](int32_t, int32_t, QString&, bool&) {
+                         if (afterEdits++ == 0) nothingFollows(h.grid->model().RemoveRow(0));
+                     });
+    testsupport::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    testsupport::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(QApplication::focusWidget(), QStringLiteral("7"));
+    testsupport::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    testsupport::mouseClick(h.grid, h.cellPoint(6, 1));
+    testsupport::processPending();
+
+    EXPECT_EQ(afterEdits, 1);
+    EXPECT_FALSE(h.grid->EditPending());
+    QStringList names;
+    for (int32_t p = 0; p <= h.grid->model().lastRow(); ++p)
+        names << h.grid->model().CellText(p, 0);
+    EXPECT_EQ(names.join(QLatin1Char(',')).toStdString(),
+              "row 01,row 02,7,row 04,row 05,row 06,row 07,row 08,row 09");
+}
+
 }  // namespace
 }  // namespace grid
 
