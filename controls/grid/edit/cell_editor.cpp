@@ -300,9 +300,9 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
                 model_.setCellFlag(row, colIndex, cellflag::Changed, true);
-            if (!model_.DisplayChange() || !asItWas) return Commit::GridGone;
+            if (!model_.DisplayChange()) return Commit::GridGone;
         }
-        if (allowMove) {
+        if (allowMove && asItWas) {
             int32_t current = model_.currentRow();
             int32_t colPos = model_.currentColPos();
             if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
@@ -314,7 +314,8 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             if (!model_.moveCurrentAfterEdit(current, colPos)) return Commit::GridGone;
         }
     }
-    return model_.DrawGrid() ? Commit::Stored : Commit::GridGone;
+    // Shown at once, also when the handlers changed the rows: nothing else follows then.
+    return model_.DrawGrid() && asItWas ? Commit::Stored : Commit::GridGone;
 }
 
 void CellEditor::keepFocusFrom(QWidget* editor) {

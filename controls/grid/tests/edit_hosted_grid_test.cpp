@@ -288,6 +288,8 @@ TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
         testsupport::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
         testsupport::typeText(focus(), QStringLiteral("7"));
         testsupport::keyClick(focus(), Qt::Key_Return);
+        // What was stored is shown at once.
+        EXPECT_FALSE(grid->model().repaintPending());
     }
     // The user goes on: a click on another row, then the focus to another widget.
     testsupport::mouseClick(grid, cellPoint(7, 1));
