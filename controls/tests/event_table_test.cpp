@@ -1,0 +1,252 @@
+// The table of every event of every control crossed with every host action that applies to
+// the control. In each case a plain host connects a handler to the event that performs the
+// action in the first raise, and the trigger raises the event. Then the control, if its host
+// left it, must be sound: no runtime error, no message box, no sanitizer report; it went on
+// only with what the host left (the same changes it makes with no handler, each to the same
+// part by identity); what it holds names parts that exist; and it takes further input and
+// repaints.
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <map>
+
+#include "control_table.h"
+#include "event_probe.h"
+#include "forms/msgbox.h"
+#include "runtime/unhandled_error.h"
+
+namespace event_table {
+namespace {
+
+// Runtime errors that left the control's code for Qt's, and message boxes, while it lives: in a
+// plain host the first would end the program, and no box of the control's own belongs here.
+class ErrorsSeen final : public forms::MessageBoxService {
+  public:
+    ErrorsSeen() {
+        rt::setUnhandledErrorReport([this](const rt::RuntimeError& error) {
+            errors_ << QStringLiteral("runtime error %1: %2")
+                           .arg(error.number())
+                           .arg(error.description());
+        });
+        forms::setMessageBoxService(this);
+    }
+    ~ErrorsSeen() override {
+        forms::setMessageBoxService(nullptr);
+        rt::setUnhandledErrorReport({});
+    }
+    ErrorsSeen(const ErrorsSeen&) = delete;
+    ErrorsSeen& operator=(const ErrorsSeen&) = delete;
+
+    int messageBox(const forms::MessageBoxRequest& request) override {
+        errors_ << QStringLiteral("message box: ") + request.prompt;
+        return forms::vbOK;
+    }
+    std::optional<QString> inputBox(const forms::InputBoxRequest& request) override {
+        errors_ << QStringLiteral("input box: ") + request.prompt;
+        return std::nullopt;
+    }
+    void beep() override {}
+
+    void expectNone() const {
+        for (const QString& error : errors_)
+            ADD_FAILURE() << error.toStdString();
+    }
+
+  private:
+    QStringList errors_;
+};
+
+std::unique_ptr<Stage> setUp(const ControlTable& table, const Trigger& trigger) {
+    std::unique_ptr<Stage> stage = table.stage();
+    if (!trigger.shownByTheTrigger) stage->showControl();
+    if (trigger.before) trigger.before(*stage);
+    return stage;
+}
+
+void listen(EventProbe& probe, Stage& stage, const Trigger& trigger) {
+    if (trigger.event == kHostWindowMove) {
+        stage.window().onMove = [&probe] { probe.onEvent(); };
+    } else if (trigger.event == kHostWindowStateChange) {
+        stage.window().onStateChange = [&probe] { probe.onEvent(); };
+    } else {
+        ASSERT_TRUE(probe.listenTo(stage.control(), QByteArray::fromStdString(trigger.event)))
+            << "no event " << trigger.event;
+    }
+}
+
+Parts partsOf(Stage& stage) {
+    try {
+        return stage.parts();
+    } catch (const rt::RuntimeError& error) {
+        ADD_FAILURE() << "reading its parts: runtime error " << error.number();
+        return {};
+    }
+}
+
+// The same trigger with a handler that does nothing: whether it raises the event, and what it
+// changes of the parts on its own.
+struct Reference {
+    int raised = 0;
+    PartChanges fired;
+    PartChanges afterInput;
+    bool movesCurrentAfterTheEvent = false;  // the trigger's own input moves it further
+};
+
+Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
+    SCOPED_TRACE("the trigger with a handler that does nothing");
+    const ErrorsSeen errors;
+    Reference reference;
+    std::unique_ptr<Stage> stage = setUp(table, trigger);
+    QString currentAtTheEvent;
+    EventProbe probe([&] { currentAtTheEvent = stage->current(); });
+    listen(probe, *stage, trigger);
+    const Parts start = partsOf(*stage);
+    trigger.fire(*stage);
+    reference.raised = probe.raised();
+    reference.movesCurrentAfterTheEvent = stage->current() != currentAtTheEvent;
+    reference.fired = changesBetween(start, partsOf(*stage));
+    stage->goOn();
+    reference.afterInput = changesBetween(start, partsOf(*stage));
+    errors.expectNone();
+    return reference;
+}
+
+const Reference& referenceOf(const ControlTable& table, const Trigger& trigger) {
+    static std::map<std::string, Reference> known;
+    const std::string key = table.control + "." + trigger.name();
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(key, referenceRun(table, trigger)).first;
+    return it->second;
+}
+
+void expectKept(Stage& stage, HostAction action, const Parts& left, const PartChanges& allowed,
+                bool exact) {
+    ax::UserControl* control = stage.control();
+    if (!control) return;
+    const QStringList beyond = changesBeyond(left, partsOf(stage), allowed, exact);
+    EXPECT_TRUE(beyond.isEmpty()) << "of the parts its host left, the control "
+                                  << beyond.join(QStringLiteral("; ")).toStdString();
+    if (action == HostAction::Hide) {
+        EXPECT_TRUE(control->isHidden()) << "it showed itself";
+    }
+    if (action == HostAction::Disable) {
+        EXPECT_FALSE(control->isEnabled()) << "it enabled itself";
+    }
+    stage.expectSound();
+}
+
+struct Case {
+    const ControlTable* table;
+    const Trigger* trigger;
+    HostAction action;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.table->control << " " << c.trigger->name() << " " << nameOf(c.action);
+}
+
+struct HostActsInEachEvent : ::testing::TestWithParam<Case> {};
+
+TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
+    const auto& [table, trigger, action] = GetParam();
+    const Reference& reference = referenceOf(*table, *trigger);
+    ASSERT_GE(reference.raised, 1) << "the trigger raises no " << trigger->event;
+
+    const ErrorsSeen errors;
+    std::unique_ptr<Stage> stage = setUp(*table, *trigger);
+    const QPointer<ax::UserControl> alive(stage->control());
+    Parts left;
+    QString currentSetByHost;
+    EventProbe probe([&, action = action] {
+        stage->act(action);
+        if (!alive) return;
+        left = partsOf(*stage);
+        if (kindOf(action) == ActionKind::CurrentSet) currentSetByHost = stage->current();
+    });
+    listen(probe, *stage, *trigger);
+    trigger->fire(*stage);
+    if (action == HostAction::Delete) {
+        EXPECT_EQ(probe.raised(), 1) << "raised again after its host deleted it";
+        EXPECT_TRUE(alive.isNull());
+    } else {
+        EXPECT_GE(probe.raised(), 1);
+    }
+    if (trigger->expectDone) trigger->expectDone(*stage, action);
+    {
+        SCOPED_TRACE("after the trigger");
+        expectKept(*stage, action, left, reference.fired, replacesEveryPart(action));
+        // Where the trigger's input moves nothing further after the event, what the host set
+        // stays set.
+        if (alive && !currentSetByHost.isEmpty() && !reference.movesCurrentAfterTheEvent) {
+            EXPECT_EQ(stage->current().toStdString(), currentSetByHost.toStdString())
+                << "the control undid what its host set";
+        }
+    }
+    stage->goOn();
+    {
+        SCOPED_TRACE("after further input");
+        expectKept(*stage, action, left, reference.afterInput, false);
+    }
+    errors.expectNone();
+}
+
+// Every trigger of the control crossed with every action of the kind that applies to it.
+std::vector<Case> casesOf(const std::string& control, ActionKind kind) {
+    std::vector<Case> cases;
+    for (const ControlTable* table : everyControl()) {
+        if (table->control != control) continue;
+        for (const Trigger& trigger : table->triggers)
+            for (HostAction action : table->actions)
+                if (kindOf(action) == kind) cases.push_back({table, &trigger, action});
+    }
+    return cases;
+}
+
+std::string nameOfCase(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.trigger->name() + "_" + nameOf(info.param.action);
+}
+
+// One suite for each control and kind of action, "LedgerGrid_PartsRemoved": its cases run in
+// one process, which runs each trigger's reference once for all of them.
+#define EVENT_TABLE_CASES(control, kind)                                               \
+    INSTANTIATE_TEST_SUITE_P(control##_##kind, HostActsInEachEvent,                    \
+                             ::testing::ValuesIn(casesOf(#control, ActionKind::kind)), \
+                             nameOfCase);
+#define EVENT_TABLE_CONTROL(control)            \
+    EVENT_TABLE_CASES(control, ControlGone)     \
+    EVENT_TABLE_CASES(control, PartsRemoved)    \
+    EVENT_TABLE_CASES(control, PartsRearranged) \
+    EVENT_TABLE_CASES(control, CurrentSet)      \
+    EVENT_TABLE_CASES(control, WindowChanged)
+EVENT_TABLE_CONTROL(StyledButton)
+EVENT_TABLE_CONTROL(XP_ProgressBar)
+EVENT_TABLE_CONTROL(LedgerGrid)
+EVENT_TABLE_CONTROL(RibbonBar)
+EVENT_TABLE_CONTROL(ExplorerBar)
+EVENT_TABLE_CONTROL(TabDeck)
+
+TEST(EventTable, EveryEventOfEveryControlHasATrigger) {
+    QStringList missing, unknown;
+    for (const ControlTable* table : everyControl()) {
+        const QByteArrayList events = eventsOf(*table->meta);
+        const QString control = QString::fromStdString(table->control);
+        for (const QByteArray& event : events) {
+            const bool triggered =
+                std::any_of(table->triggers.begin(), table->triggers.end(),
+                            [&](const Trigger& t) { return t.event == event.toStdString(); });
+            if (!triggered) missing << control + QLatin1Char('.') + QString::fromLatin1(event);
+        }
+        for (const Trigger& t : table->triggers)
+            if (!events.contains(QByteArray::fromStdString(t.event)) &&
+                t.event != kHostWindowMove && t.event != kHostWindowStateChange)
+                unknown << control + QLatin1Char('.') + QString::fromStdString(t.name());
+    }
+    EXPECT_TRUE(missing.isEmpty())
+        << "events with no trigger: " << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unknown.isEmpty())
+        << "triggers of no event: " << unknown.join(QStringLiteral(", ")).toStdString();
+}
+
+}  // namespace
+}  // namespace event_table
