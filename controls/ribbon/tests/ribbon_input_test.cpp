@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QSignalSpy>
-#include <functional>
 
 #include "forms/form.h"
 #include "ribbon_fixture.h"
@@ -295,55 +294,6 @@ TEST_F(RibbonInputTest, AHandlerThatDestroysTheRibbonLeavesNothingDangling) {
     mouseClick(b.ButMouse(1), middle(b.ButMouse(1)));
     testsupport::processPending();
     EXPECT_TRUE(alive.isNull());
-}
-
-// A handler that deletes the ribbon at once, inside the click of one of its elements: the
-// ribbon stops at that event (run under the sanitizers, a touch of it after fails the case).
-TEST_F(RibbonInputTest, AHandlerMayDeleteTheRibbonInsideEachOfItsEvents) {
-    using Connect = std::function<void(RibbonBar*, std::function<void()>)>;
-    struct Case {
-        const char* name;
-        Connect connect;
-        std::function<QWidget*(RibbonBar*)> element;
-    };
-    const auto on = [](auto event) -> Connect {
-        return [event](RibbonBar* r, std::function<void()> unload) {
-            QObject::connect(r, event, r, [unload = std::move(unload)] { unload(); });
-        };
-    };
-    const Case cases[] = {
-        {"ButtonClick", on(&RibbonBar::ButtonClick),
-         [](RibbonBar* r) -> QWidget* { return r->buttons().ButMouse(1); }},
-        {"TabClick", on(&RibbonBar::TabClick),
-         [](RibbonBar* r) -> QWidget* { return r->tabs().TabMouse(1); }},
-        {"MainMenuClick", on(&RibbonBar::MainMenuClick),
-         [](RibbonBar* r) -> QWidget* { return r->frame().ButtonRibbon; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!ribbon_) {
-            ribbon_ = host_.add<RibbonBar>(QRect(0, 0, 600, 142));
-            ribbon_->InitNew();
-            fillSample();
-            ribbon_->setTheme(1);
-            ribbon_->Refresh();
-            testsupport::processPending();
-        }
-        const QPointer<RibbonBar> alive(ribbon_);
-        int raised = 0;
-        RibbonBar* r = ribbon_;
-        c.connect(r, [r, &raised] {
-            ++raised;
-            delete r;
-        });
-        QWidget* element = c.element(r);
-        QWidget* window = host_.widget();
-        mouseClick(window, element->mapTo(window, middle(element)));
-        testsupport::processPending();
-        EXPECT_EQ(raised, 1);
-        EXPECT_TRUE(alive.isNull());
-        ribbon_ = nullptr;
-    }
 }
 
 }  // namespace

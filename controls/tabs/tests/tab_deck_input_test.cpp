@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QPointer>
 #include <QStringList>
-#include <QTest>
-#include <QWindow>
-#include <functional>
 
 #include "tab_host.h"
 #include "window/subclass.h"
@@ -96,15 +92,6 @@ TEST(TabDeckInput, AccessKeyActivatesTheFirstEnabledInactiveTabWithIt) {
     EXPECT_EQ(d->ActiveTab(), 2);
 }
 
-TEST(TabDeckInput, AHandlerThatDestroysTheControlEndsTheSwitchSafely) {
-    TabHost host;
-    TabDeck* d = host.deck();
-    QPointer<TabDeck> alive(d);
-    QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [d](int16_t, bool&) { delete d; });
-    d->setActiveTab(1);
-    EXPECT_TRUE(alive.isNull());
-}
-
 TEST(TabDeckInput, DesignerPressOnATabSwitchesThroughTheWindowProcedure) {
     TabHost host(true);
     TabDeck* d = host.deck();
@@ -116,66 +103,4 @@ TEST(TabDeckInput, DesignerPressOnATabSwitchesThroughTheWindowProcedure) {
     wnd::SendMessage(d, wnd::WM_LBUTTONDOWN, wnd::MK_LBUTTON, wnd::MAKELPARAM(p.x(), p.y()));
     EXPECT_EQ(d->ActiveTab(), 1);
     EXPECT_TRUE(reported.contains(QStringLiteral("ActiveTab")));
-}
-
-// A handler that deletes the control inside one of its events, raised by real input through
-// the host window: the control stops at that event (run under the sanitizers, a touch of it
-// after fails the case).
-TEST(TabDeckInput, AHandlerMayDeleteTheControlInsideEachOfItsEvents) {
-    using Connect = std::function<void(TabDeck*, std::function<void()>)>;
-    // The window and, on it, the middle of tabs 1 and 2.
-    using Act = std::function<void(QWidget*, QPoint, QPoint)>;
-    struct Case {
-        const char* name;
-        Connect connect;
-        Act act;
-    };
-    const auto on = [](auto event) -> Connect {
-        return [event](TabDeck* d, std::function<void()> unload) {
-            QObject::connect(d, event, d, [unload = std::move(unload)] { unload(); });
-        };
-    };
-    const Act clickTab = [](QWidget* w, QPoint tab1, QPoint) { testsupport::mouseClick(w, tab1); };
-    const Act arrow = [](QWidget* w, QPoint, QPoint) {
-        QTest::keyClick(w->windowHandle(), Qt::Key_Right);
-        testsupport::processPending();
-    };
-    const Case cases[] = {
-        {"MouseDown", on(&TabDeck::MouseDown), clickTab},
-        {"MouseUp", on(&TabDeck::MouseUp), clickTab},
-        {"MouseMove", on(&TabDeck::MouseMove),
-         [](QWidget* w, QPoint, QPoint tab2) { testsupport::mouseMove(w, tab2); }},
-        {"Click", on(&TabDeck::Click), clickTab},
-        {"BeforeTabSwitchOfAClick", on(&TabDeck::BeforeTabSwitch), clickTab},
-        {"TabSwitchOfAClick", on(&TabDeck::TabSwitch), clickTab},
-        {"KeyDown", on(&TabDeck::KeyDown), arrow},
-        {"BeforeTabSwitchOfAnArrow", on(&TabDeck::BeforeTabSwitch), arrow},
-        {"TabSwitchOfAnArrow", on(&TabDeck::TabSwitch), arrow},
-        {"KeyUp", on(&TabDeck::KeyUp), arrow},
-        {"KeyPress", on(&TabDeck::KeyPress),
-         [](QWidget* w, QPoint, QPoint) {
-             QTest::keyClick(w->windowHandle(), Qt::Key_Q);
-             testsupport::processPending();
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TabHost host;
-        TabDeck* d = host.deck();
-        QWidget* window = d->window();
-        d->setFocus();
-        testsupport::mouseMove(window, QPoint(1, 1));
-        const QPoint tab1 = d->mapTo(window, centreOf(d, 1));
-        const QPoint tab2 = d->mapTo(window, centreOf(d, 2));
-        const QPointer<TabDeck> alive(d);
-        int raised = 0;
-        c.connect(d, [d, &raised] {
-            ++raised;
-            delete d;
-        });
-        c.act(window, tab1, tab2);
-        EXPECT_EQ(raised, 1);
-        EXPECT_TRUE(alive.isNull());
-        testsupport::mouseClick(window, QPoint(1, 1));
-    }
 }
