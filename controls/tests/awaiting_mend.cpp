@@ -1,0 +1,77 @@
+#include "awaiting_mend.h"
+
+#include <array>
+#include <string_view>
+
+namespace event_table {
+namespace {
+
+struct Awaiting {
+    std::string_view control;
+    std::string_view name;
+    std::string_view fault;
+};
+
+constexpr std::string_view kClearKeepsTop =
+    "Clear leaves the painted top row where a scrolled grid had it";
+constexpr std::string_view kBlankTypedEdit =
+    "Space or Ctrl+A opens a typed edit whose blank is stored at the next commit, also into "
+    "the row a host moved there";
+constexpr std::string_view kDeleteAfterRowSet =
+    "a Row set in BeforeDelete or BeforeEdit moves the key's delete or tick to another row";
+constexpr std::string_view kRowPutBack =
+    "a Row set after an Insert or Delete key is put back where the key left it";
+constexpr std::string_view kStateOverwritten =
+    "a window state set in a group's or link's event is overwritten by the click";
+constexpr std::string_view kDeckDeletedOnShow =
+    "a deck deleted in AfterCompleteInit is repainted after it is gone";
+constexpr std::string_view kShrinkParksActive =
+    "a second change in BeforeTabSwitch of a shrink leaves the active tab's controls parked";
+
+constexpr std::array kAwaiting{
+    Awaiting{"LedgerGrid", "ColumnClickOnAHeader_Clear", kClearKeepsTop},
+    Awaiting{"LedgerGrid", "RequestRowData_Clear", kClearKeepsTop},
+    Awaiting{"LedgerGrid", "ScrollByTheBarsArrow_Clear", kClearKeepsTop},
+    Awaiting{"LedgerGrid", "ScrollByTheWheel_Clear", kClearKeepsTop},
+    Awaiting{"LedgerGrid", "SortComplete_Clear", kClearKeepsTop},
+    Awaiting{"LedgerGrid", "AfterEditOfSpaceOnACheckBox_SetRow", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "BeforeEditOfSpaceOnACheckBox_SetRow", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "CellButtonClickBySpace_SetRow", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "CellButtonClickBySpace_Add", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "CellButtonClickBySpace_RemoveBefore", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "CellButtonClickBySpace_RemoveCurrent", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "RowCheckedBySpace_SetRow", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "RowCheckedBySpace_Add", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "RowCheckedBySpace_RemoveBefore", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "RowCheckedBySpace_RemoveCurrent", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_SetRow", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_Add", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_RemoveBefore", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_RemoveCurrent", kBlankTypedEdit},
+    Awaiting{"LedgerGrid", "BeforeDelete_SetRow", kDeleteAfterRowSet},
+    Awaiting{"LedgerGrid", "BeforeDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
+    Awaiting{"LedgerGrid", "BeforeDeleteOfEveryRowSelected_SetRow", kDeleteAfterRowSet},
+    Awaiting{"LedgerGrid", "BeforeEditOfDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
+    Awaiting{"LedgerGrid", "AfterDelete_SetRow", kRowPutBack},
+    Awaiting{"LedgerGrid", "AfterInsert_SetRow", kRowPutBack},
+    Awaiting{"LedgerGrid", "RowCountChangedOfDelete_SetRow", kRowPutBack},
+    Awaiting{"LedgerGrid", "RowCountChangedOfInsert_SetRow", kRowPutBack},
+    Awaiting{"ExplorerBar", "GroupClickOfAClosedGroup_SetWindowState", kStateOverwritten},
+    Awaiting{"ExplorerBar", "GroupClickOfAnOpenGroup_SetWindowState", kStateOverwritten},
+    Awaiting{"ExplorerBar", "ItemClickOfALink_SetWindowState", kStateOverwritten},
+    Awaiting{"ExplorerBar", "MouseDownOnALink_SetWindowState", kStateOverwritten},
+    Awaiting{"ExplorerBar", "MouseUpOnALink_SetWindowState", kStateOverwritten},
+    Awaiting{"TabDeck", "AfterCompleteInitOfTheFirstShow_Delete", kDeckDeletedOnShow},
+    Awaiting{"TabDeck", "BeforeTabSwitchOfAShrinkingTabCount_ChangeTabCount", kShrinkParksActive},
+    Awaiting{"TabDeck", "BeforeTabSwitchOfAShrinkingTabCount_SetActiveTab", kShrinkParksActive},
+};
+
+}  // namespace
+
+std::optional<std::string> faultAwaitingMend(const std::string& control, const std::string& name) {
+    for (const Awaiting& a : kAwaiting)
+        if (a.control == control && a.name == name) return std::string(a.fault);
+    return std::nullopt;
+}
+
+}  // namespace event_table
