@@ -1,21 +1,14 @@
 #include "report/output.h"
 
 #include "report/box_text.h"
+#include "report/page_output.h"
 #include "report/script_shaping.h"
 
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QSaveFile>
 
 namespace report {
 
 namespace {
-
-QPageSize pageSizeOf(const PageSource& pages) {
-    return QPageSize(pages.pageSize(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-}
 
 struct ItemPainter {
     QPainter& painter;
@@ -35,17 +28,11 @@ struct ItemPainter {
     void operator()(const PictureItem& item) const { painter.drawImage(item.rect, item.image); }
 };
 
-// Paints pages first..last (0-based) on a device that starts a page per call of next.
-template <typename NextPage>
-void paintPages(QPainter& painter, PageSource& pages, qreal scale, int first, int last,
-                NextPage next) {
-    for (int index = first; index <= last; ++index) {
-        if (index > first) next();
-        paintPage(painter, pages.page(index), scale);
-    }
-}
-
 }  // namespace
+
+QPageSize pageSizeOf(const PageSource& pages) {
+    return QPageSize(pages.pageSize(), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+}
 
 void paintPage(QPainter& painter, const Page& page, qreal scale) {
     painter.save();
@@ -72,47 +59,13 @@ QImage renderPage(const Document& document, int pageIndex, qreal dotsPerInch) {
     return renderPage(pages, pageIndex, dotsPerInch);
 }
 
-void printDocument(PageSource& pages, QPrinter& printer) {
-    if (pages.pageCount() == 0) return;
-    printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(pages));
-    int first = 0;
-    int last = pages.pageCount() - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::clamp(printer.fromPage() - 1, 0, last);
-        last = std::clamp(printer.toPage() - 1, first, last);
-    }
-    QPainter painter(&printer);
-    if (!painter.isActive()) return;
-    paintPages(painter, pages, printer.resolution() / 72.0, first, last,
-               [&printer] { printer.newPage(); });
-}
-
 bool writePdf(const Document& document, const QString& path) {
     DocumentPages pages(document);
-    return writePdf(pages, path);
-}
-
-bool writePdf(PageSource& pages, const QString& path) {
-    if (pages.pageCount() == 0) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageSizeOf(pages));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
-        writer.setTitle(pages.caption());
-        writer.setCreator(QStringLiteral("Brantisol"));
-        QPainter painter(&writer);
-        if (!painter.isActive()) {
-            file.cancelWriting();
-            return false;
-        }
-        paintPages(painter, pages, writer.resolution() / 72.0, 0, pages.pageCount() - 1,
-                   [&writer] { writer.newPage(); });
-    }
-    return file.commit();
+    const std::unique_ptr<PageOutput> output = pdfOutput(pages, path);
+    if (!output) return false;
+    while (!output->allWritten())
+        output->writeNextPage();
+    return output->finish();
 }
 
 }  // namespace report

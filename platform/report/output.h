@@ -1,13 +1,14 @@
 #pragma once
-// Drawing a composed report: on any painter, into an image, on a printer, into a PDF file.
+// Drawing a composed report: on any painter, into an image, into a PDF file. Saving and printing
+// a page at a time: page_output.h.
 
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 
 #include "report/document.h"
 
 class QPainter;
-class QPrinter;
 
 namespace report {
 
@@ -15,16 +16,15 @@ namespace report {
 // device's pixels per point.
 void paintPage(QPainter& painter, const Page& page, qreal scale);
 
+// The pages' size, for a device that prints them.
+QPageSize pageSizeOf(const PageSource& pages);
+
 // The page on white at the given resolution.
 QImage renderPage(PageSource& pages, int pageIndex, qreal dotsPerInch = 96);
 QImage renderPage(const Document& document, int pageIndex, qreal dotsPerInch = 96);
 
-// Prints every page (or the printer's chosen range) on the printer, full page.
-void printDocument(PageSource& pages, QPrinter& printer);
-
-// Writes the pages as a PDF file, replacing the file only when every page was written. False,
+// Writes the document as a PDF file, replacing the file only when every page was written. False,
 // with any earlier file untouched, when it cannot be written.
-bool writePdf(PageSource& pages, const QString& path);
 bool writePdf(const Document& document, const QString& path);
 
 }  // namespace report

@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -18,7 +22,7 @@
 
 #include "forms/freed_memory.h"
 #include "forms/msgbox.h"
-#include "report/output.h"
+#include "report/page_output.h"
 #include "report/page_view.h"
 #include "runtime/unhandled_error.h"
 
@@ -26,8 +30,13 @@ namespace report {
 
 namespace {
 
-// How long one turn of composing in the background may keep input waiting.
-constexpr qint64 kComposingTurnMs = 15;
+// How long one turn of composing or writing in the background may keep input waiting.
+constexpr qint64 kTurnMs = 15;
+
+void cannotWrite(const QString& fileName) {
+    forms::MsgBox(QStringLiteral("The report could not be written to ") + fileName,
+                  forms::vbExclamation);
+}
 
 // The preview's window is kept, hidden, between reports, with its tool bar and page view: a new
 // window would be built, mapped and maximised again, and its screen-sized back buffer filled
@@ -85,6 +94,8 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     composing_ = new QTimer(this);
     connect(composing_, &QTimer::timeout, this,
             rt::handlerForQt(this, &PreviewDialog::composeSome));
+    writing_ = new QTimer(this);
+    connect(writing_, &QTimer::timeout, this, rt::handlerForQt(this, &PreviewDialog::writeSome));
     view_ = new PageView(nullptr, this);
     view_->setObjectName(QStringLiteral("PageView"));
     auto* layout = new QVBoxLayout(this);
@@ -92,6 +103,7 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
     layout->setSpacing(0);
     layout->addWidget(makeToolBar());
     layout->addWidget(view_, 1);
+    layout->addWidget(makeStatusBar());
     connect(view_, &PageView::currentPageChanged, this, &PreviewDialog::showPageNumber);
     // The rest is composed once the first page is on the screen: a turn of composing run
     // while the window is still being mapped would hold back the page the user waits for.
@@ -100,6 +112,8 @@ PreviewDialog::PreviewDialog(PageComposer& pages, QWidget* owner) : QDialog(owne
             }));
     showPages(pages);
 }
+
+PreviewDialog::~PreviewDialog() = default;
 
 QToolBar* PreviewDialog::makeToolBar() {
     auto* toolBar = new QToolBar(this);
@@ -136,6 +150,27 @@ QToolBar* PreviewDialog::makeToolBar() {
     return toolBar;
 }
 
+// Shown while a save or a print is under way.
+QStatusBar* PreviewDialog::makeStatusBar() {
+    status_ = new QStatusBar(this);
+    status_->setSizeGripEnabled(false);  // the window has its own
+    writingPage_ = new QLabel(status_);
+    writingPage_->setObjectName(QStringLiteral("lblWritingPage"));
+    writingBar_ = new QProgressBar(status_);
+    writingBar_->setObjectName(QStringLiteral("prgWriting"));
+    writingBar_->setTextVisible(false);
+    writingBar_->setMaximumWidth(240);
+    cancelWriting_ = new QPushButton(tr("Cancel"), status_);
+    cancelWriting_->setObjectName(QStringLiteral("cmdCancelWriting"));
+    connect(cancelWriting_, &QPushButton::clicked, this,
+            rt::handlerForQt(this, &PreviewDialog::stopWriting));
+    status_->addWidget(writingPage_);
+    status_->addWidget(writingBar_, 1);
+    status_->addWidget(cancelWriting_);
+    status_->hide();
+    return status_;
+}
+
 void PreviewDialog::showPages(PageComposer& pages) {
     releasePages();
     pages.composeNextPage();  // a report that fails here leaves the window holding none
@@ -146,6 +181,7 @@ void PreviewDialog::showPages(PageComposer& pages) {
 }
 
 void PreviewDialog::releasePages() {
+    endWriting();
     composing_->stop();
     view_->showPages(nullptr);
     pages_ = nullptr;
@@ -156,7 +192,7 @@ void PreviewDialog::composeSome() {
     turn.start();
     do
         pages_->composeNextPage();
-    while (!pages_->finished() && turn.elapsed() < kComposingTurnMs);
+    while (!pages_->finished() && turn.elapsed() < kTurnMs);
     pagesComposed();
 }
 
@@ -185,12 +221,15 @@ void PreviewDialog::showPageNumber(int index) {
 
 void PreviewDialog::askAndPrint() {
     composeAll();  // the page range offered is the whole report's
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(pages_->caption());
-    QPrintDialog dialog(&printer, this);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    printer->setDocName(pages_->caption());
+    QPrintDialog dialog(printer.get(), this);
     dialog.setMinMax(1, std::max(1, view_->pageCount()));
-    if (dialog.exec() == QDialog::Accepted) printDocument(*pages_, printer);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString file =
+        printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    startWriting(printerOutput(*pages_, std::move(printer)), file);
 }
 
 void PreviewDialog::askAndSavePdf() {
@@ -201,12 +240,96 @@ void PreviewDialog::askAndSavePdf() {
 }
 
 bool PreviewDialog::saveAsPdf(QString path) {
+    if (isWriting()) return false;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
-    composeAll();
-    if (writePdf(*pages_, path)) return true;
-    forms::MsgBox(QStringLiteral("The report could not be written to ") + path,
-                  forms::vbExclamation);
-    return false;
+    return startWriting(pdfOutput(*pages_, path), path);
+}
+
+bool PreviewDialog::startWriting(std::unique_ptr<PageOutput> output, const QString& fileName) {
+    if (!output) {
+        if (!fileName.isEmpty()) cannotWrite(fileName);
+        return false;
+    }
+    output_ = std::move(output);
+    closeWhenWritten_ = false;
+    print_->setEnabled(false);
+    savePdf_->setEnabled(false);
+    cancelWriting_->setVisible(output_->stoppable());
+    showWritingProgress();
+    status_->show();
+    writing_->start(0);
+    return true;
+}
+
+void PreviewDialog::writeSome() {
+    if (!pages_->finished()) {  // the count of pages is known before the first is written
+        composeSome();
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    try {
+        do
+            output_->writeNextPage();
+        while (!output_->allWritten() && turn.elapsed() < kTurnMs);
+    } catch (...) {
+        endWriting();
+        throw;
+    }
+    if (output_->allWritten())
+        finishWriting();
+    else
+        showWritingProgress();
+}
+
+void PreviewDialog::showWritingProgress() {
+    if (!pages_->finished()) {
+        writingPage_->clear();
+        writingBar_->setRange(0, 0);
+        return;
+    }
+    const int count = output_->pageCount();
+    writingPage_->setText(
+        tr("Page %1 of %2").arg(std::min(output_->written() + 1, count)).arg(count));
+    writingBar_->setRange(0, count);
+    writingBar_->setValue(output_->written());
+}
+
+void PreviewDialog::finishWriting() {
+    const std::unique_ptr<PageOutput> output = std::move(output_);
+    const bool closing = closeWhenWritten_;
+    endWriting();
+    if (!output->finish()) cannotWrite(output->fileName());
+    if (closing) QDialog::reject();
+}
+
+void PreviewDialog::stopWriting() {
+    if (output_ && output_->stoppable()) endWriting();
+}
+
+void PreviewDialog::endWriting() {
+    writing_->stop();
+    output_.reset();
+    status_->hide();
+    print_->setEnabled(true);
+    savePdf_->setEnabled(true);
+    closeWhenWritten_ = false;
+}
+
+void PreviewDialog::keyPressEvent(QKeyEvent* event) {
+    if (isWriting() && event->matches(QKeySequence::Cancel))
+        stopWriting();  // the window stays
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void PreviewDialog::reject() {
+    if (isWriting() && !output_->stoppable()) {
+        closeWhenWritten_ = true;
+        return;
+    }
+    endWriting();
+    QDialog::reject();
 }
 
 void ShowPreview(PageComposer& pages, QWidget* owner) {

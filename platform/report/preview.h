@@ -3,28 +3,38 @@
 // from which the user prints. Tests install their own service to see what would show.
 
 #include <QDialog>
+#include <memory>
 
 #include "report/composer.h"
 #include "report/document.h"
 
 class QAction;
 class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
 class QTimer;
 class QToolBar;
 
 namespace report {
 
+class PageOutput;
 class PageView;
 
 // A print-preview window showing a report's pages as they are composed: the first page shows
 // at once, the others join it while the window waits for the user (drawn as they come into
 // view), and going to a page not yet composed composes up to it. Printing and saving compose
-// the rest first, so they always give the whole document. The composer is shown where it is,
-// not copied: it must outlive the window, or be let go of first.
+// the rest first, so they always give the whole document, and write it a few pages at a time
+// while the window goes on, its status showing how far they have got. Escape or the status's
+// Cancel stops a save, closing the window stops it and closes; a print to a printer, which
+// cannot be taken back, goes on to its end (the window closes then, when it was closed). The
+// composer is shown where it is, not copied: it must outlive the window, or be let go of
+// first.
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
     PreviewDialog(PageComposer& pages, QWidget* owner);
+    ~PreviewDialog() override;
     // Shows another report in this window, in place of the one shown.
     void showPages(PageComposer& pages);
     // Lets go of the report shown: composing stops and the window holds no page.
@@ -39,12 +49,22 @@ class PreviewDialog : public QDialog {
 
     // The tool bar's "Save As PDF" asks for a file and saves there.
     QAction* savePdfAction() const { return savePdf_; }
-    // Writes the document as a PDF file (".pdf" added when missing); a file that cannot be
-    // written is reported in a box. False then.
+    // Starts saving the document as a PDF file (".pdf" added when missing); the file takes the
+    // pages once every one is written. A file that cannot be written is reported in a box, at
+    // once or at the end. False when the save could not start.
     bool saveAsPdf(QString path);
+    // Whether a save or a print is under way.
+    bool isWriting() const { return output_ != nullptr; }
+    // Closes the window, stopping a save or print under way (a print that cannot be stopped
+    // closes it once it is over).
+    void reject() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QToolBar* makeToolBar();
+    QStatusBar* makeStatusBar();
     void askAndSavePdf();
     void askAndPrint();
     void showPageNumber(int index);
@@ -52,6 +72,15 @@ class PreviewDialog : public QDialog {
     void composeSome();
     void composeAll();
     void pagesComposed();
+    // Writes the output's pages a turn at a time; none is `fileName` that cannot be written.
+    bool startWriting(std::unique_ptr<PageOutput> output, const QString& fileName);
+    void writeSome();
+    void showWritingProgress();
+    void finishWriting();
+    // Stops the save or print under way when it can be stopped: its file is not written.
+    void stopWriting();
+    // The output is let go of, written or not.
+    void endWriting();
 
     PageComposer* pages_ = nullptr;
     QTimer* composing_ = nullptr;
@@ -59,6 +88,13 @@ class PreviewDialog : public QDialog {
     QLabel* pageNumber_ = nullptr;
     QAction* print_ = nullptr;
     QAction* savePdf_ = nullptr;
+    std::unique_ptr<PageOutput> output_;
+    QTimer* writing_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QLabel* writingPage_ = nullptr;
+    QProgressBar* writingBar_ = nullptr;
+    QPushButton* cancelWriting_ = nullptr;
+    bool closeWhenWritten_ = false;
 };
 
 class PreviewService {

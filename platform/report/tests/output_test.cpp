@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -131,6 +132,8 @@ TEST(ReportOutput, PreviewWindowShowsTheDocumentsPages) {
     QTemporaryDir dir;
     testsupport::ScriptedMessageBoxes boxes;
     EXPECT_TRUE(dialog.saveAsPdf(dir.filePath("category")));
+    while (dialog.isWriting())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(QFile::exists(dir.filePath("category.pdf")));
     EXPECT_FALSE(dialog.saveAsPdf(dir.filePath("no-folder/category.pdf")));
     ASSERT_EQ(boxes.shown().size(), 1u);

@@ -39,12 +39,15 @@ class PreviewWhileComposing : public testing::Test {
             if (a->text() == name) return a;
         return nullptr;
     }
-    // Lets the window work until the report is composed (or a generous time has passed).
-    void waitUntilComposed() {
+    // Lets the window work until the condition holds (or a generous time has passed).
+    static void waitUntil(const std::function<bool()>& condition) {
         QElapsedTimer waited;
         waited.start();
-        while (!pages.finished() && waited.elapsed() < 60000)
+        while (!condition() && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    void waitUntilComposed() {
+        waitUntil([&] { return pages.finished(); });
     }
 
     report::PageComposer pages{columnsLayout(), numberedRows(kRows), setup()};
@@ -106,6 +109,7 @@ TEST_F(PreviewWhileComposing, SavingWritesTheWholeReport) {
     report::PreviewDialog dialog(pages, nullptr);
     QTemporaryDir dir;
     ASSERT_TRUE(dialog.saveAsPdf(dir.filePath("facilities.pdf")));
+    waitUntil([&] { return !dialog.isWriting(); });
     QFile file(dir.filePath("facilities.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto written =

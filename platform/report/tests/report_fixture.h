@@ -3,6 +3,8 @@
 // grouped one with detail columns.
 
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 #include <variant>
@@ -115,6 +117,18 @@ inline int inkOnPaper(QWidget* viewport) {
         for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
             ink += qGray(shot.pixel(x, y)) < 100;
     return ink;
+}
+
+// The pages of a PDF file as pdfinfo reads them; -1 when it cannot read the file.
+inline int pdfPageCount(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(20000) || info.exitCode() != 0) return -1;
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 }  // namespace reporttest
