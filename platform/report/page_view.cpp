@@ -90,10 +90,15 @@ void PageView::showPage(int index) {
 
 void PageView::setZoom(qreal zoom) {
     fit_ = Fit::None;
+    zoom = std::clamp(zoom, kLeastZoom, kMostZoom);
+    if (zoom == zoom_) {  // a view only made taller or shorter stays where the user looks
+        updateScrollBars();
+        return;
+    }
     // The page whose number shows: in a resize, the page in the middle of the view is
     // reckoned at the new height with the old zoom, and may be another.
     const int page = std::max(lastPage_, 0);
-    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    zoom_ = zoom;
     updateScrollBars();
     showPage(page);
     viewport()->update();

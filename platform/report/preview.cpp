@@ -289,6 +289,9 @@ void PreviewDialog::showWritingProgress() {
         return;
     }
     const int count = output_->pageCount();
+    // As wide as it will be on the last page: the bar beside it stays where it is.
+    writingPage_->setMinimumWidth(
+        writingPage_->fontMetrics().horizontalAdvance(tr("Page %1 of %1").arg(count)));
     writingPage_->setText(
         tr("Page %1 of %2").arg(std::min(output_->written() + 1, count)).arg(count));
     writingBar_->setRange(0, count);

@@ -122,6 +122,21 @@ TEST_F(PreviewSaving, TheWindowGoesOnAndShowsHowFarTheSaveHasGot) {
     EXPECT_EQ(withoutMoment(bytesOf(path)), withoutMoment(bytesOf(inOneGo)));
 }
 
+// The status comes while saving and goes after: the view keeps the place the user looks at.
+TEST_F(PreviewSaving, TheViewStaysWhereTheUserLooksWhileTheStatusComesAndGoes) {
+    const QString path = dir.filePath(QStringLiteral("facilities.pdf"));
+    QScrollBar* scroll = dialog.pageView()->verticalScrollBar();
+    dialog.goToPage(2);
+    scroll->setValue(scroll->value() + 300);  // the middle of page 3
+    const int place = scroll->value();
+    ASSERT_TRUE(dialog.saveAsPdf(path));
+    ASSERT_TRUE(runUntil([&] { return pageWritten() > 0; }));
+    EXPECT_EQ(scroll->value(), place) << "as the status came";
+    ASSERT_TRUE(runUntil([&] { return QFile::exists(path); }));
+    testsupport::processPending();
+    EXPECT_EQ(scroll->value(), place) << "as the status went";
+}
+
 struct StopCase {
     const char* name;
     std::function<void(report::PreviewDialog&)> stop;
