@@ -14,12 +14,11 @@
 #include "harness/group_fixture.h"
 #include "harness/seed_data.h"
 #include "harness/test_database.h"
+#include "harness/window_names.h"
 
 namespace e2e {
 namespace {
 
-const QString kFacilities = QStringLiteral("frmEquipment");
-const QString kPreview = QStringLiteral("ReportPreview");
 constexpr int kPumpEntries = 24;
 constexpr int kLiftEntries = 300;  // many more pages than the preview keeps composed
 

@@ -14,5 +14,7 @@ inline const QString kStaff = QStringLiteral("frmStaff");
 inline const QString kLocations = QStringLiteral("frmLocation");
 inline const QString kDepartments = QStringLiteral("frmDepartment");
 inline const QString kComplaints = QStringLiteral("frmComplaints");
+inline const QString kFacilities = QStringLiteral("frmEquipment");
+inline const QString kPreview = QStringLiteral("ReportPreview");
 
 }  // namespace e2e
