@@ -3,6 +3,7 @@
 // from which the user prints. Tests install their own service to see what would show.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
 #include "report/composer.h"
@@ -94,6 +95,7 @@ class PreviewDialog : public QDialog {
     QLabel* writingPage_ = nullptr;
     QProgressBar* writingBar_ = nullptr;
     QPushButton* cancelWriting_ = nullptr;
+    QElapsedTimer progressShown_;
     bool closeWhenWritten_ = false;
 };
 

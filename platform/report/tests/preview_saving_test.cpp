@@ -33,7 +33,7 @@ namespace {
 
 class PreviewSaving : public testing::Test {
   protected:
-    static constexpr int kRows = 3000;
+    static constexpr int kRows = 8000;  // some 210 pages: a save of many turns
 
     void SetUp() override {
         dialog.resize(800, 600);
