@@ -239,6 +239,7 @@ class TabDeck final : public ax::UserControl {
     // ---- Input, focus and painting (tab_deck_input.cpp)
     class BusyScope;
     void Paint();
+    void completeInit();
     void UpdateFocusDisplay();
     void navigate(int keyCode, int shift);
     void mouseButton(bool down, int16_t button, int16_t shift, float x, float y);

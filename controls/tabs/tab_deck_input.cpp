@@ -1,9 +1,12 @@
 // TabDeck: painting, focus display, keyboard and mouse handling, access keys and the
 // designer's window procedure.
 
+#include <QTimer>
+
 #include "activex/keys.h"
 #include "activex/raise_event.h"
 #include "runtime/error.h"
+#include "runtime/unhandled_error.h"
 #include "tabs/tab_deck.h"
 #include "tabs/themes/itheme.h"
 #include "window/messages.h"
@@ -55,15 +58,17 @@ void TabDeck::Paint() {
     }
     paintDropped_ = false;
     BusyScope scope(this, false);
-    // The drawing reads the tabs afresh: a handler that changed them (in AfterCompleteInit, or
-    // in an owner-drawn theme's events) gets them drawn, one that deleted the control ends it.
+    // The drawing reads the tabs afresh: a handler of an owner-drawn theme's events that changed
+    // them gets them drawn, one that deleted the control ends it.
     const QPointer<TabDeck> alive(this);
     try {
         if (!initialised_) {
             initialised_ = true;
             if (IsUserMode()) {
                 AssignControlsToTabs();
-                if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit) && !alive) return;
+                // A handler may delete the deck, which Qt, still showing it, would not survive:
+                // the event is raised once the show is over.
+                QTimer::singleShot(0, this, rt::handlerForQt(this, &TabDeck::completeInit));
             }
         }
         if (theme_) theme_->DrawBackground();
@@ -71,6 +76,13 @@ void TabDeck::Paint() {
     } catch (const rt::RuntimeError&) {
         // A paint never fails its caller; the next paint draws again.
     }
+}
+
+// The first paint's AfterCompleteInit; the tabs the host left are drawn.
+void TabDeck::completeInit() {
+    const QPointer<TabDeck> alive(this);
+    if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit) && !alive) return;
+    static_cast<void>(Refresh());
 }
 
 void TabDeck::UserControl_Show() {

@@ -64,8 +64,12 @@ void TabDeck::setActiveTab(int16_t tab) {
     if (tab == activeTab_) return;
     // A handler may destroy the control, or change its tabs so that tab names another one or
     // none: the switch then ends, the deck on the tab it is on (ResizeTabArray).
+    // A handler that made a tab active itself has had its switch: this one ends.
     cancel_ = false;
-    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_) || cancel_) return;
+    const int16_t from = activeTab_;
+    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_) || cancel_ ||
+        activeTab_ != from)
+        return;
     lastActiveTab_ = activeTab_;
     activeTab_ = tab;
     SwitchTabControls();

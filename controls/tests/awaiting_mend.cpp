@@ -23,10 +23,6 @@ constexpr std::string_view kRowPutBack =
     "a Row set after an Insert or Delete key is put back where the key left it";
 constexpr std::string_view kStateOverwritten =
     "a window state set in a group's or link's event is overwritten by the click";
-constexpr std::string_view kDeckDeletedOnShow =
-    "a deck deleted in AfterCompleteInit is repainted after it is gone";
-constexpr std::string_view kShrinkParksActive =
-    "a second change in BeforeTabSwitch of a shrink leaves the active tab's controls parked";
 
 constexpr std::array kAwaiting{
     Awaiting{"LedgerGrid", "ColumnClickOnAHeader_Clear", kClearKeepsTop},
@@ -61,9 +57,6 @@ constexpr std::array kAwaiting{
     Awaiting{"ExplorerBar", "ItemClickOfALink_SetWindowState", kStateOverwritten},
     Awaiting{"ExplorerBar", "MouseDownOnALink_SetWindowState", kStateOverwritten},
     Awaiting{"ExplorerBar", "MouseUpOnALink_SetWindowState", kStateOverwritten},
-    Awaiting{"TabDeck", "AfterCompleteInitOfTheFirstShow_Delete", kDeckDeletedOnShow},
-    Awaiting{"TabDeck", "BeforeTabSwitchOfAShrinkingTabCount_ChangeTabCount", kShrinkParksActive},
-    Awaiting{"TabDeck", "BeforeTabSwitchOfAShrinkingTabCount_SetActiveTab", kShrinkParksActive},
 };
 
 }  // namespace
