@@ -203,14 +203,15 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
             CollapseOtherGroups(Index);
         }
     }
-    // The handler may store a new state into the event's argument; it becomes the group's,
-    // unless the handler changed the groups: Index may name another group then. The click is
-    // heard either way.
+    // A state the handler stores into the event's argument becomes the group's, unless the
+    // handler changed the groups: Index may name another group then. A state it set with
+    // SetWindowState holds otherwise. The click is heard either way.
     int16_t index = int16_t(Index);
-    int32_t state = Groups_[size_t(Index)].WindowState;
+    const int32_t clicked = Groups_[size_t(Index)].WindowState;
+    int32_t state = clicked;
     const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state);
     if (!alive) return;
-    if (sameGroups) Groups_[size_t(Index)].WindowState = state;
+    if (sameGroups && state != clicked) static_cast<void>(SetWindowState(int16_t(Index), state));
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
     if (sameGroups) static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
 }

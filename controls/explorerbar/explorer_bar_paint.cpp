@@ -452,7 +452,10 @@ void ExplorerBar::repaintHeader(int Index) {
     PaintHeader(Index, picGroup_[size_t(Index)]->y() + 6, next);
 }
 
+// A collapsed group's links are not drawn: drawing them shows their panel (a host may have
+// collapsed the group under a lit link, in the link's own event).
 void ExplorerBar::repaintItems(int Index) {
+    if (Groups_[size_t(Index)].WindowState == Collapsed) return;
     const ax::PictureBox* header = picGroup_[size_t(Index)];
     int next = 0;
     PaintItems(Index, header->y() + header->height() + 6, next);

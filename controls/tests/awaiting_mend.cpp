@@ -21,8 +21,6 @@ constexpr std::string_view kDeleteAfterRowSet =
     "a Row set in BeforeDelete or BeforeEdit moves the key's delete or tick to another row";
 constexpr std::string_view kRowPutBack =
     "a Row set after an Insert or Delete key is put back where the key left it";
-constexpr std::string_view kStateOverwritten =
-    "a window state set in a group's or link's event is overwritten by the click";
 
 constexpr std::array kAwaiting{
     Awaiting{"LedgerGrid", "ColumnClickOnAHeader_Clear", kClearKeepsTop},
@@ -52,11 +50,6 @@ constexpr std::array kAwaiting{
     Awaiting{"LedgerGrid", "AfterInsert_SetRow", kRowPutBack},
     Awaiting{"LedgerGrid", "RowCountChangedOfDelete_SetRow", kRowPutBack},
     Awaiting{"LedgerGrid", "RowCountChangedOfInsert_SetRow", kRowPutBack},
-    Awaiting{"ExplorerBar", "GroupClickOfAClosedGroup_SetWindowState", kStateOverwritten},
-    Awaiting{"ExplorerBar", "GroupClickOfAnOpenGroup_SetWindowState", kStateOverwritten},
-    Awaiting{"ExplorerBar", "ItemClickOfALink_SetWindowState", kStateOverwritten},
-    Awaiting{"ExplorerBar", "MouseDownOnALink_SetWindowState", kStateOverwritten},
-    Awaiting{"ExplorerBar", "MouseUpOnALink_SetWindowState", kStateOverwritten},
 };
 
 }  // namespace
