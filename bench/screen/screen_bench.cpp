@@ -226,18 +226,22 @@ const Opening kFacilitiesOpening{"Facilities / Equipments", "frmEquipment"};
 const Opening kFrequencyTypeOpening{"Frequency Type", "frmFrequencyType"};
 const Opening kLifeSpanOpening{"Facility Life Span", "frmLifeSpan"};
 
+// Opens the window by its item in the logged-in program and times it to its last paint.
+e2e::Session& timeOneOpening(benchmark::State& state, const Opening& o) {
+    const QString window = QLatin1String(o.window);
+    e2e::Session& s = screen::loggedInProgram();
+    const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
+    const qint64 start = screen::releaseAt(s, item);
+    state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+    sizes()[window] = screen::clientSize(s, window);
+    state.counters["rows"] = s.grid(window)["rows"].toInt();
+    return s;
+}
+
 // Opens the window by its item, times it to its last paint, closes it.
 void timeOpening(benchmark::State& state, const Opening& o) {
-    const QString window = QLatin1String(o.window);
-    for ([[maybe_unused]] auto _ : state) {
-        e2e::Session& s = screen::loggedInProgram();
-        const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
-        const qint64 start = screen::releaseAt(s, item);
-        state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
-        sizes()[window] = screen::clientSize(s, window);
-        state.counters["rows"] = s.grid(window)["rows"].toInt();
-        screen::closeWindow(s, window);
-    }
+    for ([[maybe_unused]] auto _ : state)
+        screen::closeWindow(timeOneOpening(state, o), QLatin1String(o.window));
 }
 
 // The due lists open after log-in, whose roll has moved every overdue rule to its next date:
@@ -326,15 +330,9 @@ void BM_Minimal_LifeSpan(benchmark::State& state) {
 // A window's first opening after log-in, the one a user meets: each iteration a new program
 // logged in (the windows of its due check closed), the window opened once to its last paint.
 void timeFirstOpening(benchmark::State& state, const Opening& o) {
-    const QString window = QLatin1String(o.window);
     for ([[maybe_unused]] auto _ : state) {
         screen::endProgram();
-        e2e::Session& s = screen::loggedInProgram();
-        const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
-        const qint64 start = screen::releaseAt(s, item);
-        state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
-        sizes()[window] = screen::clientSize(s, window);
-        state.counters["rows"] = s.grid(window)["rows"].toInt();
+        timeOneOpening(state, o);
     }
     screen::endProgram();  // the warm openings start on a program of their own
 }

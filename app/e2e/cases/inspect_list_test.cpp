@@ -29,6 +29,15 @@ struct InspectListGroup {
     static void prepare(Session& s) { s.logIn(); }
 };
 
+// Every column of the described list ends inside it.
+void expectColumnsInside(const QJsonObject& list) {
+    const int right = rectOf(list).right();
+    const QJsonArray columns = list["columns"].toArray();
+    for (int c = 0; c < columns.size(); ++c)
+        EXPECT_LE(columns[c]["right"].toInt(), right)
+            << "column " << c << " ends past the list's right edge";
+}
+
 class InspectList : public GroupFixture<InspectListGroup> {};
 
 TEST_F(InspectList, ALongDescriptionWrapsInsideTheList) {
@@ -37,11 +46,7 @@ TEST_F(InspectList, ALongDescriptionWrapsInsideTheList) {
     s().waitUntil([&] { return (g = s().grid(kInspect))["shown"].toArray().size() == 3; },
                   QStringLiteral("the three facilities listed"));
     s().shot(QStringLiteral("list"));
-    const QRect list = rectOf(g);
-    const QJsonArray columns = g["columns"].toArray();
-    for (int c = 0; c < columns.size(); ++c)
-        EXPECT_LE(columns[c]["right"].toInt(), list.right())
-            << "column " << c << " ends past the list's right edge";
+    expectColumnsInside(g);
     // Taller than the rows of short descriptions: its text takes more lines.
     int longRow = 0, others = 0;
     for (const QJsonValue& row : g["shown"].toArray()) {
@@ -89,12 +94,9 @@ TEST_F(InspectNames, ACodeAndAJapaneseNameWrapInsideTheList) {
     s().waitUntil([&] { return (g = s().grid(kInspect))["rows"].toInt() == 3; },
                   QStringLiteral("the three facilities listed"));
     s().shot(QStringLiteral("list"));
-    const QRect list = rectOf(g);
-    const QJsonArray columns = g["columns"].toArray();
-    for (int c = 0; c < columns.size(); ++c)
-        EXPECT_LE(columns[c]["right"].toInt(), list.right())
-            << "column " << c << " ends past the list's right edge";
+    expectColumnsInside(g);
     EXPECT_FALSE(g["sidewaysBar"].toBool()) << "the list scrolls sideways";
+    const QJsonArray columns = g["columns"].toArray();
     // The rows' heights by their names, as they show.
     QHash<QString, int> heights;
     const auto readHeights = [&] {

@@ -121,17 +121,7 @@ TEST_F(ReportPreview, AFacilitysLogPrintsItsEntriesPageAfterPage) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pump-log.pdf"));
     s().clickText(kPreview, QStringLiteral("Save As PDF"));
-    s().waitUntil(
-        [&] {
-            for (const QJsonValue& w : s().windows())
-                if (w["class"].toString() == QLatin1String("QFileDialog") && w["active"].toBool())
-                    return true;
-            return false;
-        },
-        QStringLiteral("the file box"));
-    s().input().key(QStringLiteral("a"), false, true);
-    s().input().type(path);
-    s().input().key(QStringLiteral("Return"));
+    s().answerFileBox(path);
     s().waitUntil([&] { return QFileInfo(path).size() > 0; }, QStringLiteral("the PDF file"));
 
     const QStringList printed = pdfPages(path);

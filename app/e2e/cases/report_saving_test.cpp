@@ -65,18 +65,7 @@ class ReportSaving : public GroupFixture<SavingGroup> {
     // Save As PDF, the file named in the file box as a user types it.
     void saveAs(const QString& path) {
         s().clickText(kPreview, QStringLiteral("Save As PDF"));
-        s().waitUntil(
-            [&] {
-                for (const QJsonValue& w : s().windows())
-                    if (w["class"].toString() == QLatin1String("QFileDialog") &&
-                        w["active"].toBool())
-                        return true;
-                return false;
-            },
-            QStringLiteral("the file box"));
-        s().input().key(QStringLiteral("a"), false, true);
-        s().input().type(path);
-        s().input().key(QStringLiteral("Return"));
+        s().answerFileBox(path);
     }
     void closeAll() {
         s().input().keyThatCloses(QStringLiteral("Escape"));

@@ -297,6 +297,20 @@ void Session::answerBox(const QString& button) {
                       button.toStdString());
 }
 
+void Session::answerFileBox(const QString& path) {
+    waitUntil(
+        [&] {
+            for (const QJsonValue& w : windows())
+                if (w["class"].toString() == QLatin1String("QFileDialog") && w["active"].toBool())
+                    return true;
+            return false;
+        },
+        QStringLiteral("the file box"));
+    input().key(QStringLiteral("a"), false, true);
+    input().type(path);
+    input().key(QStringLiteral("Return"));
+}
+
 void Session::typeInto(const QString& window, const QString& name, const QString& text, int index) {
     clickWidget(window, name, index);
     waitUntil([&] { return widget(window, name, index)["focus"].toBool(); },

@@ -98,6 +98,8 @@ class Session : private InputWitness {
     void clickText(const QString& window, const QString& text, const QString& name = {});
     // Clicks the box's button of that text and waits until the box has gone.
     void answerBox(const QString& button);
+    // Names a file in the file box that has come up, as a user types its path, and takes it.
+    void answerFileBox(const QString& path);
     void typeInto(const QString& window, const QString& name, const QString& text, int index = -1);
     // Clicks into the box, selects all it holds and types `text` over it.
     void replaceText(const QString& window, const QString& name, const QString& text,
