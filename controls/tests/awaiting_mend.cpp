@@ -23,11 +23,6 @@ constexpr std::string_view kRowPutBack =
     "a Row set after an Insert or Delete key is put back where the key left it";
 
 constexpr std::array kAwaiting{
-    Awaiting{"LedgerGrid", "ColumnClickOnAHeader_Clear", kClearKeepsTop},
-    Awaiting{"LedgerGrid", "RequestRowData_Clear", kClearKeepsTop},
-    Awaiting{"LedgerGrid", "ScrollByTheBarsArrow_Clear", kClearKeepsTop},
-    Awaiting{"LedgerGrid", "ScrollByTheWheel_Clear", kClearKeepsTop},
-    Awaiting{"LedgerGrid", "SortComplete_Clear", kClearKeepsTop},
     Awaiting{"LedgerGrid", "AfterEditOfSpaceOnACheckBox_SetRow", kBlankTypedEdit},
     Awaiting{"LedgerGrid", "BeforeEditOfSpaceOnACheckBox_SetRow", kBlankTypedEdit},
     Awaiting{"LedgerGrid", "CellButtonClickBySpace_SetRow", kBlankTypedEdit},

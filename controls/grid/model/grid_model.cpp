@@ -177,7 +177,7 @@ bool GridModel::Clear() {
     SortSecondaryPos = -1;
     MouseRow = -1;
     MouseColPos = -1;
-    painted_.filledSurface = false;
+    painted_ = {};  // the paint below stops at the empty grid and records no rows
     RedrawSetting = false;
     DrawEnabled = false;
     view_.EndEdit();
