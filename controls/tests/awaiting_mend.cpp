@@ -41,10 +41,6 @@ constexpr std::array kAwaiting{
     Awaiting{"LedgerGrid", "BeforeDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
     Awaiting{"LedgerGrid", "BeforeDeleteOfEveryRowSelected_SetRow", kDeleteAfterRowSet},
     Awaiting{"LedgerGrid", "BeforeEditOfDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
-    Awaiting{"LedgerGrid", "AfterDelete_SetRow", kRowPutBack},
-    Awaiting{"LedgerGrid", "AfterInsert_SetRow", kRowPutBack},
-    Awaiting{"LedgerGrid", "RowCountChangedOfDelete_SetRow", kRowPutBack},
-    Awaiting{"LedgerGrid", "RowCountChangedOfInsert_SetRow", kRowPutBack},
 };
 
 }  // namespace

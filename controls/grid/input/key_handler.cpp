@@ -234,10 +234,15 @@ bool KeyHandler::insertRow(Move& move) {
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
+    const int32_t current = model_.currentRow();
     if (model_.AddRow(blank) < 0) return false;
-    model_.rowInsertedAt(pos);
-    if (!model_.RowColSet(pos, -1) || !keyEvents_.AfterInsert(model_.currentRow())) return false;
-    move.row = pos;
+    // The new row becomes current unless a handler of RowCountChanged made another row
+    // current; after AfterInsert the current row is where its handler left it.
+    if (model_.currentRow() == current) {
+        model_.rowInsertedAt(pos);
+        if (!model_.RowColSet(pos, -1)) return false;
+    }
+    if (!keyEvents_.AfterInsert(model_.currentRow())) return false;
     move.repaint = true;
     return true;
 }
@@ -251,11 +256,10 @@ bool KeyHandler::deleteKey(Move& move) {
         bool cancel = false;
         if (!keyEvents_.BeforeDelete(model_.currentRow(), cancel)) return false;
         if (cancel) return true;
-        const int32_t old = model_.currentRow();
+        // The row now at the removed one's place is current, or the new last row, unless a
+        // handler of the removal's events made another row current.
         if (!model_.RemoveRow(-1) || !keyEvents_.AfterDelete()) return false;
         move.repaint = true;
-        // The row now at the removed one's place is current, or the new last row.
-        move.row = std::min(old, model_.lastRow());
         return true;
     }
     const int32_t col = currentColumnIndex();
