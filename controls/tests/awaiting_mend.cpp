@@ -37,10 +37,6 @@ constexpr std::array kAwaiting{
     Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_Add", kBlankTypedEdit},
     Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_RemoveBefore", kBlankTypedEdit},
     Awaiting{"LedgerGrid", "SelectionChangedOfCtrlA_RemoveCurrent", kBlankTypedEdit},
-    Awaiting{"LedgerGrid", "BeforeDelete_SetRow", kDeleteAfterRowSet},
-    Awaiting{"LedgerGrid", "BeforeDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
-    Awaiting{"LedgerGrid", "BeforeDeleteOfEveryRowSelected_SetRow", kDeleteAfterRowSet},
-    Awaiting{"LedgerGrid", "BeforeEditOfDeleteInColumnFocus_SetRow", kDeleteAfterRowSet},
 };
 
 }  // namespace

@@ -252,31 +252,31 @@ bool KeyHandler::deleteKey(Move& move) {
     move.consumed = true;
     if (!settings_.ColumnFocus) {
         // Without a current row there is nothing to remove.
-        if (model_.currentRow() < 0) return true;
+        const int32_t row = model_.currentRow();
+        if (row < 0) return true;
         bool cancel = false;
-        if (!keyEvents_.BeforeDelete(model_.currentRow(), cancel)) return false;
+        if (!keyEvents_.BeforeDelete(row, cancel)) return false;
         if (cancel) return true;
-        // The row now at the removed one's place is current, or the new last row, unless a
-        // handler of the removal's events made another row current.
-        if (!model_.RemoveRow(-1) || !keyEvents_.AfterDelete()) return false;
+        // The row BeforeDelete named goes, also when its handler made another row current (a
+        // raise that answers true left every row where it stood); that row stays current.
+        if (!model_.RemoveRow(row) || !keyEvents_.AfterDelete()) return false;
         move.repaint = true;
         return true;
     }
     const int32_t col = currentColumnIndex();
-    if (col < 0 || model_.currentRow() < 0) return true;
+    const int32_t row = model_.currentRow();
+    if (col < 0 || row < 0) return true;
     const GridColumn& column = model_.column(col);
     if (column.DataType == lgBoolean || column.Locked) return true;
+    // The cell BeforeEdit names is the one emptied, wherever its handlers move the current cell.
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(model_.currentRow(), col, cancel) ||
-        !keyEvents_.BeforeDelete(model_.currentRow(), cancel))
+    if (!editEvents_.BeforeEdit(row, col, cancel) || !keyEvents_.BeforeDelete(row, cancel))
         return false;
     if (cancel) return true;
-    model_.storeCellText(model_.currentRow(), col, QString());
+    model_.storeCellText(row, col, QString());
     QString value;
     bool ignored = false;
-    if (!editEvents_.AfterEdit(model_.currentRow(), col, value, ignored) ||
-        !keyEvents_.AfterDelete())
-        return false;
+    if (!editEvents_.AfterEdit(row, col, value, ignored) || !keyEvents_.AfterDelete()) return false;
     move.repaint = true;
     return true;
 }
