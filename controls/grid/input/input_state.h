@@ -11,9 +11,11 @@ struct InputState {
     // started by F2 or a double click, so Left and Right move the caret; the painter keeps the
     // current row in view after 40 (Down). A mouse press sets 0.
     int32_t LastKeyCode = 0;
-    int32_t LastShift = 0;           // 1 Shift, 2 Ctrl, 4 Alt of the last key or mouse press
-    int32_t SavedColPos = -1;        // the last navigated column position
-    bool SuppressTypeAhead = false;  // set by Ctrl+A/C/V and Space on check boxes until key-up
+    int32_t LastShift = 0;     // 1 Shift, 2 Ctrl, 4 Alt of the last key or mouse press
+    int32_t SavedColPos = -1;  // the last navigated column position
+    // Set until key-up by a key that acts on its own (Ctrl+A/C/V; Space on a check box, a
+    // button cell or a hand pointer): its character neither searches nor starts a typed edit.
+    bool SuppressTypeAhead = false;
     QString TypeAheadText;
     uint32_t TypeAheadTick = 0;
     bool KeyInputEnabled = true;  // the character handling runs only while True

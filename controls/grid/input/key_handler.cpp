@@ -29,6 +29,12 @@ enum Key : int {
 };
 constexpr int kShift = 1;
 constexpr int kCtrl = 2;
+constexpr int kAlt = 4;
+
+// Ctrl with a key gives a control character, no text; Ctrl with Alt is AltGr's text.
+bool controlChord(int shift) {
+    return (shift & (kCtrl | kAlt)) == kCtrl;
+}
 
 }  // namespace
 
@@ -294,30 +300,37 @@ bool KeyHandler::space(Move& move) {
                           !IsFlagSet(rowflag::Checked, model_.rowAt(row).Flags));
         return keyEvents_.RowChecked(model_.currentRow());
     }
+    // Space clicks a hand pointer or a button cell, or ticks a check box: its character then
+    // starts no typed edit.
     if (env_.handPointerShown && env_.handPointerShown()) {
         move.replaceSelection = false;
+        input_.SuppressTypeAhead = true;
         int shift = input_.LastShift;
         return keyEvents_.CellHandClick(model_.mouseRow(), col, shift);
     }
     if (col >= 0 && model_.column(col).DataType == lgButton) {
         move.replaceSelection = false;
+        input_.SuppressTypeAhead = true;
         return keyEvents_.CellButtonClick(model_.currentRow(), col);
     }
-    if (col < 0 || model_.currentRow() < 0 || model_.column(col).DataType != lgBoolean ||
-        !editor_.CanEdit())
+    const int32_t row = model_.currentRow();
+    if (col < 0 || row < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit())
         return true;
     move.replaceSelection = false;
+    input_.SuppressTypeAhead = true;
+    // The check box BeforeEdit names is the one ticked, wherever its handlers move the current
+    // cell (a raise that answers true left every row where it stood).
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(model_.currentRow(), col, cancel)) return false;
+    if (!editEvents_.BeforeEdit(row, col, cancel)) return false;
     if (cancel) return true;
     // The host sees the new value before it is stored and may veto it, as with the mouse;
     // a check box holds True or False, so a changed value is not used.
-    const bool checked = !IsFlagSet(cellflag::Checked,
-                                    model_.rowAt(model_.currentRow()).Cells.at(size_t(col)).Flags);
+    const bool checked =
+        !IsFlagSet(cellflag::Checked, model_.rowAt(row).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    if (!editEvents_.AfterEdit(model_.currentRow(), col, value, cancel)) return false;
+    if (!editEvents_.AfterEdit(row, col, value, cancel)) return false;
     if (cancel) return true;
-    model_.storeCheck(model_.currentRow(), col, checked);
+    model_.storeCheck(row, col, checked);
     model_.SetRedraw(true);
     if (!model_.DrawGrid()) return false;
     model_.SetRedraw(false);
@@ -357,7 +370,7 @@ bool KeyHandler::KeyPress(int& keyAscii) {
             } else if (keyAscii == kEnter && !startEdit(true, consumed)) {
                 return false;
             }
-        } else {
+        } else if (!input_.SuppressTypeAhead && !controlChord(input_.LastShift)) {
             bool editable = false;
             if (!editor_.StartEdit(false, editable)) return false;
             if (editable && editor_.EditPending() && !editor_.ReplaceTextWithKey(keyAscii))
