@@ -292,6 +292,53 @@ TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("RowChecked 0")));
 }
 
+// A key that acts on its own, or a Ctrl chord, types nothing: its character opens no edit
+// whose text the next commit would store in the cell.
+struct ActingKey {
+    const char* name;
+    int32_t colPos;
+    bool rowCheckBoxes;
+    int32_t multiSelect;
+    int key, shift, character;
+};
+
+void PrintTo(const ActingKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+struct KeyActingOnItsOwn : KeyFixture, ::testing::WithParamInterface<ActingKey> {};
+
+TEST_P(KeyActingOnItsOwn, OpensNoTypedEdit) {
+    const ActingKey& k = GetParam();
+    editSettings.AllowEdit = true;
+    keys.EditTrigger = lgAnyKey;
+    keys.RowCheckBoxes = k.rowCheckBoxes;
+    model.setSetting(&GridSettings::MultiSelect, k.multiSelect);
+    EXPECT_TRUE(model.SetRowCol(0, k.colPos, false, true));
+    press(k.key, k.shift);
+    type(QChar(char16_t(k.character)));
+    EXPECT_FALSE(editor.EditPending());
+    int code = k.key;
+    EXPECT_TRUE(handler.KeyUp(code, k.shift));
+    press(40);  // a move commits any open edit
+    EXPECT_EQ(model.CellText(0, 0), QStringLiteral("row0"));
+    EXPECT_EQ(model.CellText(0, 2), QStringLiteral("go"));
+}
+
+const ActingKey kActingKeys[] = {
+    {"SpaceOnAButtonCell", 2, false, lgSingleSelect, 32, 0, ' '},
+    {"SpaceOnARowCheckBox", 0, true, lgSingleSelect, 32, 0, ' '},
+    {"SpaceOnACheckBoxCell", 1, false, lgSingleSelect, 32, 0, ' '},
+    {"CtrlASelectingEveryRow", 0, false, lgMultiLatch, 65, 2, 1},
+    {"CtrlAInSingleSelect", 0, false, lgSingleSelect, 65, 2, 1},
+    {"CtrlV", 0, false, lgSingleSelect, 86, 2, 22},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyActingOnItsOwn, ::testing::ValuesIn(kActingKeys),
+                         [](const ::testing::TestParamInfo<ActingKey>& key) {
+                             return std::string(key.param.name);
+                         });
+
 TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
     testsupport::SteppedClock clock;
     for (int r = 0; r < 10; ++r)
