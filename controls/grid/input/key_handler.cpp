@@ -264,7 +264,8 @@ bool KeyHandler::deleteKey(Move& move) {
         if (!keyEvents_.BeforeDelete(row, cancel)) return false;
         if (cancel) return true;
         // The row BeforeDelete named goes, also when its handler made another row current (a
-        // raise that answers true left every row where it stood); that row stays current.
+        // raise that answers true left every row where it stood); the current row position
+        // stays where the handler put it.
         if (!model_.RemoveRow(row) || !keyEvents_.AfterDelete()) return false;
         move.repaint = true;
         return true;
