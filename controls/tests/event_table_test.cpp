@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <map>
 
-#include "awaiting_mend.h"
 #include "control_table.h"
 #include "event_probe.h"
 #include "forms/msgbox.h"
@@ -151,9 +150,6 @@ struct HostActsInEachEvent : ::testing::TestWithParam<Case> {};
 
 TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
     const auto& [table, trigger, action] = GetParam();
-    if (const auto fault =
-            faultAwaitingMend(table->control, trigger->name() + "_" + nameOf(action)))
-        GTEST_SKIP() << "awaiting its mend: " << *fault;
     const Reference& reference = referenceOf(*table, *trigger);
     ASSERT_GE(reference.raised, 1) << "the trigger raises no " << trigger->event;
 
