@@ -1,6 +1,6 @@
-// The Inspect Facilities list, whose font is large: a long facility description wraps inside
-// the list, in a row as tall as its lines, and every column lies within the list's width; so do
-// names without blanks, a code and a Japanese name.
+// Inspect Facilities draws its list in a large font. A long facility description wraps inside
+// its cell, in a row as tall as its lines, and every column lies within the list's width; names
+// without blanks (an equipment code, a Japanese name) wrap and fit the same way.
 
 #include <gtest/gtest.h>
 

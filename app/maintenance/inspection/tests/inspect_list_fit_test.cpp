@@ -1,6 +1,6 @@
-// The Inspect Facilities list at its large font keeps every column inside the list, whatever
-// its facilities are called: words with blanks, codes, CJK names, one long word; each text
-// shown whole, wrapped in its cell.
+// Inspect Facilities' list, in its large font, keeps every column inside the list whatever its
+// facilities are called (words with blanks, equipment codes, CJK names, one long word), and
+// shows each name whole, wrapped in its cell.
 
 #include <gtest/gtest.h>
 
