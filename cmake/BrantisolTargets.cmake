@@ -58,12 +58,17 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}include.cmake")
 endfunction()
 
-# brantisol_test(<name> SOURCES ... [LIBS ...])
-# A GoogleTest program run headless through CTest, one CTest entry per test suite.
+# brantisol_test(<name> [OWN_MAIN] SOURCES ... [LIBS ...])
+# A GoogleTest program run headless through CTest, one CTest entry per test suite. It starts
+# in the shared main with the program's application object, or with OWN_MAIN in a main of its
+# sources.
 function(brantisol_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE testsupport ${T_LIBS})
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE testsupport_main)
+  endif()
   brantisol_test_code(${name})
   # The test programs choose the offscreen platform themselves when none is set.
   brantisol_suite_tests(${name}
@@ -77,7 +82,7 @@ endfunction()
 function(brantisol_zone_tests name)
   cmake_parse_arguments(Z "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${Z_SOURCES})
-  target_link_libraries(${name} PRIVATE testsupport ${Z_LIBS})
+  target_link_libraries(${name} PRIVATE testsupport_main ${Z_LIBS})
   brantisol_test_code(${name})
   foreach(zone America/Santiago Asia/Beirut America/Havana)
     string(REGEX REPLACE "^.*/" "" city "${zone}")

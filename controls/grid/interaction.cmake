@@ -44,6 +44,6 @@ brantisol_test(grid_interaction_tests
   LIBS KestrovaCommonControls Qt6::Test)
 
 # The same grid under a plain QApplication: this test program has its own main.
-brantisol_test(grid_plain_host_tests
+brantisol_test(grid_plain_host_tests OWN_MAIN
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/plain_application_host_test.cpp
   LIBS KestrovaCommonControls Qt6::GuiPrivate)

@@ -13,15 +13,16 @@
 
 #include "control_table.h"
 #include "event_probe.h"
-#include "forms/msgbox.h"
 #include "runtime/unhandled_error.h"
+#include "testsupport/case_name.h"
+#include "testsupport/scripted_message_boxes.h"
 
 namespace event_table {
 namespace {
 
 // Runtime errors that left the control's code for Qt's, and message boxes, while it lives: in a
 // plain host the first would end the program, and no box of the control's own belongs here.
-class ErrorsSeen final : public forms::MessageBoxService {
+class ErrorsSeen {
   public:
     ErrorsSeen() {
         rt::setUnhandledErrorReport([this](const rt::RuntimeError& error) {
@@ -29,32 +30,22 @@ class ErrorsSeen final : public forms::MessageBoxService {
                            .arg(error.number())
                            .arg(error.description());
         });
-        forms::setMessageBoxService(this);
     }
-    ~ErrorsSeen() override {
-        forms::setMessageBoxService(nullptr);
-        rt::setUnhandledErrorReport({});
-    }
+    ~ErrorsSeen() { rt::setUnhandledErrorReport({}); }
     ErrorsSeen(const ErrorsSeen&) = delete;
     ErrorsSeen& operator=(const ErrorsSeen&) = delete;
-
-    int messageBox(const forms::MessageBoxRequest& request) override {
-        errors_ << QStringLiteral("message box: ") + request.prompt;
-        return forms::vbOK;
-    }
-    std::optional<QString> inputBox(const forms::InputBoxRequest& request) override {
-        errors_ << QStringLiteral("input box: ") + request.prompt;
-        return std::nullopt;
-    }
-    void beep() override {}
 
     void expectNone() const {
         for (const QString& error : errors_)
             ADD_FAILURE() << error.toStdString();
+        for (const testsupport::ScriptedMessageBoxes::Shown& box : boxes_.shown())
+            ADD_FAILURE() << (box.input ? "input box: " : "message box: ")
+                          << box.prompt.toStdString();
     }
 
   private:
     QStringList errors_;
+    testsupport::ScriptedMessageBoxes boxes_;
 };
 
 std::unique_ptr<Stage> setUp(const ControlTable& table, const Trigger& trigger) {
@@ -204,7 +195,7 @@ std::vector<Case> casesOf(const std::string& control, ActionKind kind) {
 }
 
 std::string nameOfCase(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.trigger->name() + "_" + nameOf(info.param.action);
+    return testsupport::caseName({info.param.trigger->name(), nameOf(info.param.action)});
 }
 
 // One suite for each control and kind of action, "LedgerGrid_PartsRemoved": its cases run in
