@@ -1,9 +1,9 @@
 #pragma once
 // The rule of a control's events: each is raised through `ax::raiseEvent`
-// (activex/raise_event.h), which answers whether the control outlived its handlers, and that
-// answer is used; `ax::raiseLastEvent` is the raise that ends its caller. An `emit`, or a signal
-// called as the function it is, would raise past the answer, and a dropped answer would let the
-// caller go on touching a deleted control.
+// (activex/raise_event.h), which answers what its handlers left of the control (gone, changed
+// or as it was), and that answer is used; `ax::raiseLastEvent` is the raise that ends its caller.
+// An `emit`, or a signal called as the function it is, would raise past the answer, and a dropped
+// answer would let the caller go on touching a deleted control.
 
 #include <QHash>
 #include <QSet>

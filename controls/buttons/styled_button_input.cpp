@@ -53,7 +53,7 @@ bool StyledButton::clickProcessing() {
         if (mode_ == sb_OptionButton && value_) return true;
         setValue(!value_);
     }
-    return ax::raiseEvent(*this, &StyledButton::Click);
+    return ax::raiseEvent(*this, &StyledButton::Click).asItWas();
 }
 
 // A handler may destroy the button in any event raised below: each answer that it is gone
@@ -74,7 +74,7 @@ bool StyledButton::pressHandling(int button, int shift, float x, float y) {
         wnd::SetCapture(this);
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    return ax::raiseEvent(*this, &StyledButton::MouseDown, b, s, x, y);
+    return ax::raiseEvent(*this, &StyledButton::MouseDown, b, s, x, y).asItWas();
 }
 
 void StyledButton::UserControl_MouseDown(int button, int shift, float x, float y) {
@@ -90,7 +90,8 @@ void StyledButton::UserControl_MouseUp(int button, int shift, float x, float y) 
         if (mode_ == sb_CommandButton) RedrawButton();
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    if (ax::raiseEvent(*this, &StyledButton::MouseUp, b, s, x, y)) lastButton_ = int16_t(button);
+    if (ax::raiseEvent(*this, &StyledButton::MouseUp, b, s, x, y).asItWas())
+        lastButton_ = int16_t(button);
 }
 
 void StyledButton::UserControl_MouseMove(int button, int shift, float x, float y) {
@@ -102,7 +103,7 @@ void StyledButton::UserControl_MouseMove(int button, int shift, float x, float y
 void StyledButton::UserControl_DblClick() {
     const QPoint pos = wnd::ScreenToClient(this, wnd::GetCursorPos());
     int16_t button = lastButton_;
-    if (!ax::raiseEvent(*this, &StyledButton::DoubleClick, button)) return;
+    if (!ax::raiseEvent(*this, &StyledButton::DoubleClick, button).asItWas()) return;
     if (lastButton_ == 1) {
         if (pressHandling(1, 0, float(pos.x()), float(pos.y()))) lastButton_ = -1;
     } else {
@@ -121,7 +122,7 @@ bool StyledButton::cursorOverWindow() const {
 bool StyledButton::startHover(int button) {
     setBit(Hovered, true);
     bool on = true;
-    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on)) return false;
+    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on).asItWas()) return false;
     wnd::SetProp(this, QStringLiteral("sb_ClassID"), identity_);
     wnd::SetProp(this, QStringLiteral("sb_TimerID"), quint64(kHoverTimerId));
     wnd::SetTimer(this, kHoverTimerId, kHoverInterval, &StyledButton::HoverTimerProc);
@@ -147,7 +148,7 @@ void StyledButton::CheckMouseLeave(uintptr_t timerId) {
     hoverTracking_ = false;
     drawingDelayed_ = false;
     bool on = false;
-    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on)) return;
+    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on).asItWas()) return;
     heldDown_ = false;
     RedrawButton();
 }
@@ -182,7 +183,7 @@ void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
         } else {
             int16_t k = int16_t(keyCode), s = int16_t(shift);
             keyCode = 0;
-            if (!ax::raiseEvent(*this, &StyledButton::KeyUp, k, s)) return;
+            if (!ax::raiseEvent(*this, &StyledButton::KeyUp, k, s).asItWas()) return;
         }
         if (!clickProcessing()) return;
     } else if (isArrow(keyCode)) {

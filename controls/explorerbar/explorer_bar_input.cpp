@@ -70,7 +70,7 @@ bool ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&,
                              int Button, int Shift, float X, float Y) {
     int16_t button = int16_t(Button);
     int16_t shift = int16_t(Shift);
-    return ax::raiseEvent(*this, mouseEvent, button, shift, X, Y);
+    return ax::raiseEvent(*this, mouseEvent, button, shift, X, Y).asItWas();
 }
 
 // Moves over the bare surface, hooked or not.
@@ -110,8 +110,10 @@ bool ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y
     }
     Refresh();
     int16_t index = int16_t(Index);
-    if (g.WindowState == Collapsed) return ax::raiseEvent(*this, &ExplorerBar::Collapse, index);
-    if (g.WindowState == Expanded) return ax::raiseEvent(*this, &ExplorerBar::Expand, index);
+    if (g.WindowState == Collapsed)
+        return ax::raiseEvent(*this, &ExplorerBar::Collapse, index).asItWas();
+    if (g.WindowState == Expanded)
+        return ax::raiseEvent(*this, &ExplorerBar::Expand, index).asItWas();
     return true;
 }
 
@@ -209,7 +211,7 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
     int16_t index = int16_t(Index);
     const int32_t clicked = Groups_[size_t(Index)].WindowState;
     int32_t state = clicked;
-    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state);
+    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state).asItWas();
     if (!alive) return;
     if (sameGroups && state != clicked) static_cast<void>(SetWindowState(int16_t(Index), state));
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
@@ -239,7 +241,7 @@ void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float 
     int16_t index = int16_t(Index);
     int16_t item = int16_t(hit);
     const QPointer<ExplorerBar> alive(this);
-    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item);
+    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item).asItWas();
     if (!alive) return;
     if (soundItemClicked_) PlayClickSound(2);
     if (sameGroups) HoverItems(Index, 0, 0, X, Y, false);

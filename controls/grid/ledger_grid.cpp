@@ -34,16 +34,23 @@ const com::ClassEntry registration(
 class LedgerGrid::Events final : public GridEvents {
   public:
     explicit Events(LedgerGrid& grid) : grid_(grid) {}
-    bool RowCountChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged); }
-    bool SelectionChanged() override {
-        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged);
+    bool RowCountChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged).asItWas();
     }
-    bool RowColChanged() override { return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged); }
-    bool Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll); }
-    bool SortComplete() override { return ax::raiseEvent(grid_, &LedgerGrid::SortComplete); }
+    bool SelectionChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged).asItWas();
+    }
+    bool RowColChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged).asItWas();
+    }
+    bool Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll).asItWas(); }
+    bool SortComplete() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::SortComplete).asItWas();
+    }
     bool CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
                     bool& Swap) override {
-        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap);
+        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap)
+            .asItWas();
     }
 
   private:
@@ -148,7 +155,7 @@ std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t index) {
 }
 
 bool LedgerGrid::DoEvents() {
-    return ax::goesOnAfter(*this, [] { rt::DoEvents(); });
+    return ax::runHostCode(*this, [] { rt::DoEvents(); }).asItWas();
 }
 
 }  // namespace grid

@@ -43,7 +43,7 @@ void LedgerGrid::ColOrderSave(const QString& uniqueGridName) {
 
 void LedgerGrid::ColOrderLoad(const QString& uniqueGridName) {
     nothingFollows(grid::ColOrderLoad(model_, uniqueGridName, [this] {
-        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0);
+        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0).asItWas();
     }));
 }
 
@@ -51,7 +51,7 @@ void LedgerGrid::ColOrderRestore(const QString&) {
     // The current cell goes to the column position last chosen with the mouse or the column
     // keys; in the creation order restored here that position is also the column's index.
     nothingFollows(grid::ColOrderRestore(model_, interaction_->input().SavedColPos, [this] {
-        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0);
+        return ax::raiseEvent(*this, &LedgerGrid::ColumnOrderChanged, 0, 0).asItWas();
     }));
 }
 

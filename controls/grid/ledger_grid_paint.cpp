@@ -52,7 +52,8 @@ bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
         interaction_->followEdit();
     }
     paintState_.PaintBusy = false;
-    return (!request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request)) && asItWas;
+    return (!request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request).asItWas()) &&
+           asItWas;
 }
 
 void LedgerGrid::takeFonts() {

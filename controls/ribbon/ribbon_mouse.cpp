@@ -322,7 +322,9 @@ void RibbonBar::Barra_MouseMove() {
         const QPointF to(dragFormAt_.x() + rt::PixelsToTwipsX(travel.x()),
                          dragFormAt_.y() + rt::PixelsToTwipsY(travel.y()));
         HostForm form(this);
-        if (!ax::goesOnAfter(*this, [&] { ignoringErrors([&] { form.Move(to.x(), to.y()); }); }))
+        if (!ax::runHostCode(*this, [&] {
+                 ignoringErrors([&] { form.Move(to.x(), to.y()); });
+             }).asItWas())
             return;
     }
     ignoringErrors([&] { hideHover(HoverAll); });
@@ -338,7 +340,7 @@ void RibbonBar::Maxon_Click() {
     frame_.Maxon->hide();
     HostForm host(this);
     const int32_t state = host.WindowState() == 2 ? 0 : 2;
-    if (!ax::goesOnAfter(*this, [&] { host.setWindowState(state); })) return;
+    if (!ax::runHostCode(*this, [&] { host.setWindowState(state); }).asItWas()) return;
     UserControl_Resize();
 }
 

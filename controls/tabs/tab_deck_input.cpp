@@ -81,7 +81,7 @@ void TabDeck::Paint() {
 // The first paint's AfterCompleteInit; the tabs the host left are drawn.
 void TabDeck::completeInit() {
     const QPointer<TabDeck> alive(this);
-    if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit) && !alive) return;
+    if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit).asItWas() && !alive) return;
     static_cast<void>(Refresh());
 }
 
@@ -131,7 +131,7 @@ void TabDeck::UpdateFocusDisplay() {
 void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
     if (busy_) return;
     int16_t code = int16_t(keyCode), mask = int16_t(shift);
-    if (!ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask)) return;
+    if (!ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask).asItWas()) return;
     keyCode = code;
     shift = mask;
     BusyScope scope(this);
@@ -196,8 +196,8 @@ void TabDeck::UserControl_MouseUp(int button, int shift, float x, float y) {
 
 void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, float y) {
     if (busy_) return;
-    if (!ax::raiseEvent(*this, down ? &TabDeck::MouseDown : &TabDeck::MouseUp, button, shift, x,
-                        y) ||
+    if (!ax::raiseEvent(*this, down ? &TabDeck::MouseDown : &TabDeck::MouseUp, button, shift, x, y)
+             .asItWas() ||
         button != ax::vbLeftButton || !theme_)
         return;
     BusyScope scope(this);
@@ -213,7 +213,7 @@ void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, flo
 void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {
     if (designMode()) return;
     int16_t b = int16_t(button), s = int16_t(shift);
-    if (!ax::raiseEvent(*this, &TabDeck::MouseMove, b, s, x, y) || !theme_) return;
+    if (!ax::raiseEvent(*this, &TabDeck::MouseMove, b, s, x, y).asItWas() || !theme_) return;
     try {
         theme_->MouseMoveHanlder(b, s, x, y);
     } catch (const rt::RuntimeError&) {

@@ -67,7 +67,7 @@ void TabDeck::setActiveTab(int16_t tab) {
     // A handler that made a tab active itself has had its switch: this one ends.
     cancel_ = false;
     const int16_t from = activeTab_;
-    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_) || cancel_ ||
+    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_).asItWas() || cancel_ ||
         activeTab_ != from)
         return;
     lastActiveTab_ = activeTab_;
@@ -75,7 +75,7 @@ void TabDeck::setActiveTab(int16_t tab) {
     SwitchTabControls();
     // An owner-drawn theme hands the drawing to the host.
     if (theme_ && isVisible() &&
-        !ax::goesOnAfter(*this, [this] { theme_->DrawOnActiveTabChange(); }))
+        !ax::runHostCode(*this, [this] { theme_->DrawOnActiveTabChange(); }).asItWas())
         return;
     update();
     const QPointer<TabDeck> alive(this);

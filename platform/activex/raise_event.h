@@ -1,13 +1,17 @@
 #pragma once
 // The one way a control raises its events, and runs any other code that may run a host's code
-// (a call into its host window, say). A host's handler may delete the control inside any of
-// them (a Click that closes the window, a ColumnClick that rebuilds the list), or change part
-// of it: remove one row, sort, drop tabs, delete a group. The answer says whether the control
-// outlived the handlers with the parts it had (user_control.h, partChanges). On false the
-// caller uses no row position, index, count or pointer it read before, ends what it began (an
-// open edit, a removal loop, a tab switch, a click's change of state, a drag) and hands the
-// same answer up until the input or the host's call that began it ends. A control still there
-// takes its next input with what its host left in it.
+// (a call into its host window, an owner-drawn theme's drawing, a container told of a change,
+// pending events let run). A host's handler may delete the control inside any of them (a Click
+// that closes the window, a ColumnClick that rebuilds the list), or change part of it: remove one
+// row, sort, drop tabs, delete a group, add the rows a paint asked for. The answer says which:
+//
+// - Gone: the control was deleted. The caller touches nothing of it and hands Gone up until the
+//   input or the host's call that began it ends.
+// - Changed: the parts the control's positions name were changed (user_control.h,
+//   partChanges). The caller uses no row position, index, count or pointer it read before: it
+//   reads again by identity what it works on (a record, a group, a tab) and goes on with it
+//   where that still exists, and ends only what lost its object.
+// - AsItWas: nothing the caller holds was touched.
 
 #include <QPointer>
 #include <cstdint>
@@ -16,29 +20,51 @@
 
 namespace ax {
 
-// Runs code (which may answer false itself, handed on) and answers whether control is still
-// there with the parts it had before.
+class [[nodiscard]] AfterHost {
+  public:
+    enum Kind : uint8_t { AsItWas, Changed, Gone };
+
+    constexpr AfterHost(Kind kind = AsItWas) : kind_(kind) {}
+
+    constexpr bool asItWas() const { return kind_ == AsItWas; }
+    constexpr bool changed() const { return kind_ == Changed; }
+    constexpr bool gone() const { return kind_ == Gone; }
+    constexpr Kind kind() const { return kind_; }
+
+    // What two runs of host code left together: the worse of both.
+    constexpr AfterHost operator|(AfterHost other) const {
+        return kind_ >= other.kind_ ? *this : other;
+    }
+    AfterHost& operator|=(AfterHost other) { return *this = *this | other; }
+    constexpr bool operator==(const AfterHost&) const = default;
+
+  private:
+    Kind kind_;
+};
+
+// Runs code that may run a host's code (and may answer an AfterHost of its own, taken in) and
+// answers what it left of control.
 template <typename Control, typename Code>
-[[nodiscard]] bool goesOnAfter(Control& control, Code&& code) {
+AfterHost runHostCode(Control& control, Code&& code) {
     const QPointer<Control> alive(&control);
     const uint64_t parts = control.partChanges();
-    if constexpr (std::is_same_v<std::invoke_result_t<Code>, bool>) {
-        if (!std::forward<Code>(code)()) return false;
-    } else {
+    AfterHost inner;
+    if constexpr (std::is_same_v<std::invoke_result_t<Code>, AfterHost>)
+        inner = std::forward<Code>(code)();
+    else
         std::forward<Code>(code)();
-    }
-    return !alive.isNull() && control.partChanges() == parts;
+    if (alive.isNull()) return AfterHost::Gone;
+    return inner | (control.partChanges() == parts ? AfterHost::AsItWas : AfterHost::Changed);
 }
 
-// Raises `event` (a signal of the control) with args; false when a handler destroyed control
-// or changed its parts.
+// Raises `event` (a signal of the control) with args and answers what its handlers left.
 template <typename Control, typename Owner, typename... Params, typename... Args>
-[[nodiscard]] bool raiseEvent(Control& control, void (Owner::*event)(Params...), Args&&... args) {
-    return ax::goesOnAfter(control, [&] { (control.*event)(std::forward<Args>(args)...); });
+AfterHost raiseEvent(Control& control, void (Owner::*event)(Params...), Args&&... args) {
+    return ax::runHostCode(control, [&] { (control.*event)(std::forward<Args>(args)...); });
 }
 
-// The same as the last step of its caller: nothing of the control follows it, so whether the
-// control outlived it matters to no one.
+// The same as the last step of its caller: nothing of the control follows it, so what the
+// handlers left matters to no one.
 template <typename Control, typename Owner, typename... Params, typename... Args>
 void raiseLastEvent(Control& control, void (Owner::*event)(Params...), Args&&... args) {
     static_cast<void>(raiseEvent(control, event, std::forward<Args>(args)...));

@@ -31,7 +31,7 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
             if (input_.MouseInside) break;
             input_.MouseInside = true;
             wnd::TrackMouseEvent({16, wnd::TME_LEAVE, &grid_, 0});
-            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseEnter);
+            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseEnter).asItWas();
             break;
         case wnd::WM_MOUSELEAVE:
             if (!input_.MouseInside) break;
@@ -40,10 +40,10 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
             if (grid_.MousePointer() != 0) grid_.setMousePointer(0);
             grid_.DrawHeaders(false);
             grid_.ax::UserControl::Refresh();
-            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseLeave);
+            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseLeave).asItWas();
             break;
         case wnd::WM_THEMECHANGED:
-            if (!ax::raiseEvent(grid_, &LedgerGrid::ThemeChanged)) return;
+            if (!ax::raiseEvent(grid_, &LedgerGrid::ThemeChanged).asItWas()) return;
             grid_.ApplyTheme();
             alive = grid_.DrawGrid(model.drawEnabled(), false);
             break;
@@ -129,7 +129,7 @@ bool GridInteraction::scroll(const wnd::Message& m) {
     if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return true;
     if (editor_.UpdateCell(false) == Commit::GridGone) return false;
     if (redraw && !grid_.DrawGrid(model.drawEnabled(), false)) return false;
-    return ax::raiseEvent(grid_, &LedgerGrid::Scroll);
+    return ax::raiseEvent(grid_, &LedgerGrid::Scroll).asItWas();
 }
 
 }  // namespace grid

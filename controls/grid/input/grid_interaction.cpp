@@ -116,43 +116,43 @@ void GridInteraction::installHook() {
 }
 
 bool GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel).asItWas();
 }
 bool GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel).asItWas();
 }
 bool GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
-    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii);
+    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii).asItWas();
 }
 bool GridInteraction::KeyDown(int& KeyCode, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift).asItWas();
 }
 bool GridInteraction::KeyPress(int& KeyAscii) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii).asItWas();
 }
 bool GridInteraction::KeyUp(int& KeyCode, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift).asItWas();
 }
 bool GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel).asItWas();
 }
 bool GridInteraction::AfterInsert(int32_t Row) {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row).asItWas();
 }
 bool GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel);
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel).asItWas();
 }
 bool GridInteraction::AfterDelete() {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete);
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete).asItWas();
 }
 bool GridInteraction::RowChecked(int32_t Row) {
-    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row);
+    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row).asItWas();
 }
 bool GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift).asItWas();
 }
 bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col).asItWas();
 }
 
 }  // namespace grid
@@ -160,34 +160,34 @@ bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
 namespace grid {
 
 bool GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y).asItWas();
 }
 bool GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y).asItWas();
 }
 bool GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y);
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y).asItWas();
 }
 bool GridInteraction::Click() {
-    return ax::raiseEvent(grid_, &LedgerGrid::Click);
+    return ax::raiseEvent(grid_, &LedgerGrid::Click).asItWas();
 }
 bool GridInteraction::DblClick() {
-    return ax::raiseEvent(grid_, &LedgerGrid::DblClick);
+    return ax::raiseEvent(grid_, &LedgerGrid::DblClick).asItWas();
 }
 bool GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift).asItWas();
 }
 bool GridInteraction::CellImageClick(int32_t Row, int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col).asItWas();
 }
 bool GridInteraction::ColumnClick(int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col).asItWas();
 }
 bool GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl).asItWas();
 }
 bool GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol);
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol).asItWas();
 }
 
 }  // namespace grid
