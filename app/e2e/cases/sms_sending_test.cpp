@@ -1,9 +1,11 @@
-// Requests to the SMS gateway and the provider that get no answer. The loopback web server of
-// the suite's tests either holds every request it receives: whatever waits for one, the user
-// ends it at once with Stop, Exit, the window's close box or Escape, and is told when a message
-// may or may not have gone. Or it reads each request and answers after the program's time-out,
-// or ends the connection without an answer: the user is told that whether the message went is
-// not known, never that it was not sent.
+// Requests to the SMS gateway and the provider that get no answer, or an error answer. The
+// loopback web server of the suite's tests either holds every request it receives: whatever
+// waits for one, the user ends it at once with Stop, Exit, the window's close box or Escape,
+// and is told when a message may or may not have gone. Or it reads each request and answers
+// after the program's time-out, or ends the connection without an answer: the user is told
+// that whether the message went is not known, never that it was not sent. Or it answers with
+// an HTTP error or too much: the reminders are each asked for and not sent, as the user is
+// told.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +36,12 @@ class LoopbackGateway {
     explicit LoopbackGateway(testsupport::FakeHttpServer::Response response) {
         thread_.start();
         context_.moveToThread(&thread_);
+        onThread([this] { server_ = std::make_unique<testsupport::FakeHttpServer>(); });
+        answerWith(std::move(response));
+    }
+    // Every request from now on gets this answer.
+    void answerWith(testsupport::FakeHttpServer::Response response) {
         onThread([this, response] {
-            server_ = std::make_unique<testsupport::FakeHttpServer>();
             server_->setHandler([response](const QByteArray&) { return response; });
         });
     }
@@ -126,6 +132,19 @@ struct SmsDroppedGroup {
     static LoopbackGateway& peer() {
         static auto* dropping = new LoopbackGateway(testsupport::FakeHttpServer::dropped());
         return *dropping;
+    }
+    static constexpr int kEndingBoxMs = 8000;
+    static void seed(TestDatabase& db) { seedSmsRows(db, peer()); }
+    static void prepare(Session& s) { SmsGroup::prepare(s); }
+};
+
+// The gateway answers every request at once with what the case sets: an HTTP error status,
+// or an answer too large to read.
+struct SmsErrorAnswerGroup {
+    static LoopbackGateway& peer() {
+        static auto* answering =
+            new LoopbackGateway(testsupport::FakeHttpServer::Response{500, "text/plain", "1801"});
+        return *answering;
     }
     static constexpr int kEndingBoxMs = 8000;
     static void seed(TestDatabase& db) { seedSmsRows(db, peer()); }
@@ -343,6 +362,49 @@ TEST_F(SmsDropped, SendSmsSaysWhetherTheMessageWentIsNotKnown) {
 TEST_F(SmsDropped, AReminderRunNamesTheReminderNotKnownWhetherSent) {
     reminderRunSaysNotKnown(QStringLiteral("ended the connection without an answer"));
 }
+
+// What the gateway answers, and how the summary names it.
+struct ErrorAnswer {
+    const char* name;
+    testsupport::FakeHttpServer::Response response;
+    const char* says;
+};
+
+void PrintTo(const ErrorAnswer& answer, std::ostream* os) {
+    *os << answer.name;
+}
+
+class SmsErrorAnswer : public SmsCases<SmsErrorAnswerGroup>,
+                       public ::testing::WithParamInterface<ErrorAnswer> {};
+
+// The gateway was asked and answered each reminder, if with an error: each reminder was asked
+// for and is not sent for that answer, and no line says the gateway could not be asked.
+TEST_P(SmsErrorAnswer, EveryReminderIsAskedForAndNotSentForTheAnswer) {
+    SmsErrorAnswerGroup::peer().answerWith(GetParam().response);
+    const qsizetype before = pressSendReminders();
+    EXPECT_EQ(endingBox(),
+              QStringLiteral("Reminder SMS sent: 0 of 2.\nNot sent (2): The SMS gateway "
+                             "at %1 %2.")
+                  .arg(SmsErrorAnswerGroup::peer().host(), QLatin1String(GetParam().says)));
+    s().answerBox(QStringLiteral("OK"));
+    s().waitForWindowGone(kRun);
+    EXPECT_EQ(requests(), before + 2);
+    EXPECT_FALSE(s().window(kDue).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SmsErrorAnswer,
+    ::testing::Values(ErrorAnswer{"ServerError",
+                                  {500, "text/plain", "1801"},
+                                  "answered with the HTTP status 500, not with an answer"},
+                      ErrorAnswer{"NotFound",
+                                  {404, "text/html", "<h1>Not Found</h1>"},
+                                  "answered with the HTTP status 404, not with an answer"},
+                      // Twice what the program reads of an answer.
+                      ErrorAnswer{"TooLarge",
+                                  {200, "text/plain", QByteArray(2 << 20, '1')},
+                                  "sent an answer too large to be one"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Ways, SmsSending,
                          ::testing::Values(Ending{"Exit",

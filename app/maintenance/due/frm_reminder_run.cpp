@@ -113,9 +113,11 @@ void frmReminderRun::run() {
             reply->text ? sms::gatewayResultBox(*reply->text, account).prompt : reply->failure;
         if (!failures_.contains(reason)) failureOrder_ << reason;
         ++failures_[reason];
-        // A gateway that cannot be asked will not answer the next reminder either.
-        if (!reply->text) {
-            gatewayUnanswered_ = true;
+        // A gateway that could not be asked will not be for the next reminder either. One that
+        // answered, even with an error or an answer too large to read, is asked for every
+        // reminder: its answer is about the request it had.
+        if (!reply->answered) {
+            gatewayNotAsked_ = true;
             break;
         }
     }
@@ -146,7 +148,7 @@ QString frmReminderRun::summary(int sent) const {
         const bool stoppedUnanswered =
             unknownFate_ == sms::UnknownFate::TimedOut || unknownFate_ == sms::UnknownFate::Dropped;
         text += QStringLiteral("\r\nNot sent, as ") +
-                (gatewayUnanswered_ ? QStringLiteral("the gateway could not be asked")
+                (gatewayNotAsked_ ? QStringLiteral("the gateway could not be asked")
                  : stoppedUnanswered
                      ? QStringLiteral("the run stopped at the reminder not known whether sent")
                      : QStringLiteral("the run was stopped")) +

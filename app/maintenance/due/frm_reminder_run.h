@@ -4,7 +4,8 @@
 // browser, shows how far the run is, and stops at its Stop button, Escape or its close box,
 // which end the request under way at once. At the end one box sums up what was sent, what was
 // not and why, and the reminder whose request was ended, or that the gateway had and left
-// unanswered: whether it went is not known, and the run sends no more after it.
+// unanswered: whether it went is not known, and the run sends no more after it. Nor does it
+// after a gateway that could not be asked; every answer, an error one too, lets it go on.
 
 #include <QList>
 #include <QMap>
@@ -62,10 +63,10 @@ class frmReminderRun : public forms::Form {
     bool running_ = false;
     bool stopRequested_ = false;
     int attempted_ = 0;
-    QStringList failureOrder_;        // each reason once, in the order it first came
-    QMap<QString, int> failures_;     // how many reminders each reason kept back
-    bool gatewayUnanswered_ = false;  // a failure that makes asking the gateway again pointless
-    QString unknownFateNumber_;       // the reminder that may or may not have gone
+    QStringList failureOrder_;      // each reason once, in the order it first came
+    QMap<QString, int> failures_;   // how many reminders each reason kept back
+    bool gatewayNotAsked_ = false;  // the gateway could not be asked: asking again is pointless
+    QString unknownFateNumber_;     // the reminder that may or may not have gone
     sms::UnknownFate unknownFate_ = sms::UnknownFate::None;  // and why
 };
 

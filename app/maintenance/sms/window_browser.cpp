@@ -38,8 +38,10 @@ std::optional<PeerReply> WindowBrowser::request(WindowBrowser* browser, const QU
     // A window closed during the wait goes in these events; what its request brought stands.
     rt::DoEvents();
     const QString failure = failureText(peer, *ended);
-    if (!failure.isEmpty()) return PeerReply{std::nullopt, failure, unknownFate(*ended)};
-    return PeerReply{ended->bodyText.value_or(QString()).trimmed(), {}};
+    const bool answered = ended->failure == browser::NavigationFailure::None ||
+                          ended->failure == browser::NavigationFailure::TooLarge;
+    if (!failure.isEmpty()) return PeerReply{std::nullopt, failure, unknownFate(*ended), answered};
+    return PeerReply{ended->bodyText.value_or(QString()).trimmed(), {}, UnknownFate::None, true};
 }
 
 }  // namespace sms

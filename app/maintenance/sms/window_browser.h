@@ -23,6 +23,8 @@ struct PeerReply {
     std::optional<QString> text;
     QString failure;
     UnknownFate unknownFate = UnknownFate::None;
+    // The peer answered, if only with an HTTP error status or an answer too large to read.
+    bool answered = false;
 };
 
 class WindowBrowser : public QObject {

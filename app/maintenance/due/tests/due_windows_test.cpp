@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "activex/label.h"
+#include "browser/web_browser.h"
 #include "buttons/styled_button.h"
 #include "com/dispatch.h"
 #include "core/data/view_fillers.h"
@@ -325,11 +326,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "the reminder to 0801, but did not answer within 1 seconds. Please ask its "
                    "recipient before sending it again.\r\nNot sent, as the run stopped at the "
                    "reminder not known whether sent: 3."},
+        // Every answer is about its own reminder: the gateway is asked for each.
         RunEndCase{"GatewayAnswersAnHttpError",
-                   gatewayAnswers(FakeHttpServer::Response{500, "text/plain", "1801"}), 1,
-                   "Reminder SMS sent: 0 of 4.\r\nNot sent (1): The SMS gateway at %1 answered "
-                   "with the HTTP status 500, not with an answer.\r\nNot sent, as the gateway "
-                   "could not be asked: 3."},
+                   gatewayAnswers(FakeHttpServer::Response{500, "text/plain", "1801"}), 4,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (4): The SMS gateway at %1 answered "
+                   "with the HTTP status 500, not with an answer."},
+        RunEndCase{"GatewayAnswersNotFound",
+                   gatewayAnswers(FakeHttpServer::Response{404, "text/html", "<p>Not Found</p>"}),
+                   4,
+                   "Reminder SMS sent: 0 of 4.\r\nNot sent (4): The SMS gateway at %1 answered "
+                   "with the HTTP status 404, not with an answer."},
+        RunEndCase{
+            "GatewayAnswersTooMuch",
+            gatewayAnswers(FakeHttpServer::Response{
+                200, "text/plain", QByteArray(browser::WebBrowser::kMaxReplyBytes + 1, '1')}),
+            4,
+            "Reminder SMS sent: 0 of 4.\r\nNot sent (4): The SMS gateway at %1 sent an "
+            "answer too large to be one."},
+        RunEndCase{"GatewayAnswersAnHttpErrorOnce",
+                   [](smstest::SmsTestEnvironment& env) {
+                       env.server.setHandler([&env](const QByteArray&) {
+                           return env.server.targets().size() == 1
+                                      ? FakeHttpServer::Response{500, "text/plain", "1801"}
+                                      : FakeHttpServer::Response{200, "text/plain", "1801"};
+                       });
+                   },
+                   4,
+                   "Reminder SMS sent: 3 of 4.\r\nNot sent (1): The SMS gateway at %1 answered "
+                   "with the HTTP status 500, not with an answer."},
         RunEndCase{"GatewayAnswersNoResultCode",
                    gatewayAnswers(FakeHttpServer::Response{200, "text/plain", "OK"}), 4,
                    "Reminder SMS sent: 0 of 4.\r\nNot sent (4): The Message Could not be "
