@@ -75,6 +75,8 @@ QString beforeWhere(const QString& query) {
     return at > 0 ? query.left(at) : query;
 }
 
+// By position: the first column goes to the target, the second to the second target (the
+// look-up queries select the id, then the name); row 0 is the heading.
 void pickFirstRow() {
     core::QuickSearchWindow* list = loadedQuickSearch();
     const LookupPick& pick = list->pick;

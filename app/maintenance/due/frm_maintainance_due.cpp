@@ -28,6 +28,10 @@
 namespace due {
 
 namespace {
+// The list's five columns are fixed: maintainance_id, facility_id, facility_description,
+// nextdue_date, assigned_staff. Read by these positions, the check detail and the inspection
+// finding the due date from the end, the reminders from the start.
+constexpr int kFacilityIdColumn = 1;
 constexpr int kDateColumnFromEnd = 2;  // the due date is column Cols - 2
 constexpr int kFacilityColumn = 2;
 constexpr int kDueDateColumn = 3;
@@ -149,8 +153,11 @@ void frmMaintainanceDue::LedgerGrid1_DblClick() {
     const int32_t row = LedgerGrid1->Row();
     bool keyOk = false, facilityOk = false;
     const qint64 key = LedgerGrid1->Text().trimmed().toLongLong(&keyOk);
-    const qint64 facility =
-        LedgerGrid1->model().CellValue(row, 1).toString().trimmed().toLongLong(&facilityOk);
+    const qint64 facility = LedgerGrid1->model()
+                                .CellValue(row, kFacilityIdColumn)
+                                .toString()
+                                .trimmed()
+                                .toLongLong(&facilityOk);
     const std::optional<QDate> date = dueDateOf(row);
     QString description, check, detailText;
     bool found = false;

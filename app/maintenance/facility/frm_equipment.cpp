@@ -193,11 +193,10 @@ ax::TextBox* frmEquipment::nameBox(int index) const {
     return control<ax::TextBox>(QStringLiteral("xtxtObject"), index);
 }
 
-QString frmEquipment::firstText(const QString& sql) {
+QString frmEquipment::firstText(const QString& sql, const QString& field) {
     modDB::RecordsetPtr rs;
     QString text;
-    if (modDB::OpenRecordset(sql, rs) && !rs->EOF_())
-        text = rs->Fields().Item(0).Value().toString();
+    if (modDB::OpenRecordset(sql, rs) && !rs->EOF_()) text = (*rs)[field].Value().toString();
     modDB::CloseRecordset(rs);
     return text;
 }
@@ -253,12 +252,14 @@ void frmEquipment::xtxtObject_KeyUp(int index, int& keyCode) {
 void frmEquipment::namesToIds() {
     const QString location =
         firstText(QStringLiteral("select location_id from tblLocation where location=") +
-                  core::SqlQuote(nameBox(2)->Text()));
+                      core::SqlQuote(nameBox(2)->Text()),
+                  QStringLiteral("location_id"));
     box(2)->setText(location);
     if (location.isEmpty()) return;
     box(3)->setText(
         firstText(QStringLiteral("select Category_id from tblCategory where Category=") +
-                  core::SqlQuote(nameBox(3)->Text())));
+                      core::SqlQuote(nameBox(3)->Text()),
+                  QStringLiteral("Category_id")));
 }
 
 void frmEquipment::BeforeTabSwitch(int16_t newTab) {
@@ -292,6 +293,7 @@ void frmEquipment::LedgerGrid3_DblClick() {
     auto* log = qobject_cast<frmMlog*>(forms::Forms::get(QStringLiteral("frmMlog")));
     if (!log) return;
     log->strFacilityDescription = box(1)->Text();
+    // By position: the log's columns are fixed, facility_id first, maintainance_id second.
     log->intFacilityId = qint64(rt::Val(LedgerGrid3->Text()));
     log->intMaintainanceId = LedgerGrid3->model().CellValue(LedgerGrid3->Row(), 1).toLongLong();
     log->Show(forms::vbModal, this);

@@ -69,10 +69,9 @@ class frmEquipment : public forms::Form, public core::RecordWindow {
     ax::TextBox* box(int index) const;      // txtObject
     ax::TextBox* boxX(int index) const;     // txtObjectx
     ax::TextBox* nameBox(int index) const;  // xtxtObject
-    QString facilityId() const;
-    // The first field of the query's first row as text; empty without a row.
-    static QString firstText(
-        const QString& sql);  // the facility of page 0 as a number text; empty for none
+    QString facilityId() const;  // the facility of page 0 as a number text; empty for none
+    // The named field of the query's first row as text; empty without a row.
+    static QString firstText(const QString& sql, const QString& field);
 
     // Page 0.
     void fillFacilities(const QString& filter);

@@ -175,11 +175,13 @@ void frmEquipment::LedgerGrid2_Click() {
         modFunctioins::textBoxesOf(this, QStringLiteral("txtObjectx")),
         modFunctioins::labelsOf(this, QStringLiteral("lblObjectx")));
     if (rt::Trim(boxX(3)->Text()).isEmpty()) return;
-    const QString frequency = firstText(kFrequencyItems + QStringLiteral(" where frequency_id=") +
-                                        numberText(boxX(3)->Text()));
+    const QString frequency = firstText(
+        kFrequencyItems + QStringLiteral(" where frequency_id=") + numberText(boxX(3)->Text()),
+        QStringLiteral("Frequency"));
     if (!frequency.isEmpty()) dcmbFrequency->setText(frequency);
     const QString department = firstText(
-        kDepartmentItems + QStringLiteral(" where department_id=") + numberText(boxX(4)->Text()));
+        kDepartmentItems + QStringLiteral(" where department_id=") + numberText(boxX(4)->Text()),
+        QStringLiteral("department"));
     if (!department.isEmpty()) dcmbOperator->setText(department);
     QStringList lines;
     QString delimiter;
