@@ -137,7 +137,17 @@ void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void typeText(QWidget* widget, const QString& text) {
-    QTest::keyClicks(widget, text);
+    // QTest types Latin-1 alone; any other character comes as the window system sends it, one
+    // key carrying the whole character (both halves of one beyond the Basic Multilingual Plane).
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (character.at(0).unicode() < 0x100)
+            QTest::keyClick(widget, char(character.at(0).unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        i += length;
+    }
     processPending();
 }
 

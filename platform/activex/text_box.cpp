@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QValidator>
 
 #include "activex/surface.h"
 #include "gdi/color.h"
@@ -29,12 +30,60 @@ QString fromEditorText(QString text) {
     return text;
 }
 
+// Takes out every half of a character (a UTF-16 surrogate without its partner), keeping `pos`
+// on the character it was before. False when there was none.
+bool dropHalfCharacters(QString& text, int& pos) {
+    if (text.isValidUtf16()) return false;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            i += 2;
+        } else if (c.isSurrogate()) {
+            text.remove(i, 1);
+            if (pos > i) --pos;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+// A one-line box's text set by code, cut at MaxLength before a character rather than by the
+// editor within one.
+QString withinMaxLength(QString text, int maxLength) {
+    if (maxLength > 0 && text.size() > maxLength) {
+        text.truncate(maxLength);
+        if (text.back().isHighSurrogate()) text.chop(1);
+    }
+    return text;
+}
+
+// The one-line editor counts its limit in UTF-16 units and cuts what is typed, pasted or set
+// there: a character beyond the Basic Multilingual Plane that does not fit whole would leave
+// its first half, which no database keeps. The half goes again, so the character is refused as
+// a letter past the limit is. When nothing else came in, the edit is refused as a whole, so the
+// box raises no Change and keeps its undo.
+class WholeCharacters final : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& pos) const override {
+        if (dropHalfCharacters(text, pos) && text == accepted_) return Invalid;
+        accepted_ = text;
+        return Acceptable;
+    }
+
+  private:
+    mutable QString accepted_;  // the editor's text as it last let it stand
+};
+
 }  // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name)
     : Element(container, name), font_(ax::Font::createDefault()) {
     setFocusPolicy(Qt::StrongFocus);
     edit_ = new QLineEdit(this);
+    edit_->setValidator(new WholeCharacters(edit_));
     connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
     adoptEditor(edit_);
 }
@@ -65,13 +114,15 @@ void TextBox::setMultiLine(bool multiLine) {
         area_->setTabChangesFocus(true);  // Tab moves on, as in every other box
         connect(area_, &QPlainTextEdit::textChanged, this, rt::handlerForQt([this] {
                     if (settingText_) return;
+                    const QString before = lastText_;
                     keepWithinMaxLength();
-                    emit Change();
+                    if (Text() != before) emit Change();  // unless taken back
                 }));
         edit_ = nullptr;
         adoptEditor(area_);
     } else {
         edit_ = new QLineEdit(this);
+        edit_->setValidator(new WholeCharacters(edit_));
         connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
         area_ = nullptr;
         adoptEditor(edit_);
@@ -85,7 +136,7 @@ void TextBox::setMultiLine(bool multiLine) {
     const QSignalBlocker quiet(this);  // the text stays what it was
     if (edit_) {
         setPasswordChar(passwordChar_);
-        edit_->setText(text);
+        edit_->setText(withinMaxLength(text, maxLength_));
     } else {
         const QScopedValueRollback<bool> setting(settingText_, true);
         area_->setPlainText(toEditorText(text));
@@ -99,7 +150,7 @@ QString TextBox::Text() const {
 
 void TextBox::setText(const QString& text) {
     if (!area_) {
-        edit_->setText(text);
+        edit_->setText(withinMaxLength(text, maxLength_));
         // As the window system's edit box: the caret goes before the first character, so a
         // text longer than the box shows its start (a line edit would show its end).
         edit_->setCursorPosition(0);
@@ -177,6 +228,8 @@ void TextBox::setSelText(const QString& text) {
         edit_->insert(text);
 }
 
+// Counted in UTF-16 units, as the text's size is: a character beyond the Basic Multilingual
+// Plane takes two, and one that does not fit whole is refused.
 void TextBox::setMaxLength(int length) {
     if (length < 0) rt::raise(rt::err::InvalidPropertyValue);
     maxLength_ = length;

@@ -156,6 +156,63 @@ TEST_F(TextBoxTest, MaxLengthLockAndKeyHandlersHoldForSeveralLines) {
     EXPECT_EQ(box->editor(), nullptr);
 }
 
+// A length limit counts UTF-16 units: a character beyond the Basic Multilingual Plane takes two.
+// One that does not fit whole is refused, as a letter past the limit is, however it comes in;
+// the box never holds half of it, which a database would store as "?".
+TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString kanji = QStringLiteral("\U00020BB7");
+    enum How { Typed, Pasted, Set, Inserted };
+    struct Case {
+        const char* name;
+        bool multiLine;
+        How how;
+        QString before;
+        int caret;
+        QString input;
+        QString after;
+        int changes;
+    } cases[] = {
+        {"typed at the limit", false, Typed, "abcde", 5, emoji, "abcde", 0},
+        {"typed where it fits", false, Typed, "abcd", 4, emoji, "abcd" + emoji, 1},
+        {"typed between letters", false, Typed, "abcde", 2, kanji, "abcde", 0},
+        {"typed into several lines", true, Typed, "abcde", 5, emoji, "abcde", 0},
+        {"pasted after a letter that fits", false, Pasted, "abcd", 4, "x" + emoji, "abcdx", 1},
+        {"pasted alone", false, Pasted, "abcde", 0, kanji, "abcde", 0},
+        {"set by code", false, Set, "", 0, "abcde" + emoji, "abcde", 1},
+        {"set again by code", false, Set, "abcde", 0, "abcde" + emoji, "abcde", 0},
+        {"inserted between letters", false, Inserted, "abc", 1, emoji + kanji, "a" + emoji + "bc",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox* box = makeBox(c.multiLine);
+        box->setMaxLength(6);
+        box->setText(c.before);
+        box->setSelStart(c.caret);
+        int changes = 0;
+        QObject::connect(box, &TextBox::Change, [&] { ++changes; });
+        switch (c.how) {
+            case Typed:
+                testsupport::typeText(box->editWidget(), c.input);
+                break;
+            case Pasted:
+                QApplication::clipboard()->setText(c.input);
+                testsupport::keyClick(box->editWidget(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            case Set:
+                box->setText(c.input);
+                break;
+            case Inserted:
+                box->setSelText(c.input);
+                break;
+        }
+        EXPECT_EQ(box->Text(), c.after);
+        EXPECT_EQ(changes, c.changes) << "a Change without a change, or none";
+        delete box;
+    }
+}
+
 // A box without a tab stop is passed over by Tab, whether it was made multi-line before or
 // after; a locked box takes neither typing nor a paste.
 TEST_F(TextBoxTest, TabPassesOverABoxWithoutTabStopAndALockedBoxTakesNoPaste) {

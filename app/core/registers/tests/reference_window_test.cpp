@@ -257,6 +257,34 @@ TEST_F(ReferenceWindows, NewSaveEditUpdateDeleteWithRealPresses) {
     EXPECT_EQ(boxes.shown().back().prompt, "Record Was Successfully Deleted!");
 }
 
+// A name box holds 50 UTF-16 units: an emoji typed after 49 letters does not fit whole and is
+// refused, so the row saved holds the letters the user typed, and no "?" for half a character.
+TEST_F(ReferenceWindows, ACharacterThatDoesNotFitTheNameBoxIsNotSaved) {
+    const QString letters = QString(49, QLatin1Char('x'));
+    struct {
+        const char* window;
+        const char* saved;
+    } cases[] = {
+        {"frmCategory", "select Category from tblCategory order by Category_Id desc limit 1"},
+        {"frmDepartment",
+         "select Department from tblDepartment order by Department_Id desc limit 1"},
+        {"frmLocation", "select Location from tblLocation order by Location_Id desc limit 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReferenceWindow* w = open(c.window);
+        press(w->vbNew);
+        w->box(1)->SetFocus();
+        testsupport::typeText(w->box(1)->editor(), letters + QStringLiteral("\U0001F600"));
+        EXPECT_EQ(w->box(1)->Text(), letters);
+        boxes.clear();
+        press(w->vbNew);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().prompt, kUpdated);
+        EXPECT_EQ(column(c.saved), QStringList{letters});
+        close(w);
+    }
+}
+
 TEST_F(ReferenceWindows, ARecordOthersStillReferToIsKeptWithAClearMessage) {
     run("insert into tblFacility (Facility_Description, Location_Id, Category_Id) values "
         "('Main pump', 2, 1), ('Spare pump', 2, 1)");
