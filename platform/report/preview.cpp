@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include <memory>
 #include <utility>
 
+#include "forms/common_dialog.h"
 #include "forms/freed_memory.h"
 #include "forms/msgbox.h"
 #include "report/page_output.h"
@@ -236,15 +236,24 @@ void PreviewDialog::askAndPrint() {
 }
 
 void PreviewDialog::askAndSavePdf() {
-    const QString path = QFileDialog::getSaveFileName(this, savePdf_->text(),
-                                                      pages_->caption() + QStringLiteral(".pdf"),
-                                                      tr("PDF files (*.pdf)"));
-    if (!path.isEmpty()) saveAsPdf(path);
+    // The file box adds ".pdf" to a name typed without a suffix before it asks whether to
+    // replace a file: the file written is the one it asked about, named as it answered.
+    const std::optional<QString> path =
+        forms::GetSaveFileName({this,
+                                savePdf_->text(),
+                                pages_->caption() + QStringLiteral(".pdf"),
+                                {{tr("PDF files"), QStringLiteral("*.pdf")}},
+                                QStringLiteral("pdf")});
+    if (path) writePdf(*path);
 }
 
 bool PreviewDialog::saveAsPdf(QString path) {
-    if (isWriting()) return false;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
+    return writePdf(path);
+}
+
+bool PreviewDialog::writePdf(const QString& path) {
+    if (isWriting()) return false;
     return startWriting(pdfOutput(*pages_, path), path);
 }
 

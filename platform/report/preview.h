@@ -48,7 +48,8 @@ class PreviewDialog : public QDialog {
     // The tool bar's "Print" asks for a printer and prints there.
     QAction* printAction() const { return print_; }
 
-    // The tool bar's "Save As PDF" asks for a file and saves there.
+    // The tool bar's "Save As PDF" asks for a file and saves there, under the name the file box
+    // answered (".pdf" added there to a name without a suffix, before it asks whether to replace).
     QAction* savePdfAction() const { return savePdf_; }
     // Starts saving the document as a PDF file (".pdf" added when missing); the file takes the
     // pages once every one is written. A file that cannot be written is reported in a box, at
@@ -68,6 +69,7 @@ class PreviewDialog : public QDialog {
     QStatusBar* makeStatusBar();
     void askAndSavePdf();
     void askAndPrint();
+    bool writePdf(const QString& path);
     void showPageNumber(int index);
     // Composes pages for a short while, so that input is not kept waiting.
     void composeSome();

@@ -1,11 +1,14 @@
 // A long save from the report preview: the Facilities report of a large register, saved as a
 // PDF, takes a while. Meanwhile the preview keeps painting, its status shows the page the save
 // has got to, and the user can page through the report; the file has every page. Escape stops
-// a save and leaves no file.
+// a save and leaves no file. A file of the name chosen is replaced only when the user says so
+// (a name typed without ".pdf" too), and Escape pressed right after the Yes stops that save
+// and leaves the earlier file as it was.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -67,6 +70,37 @@ class ReportSaving : public GroupFixture<SavingGroup> {
         s().clickText(kPreview, QStringLiteral("Save As PDF"));
         s().answerFileBox(path);
     }
+    // Whether a save is under way: its status shows, with or without a page yet.
+    bool saving() { return previewWidget(QStringLiteral("lblWritingPage"))["visible"].toBool(); }
+    // The file box's question whether to replace a file, once it has the keyboard.
+    QJsonObject replaceQuestion() {
+        QJsonObject question;
+        s().waitUntil(
+            [&] {
+                for (const QJsonValue& box : s().boxes())
+                    if (box["class"].toString() == QLatin1String("QMessageBox") &&
+                        box["active"].toBool()) {
+                        question = box.toObject();
+                        return true;
+                    }
+                return false;
+            },
+            QStringLiteral("the question whether to replace the file"));
+        return question;
+    }
+    // Clicks the question's button and waits until the question has gone.
+    void answer(const QJsonObject& question, const QString& button) {
+        for (const QJsonValue& b : question["buttons"].toArray())
+            if (b["text"].toString().remove(QLatin1Char('&')) == button)
+                s().click(centreOf(b.toObject()));
+        s().waitUntil(
+            [&] {
+                for (const QJsonValue& box : s().boxes())
+                    if (box["class"].toString() == QLatin1String("QMessageBox")) return false;
+                return true;
+            },
+            QStringLiteral("the question to close"));
+    }
     void closeAll() {
         s().input().keyThatCloses(QStringLiteral("Escape"));
         s().waitForWindowGone(kPreview);
@@ -74,6 +108,22 @@ class ReportSaving : public GroupFixture<SavingGroup> {
         s().waitForWindowGone(kFacilities);
     }
 };
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file saved before, of the name the user is about to choose.
+QString earlierFile(const QTemporaryDir& folder, const QByteArray& contents) {
+    const QString path = folder.filePath(QStringLiteral("facilities.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        throw StepFailure("the earlier file could not be written");
+    return path;
+}
+
+const QByteArray kEarlier = "%PDF-1.4 the report as it was saved last week";
 
 int pdfPageCount(const QString& path) {
     QProcess info;
@@ -146,6 +196,61 @@ TEST_F(ReportSaving, EscapeStopsTheSaveAndLeavesNoFile) {
     s().shot(QStringLiteral("stopped"));
     EXPECT_FALSE(s().window(kPreview).isEmpty()) << "the preview stays";
     EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "a file was left";
+    closeAll();
+}
+
+// The name typed without ".pdf": the file box asks about the file that would be written, and
+// No leaves it as it was.
+TEST_F(ReportSaving, ANameTypedWithoutItsSuffixIsAskedAboutBeforeItsFileIsReplaced) {
+    printFacilities();
+    QTemporaryDir folder;
+    const QString path = earlierFile(folder, kEarlier);
+    saveAs(folder.filePath(QStringLiteral("facilities")));
+    const QJsonObject question = replaceQuestion();
+    s().shot(QStringLiteral("asked"));
+    EXPECT_TRUE(
+        question["text"].toString().startsWith(QStringLiteral("facilities.pdf already exists")))
+        << question["text"].toString().toStdString();
+    answer(question, QStringLiteral("No"));
+    // The file box stays for another name, the active window again; the user leaves it.
+    s().waitUntil(
+        [&] {
+            for (const QJsonValue& box : s().boxes())
+                if (box["class"].toString() == QLatin1String("QFileDialog"))
+                    return box["active"].toBool();
+            return false;
+        },
+        QStringLiteral("the file box to be active again"));
+    s().input().keyThatCloses(QStringLiteral("Escape"));
+    s().waitUntil(
+        [&] {
+            for (const QJsonValue& box : s().boxes())
+                if (box["class"].toString() == QLatin1String("QFileDialog")) return false;
+            return true;
+        },
+        QStringLiteral("the file box to close"));
+    s().settle();
+    EXPECT_FALSE(saving()) << "a save began";
+    EXPECT_EQ(contentsOf(path), kEarlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"facilities.pdf"});
+    closeAll();
+}
+
+// Escape pressed as soon as the user said Yes to replacing the file reaches the preview, and
+// stops the save that the Yes began: the earlier file stays as it was.
+TEST_F(ReportSaving, EscapeRightAfterYesToReplacingTheFileStopsTheSave) {
+    printFacilities();
+    QTemporaryDir folder;
+    const QString path = earlierFile(folder, kEarlier);
+    saveAs(path);
+    answer(replaceQuestion(), QStringLiteral("Yes"));
+    s().input().key(QStringLiteral("Escape"));
+    s().waitUntil([&] { return !saving(); }, QStringLiteral("the save to end"), 120000);
+    s().settle();
+    s().shot(QStringLiteral("after-escape"));
+    EXPECT_FALSE(s().window(kPreview).isEmpty()) << "the preview stays";
+    EXPECT_TRUE(s().focus()["found"].toBool()) << "no window has the keys";
+    EXPECT_EQ(contentsOf(path), kEarlier) << "the save went on and replaced the file";
     closeAll();
 }
 
