@@ -60,9 +60,13 @@ class DialogPreview final : public PreviewService {
                              rt::handlerForQt([dialog] { dialog->deleteLater(); }));
         }
         if (dialog == kept_) ownedBy(*dialog, owner);
+        const QPointer<QWidget> opener = owner ? owner->window() : nullptr;
         dialog->setWindowState(Qt::WindowMaximized);
         dialog->exec();
         dialog->releasePages();  // the composer goes with the caller
+        // The window that opened the preview is active again, as after a file box: the window
+        // manager can leave none active once the preview has gone, and keys would reach nothing.
+        if (opener && opener->isVisible()) opener->activateWindow();
         forms::returnFreedMemoryWhenQuiet();
     }
 
