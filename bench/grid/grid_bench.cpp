@@ -46,7 +46,7 @@ const SortData& sortData() {
 
 class NullView final : public grid::GridView {
   public:
-    bool DrawGrid(bool, bool) override { return true; }
+    ax::AfterHost DrawGrid(bool, bool) override { return {}; }
     void CalcMetrics() override {}
     void SetScrollBars() override {}
     int32_t SBGetValue(int32_t) override { return 0; }
@@ -58,8 +58,8 @@ class NullView final : public grid::GridView {
     void EndEdit() override {}
     std::optional<int32_t> ImageIndexOfKey(const QString&) override { return std::nullopt; }
     std::optional<QString> ImageKeyOfIndex(int32_t) override { return std::nullopt; }
-    bool ColForceFit() override { return true; }
-    bool DoEvents() override { return true; }
+    ax::AfterHost ColForceFit() override { return {}; }
+    ax::AfterHost DoEvents() override { return {}; }
 };
 
 struct FilledModel {

@@ -68,7 +68,7 @@ FacilitiesList& list() {
 void BM_FacilitiesColumnsAutoSized(benchmark::State& state) {
     grid::LedgerGrid& grid = list().grid;
     for ([[maybe_unused]] auto _ : state)
-        grid.ColWidthAutoSize(-1);
+        static_cast<void>(grid.ColWidthAutoSize(-1));
 }
 BENCHMARK(BM_FacilitiesColumnsAutoSized)->Unit(benchmark::kMillisecond);
 

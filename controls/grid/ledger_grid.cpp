@@ -34,23 +34,22 @@ const com::ClassEntry registration(
 class LedgerGrid::Events final : public GridEvents {
   public:
     explicit Events(LedgerGrid& grid) : grid_(grid) {}
-    bool RowCountChanged() override {
-        return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged).asItWas();
+    ax::AfterHost RowCountChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::RowCountChanged);
     }
-    bool SelectionChanged() override {
-        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged).asItWas();
+    ax::AfterHost SelectionChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::SelectionChanged);
     }
-    bool RowColChanged() override {
-        return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged).asItWas();
+    ax::AfterHost RowColChanged() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::RowColChanged);
     }
-    bool Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll).asItWas(); }
-    bool SortComplete() override {
-        return ax::raiseEvent(grid_, &LedgerGrid::SortComplete).asItWas();
+    ax::AfterHost Scroll() override { return ax::raiseEvent(grid_, &LedgerGrid::Scroll); }
+    ax::AfterHost SortComplete() override {
+        return ax::raiseEvent(grid_, &LedgerGrid::SortComplete);
     }
-    bool CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
-                    bool& Swap) override {
-        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap)
-            .asItWas();
+    ax::AfterHost CustomSort(bool& Ascending, int32_t& col, QString& Value1, QString& Value2,
+                             bool& Swap) override {
+        return ax::raiseEvent(grid_, &LedgerGrid::CustomSort, Ascending, col, Value1, Value2, Swap);
     }
 
   private:
@@ -64,7 +63,7 @@ LedgerGrid::LedgerGrid(QWidget* parent)
       toolTip_(std::make_unique<CellToolTip>(*this)),
       focusCommit_(std::make_unique<FocusCommit>(
           this, [this] { return openEditorWidget(); },
-          [this] { nothingFollows(commitEdit(false) != Commit::GridGone); })) {
+          [this] { return afterCommit(commitEdit(false)); })) {
     if (Font()) model_.setSetting(&GridSettings::FontName, Font()->Name());
 }
 
@@ -84,7 +83,9 @@ void LedgerGrid::ExportGrid(const QString& strGridName, bool vbVisibleColsOnly,
 }
 
 void LedgerGrid::setRedraw(bool value) {
-    if (model_.LetRedraw(value)) PropertyChanged(QStringLiteral("Redraw"));
+    // The repaint's RequestRowData may load more rows: the container hears of the change
+    // all the same.
+    if (!model_.LetRedraw(value).gone()) PropertyChanged(QStringLiteral("Redraw"));
 }
 
 void LedgerGrid::setTotalsLineShow(bool value) {
@@ -154,8 +155,8 @@ std::optional<QString> LedgerGrid::ImageKeyOfIndex(int32_t index) {
     return std::nullopt;
 }
 
-bool LedgerGrid::DoEvents() {
-    return ax::runHostCode(*this, [] { rt::DoEvents(); }).asItWas();
+ax::AfterHost LedgerGrid::DoEvents() {
+    return ax::runHostCode(*this, [] { rt::DoEvents(); });
 }
 
 }  // namespace grid

@@ -30,8 +30,8 @@ class FocusCommit;
 
 // The last step of a host's call (a member, a property, a late-bound call) or of a window
 // event: what it raised may have destroyed the grid, and nothing of the grid follows it.
-inline void nothingFollows(bool gridAlive) {
-    (void)gridAlive;
+inline void nothingFollows(ax::AfterHost afterHost) {
+    (void)afterHost;
 }
 
 class LedgerGrid final : public ax::UserControl, private GridView {
@@ -83,7 +83,7 @@ class LedgerGrid final : public ax::UserControl, private GridView {
 
     // ---- GridView: what the content asks of its window. The painter, layout, scroll-bar,
     // editor and image-list members below are the entry points that painting and input fill.
-    [[nodiscard]] bool DrawGrid(bool redraw, bool hideFocus) override;
+    ax::AfterHost DrawGrid(bool redraw, bool hideFocus) override;
     void CalcMetrics() override;
     void SetScrollBars() override;
     int32_t SBGetValue(int32_t bar) override;
@@ -97,9 +97,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void EndEdit() override;
     std::optional<int32_t> ImageIndexOfKey(const QString& key) override;
     std::optional<QString> ImageKeyOfIndex(int32_t index) override;
-    bool ColForceFit() override;
-    // Runs the pending events; false when one of them destroyed the grid or changed its parts.
-    [[nodiscard]] bool DoEvents() override;
+    ax::AfterHost ColForceFit() override;
+    // Runs the pending events.
+    ax::AfterHost DoEvents() override;
 
     bool paintBusy() const { return paintState_.PaintBusy; }
 
@@ -122,8 +122,9 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     int32_t VisibleWidthBesideVerticalBar();
     int32_t VisibleRowCount() const;
     // With `measured`, also reports the sized columns' text widths (see AutoSizeColumns).
-    // False when a handler of a repaint destroyed the grid.
-    bool ColWidthAutoSize(int32_t vCol = -1, std::vector<ColumnTextWidths>* measured = nullptr);
+    // The answer is what the handlers of its repaints left.
+    ax::AfterHost ColWidthAutoSize(int32_t vCol = -1,
+                                   std::vector<ColumnTextWidths>* measured = nullptr);
     void ColWidthsSave(const QString& uniqueGridName);
     void ColWidthsLoad(const QString& uniqueGridName);
     void ColOrderSave(const QString& uniqueGridName);

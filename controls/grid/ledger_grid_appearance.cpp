@@ -163,7 +163,7 @@ void addSwitches(Builder& b) {
         [](const LedgerGrid& g) { return QVariant(g.model().settings().AllowWordWrap); },
         [](LedgerGrid& g, const QVariant& v) {
             g.model().setSetting(&GridSettings::AllowWordWrap, ax::toBoolean(v));
-            if (!g.model().DrawGrid()) return;
+            if (g.model().DrawGrid().gone()) return;
             g.PropertyChanged(QStringLiteral("AllowWordWrap"));
         });
     b.bag("AllowWordWrap", QVariant(false));
@@ -174,7 +174,7 @@ void addSwitches(Builder& b) {
                                if (g.model().settings().MultiSelect != lgSingleSelect) return;
                                int32_t from = -1, to = -1;
                                g.model().SelectRange(false, from, to);
-                               if (!g.model().RowColSet(-1, -1)) return;
+                               if (g.model().RowColSet(-1, -1).gone()) return;
                                nothingFollows(g.model().DisplayChange());
                            });
     lookProperty<int32_t>(b, "EditTrigger", dispid::EditTrigger, &GridLook::EditTrigger, nullptr,
@@ -256,7 +256,7 @@ void addFocusAndSelection(Builder& b) {
     lookProperty<bool>(b, "AlphaBlendSelection", dispid::AlphaBlendSelection,
                        &GridLook::AlphaBlendSelection, nullptr, "AlphaBlendSelection", false,
                        [](LedgerGrid& g) {
-                           if (!g.model().DisplayChange()) return;
+                           if (g.model().DisplayChange().gone()) return;
                            g.PropertyChanged(QStringLiteral("AlphaBlendSelection"));
                        });
     lookProperty<bool>(b, "ApplySelectionToImages", dispid::ApplySelectionToImages,

@@ -4,8 +4,6 @@
 
 #include "grid/ledger_grid_input.h"
 
-#include <QPointer>
-
 #include "activex/ole_drag.h"
 #include "activex/text_box.h"
 #include "grid/hook/focus_commit.h"
@@ -43,7 +41,7 @@ bool LedgerGrid::UpdateCell(bool allowMove) {
 Commit LedgerGrid::commitEdit(bool allowMove) {
     interaction_->sync();
     const Commit committed = interaction_->editor().UpdateCell(allowMove);
-    if (committed != Commit::GridGone) interaction_->publish();
+    if (committed != Commit::Gone) interaction_->publish();
     return committed;
 }
 
@@ -73,9 +71,7 @@ void LedgerGrid::ForceCellEdit(int32_t lNewRow, int32_t lNewCol, bool bBlankCell
     const bool allowed = look_.AllowEdit;
     look_.AllowEdit = true;
     interaction_->sync();
-    const QPointer<LedgerGrid> alive(this);
-    nothingFollows(interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell));
-    if (!alive) return;
+    if (interaction_->editor().ForceCellEdit(lNewRow, lNewCol, bBlankCell).gone()) return;
     look_.AllowEdit = allowed;
     interaction_->sync();
     interaction_->publish();
@@ -92,7 +88,7 @@ int32_t LedgerGrid::col() const {
 }
 
 void LedgerGrid::setCol(int32_t value) {
-    if (model_.RowColSet(-1, value)) nothingFollows(model_.DrawGrid());
+    if (!model_.RowColSet(-1, value).gone()) nothingFollows(model_.DrawGrid());
 }
 
 int32_t LedgerGrid::MouseCol() const {
@@ -118,12 +114,12 @@ int32_t LedgerGrid::SelectedCount() const {
 // the grid is still there before anything else of it is touched.
 void LedgerGrid::UserControl_KeyDown(int& keyCode, int& shift) {
     interaction_->sync();
-    if (interaction_->keys().KeyDown(keyCode, shift)) interaction_->publish();
+    if (!interaction_->keys().KeyDown(keyCode, shift).gone()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyPress(int& keyAscii) {
     interaction_->sync();
-    if (interaction_->keys().KeyPress(keyAscii)) interaction_->publish();
+    if (!interaction_->keys().KeyPress(keyAscii).gone()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_KeyUp(int& keyCode, int& shift) {
@@ -134,13 +130,14 @@ void LedgerGrid::UserControl_MouseDown(int button, int shift, float x, float y) 
     toolTip_->cancel();
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    if (interaction_->mouse().MouseDown(button, shift, p.x(), p.y())) interaction_->publish();
+    if (!interaction_->mouse().MouseDown(button, shift, p.x(), p.y()).gone())
+        interaction_->publish();
 }
 
 void LedgerGrid::UserControl_MouseMove(int button, int shift, float x, float y) {
     interaction_->sync();
     const QPointF p = surface().toPixels(QPointF(x, y));
-    if (!interaction_->mouse().MouseMove(button, shift, p.x(), p.y())) return;
+    if (interaction_->mouse().MouseMove(button, shift, p.x(), p.y()).gone()) return;
     // The pointer off the rows ends a running tool-tip pause.
     if (model_.mouseRow() == -1) toolTip_->cancel();
 }
@@ -153,12 +150,12 @@ void LedgerGrid::UserControl_MouseUp(int button, int shift, float x, float y) {
 
 void LedgerGrid::UserControl_Click() {
     interaction_->sync();
-    if (interaction_->mouse().Click()) interaction_->publish();
+    if (!interaction_->mouse().Click().gone()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_DblClick() {
     interaction_->sync();
-    if (interaction_->mouse().DblClick()) interaction_->publish();
+    if (!interaction_->mouse().DblClick().gone()) interaction_->publish();
 }
 
 void LedgerGrid::UserControl_OLEDragOver(ax::DataObject& dataObject, int32_t& effect, int, int,
@@ -181,7 +178,7 @@ void LedgerGrid::UserControl_OLEDragDrop(ax::DataObject& dataObject, int32_t& ef
     const QPointF p = surface().toPixels(QPointF(x, y));
     const QString text = dataObject.GetData(ax::vbCFText).toString();
     bool taken = false;
-    if (!interaction_->mouse().DropText(text, p.x(), p.y(), taken)) return;
+    if (interaction_->mouse().DropText(text, p.x(), p.y(), taken).gone()) return;
     interaction_->publish();
     if (taken) effect = offered & ax::vbDropEffectCopy ? ax::vbDropEffectCopy : offered;
 }

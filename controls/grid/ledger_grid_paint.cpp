@@ -38,13 +38,13 @@ PaintServices LedgerGrid::paintServices() {
 // is off or the grid is not shown: nothing is drawn then, and input and timers run in the
 // middle of a window being built or a list being filled would only slow them down. The
 // runtime never runs them inside a window's own paint event. What one of them changed of the
-// rows is painted as it stands; the answer tells the caller that its positions may be stale.
-bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
-    if (paintState_.PaintBusy) return true;
-    const QPointer<LedgerGrid> alive(this);
+// rows is painted as it stands. The answer, with what RequestRowData's handlers left (a host
+// loads more rows there), tells the caller that its positions may be stale.
+ax::AfterHost LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
+    if (paintState_.PaintBusy) return {};
     paintState_.PaintBusy = true;
-    const bool asItWas = !redraw || !isVisible() || DoEvents();
-    if (!alive) return false;
+    const ax::AfterHost pending = redraw && isVisible() ? DoEvents() : ax::AfterHost::AsItWas;
+    if (pending.gone()) return pending;
     model_.paintAsked(redraw);
     std::optional<int32_t> request;
     if (redraw) {
@@ -52,8 +52,8 @@ bool LedgerGrid::DrawGrid(bool redraw, bool hideFocus) {
         interaction_->followEdit();
     }
     paintState_.PaintBusy = false;
-    return (!request || ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request).asItWas()) &&
-           asItWas;
+    if (!request) return pending;
+    return pending | ax::raiseEvent(*this, &LedgerGrid::RequestRowData, *request);
 }
 
 void LedgerGrid::takeFonts() {

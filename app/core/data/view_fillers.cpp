@@ -342,7 +342,8 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
         // Every column at once: the grid then reads its rows once, not once per column, and
         // measures the words of each text as it measures the text.
         std::vector<grid::ColumnTextWidths> measured;
-        if (grid->Cols() > 0) grid->ColWidthAutoSize(-1, leastRowHeight > 0 ? &measured : nullptr);
+        if (grid->Cols() > 0)
+            static_cast<void>(grid->ColWidthAutoSize(-1, leastRowHeight > 0 ? &measured : nullptr));
         const std::vector<TextWidths> needs =
             leastRowHeight > 0 ? textWidths(grid, measured) : std::vector<TextWidths>{};
         for (int c = 0; c < grid->Cols(); ++c) {
@@ -351,7 +352,7 @@ void FitLedgerGrid(grid::LedgerGrid* grid, float leastRowHeight) {
             widenToWholeHeading(grid, c);
             total += grid->model().ColWidth(c);
         }
-        if (total < grid->VisibleWidth()) grid->ColForceFit();
+        if (total < grid->VisibleWidth()) static_cast<void>(grid->ColForceFit());
         if (leastRowHeight > 0) {
             // The grid decides to break a text into lines by its width as drawn, which ellipses
             // would shorten to the cell's.

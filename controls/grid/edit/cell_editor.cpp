@@ -116,18 +116,22 @@ bool CellEditor::CanEdit() const {
     return (settings_.AllowEdit || forcing_) && model_.lastRow() >= 0;
 }
 
-bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
+ax::AfterHost CellEditor::EditCell() {
     if (editPending_) {
         const Commit commit = UpdateCell(false);
-        if (commit != Commit::Stored) return commit != Commit::GridGone;
+        if (commit != Commit::Stored) return afterCommit(commit);
     }
-    if (!CanEdit()) return true;
+    const int32_t rowPos = model_.currentRow();
+    const int32_t colPos = model_.currentColPos();
+    if (!CanEdit() || rowPos < 0 || colPos < 0) return {};
     try {
         const int32_t colIndex = model_.columnAt(colPos);
-        if (model_.column(colIndex).DataType == lgBoolean) return true;
+        if (model_.column(colIndex).DataType == lgBoolean) return {};
         bool cancel = false;
-        if (!events_.BeforeEdit(rowPos, colIndex, cancel)) return false;
-        if (cancel) return true;
+        if (const ax::AfterHost after = events_.BeforeEdit(rowPos, colIndex, cancel);
+            !after.asItWas())
+            return after;
+        if (cancel) return {};
         const GridColumn& column = model_.column(colIndex);
         editColumn_ = colIndex;
         model_.hold(GridModel::Held::Edit, rowPos);
@@ -141,7 +145,7 @@ bool CellEditor::EditCell(int32_t rowPos, int32_t colPos) {
         editPending_ = true;
     } catch (const std::exception&) {
     }
-    return true;
+    return {};
 }
 
 void CellEditor::dressTextBox(const GridCell& cell, const GridColumn& column) {
@@ -270,18 +274,19 @@ Commit CellEditor::UpdateCell(bool allowMove) {
     // the edit's record where it now stands, and nothing else follows.
     bool asItWas = true;
     if (changed) {
-        const std::weak_ptr<const bool> alive = model_.lifetime();
         bool cancel = false;
+        ax::AfterHost after;
         {
-            const Committing committing(*this, alive);
-            asItWas = events_.AfterEdit(row, colIndex, value, cancel);
+            const Committing committing(*this, model_.lifetime());
+            after = events_.AfterEdit(row, colIndex, value, cancel);
         }
-        if (alive.expired()) return Commit::GridGone;
-        if (!asItWas) {
+        if (after.gone()) return Commit::Gone;
+        if (after.changed()) {
+            asItWas = false;
             row = EditRow();
             if (cancel || row < 0) {
                 DropEdit();
-                return Commit::GridGone;
+                return Commit::Ended;
             }
         } else if (cancel) {
             return Commit::Refused;
@@ -300,7 +305,7 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
                 model_.setCellFlag(row, colIndex, cellflag::Changed, true);
-            if (!model_.DisplayChange()) return Commit::GridGone;
+            if (model_.DisplayChange().gone()) return Commit::Gone;
         }
         if (allowMove && asItWas) {
             int32_t current = model_.currentRow();
@@ -311,11 +316,15 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             } else if (settings_.EditMove == lgMoveDown) {
                 current = NextRow(model_, current, 1, 0);
             }
-            if (!model_.moveCurrentAfterEdit(current, colPos)) return Commit::GridGone;
+            const ax::AfterHost moved = model_.moveCurrentAfterEdit(current, colPos);
+            if (moved.gone()) return Commit::Gone;
+            asItWas = moved.asItWas();
         }
     }
-    // Shown at once, also when the handlers changed the rows: nothing else follows then.
-    return model_.DrawGrid() && asItWas ? Commit::Stored : Commit::GridGone;
+    // Shown at once, also when the handlers changed the rows: nothing else follows then. Rows
+    // the repaint's RequestRowData loads end nothing: the value is stored.
+    if (model_.DrawGrid().gone()) return Commit::Gone;
+    return asItWas ? Commit::Stored : Commit::Ended;
 }
 
 void CellEditor::keepFocusFrom(QWidget* editor) {
@@ -353,27 +362,26 @@ void CellEditor::DropEdit() {
     CancelEdit();
 }
 
-bool CellEditor::StartEdit(bool allowMove, bool& editable) {
+ax::AfterHost CellEditor::StartEdit(bool allowMove, bool& editable) {
     editable = CanEdit();
-    if (!editable) return true;
-    if (editPending_) return UpdateCell(allowMove) != Commit::GridGone;
-    if (model_.currentRow() != -1 && model_.currentColPos() != -1)
-        return EditCell(model_.currentRow(), model_.currentColPos());
-    return true;
+    if (!editable) return {};
+    if (editPending_) return afterCommit(UpdateCell(allowMove));
+    return EditCell();
 }
 
-bool CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
-    if (!model_.RowColSet(newRow, newCol)) return false;
-    if (model_.lastRow() == -1) return true;
+ax::AfterHost CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool blankCell) {
+    // The edit opens on the cell the move made current: rows its repaint's RequestRowData
+    // loads leave that cell current.
+    if (const ax::AfterHost after = model_.RowColSet(newRow, newCol); after.gone()) return after;
+    if (model_.lastRow() == -1) return {};
     input_.LastKeyCode = 113;
     // Opens the edit even while the user may not edit; AllowEdit itself stays as it is.
     forcing_ = true;
-    const std::weak_ptr<const bool> alive = model_.lifetime();
-    const bool same = EditCell(model_.currentRow(), model_.currentColPos());
-    if (alive.expired()) return false;
+    const ax::AfterHost opened = EditCell();
+    if (opened.gone()) return opened;
     forcing_ = false;
-    if (same && blankCell) txtEdit_->setText(QString());
-    return same;
+    if (opened.asItWas() && blankCell) txtEdit_->setText(QString());
+    return opened;
 }
 
 void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
@@ -383,13 +391,14 @@ void CellEditor::BindControl(int32_t col, QObject* ctrl, int16_t moveControl) {
 std::optional<int32_t> CellEditor::FilterKey(int32_t keyAscii) {
     const int32_t col = editPending_ ? editColumn_ : model_.columnAtOrNone(model_.currentColPos());
     if (col < 0 || model_.Cols() == 0) return keyAscii;
-    return FilterKeyFor(col, keyAscii);
+    int32_t key = keyAscii;
+    if (FilterKeyFor(col, key).gone()) return std::nullopt;
+    return key;
 }
 
-std::optional<int32_t> CellEditor::FilterKeyFor(int32_t colIndex, int32_t keyAscii) {
-    int32_t key = FilterEditKey(model_.column(colIndex).InputFilter, keyAscii);
-    if (!events_.EditKeyPress(colIndex, key)) return std::nullopt;
-    return key;
+ax::AfterHost CellEditor::FilterKeyFor(int32_t colIndex, int32_t& key) {
+    key = FilterEditKey(model_.column(colIndex).InputFilter, key);
+    return events_.EditKeyPress(colIndex, key);
 }
 
 bool CellEditor::ReplaceTextWithKey(int32_t keyAscii) {

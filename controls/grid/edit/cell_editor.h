@@ -37,15 +37,14 @@ enum lgEditMoveEnum : int32_t { lgDontNone = 0, lgMoveRight = 1, lgMoveDown = 2 
 // A text of blanks only counts as empty when an edit is stored.
 bool IsBlankText(const QString& text);
 
-// The events editing raises; arguments by reference are read back. Each answers whether the
-// grid outlived its handlers as it was (activex/raise_event.h).
+// The events editing raises; arguments by reference are read back. Each answers what its
+// handlers left of the grid (activex/raise_event.h).
 class EditEvents {
   public:
     virtual ~EditEvents() = default;
-    [[nodiscard]] virtual bool BeforeEdit(int32_t Row, int32_t col, bool& Cancel) = 0;
-    [[nodiscard]] virtual bool AfterEdit(int32_t Row, int32_t col, QString& vNewValue,
-                                         bool& Cancel) = 0;
-    [[nodiscard]] virtual bool EditKeyPress(int32_t col, int32_t& KeyAscii) = 0;
+    virtual ax::AfterHost BeforeEdit(int32_t Row, int32_t col, bool& Cancel) = 0;
+    virtual ax::AfterHost AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) = 0;
+    virtual ax::AfterHost EditKeyPress(int32_t col, int32_t& KeyAscii) = 0;
 };
 
 class CellEditor {
@@ -65,18 +64,19 @@ class CellEditor {
     int32_t EditCol() const { return model_.ColDisplayIndex(editColumn_); }
     bool CanEdit() const;
 
-    // Opens an edit at (row position, column position); commits an open one first. The
-    // members below that may raise an event answer [[nodiscard]] whether the grid outlived it.
-    [[nodiscard]] bool EditCell(int32_t rowPos, int32_t colPos);
+    // Opens an edit on the current cell, as it stands once an open edit is committed (the
+    // commit's repaint may load rows). The members below that may raise an event answer what
+    // its handlers left of the grid.
+    ax::AfterHost EditCell();
     // Lays the open edit's editor over its cell again.
     void PositionEditor();
     // After the rows changed: the editor goes over its record's cell where that now stands, or
     // the edit ends, as after Clear, when the record is gone.
     void FollowRecord();
     // Commits an open edit into its own record; Refused when the host cancelled AfterEdit (the
-    // edit stays open). A handler of AfterEdit that changes the rows ends the edit: the value
-    // goes into the edit's record wherever it now stands unless the host cancelled it or the
-    // record is gone, and the answer is GridGone.
+    // edit stays open). A handler of AfterEdit (or of the move after it) that changes the rows
+    // ends the edit: the value goes into the edit's record wherever it now stands unless the
+    // host cancelled it or the record is gone, and the answer is Ended.
     Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();
@@ -84,23 +84,26 @@ class CellEditor {
     void DropEdit();
     // The trigger of keys and clicks: commits an open edit or opens one at the current cell.
     // editable: false when the grid may not be edited.
-    [[nodiscard]] bool StartEdit(bool allowMove, bool& editable);
+    ax::AfterHost StartEdit(bool allowMove, bool& editable);
     // Opens an edit from code, even while AllowEdit is False.
-    [[nodiscard]] bool ForceCellEdit(int32_t newRow = -1, int32_t newCol = -1,
-                                     bool blankCell = false);
+    ax::AfterHost ForceCellEdit(int32_t newRow = -1, int32_t newCol = -1, bool blankCell = false);
     // Binds a host control as the editor of column index col (null restores txtEdit);
     // error 9 outside the columns.
     void BindControl(int32_t col, QObject* ctrl, int16_t moveControl = 15);
     // The own editor's key filter: the filtered key, after EditKeyPress; nullopt when a
-    // handler of EditKeyPress destroyed the grid.
+    // handler of EditKeyPress destroyed the grid (one that changed the rows leaves the key to
+    // the edit, which follows its record).
     std::optional<int32_t> FilterKey(int32_t keyAscii);
-    // The same for a key meant for the column with this index (0: discarded).
-    std::optional<int32_t> FilterKeyFor(int32_t colIndex, int32_t keyAscii);
-    // Starts an any-key edit with the typed character as the whole text.
+    // The same for a key meant for the column with this index (0: discarded), answering what
+    // EditKeyPress left.
+    ax::AfterHost FilterKeyFor(int32_t colIndex, int32_t& key);
+    // Starts an any-key edit with the typed character as the whole text; false when a handler
+    // of EditKeyPress destroyed the grid.
     [[nodiscard]] bool ReplaceTextWithKey(int32_t keyAscii);
 
   private:
-    // Marks the raise of AfterEdit for its length, unless the grid goes meanwhile.
+    // Marks the raise of AfterEdit for its length, unless the grid goes meanwhile (the model's
+    // lifetime tells, also while a host's runtime error unwinds through it).
     class Committing {
       public:
         Committing(CellEditor& editor, std::weak_ptr<const bool> alive);

@@ -6,7 +6,7 @@
 namespace grid {
 
 FocusCommit::FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor,
-                         std::function<void()> commit)
+                         std::function<ax::AfterHost()> commit)
     : grid_(grid), openEditor_(std::move(openEditor)), commit_(std::move(commit)) {}
 
 void FocusCommit::start() {
@@ -29,9 +29,8 @@ void FocusCommit::focusChanged(QWidget* old, QWidget* now) {
     // Another window taking the activation leaves the grid's window its focus widget.
     if (now->window() != grid_->window()) return;
     committing_ = true;
-    const QPointer<FocusCommit> alive(this);
-    commit_();
-    if (alive) committing_ = false;
+    if (commit_().gone()) return;
+    committing_ = false;
 }
 
 }  // namespace grid

@@ -10,13 +10,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "activex/raise_event.h"
+
 namespace grid {
 
 class FocusCommit final : public QObject {
   public:
-    // openEditor: the widget of the open edit, null while none is open; commit: commits it (a
-    // handler of its events may destroy the grid, and this watch with it).
-    FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor, std::function<void()> commit);
+    // openEditor: the widget of the open edit, null while none is open; commit: commits it and
+    // answers what its events left (a handler may destroy the grid, and this watch with it).
+    FocusCommit(QWidget* grid, std::function<QWidget*()> openEditor,
+                std::function<ax::AfterHost()> commit);
 
     // Watching starts with the running application's load step.
     void start();
@@ -28,7 +31,7 @@ class FocusCommit final : public QObject {
 
     QPointer<QWidget> grid_;
     std::function<QWidget*()> openEditor_;
-    std::function<void()> commit_;
+    std::function<ax::AfterHost()> commit_;
     bool watching_ = false;
     bool committing_ = false;  // a host handler of the commit moving the focus again
 };

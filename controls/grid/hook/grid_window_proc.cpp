@@ -1,7 +1,8 @@
 // The grid's handler of its hooked window messages: the focus repaint, the pointer entering
 // and leaving, the visual style changing, and scrolling by the bars and the wheel. Host
 // handlers run inside it (MouseEnter, MouseLeave, ThemeChanged, Scroll, AfterEdit,
-// RequestRowData); one that destroys the grid ends the handling there.
+// RequestRowData); one that destroys the grid ends the handling there, and the answer tells
+// the hook so.
 
 #include "activex/raise_event.h"
 #include "grid/input/grid_interaction.h"
@@ -12,26 +13,26 @@
 
 namespace grid {
 
-void GridInteraction::GridWindowProc(const wnd::Message& m) {
+ax::AfterHost GridInteraction::GridWindowProc(const wnd::Message& m) {
     sync();
     GridModel& model = grid_.model();
     const bool hideFocus = grid_.look().FocusRectHide;
-    bool alive = true;
+    ax::AfterHost after;
     switch (m.msg) {
         case wnd::WM_SETFOCUS:
             if (hideFocus && (input_.MouseInside || englishLocale_))
-                alive = grid_.DrawGrid(model.drawEnabled(), false);
+                after = grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_KILLFOCUS:
             // The open edit is committed by the focus watch, wherever the pointer is.
             if (hideFocus && (!input_.MouseInside || englishLocale_))
-                alive = grid_.DrawGrid(model.drawEnabled(), true);
+                after = grid_.DrawGrid(model.drawEnabled(), true);
             break;
         case wnd::WM_MOUSEMOVE:
             if (input_.MouseInside) break;
             input_.MouseInside = true;
             wnd::TrackMouseEvent({16, wnd::TME_LEAVE, &grid_, 0});
-            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseEnter).asItWas();
+            after = ax::raiseEvent(grid_, &LedgerGrid::MouseEnter);
             break;
         case wnd::WM_MOUSELEAVE:
             if (!input_.MouseInside) break;
@@ -40,31 +41,36 @@ void GridInteraction::GridWindowProc(const wnd::Message& m) {
             if (grid_.MousePointer() != 0) grid_.setMousePointer(0);
             grid_.DrawHeaders(false);
             grid_.ax::UserControl::Refresh();
-            alive = ax::raiseEvent(grid_, &LedgerGrid::MouseLeave).asItWas();
+            after = ax::raiseEvent(grid_, &LedgerGrid::MouseLeave);
             break;
         case wnd::WM_THEMECHANGED:
-            if (!ax::raiseEvent(grid_, &LedgerGrid::ThemeChanged).asItWas()) return;
+            after = ax::raiseEvent(grid_, &LedgerGrid::ThemeChanged);
+            if (after.gone()) return after;
             grid_.ApplyTheme();
-            alive = grid_.DrawGrid(model.drawEnabled(), false);
+            after |= grid_.DrawGrid(model.drawEnabled(), false);
             break;
         case wnd::WM_HSCROLL:
         case wnd::WM_VSCROLL:
         case wnd::WM_MOUSEWHEEL:
-            alive = scroll(m);
+            after = scroll(m);
             break;
         default:
             break;
     }
-    if (alive) publish();
+    if (!after.gone()) publish();
+    return after;
 }
 
-bool GridInteraction::scroll(const wnd::Message& m) {
+// The scroll's repaint ends nothing: Scroll names no row, and is raised also when the rows its
+// RequestRowData loaded changed them.
+ax::AfterHost GridInteraction::scroll(const wnd::Message& m) {
     GridModel& model = grid_.model();
     GridScrollBars& bars = grid_.scrollBars();
     input_.LastKeyCode = 0;
     const int32_t startH = bars.SBGetValue(0);
     const int32_t startV = bars.SBGetValue(1);
     bool redraw = true;
+    ax::AfterHost shown;
     grid_.toolTip().hide();
     const bool wheel = m.msg == wnd::WM_MOUSEWHEEL;
     int32_t bar = m.msg == wnd::WM_HSCROLL ? 0 : 1;
@@ -119,17 +125,22 @@ bool GridInteraction::scroll(const wnd::Message& m) {
             break;
         case wnd::SB_ENDSCROLL:
             if (!bars.ScrollTrack) {
-                if (!grid_.DrawGrid(model.drawEnabled(), false)) return false;
+                shown = grid_.DrawGrid(model.drawEnabled(), false);
+                if (shown.gone()) return shown;
                 redraw = false;
             }
             break;
         default:
             break;
     }
-    if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return true;
-    if (editor_.UpdateCell(false) == Commit::GridGone) return false;
-    if (redraw && !grid_.DrawGrid(model.drawEnabled(), false)) return false;
-    return ax::raiseEvent(grid_, &LedgerGrid::Scroll).asItWas();
+    if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return shown;
+    const Commit commit = editor_.UpdateCell(false);
+    if (commit == Commit::Gone || commit == Commit::Ended) return shown | afterCommit(commit);
+    if (redraw) {
+        shown |= grid_.DrawGrid(model.drawEnabled(), false);
+        if (shown.gone()) return shown;
+    }
+    return shown | ax::raiseEvent(grid_, &LedgerGrid::Scroll);
 }
 
 }  // namespace grid

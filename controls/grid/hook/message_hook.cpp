@@ -18,7 +18,6 @@ MessageHook::MessageHook(QString typeName, Handler handler)
     : typeName_(std::move(typeName)), handler_(std::move(handler)) {}
 
 MessageHook::~MessageHook() {
-    *alive_ = false;
     HookTerminate();
 }
 
@@ -194,9 +193,7 @@ void MessageHook::dispatch(wnd::HWND hwnd, bool before, bool& handled, int64_t& 
     const MessageTable& table = before ? r->before : r->after;
     if (table.matches(message.msg)) {
         int32_t userData = r->userData;
-        const std::shared_ptr<bool> alive = alive_;
-        handler_(before, handled, result, message, userData);
-        if (!*alive) return;
+        if (handler_(before, handled, result, message, userData).gone()) return;
         // The handler may have removed the hook; the record is gone then.
         r = const_cast<Record*>(find(hwnd));
         if (r) r->userData = userData;

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 
+#include "activex/raise_event.h"
 #include "window/subclass.h"
 
 namespace grid {
@@ -35,9 +35,10 @@ enum HookPhase : int32_t { hpBefore = 1, hpAfter = 2 };
 class MessageHook {
   public:
     // The handler sees (before, handled, result, message, user data by reference); setting
-    // handled in the before phase answers the message with result.
-    using Handler = std::function<void(bool before, bool& handled, int64_t& result,
-                                       const wnd::Message& message, int32_t& userData)>;
+    // handled in the before phase answers the message with result. It answers what the host
+    // code it ran left of the control that holds the hook: Gone, and the hook touches nothing.
+    using Handler = std::function<ax::AfterHost(bool before, bool& handled, int64_t& result,
+                                                const wnd::Message& message, int32_t& userData)>;
 
     // typeName titles the error reports ("Error in LedgerGrid.sc_Subclass").
     MessageHook(QString typeName, Handler handler);
@@ -82,8 +83,6 @@ class MessageHook {
 
     QString typeName_;
     Handler handler_;
-    // Cleared when the hook goes: a handler may destroy the control that holds it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool started_ = false;  // the registry exists
     std::map<wnd::HWND, Record> records_;
 };

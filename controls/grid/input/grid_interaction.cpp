@@ -62,8 +62,8 @@ GridInteraction::GridInteraction(LedgerGrid& grid)
                  &grid.paintState(),
              },
              *this, *this),
-      hook_(QStringLiteral("LedgerGrid"),
-            [this](bool, bool&, int64_t&, const wnd::Message& m, int32_t&) { GridWindowProc(m); }) {
+      hook_(QStringLiteral("LedgerGrid"), [this](bool, bool&, int64_t&, const wnd::Message& m,
+                                                 int32_t&) { return GridWindowProc(m); }) {
     englishLocale_ = grid.GetInfo(4097) == QLatin1String("English");
     grid.scrollBars().visibleRowCount = [&grid] { return grid.VisibleRowCount(); };
     // Text may be dropped on the cells (the drag-over answer tells where).
@@ -115,79 +115,80 @@ void GridInteraction::installHook() {
         hook_.HookAddMsg(&grid_, msg, hpAfter);
 }
 
-bool GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel).asItWas();
+ax::AfterHost GridInteraction::BeforeEdit(int32_t Row, int32_t col, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeEdit, Row, col, Cancel);
 }
-bool GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel).asItWas();
+ax::AfterHost GridInteraction::AfterEdit(int32_t Row, int32_t col, QString& vNewValue,
+                                         bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterEdit, Row, col, vNewValue, Cancel);
 }
-bool GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
-    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii).asItWas();
+ax::AfterHost GridInteraction::EditKeyPress(int32_t col, int32_t& KeyAscii) {
+    return ax::raiseEvent(grid_, &LedgerGrid::EditKeyPress, col, KeyAscii);
 }
-bool GridInteraction::KeyDown(int& KeyCode, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift).asItWas();
+ax::AfterHost GridInteraction::KeyDown(int& KeyCode, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyDown, KeyCode, Shift);
 }
-bool GridInteraction::KeyPress(int& KeyAscii) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii).asItWas();
+ax::AfterHost GridInteraction::KeyPress(int& KeyAscii) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyPress, KeyAscii);
 }
-bool GridInteraction::KeyUp(int& KeyCode, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift).asItWas();
+ax::AfterHost GridInteraction::KeyUp(int& KeyCode, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::KeyUp, KeyCode, Shift);
 }
-bool GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel).asItWas();
+ax::AfterHost GridInteraction::BeforeInsert(int32_t Row, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeInsert, Row, Cancel);
 }
-bool GridInteraction::AfterInsert(int32_t Row) {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row).asItWas();
+ax::AfterHost GridInteraction::AfterInsert(int32_t Row) {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterInsert, Row);
 }
-bool GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
-    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel).asItWas();
+ax::AfterHost GridInteraction::BeforeDelete(int32_t Row, bool& Cancel) {
+    return ax::raiseEvent(grid_, &LedgerGrid::BeforeDelete, Row, Cancel);
 }
-bool GridInteraction::AfterDelete() {
-    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete).asItWas();
+ax::AfterHost GridInteraction::AfterDelete() {
+    return ax::raiseEvent(grid_, &LedgerGrid::AfterDelete);
 }
-bool GridInteraction::RowChecked(int32_t Row) {
-    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row).asItWas();
+ax::AfterHost GridInteraction::RowChecked(int32_t Row) {
+    return ax::raiseEvent(grid_, &LedgerGrid::RowChecked, Row);
 }
-bool GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift).asItWas();
+ax::AfterHost GridInteraction::CellHandClick(int32_t Row, int32_t col, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellHandClick, Row, col, Shift);
 }
-bool GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col).asItWas();
+ax::AfterHost GridInteraction::CellButtonClick(int32_t Row, int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellButtonClick, Row, col);
 }
 
 }  // namespace grid
 
 namespace grid {
 
-bool GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y).asItWas();
+ax::AfterHost GridInteraction::MouseDown(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseDown, Button, Shift, X, Y);
 }
-bool GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y).asItWas();
+ax::AfterHost GridInteraction::MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseMove, Button, Shift, X, Y);
 }
-bool GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
-    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y).asItWas();
+ax::AfterHost GridInteraction::MouseUp(int& Button, int& Shift, float& X, float& Y) {
+    return ax::raiseEvent(grid_, &LedgerGrid::MouseUp, Button, Shift, X, Y);
 }
-bool GridInteraction::Click() {
-    return ax::raiseEvent(grid_, &LedgerGrid::Click).asItWas();
+ax::AfterHost GridInteraction::Click() {
+    return ax::raiseEvent(grid_, &LedgerGrid::Click);
 }
-bool GridInteraction::DblClick() {
-    return ax::raiseEvent(grid_, &LedgerGrid::DblClick).asItWas();
+ax::AfterHost GridInteraction::DblClick() {
+    return ax::raiseEvent(grid_, &LedgerGrid::DblClick);
 }
-bool GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift).asItWas();
+ax::AfterHost GridInteraction::CellClick(int32_t Row, int32_t col, int& Shift) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellClick, Row, col, Shift);
 }
-bool GridInteraction::CellImageClick(int32_t Row, int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col).asItWas();
+ax::AfterHost GridInteraction::CellImageClick(int32_t Row, int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::CellImageClick, Row, col);
 }
-bool GridInteraction::ColumnClick(int32_t col) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col).asItWas();
+ax::AfterHost GridInteraction::ColumnClick(int32_t col) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnClick, col);
 }
-bool GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl).asItWas();
+ax::AfterHost GridInteraction::ColumnSizeChanged(int32_t col, int32_t MoveControl) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnSizeChanged, col, MoveControl);
 }
-bool GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
-    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol).asItWas();
+ax::AfterHost GridInteraction::ColumnOrderChanged(int32_t ToCol, int32_t FromCol) {
+    return ax::raiseEvent(grid_, &LedgerGrid::ColumnOrderChanged, ToCol, FromCol);
 }
 
 }  // namespace grid

@@ -39,33 +39,32 @@ class GridInteraction final : private EditEvents, private KeyEvents, private Mou
 
   private:
     // EditEvents, KeyEvents and MouseEvents: raised as the control's signals.
-    bool BeforeEdit(int32_t Row, int32_t col, bool& Cancel) override;
-    bool AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) override;
-    bool EditKeyPress(int32_t col, int32_t& KeyAscii) override;
-    bool KeyDown(int& KeyCode, int& Shift) override;
-    bool KeyPress(int& KeyAscii) override;
-    bool KeyUp(int& KeyCode, int& Shift) override;
-    bool BeforeInsert(int32_t Row, bool& Cancel) override;
-    bool AfterInsert(int32_t Row) override;
-    bool BeforeDelete(int32_t Row, bool& Cancel) override;
-    bool AfterDelete() override;
-    bool RowChecked(int32_t Row) override;
-    bool CellHandClick(int32_t Row, int32_t col, int& Shift) override;
-    bool CellButtonClick(int32_t Row, int32_t col) override;
-    bool MouseDown(int& Button, int& Shift, float& X, float& Y) override;
-    bool MouseMove(int& Button, int& Shift, float& X, float& Y) override;
-    bool MouseUp(int& Button, int& Shift, float& X, float& Y) override;
-    bool Click() override;
-    bool DblClick() override;
-    bool CellClick(int32_t Row, int32_t col, int& Shift) override;
-    bool CellImageClick(int32_t Row, int32_t col) override;
-    bool ColumnClick(int32_t col) override;
-    bool ColumnSizeChanged(int32_t col, int32_t MoveControl) override;
-    bool ColumnOrderChanged(int32_t ToCol, int32_t FromCol) override;
+    ax::AfterHost BeforeEdit(int32_t Row, int32_t col, bool& Cancel) override;
+    ax::AfterHost AfterEdit(int32_t Row, int32_t col, QString& vNewValue, bool& Cancel) override;
+    ax::AfterHost EditKeyPress(int32_t col, int32_t& KeyAscii) override;
+    ax::AfterHost KeyDown(int& KeyCode, int& Shift) override;
+    ax::AfterHost KeyPress(int& KeyAscii) override;
+    ax::AfterHost KeyUp(int& KeyCode, int& Shift) override;
+    ax::AfterHost BeforeInsert(int32_t Row, bool& Cancel) override;
+    ax::AfterHost AfterInsert(int32_t Row) override;
+    ax::AfterHost BeforeDelete(int32_t Row, bool& Cancel) override;
+    ax::AfterHost AfterDelete() override;
+    ax::AfterHost RowChecked(int32_t Row) override;
+    ax::AfterHost CellHandClick(int32_t Row, int32_t col, int& Shift) override;
+    ax::AfterHost CellButtonClick(int32_t Row, int32_t col) override;
+    ax::AfterHost MouseDown(int& Button, int& Shift, float& X, float& Y) override;
+    ax::AfterHost MouseMove(int& Button, int& Shift, float& X, float& Y) override;
+    ax::AfterHost MouseUp(int& Button, int& Shift, float& X, float& Y) override;
+    ax::AfterHost Click() override;
+    ax::AfterHost DblClick() override;
+    ax::AfterHost CellClick(int32_t Row, int32_t col, int& Shift) override;
+    ax::AfterHost CellImageClick(int32_t Row, int32_t col) override;
+    ax::AfterHost ColumnClick(int32_t col) override;
+    ax::AfterHost ColumnSizeChanged(int32_t col, int32_t MoveControl) override;
+    ax::AfterHost ColumnOrderChanged(int32_t ToCol, int32_t FromCol) override;
 
-    void GridWindowProc(const wnd::Message& message);
-    // False when a handler destroyed the grid.
-    [[nodiscard]] bool scroll(const wnd::Message& message);
+    ax::AfterHost GridWindowProc(const wnd::Message& message);
+    ax::AfterHost scroll(const wnd::Message& message);
 
     LedgerGrid& grid_;
     InputState input_;

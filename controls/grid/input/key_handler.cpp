@@ -56,36 +56,50 @@ int32_t KeyHandler::currentColumnIndex() const {
 
 // A host's handler may delete the grid inside any event raised here: each answer that it is
 // gone ends the handling at once, nothing of the grid touched after it (the drawing switch
-// suspended for the key included).
-bool KeyHandler::KeyDown(int& keyCode, int shift) {
+// suspended for the key included). One that changed the rows ends the key's move: its
+// positions may name other rows. The move's repaint is its last step; rows its RequestRowData
+// loads (a host fills the list as its end comes into view) leave the key to be reported.
+ax::AfterHost KeyHandler::KeyDown(int& keyCode, int shift) {
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
-    if (model_.lastRow() < 0) return true;
+    if (model_.lastRow() < 0) return {};
     const int pressed = keyCode;
     Move move;
     {
         RedrawSuspension suspended(model_);
-        if (!handleKey(pressed, shift, move)) return false;
+        if (const ax::AfterHost handled = handleKey(pressed, shift, move); !handled.asItWas())
+            return handled;
     }
+    ax::AfterHost shown;
     if (move.consumed) {
-        if (!finishMove(pressed, move)) return false;
+        if (const ax::AfterHost moved = finishMove(pressed, move); !moved.asItWas()) return moved;
         keyCode = 0;
+        if (move.repaint) {
+            shown = model_.DrawGrid();
+            if (shown.gone()) return shown;
+        }
     }
     // The host sees the key as it was pressed; its changes have no effect.
     int reported = pressed;
     int reportedShift = shift;
-    return keyEvents_.KeyDown(reported, reportedShift);
+    return shown | keyEvents_.KeyDown(reported, reportedShift);
 }
 
-bool KeyHandler::startEdit(bool allowMove, bool& consumed) {
+ax::AfterHost KeyHandler::startEdit(bool allowMove, bool& consumed) {
     bool editable = false;
-    if (!editor_.StartEdit(allowMove, editable)) return false;
+    const ax::AfterHost after = editor_.StartEdit(allowMove, editable);
     consumed = editable;
-    return true;
+    return after;
 }
 
-bool KeyHandler::handleKey(int key, int shift, Move& move) {
+ax::AfterHost KeyHandler::commit(bool& stored) {
+    const Commit committed = editor_.UpdateCell(false);
+    stored = committed == Commit::Stored;
+    return afterCommit(committed);
+}
+
+ax::AfterHost KeyHandler::handleKey(int key, int shift, Move& move) {
     const bool anyKey = settings_.EditTrigger & lgAnyKey;
     const bool editing = editor_.EditPending();
     switch (key) {
@@ -94,7 +108,7 @@ bool KeyHandler::handleKey(int key, int shift, Move& move) {
             move.replaceSelection = false;
             if (anyKey) {
                 move.consumed = true;
-                return true;
+                return {};
             }
             return startEdit(false, move.consumed);
         case kEscape:
@@ -102,16 +116,18 @@ bool KeyHandler::handleKey(int key, int shift, Move& move) {
             move.replaceSelection = false;
             if (!anyKey) editor_.CancelEdit();
             move.consumed = true;
-            return true;
+            return {};
         case kInsert:
             move.consumed = true;
-            return !settings_.AllowInsert || editing || insertRow(move);
+            if (!settings_.AllowInsert || editing) return {};
+            return insertRow(move);
         case kDelete:
             return deleteKey(move);
         case kF2:
             input_.LastKeyCode = kF2;
             move.replaceSelection = false;
-            return !(settings_.EditTrigger & lgF2Key) || startEdit(false, move.consumed);
+            if (!(settings_.EditTrigger & lgF2Key)) return {};
+            return startEdit(false, move.consumed);
         case kSpace:
             return space(move);
         case kA:
@@ -124,11 +140,11 @@ bool KeyHandler::handleKey(int key, int shift, Move& move) {
                 move.consumed = true;
                 return model_.events().SelectionChanged();
             }
-            return true;
+            return {};
         case kC:
         case kV:
             if (shift & kCtrl) input_.SuppressTypeAhead = true;
-            return true;
+            return {};
         case kUp:
         case kDown:
             return arrowUpDown(key, shift, move);
@@ -142,69 +158,69 @@ bool KeyHandler::handleKey(int key, int shift, Move& move) {
         case kEnd:
             return homeEnd(key, shift, move);
         default:
-            return true;
+            return {};
     }
 }
 
-bool KeyHandler::arrowUpDown(int key, int shift, Move& move) {
+ax::AfterHost KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
     if (model_.settings().MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
-    const Commit committed = commit();
-    if (committed != Commit::Stored) return committed != Commit::GridGone;
+    bool stored = false;
+    if (const ax::AfterHost after = commit(stored); !stored) return after;
     const int32_t row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
     if ((row >= model_.painted().first && row <= model_.painted().lastWhole) ||
         (env_.scrollShown && env_.scrollShown(1)))
         move.row = row;
-    return true;
+    return {};
 }
 
-bool KeyHandler::arrowLeftRight(int key, Move& move) {
+ax::AfterHost KeyHandler::arrowLeftRight(int key, Move& move) {
     if (!editor_.EditPending()) {
         input_.SavedColPos = key == kLeft ? PrevCol(model_, model_.currentColPos(), false)
                                           : NextCol(model_, model_.currentColPos(), false);
         move.col = input_.SavedColPos;
         input_.LastKeyCode = 0;
         move.consumed = true;
-        return true;
+        return {};
     }
     // In an edit the caret moves; at the text's edge the key commits, unless F2 opened it.
-    if (input_.LastKeyCode == kF2) return true;
+    if (input_.LastKeyCode == kF2) return {};
     const ax::TextBox& box = editor_.txtEdit();
     const bool atEdge = key == kLeft ? box.SelStart() == 0 : box.SelStart() == box.Text().size();
-    if (!atEdge) return true;
+    if (!atEdge) return {};
     input_.LastKeyCode = key;
     return startEdit(false, move.consumed);
 }
 
-bool KeyHandler::page(int key, Move& move) {
+ax::AfterHost KeyHandler::page(int key, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
-    if (editor_.EditPending()) return true;
-    if (key == kPageUp && model_.currentRow() < 0) return true;
-    const Commit committed = commit();
-    if (committed != Commit::Stored) return committed != Commit::GridGone;
+    if (editor_.EditPending()) return {};
+    if (key == kPageUp && model_.currentRow() < 0) return {};
+    bool stored = false;
+    if (const ax::AfterHost after = commit(stored); !stored) return after;
     if (key == kPageUp) {
         // The old top row ends near the bottom of the new page.
         model_.view().SBSetValue(
             1, std::max(0, PageUpTopRow(model_, geometry_, model_.painted().first)));
     } else {
-        if (model_.currentRow() >= model_.lastRow()) return true;
+        if (model_.currentRow() >= model_.lastRow()) return {};
         // The first row not shown whole (half shown, or under the horizontal bar) goes on top.
         model_.view().SBSetValue(1, std::min(model_.painted().lastWhole + 1, model_.lastRow()));
     }
     move.repaint = true;
-    return true;
+    return {};
 }
 
-bool KeyHandler::homeEnd(int key, int shift, Move& move) {
+ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
     const bool home = key == kHome;
     if (shift & (kShift | kCtrl)) {
         input_.LastKeyCode = key;
         move.consumed = true;
-        const Commit committed = commit();
-        if (committed != Commit::Stored) return committed != Commit::GridGone;
+        bool stored = false;
+        if (const ax::AfterHost after = commit(stored); !stored) return after;
         if ((shift & kShift) && model_.settings().MultiSelect != lgSingleSelect) {
             move.replaceSelection = false;
             int32_t all = -1;
@@ -213,14 +229,15 @@ bool KeyHandler::homeEnd(int key, int shift, Move& move) {
             int32_t from = home ? 0 : model_.currentRow();
             int32_t to = home ? model_.currentRow() : model_.lastRow();
             model_.SelectRange(true, from, to);
-            if (!model_.events().SelectionChanged()) return false;
+            if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
+                return after;
         }
         move.row = home ? 0 : model_.lastRow();
         const auto edge = home ? env_.scrollMin : env_.scrollMax;
         if (edge) model_.view().SBSetValue(1, edge(1));
-        return true;
+        return {};
     }
-    if (editor_.EditPending()) return true;
+    if (editor_.EditPending()) return {};
     input_.LastKeyCode = key;
     input_.SavedColPos = home ? NextCol(model_, model_.currentColPos(), true)
                               : PrevCol(model_, model_.currentColPos(), true);
@@ -228,74 +245,85 @@ bool KeyHandler::homeEnd(int key, int shift, Move& move) {
     const auto edge = home ? env_.scrollMin : env_.scrollMax;
     if (edge) model_.view().SBSetValue(0, edge(0));
     move.consumed = true;
-    return true;
+    return {};
 }
 
-bool KeyHandler::insertRow(Move& move) {
+ax::AfterHost KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
     bool cancel = false;
-    if (!keyEvents_.BeforeInsert(model_.currentRow(), cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = keyEvents_.BeforeInsert(model_.currentRow(), cancel);
+        !after.asItWas())
+        return after;
+    if (cancel) return {};
     const int32_t pos = model_.currentRow() < 0 ? 0 : model_.currentRow();
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
     const int32_t current = model_.currentRow();
-    if (model_.AddRow(blank) < 0) return false;
+    int32_t added = -1;
+    if (const ax::AfterHost after = model_.AddRow(blank, added); !after.asItWas()) return after;
     // The new row becomes current unless a handler of RowCountChanged made another row
     // current; after AfterInsert the current row is where its handler left it.
     if (model_.currentRow() == current) {
         model_.rowInsertedAt(pos);
-        if (!model_.RowColSet(pos, -1)) return false;
+        if (const ax::AfterHost after = model_.RowColSet(pos, -1); !after.asItWas()) return after;
     }
-    if (!keyEvents_.AfterInsert(model_.currentRow())) return false;
+    if (const ax::AfterHost after = keyEvents_.AfterInsert(model_.currentRow()); !after.asItWas())
+        return after;
     move.repaint = true;
-    return true;
+    return {};
 }
 
-bool KeyHandler::deleteKey(Move& move) {
-    if (!settings_.AllowDelete || editor_.EditPending() || model_.lastRow() < 0) return true;
+ax::AfterHost KeyHandler::deleteKey(Move& move) {
+    if (!settings_.AllowDelete || editor_.EditPending() || model_.lastRow() < 0) return {};
     move.consumed = true;
     if (!settings_.ColumnFocus) {
         // Without a current row there is nothing to remove.
         const int32_t row = model_.currentRow();
-        if (row < 0) return true;
+        if (row < 0) return {};
         bool cancel = false;
-        if (!keyEvents_.BeforeDelete(row, cancel)) return false;
-        if (cancel) return true;
+        if (const ax::AfterHost after = keyEvents_.BeforeDelete(row, cancel); !after.asItWas())
+            return after;
+        if (cancel) return {};
         // The row BeforeDelete named goes, also when its handler made another row current (a
-        // raise that answers true left every row where it stood); the current row position
+        // raise that answers AsItWas left every row where it stood); the current row position
         // stays where the handler put it.
-        if (!model_.RemoveRow(row) || !keyEvents_.AfterDelete()) return false;
+        if (const ax::AfterHost after = model_.RemoveRow(row); !after.asItWas()) return after;
+        if (const ax::AfterHost after = keyEvents_.AfterDelete(); !after.asItWas()) return after;
         move.repaint = true;
-        return true;
+        return {};
     }
     const int32_t col = currentColumnIndex();
     const int32_t row = model_.currentRow();
-    if (col < 0 || row < 0) return true;
+    if (col < 0 || row < 0) return {};
     const GridColumn& column = model_.column(col);
-    if (column.DataType == lgBoolean || column.Locked) return true;
+    if (column.DataType == lgBoolean || column.Locked) return {};
     // The cell BeforeEdit names is the one emptied, wherever its handlers move the current cell.
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(row, col, cancel) || !keyEvents_.BeforeDelete(row, cancel))
-        return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
+        return after;
+    if (const ax::AfterHost after = keyEvents_.BeforeDelete(row, cancel); !after.asItWas())
+        return after;
+    if (cancel) return {};
     model_.storeCellText(row, col, QString());
     QString value;
     bool ignored = false;
-    if (!editEvents_.AfterEdit(row, col, value, ignored) || !keyEvents_.AfterDelete()) return false;
+    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, ignored);
+        !after.asItWas())
+        return after;
+    if (const ax::AfterHost after = keyEvents_.AfterDelete(); !after.asItWas()) return after;
     move.repaint = true;
-    return true;
+    return {};
 }
 
-bool KeyHandler::space(Move& move) {
+ax::AfterHost KeyHandler::space(Move& move) {
     const int32_t col = currentColumnIndex();
     if (settings_.RowCheckBoxes) {
         move.replaceSelection = false;
         input_.SuppressTypeAhead = true;
         move.repaint = true;
         move.consumed = true;
-        if (model_.currentRow() < 0) return true;
+        if (model_.currentRow() < 0) return {};
         const int32_t row = model_.currentRow();
         model_.setRowFlag(row, rowflag::Checked,
                           !IsFlagSet(rowflag::Checked, model_.rowAt(row).Flags));
@@ -316,31 +344,34 @@ bool KeyHandler::space(Move& move) {
     }
     const int32_t row = model_.currentRow();
     if (col < 0 || row < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit())
-        return true;
+        return {};
     move.replaceSelection = false;
     input_.SuppressTypeAhead = true;
     // The check box BeforeEdit names is the one ticked, wherever its handlers move the current
-    // cell (a raise that answers true left every row where it stood).
+    // cell (a raise that answers AsItWas left every row where it stood).
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(row, col, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
+        return after;
+    if (cancel) return {};
     // The host sees the new value before it is stored and may veto it, as with the mouse;
     // a check box holds True or False, so a changed value is not used.
     const bool checked =
         !IsFlagSet(cellflag::Checked, model_.rowAt(row).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    if (!editEvents_.AfterEdit(row, col, value, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, cancel);
+        !after.asItWas())
+        return after;
+    if (cancel) return {};
     model_.storeCheck(row, col, checked);
-    model_.SetRedraw(true);
-    if (!model_.DrawGrid()) return false;
-    model_.SetRedraw(false);
+    // Shown by the key's repaint, before KeyDown.
+    move.repaint = true;
     move.consumed = true;
-    return true;
+    return {};
 }
 
-bool KeyHandler::finishMove(int key, Move& move) {
-    if (key == kPageUp || key == kPageDown) return !move.repaint || model_.DrawGrid();
+// The cell move of a consumed key; the repaint it asks for is the key's last step.
+ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
+    if (key == kPageUp || key == kPageDown) return {};
     const int32_t row = move.row.value_or(model_.currentRow());
     const int32_t col = move.col.value_or(model_.currentColPos());
     if (row != -1) {
@@ -350,49 +381,64 @@ bool KeyHandler::finishMove(int key, Move& move) {
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
         if (row <= model_.lastRow() && !model_.RowSelected(row)) {
-            if (!model_.LetRowSelected(row, true) || !model_.events().SelectionChanged())
-                return false;
+            model_.setRowFlag(row, rowflag::Selected, true);
             move.repaint = true;
+            if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
+                return after;
         }
     }
     bool moved = false;
-    if (!model_.SetRowCol(row, col, true, true, &moved)) return false;
-    return !(moved || move.repaint) || model_.DrawGrid();
+    if (const ax::AfterHost after = model_.SetRowCol(row, col, true, true, &moved);
+        !after.asItWas())
+        return after;
+    if (moved) move.repaint = true;
+    return {};
 }
 
-bool KeyHandler::KeyPress(int& keyAscii) {
-    if (!input_.KeyInputEnabled) return true;
+ax::AfterHost KeyHandler::KeyPress(int& keyAscii) {
+    if (!input_.KeyInputEnabled) return {};
+    const bool actsOnItsOwn = input_.SuppressTypeAhead;
     bool consumed = false;
     if (settings_.EditTrigger & lgAnyKey) {
         if (editor_.EditPending()) {
             if (keyAscii == kEscape) {
                 editor_.CancelEdit();
                 consumed = true;
-            } else if (keyAscii == kEnter && !startEdit(true, consumed)) {
-                return false;
+            } else if (keyAscii == kEnter) {
+                if (const ax::AfterHost after = startEdit(true, consumed); !after.asItWas())
+                    return after;
             }
-        } else if (!input_.SuppressTypeAhead && !controlChord(input_.LastShift)) {
+        } else if (!actsOnItsOwn && !controlChord(input_.LastShift)) {
             bool editable = false;
-            if (!editor_.StartEdit(false, editable)) return false;
+            if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
+                return after;
             if (editable && editor_.EditPending() && !editor_.ReplaceTextWithKey(keyAscii))
-                return false;
+                return ax::AfterHost::Gone;
         }
     }
+    ax::AfterHost shown;
     if (!consumed && (keyAscii == kEscape || keyAscii == kEnter) &&
         (settings_.EditTrigger & lgEnterKey)) {
         consumed = true;
-    } else if (!consumed && !input_.SuppressTypeAhead && !editor_.EditPending() && keyAscii > 0 &&
+    } else if (!consumed && !actsOnItsOwn && !editor_.EditPending() && keyAscii > 0 &&
                keyAscii <= 0xFFFF && QChar(char16_t(keyAscii)).isLetterOrNumber()) {
-        if (!typeAhead(QChar(char16_t(keyAscii)))) return false;
+        bool found = false;
+        if (const ax::AfterHost after = typeAhead(QChar(char16_t(keyAscii)), found);
+            !after.asItWas())
+            return after;
+        if (found) {
+            shown = model_.DrawGrid();
+            if (shown.gone()) return shown;
+        }
     }
     if (consumed) {
         keyAscii = 0;
-        return true;
+        return shown;
     }
-    return keyEvents_.KeyPress(keyAscii);
+    return shown | keyEvents_.KeyPress(keyAscii);
 }
 
-bool KeyHandler::typeAhead(QChar c) {
+ax::AfterHost KeyHandler::typeAhead(QChar c, bool& found) {
     const uint32_t now = rt::GetTickCount();
     if (now - input_.TypeAheadTick > 999)
         input_.TypeAheadText = c;
@@ -401,20 +447,22 @@ bool KeyHandler::typeAhead(QChar c) {
     input_.TypeAheadTick = now;
     const int32_t r = model_.FindItem(input_.TypeAheadText, model_.settings().SearchColumn,
                                       lgSMNavigate, false, 0);
-    if (r < 0) return true;
+    found = r >= 0;
+    if (!found) return {};
     const int32_t max = env_.scrollMax ? env_.scrollMax(1) : r;
     model_.view().SBSetValue(1, std::min(r, max));
     bool moved = false;
-    return model_.SetRowCol(r, model_.currentColPos(), true, true, &moved) && model_.DrawGrid();
+    return model_.SetRowCol(r, model_.currentColPos(), true, true, &moved);
 }
 
-bool KeyHandler::KeyUp(int keyCode, int shift) {
+ax::AfterHost KeyHandler::KeyUp(int keyCode, int shift) {
     input_.SuppressTypeAhead = false;
     int reported = keyCode;
     int reportedShift = shift;
-    if (!keyEvents_.KeyUp(reported, reportedShift)) return false;
+    if (const ax::AfterHost after = keyEvents_.KeyUp(reported, reportedShift); after.gone())
+        return after;
     input_.LastShift = shift;
-    return true;
+    return {};
 }
 
 }  // namespace grid

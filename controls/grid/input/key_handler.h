@@ -41,20 +41,20 @@ struct KeyEnvironment {
 };
 
 // The events the keyboard raises; arguments by reference are read back.
-// Each answers whether the grid outlived its handlers as it was (activex/raise_event.h).
+// Each answers what its handlers left of the grid (activex/raise_event.h).
 class KeyEvents {
   public:
     virtual ~KeyEvents() = default;
-    [[nodiscard]] virtual bool KeyDown(int& KeyCode, int& Shift) = 0;
-    [[nodiscard]] virtual bool KeyPress(int& KeyAscii) = 0;
-    [[nodiscard]] virtual bool KeyUp(int& KeyCode, int& Shift) = 0;
-    [[nodiscard]] virtual bool BeforeInsert(int32_t Row, bool& Cancel) = 0;
-    [[nodiscard]] virtual bool AfterInsert(int32_t Row) = 0;
-    [[nodiscard]] virtual bool BeforeDelete(int32_t Row, bool& Cancel) = 0;
-    [[nodiscard]] virtual bool AfterDelete() = 0;
-    [[nodiscard]] virtual bool RowChecked(int32_t Row) = 0;
-    [[nodiscard]] virtual bool CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
-    [[nodiscard]] virtual bool CellButtonClick(int32_t Row, int32_t col) = 0;
+    virtual ax::AfterHost KeyDown(int& KeyCode, int& Shift) = 0;
+    virtual ax::AfterHost KeyPress(int& KeyAscii) = 0;
+    virtual ax::AfterHost KeyUp(int& KeyCode, int& Shift) = 0;
+    virtual ax::AfterHost BeforeInsert(int32_t Row, bool& Cancel) = 0;
+    virtual ax::AfterHost AfterInsert(int32_t Row) = 0;
+    virtual ax::AfterHost BeforeDelete(int32_t Row, bool& Cancel) = 0;
+    virtual ax::AfterHost AfterDelete() = 0;
+    virtual ax::AfterHost RowChecked(int32_t Row) = 0;
+    virtual ax::AfterHost CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
+    virtual ax::AfterHost CellButtonClick(int32_t Row, int32_t col) = 0;
 };
 
 class KeyHandler {
@@ -63,12 +63,12 @@ class KeyHandler {
                const HitGeometry& geometry, InputState& input, KeyEnvironment environment,
                KeyEvents& keyEvents, EditEvents& editEvents);
 
-    // Each answers whether the grid outlived the events it raised: after false nothing of it
-    // is touched. keyCode comes back 0 when the grid consumed the key.
-    [[nodiscard]] bool KeyDown(int& keyCode, int shift);
+    // Each answers what the events it raised left of the grid: after Gone nothing of it is
+    // touched. keyCode comes back 0 when the grid consumed the key.
+    ax::AfterHost KeyDown(int& keyCode, int shift);
     // keyAscii comes back 0 when the grid consumed the character.
-    [[nodiscard]] bool KeyPress(int& keyAscii);
-    [[nodiscard]] bool KeyUp(int keyCode, int shift);
+    ax::AfterHost KeyPress(int& keyAscii);
+    ax::AfterHost KeyUp(int keyCode, int shift);
 
   private:
     // Where the key moves the current cell; unset: where it stands when the move is made (a
@@ -80,19 +80,21 @@ class KeyHandler {
         bool repaint = false;
         bool consumed = false;
     };
-    // The members that may raise an event answer [[nodiscard]] whether the grid outlived it.
-    [[nodiscard]] bool handleKey(int key, int shift, Move& move);
-    [[nodiscard]] bool arrowUpDown(int key, int shift, Move& move);
-    [[nodiscard]] bool arrowLeftRight(int key, Move& move);
-    [[nodiscard]] bool homeEnd(int key, int shift, Move& move);
-    [[nodiscard]] bool page(int key, Move& move);
-    [[nodiscard]] bool insertRow(Move& move);
-    [[nodiscard]] bool deleteKey(Move& move);
-    [[nodiscard]] bool space(Move& move);
-    [[nodiscard]] bool finishMove(int key, Move& move);
-    [[nodiscard]] bool typeAhead(QChar c);
-    [[nodiscard]] bool startEdit(bool allowMove, bool& consumed);
-    Commit commit() { return editor_.UpdateCell(false); }
+    // The members that may raise an event answer what its handlers left of the grid.
+    ax::AfterHost handleKey(int key, int shift, Move& move);
+    ax::AfterHost arrowUpDown(int key, int shift, Move& move);
+    ax::AfterHost arrowLeftRight(int key, Move& move);
+    ax::AfterHost homeEnd(int key, int shift, Move& move);
+    ax::AfterHost page(int key, Move& move);
+    ax::AfterHost insertRow(Move& move);
+    ax::AfterHost deleteKey(Move& move);
+    ax::AfterHost space(Move& move);
+    ax::AfterHost finishMove(int key, Move& move);
+    // Makes the row found current; found tells whether one was, to be shown.
+    ax::AfterHost typeAhead(QChar c, bool& found);
+    ax::AfterHost startEdit(bool allowMove, bool& consumed);
+    // Commits an open edit; stored tells whether the key's move goes on.
+    ax::AfterHost commit(bool& stored);
     int32_t currentColumnIndex() const;
 
     GridModel& model_;

@@ -35,28 +35,32 @@ bool MouseHandler::TakesDropAt(double x, double y) const {
     return dropTarget(x, y, row, colPos);
 }
 
-bool MouseHandler::DropText(const QString& dropped, double x, double y, bool& taken) {
+ax::AfterHost MouseHandler::DropText(const QString& dropped, double x, double y, bool& taken) {
     taken = false;
     int32_t row = -1;
     int32_t colPos = -1;
-    if (!dropTarget(x, y, row, colPos)) return true;
-    // An open edit is committed first, as a press on a cell does.
-    const Commit commit = editor_.UpdateCell(false);
-    if (commit != Commit::Stored) return commit != Commit::GridGone;
+    if (!dropTarget(x, y, row, colPos)) return {};
+    // An open edit is committed first, as a press on a cell does; its repaint may load rows,
+    // so the cell under the point is found again.
+    if (const Commit commit = editor_.UpdateCell(false); commit != Commit::Stored)
+        return afterCommit(commit);
+    if (!dropTarget(x, y, row, colPos)) return {};
     const int32_t col = indexAt(colPos);
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(row, col, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
+        return after;
+    if (cancel) return {};
 
     const GridColumn& column = model_.column(col);
     const ForcedCase forced = ForcedCaseOf(column.InputFilter);
     QString text;
     for (const QChar ch : firstLine(dropped)) {
-        const std::optional<int32_t> key = editor_.FilterKeyFor(col, ch.unicode());
-        if (!key) return false;
+        int32_t key = ch.unicode();
+        if (const ax::AfterHost after = editor_.FilterKeyFor(col, key); !after.asItWas())
+            return after;
         // A character that typing would lose refuses the whole text.
-        if (*key <= 0 || *key > 0xFFFF) return true;
-        text += QChar(char16_t(*key));
+        if (key <= 0 || key > 0xFFFF) return {};
+        text += QChar(char16_t(key));
     }
     if (forced == ForcedCase::Upper) text = text.toUpper();
     if (forced == ForcedCase::Lower) text = text.toLower();
@@ -66,10 +70,12 @@ bool MouseHandler::DropText(const QString& dropped, double x, double y, bool& ta
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
     if (value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
         taken = true;
-        return true;
+        return {};
     }
-    if (!editEvents_.AfterEdit(row, col, value, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, cancel);
+        !after.asItWas())
+        return after;
+    if (cancel) return {};
     taken = true;
     return numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
                                        : model_.LetCellText(row, col, value);

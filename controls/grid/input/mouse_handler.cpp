@@ -31,13 +31,16 @@ void MouseHandler::forgetStalePositions() {
 }
 
 // A host's handler may delete the grid inside any event raised here: each answer that it is
-// gone ends the handling at once, nothing of the grid touched after it.
-bool MouseHandler::MouseDown(int button, int shift, double x, double y) {
+// gone ends the handling at once, nothing of the grid touched after it. One that changed the
+// rows ends the press. A repaint ends nothing: the press's rows are its own by identity (the
+// pressed record), and rows its RequestRowData loads leave the press to be reported.
+ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y) {
     forgetStalePositions();
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
     bool selectionChanged = false;
+    ax::AfterHost shown;
     if (button != 0 && model_.lastRow() >= 0) {
         input_.LastKeyCode = 0;
         stopAutoScroll();
@@ -45,30 +48,38 @@ bool MouseHandler::MouseDown(int button, int shift, double x, double y) {
         // A press on a row divider belongs to the row above it.
         const int32_t r = ResizeRow != -1 ? ResizeRow : RowFromY(model_, geometry_, y);
         mouseDownX_ = nearest(x);
+        bool repaint = false;
         if (button != kLeft) {
             model_.mousePressedOn(r);
             const bool keepSelection =
                 r != -1 && model_.RowSelected(r) && model_.settings().MultiSelect != lgSingleSelect;
             if (r != -1 && !keepSelection) {
+                const int32_t col = indexAt(c);
                 const Commit commit = editor_.UpdateCell(false);
-                if (commit == Commit::GridGone) return false;
-                if (commit == Commit::Stored) {
+                if (commit == Commit::Gone || commit == Commit::Ended) return afterCommit(commit);
+                // The commit's repaint may have loaded rows: the pressed row is found again.
+                const int32_t pressed = model_.pressedRow();
+                if (commit == Commit::Stored && pressed != -1) {
                     bool moved = false;
-                    if (!model_.SetRowCol(r, c, false, true, &moved)) return false;
+                    const int32_t colPos = col < 0 ? c : model_.ColDisplayIndex(col);
+                    if (const ax::AfterHost after =
+                            model_.SetRowCol(pressed, colPos, false, true, &moved);
+                        !after.asItWas())
+                        return after;
                     int32_t from = -1;
                     int32_t to = -1;
                     selectionChanged = model_.SelectRange(false, from, to);
-                    if (!model_.RowSelected(r)) {
-                        if (!model_.LetRowSelected(r, true)) return false;
+                    if (!model_.RowSelected(pressed)) {
+                        model_.setRowFlag(pressed, rowflag::Selected, true);
                         selectionChanged = true;
                     }
-                    if (!model_.DrawGrid()) return false;
+                    repaint = true;
                 }
             }
         } else if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
             // A left press on a locked row does nothing and is not reported.
             model_.refuseMoves();
-            return true;
+            return {};
         } else {
             model_.mousePressedOn(r);
             if (env_.capture) env_.capture(true);
@@ -83,65 +94,86 @@ bool MouseHandler::MouseDown(int button, int shift, double x, double y) {
                 }
             } else if (r != -1) {
                 if (env_.paint) env_.paint->MouseDown = true;
-                if (!pressRow(r, c, shift, x, y, selectionChanged)) return false;
+                if (const ax::AfterHost after = pressRow(c, shift, x, y, selectionChanged, repaint);
+                    !after.asItWas())
+                    return after;
             }
         }
+        if (repaint) {
+            shown = model_.DrawGrid();
+            if (shown.gone()) return shown;
+        }
     }
-    if (selectionChanged && !model_.events().SelectionChanged()) return false;
+    if (selectionChanged) {
+        if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
+            return after;
+    }
     float fx = float(x);
     float fy = float(y);
-    return events_.MouseDown(button, shift, fx, fy);
+    return shown | events_.MouseDown(button, shift, fx, fy);
 }
 
-bool MouseHandler::pressRow(int32_t r, int32_t c, int shift, double x, double y,
-                            bool& selectionChanged) {
+// A left press on the pressed row (held by identity) and the column at position c.
+ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
+                                     bool& selectionChanged, bool& repaint) {
+    const int32_t col = indexAt(c);
     const Commit commit = editor_.UpdateCell(false);
-    if (commit != Commit::Stored) return commit != Commit::GridGone;
-    bool repaint = false;
+    if (commit != Commit::Stored) return afterCommit(commit);
+    // The commit's repaint may have loaded rows: the pressed row is found again, and the
+    // column by its index.
+    const int32_t r = model_.pressedRow();
+    if (r == -1) return {};
+    if (col >= 0) c = model_.ColDisplayIndex(col);
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
         DragSelecting = false;
         model_.setRowFlag(r, rowflag::Checked, !IsFlagSet(rowflag::Checked, model_.rowAt(r).Flags));
-        return events_.RowChecked(r) && model_.DrawGrid();
+        repaint = true;
+        return events_.RowChecked(r);
     }
     bool toggled = false;
-    if (!toggleBooleanCell(r, c, x, y, toggled)) return false;
-    if (toggled) repaint = true;
-    if (!select(r, shift, selectionChanged)) return false;
+    if (const ax::AfterHost after = toggleBooleanCell(r, c, x, y, toggled); !after.asItWas())
+        return after;
+    select(r, shift, selectionChanged);
     bool moved = false;
-    if (!model_.SetRowCol(r, c, false, true, &moved)) return false;
+    if (const ax::AfterHost after = model_.SetRowCol(r, c, false, true, &moved); !after.asItWas())
+        return after;
     const bool button = c != -1 && model_.column(indexAt(c)).DataType == lgButton;
-    if (button || repaint || moved || selectionChanged) return model_.DrawGrid();
-    return true;
+    repaint = button || toggled || moved || selectionChanged;
+    return {};
 }
 
-bool MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y, bool& toggled) {
+ax::AfterHost MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y,
+                                              bool& toggled) {
     toggled = false;
     const int32_t col = indexAt(c);
-    if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return true;
+    if (col < 0 || model_.column(col).DataType != lgBoolean || !editor_.CanEdit()) return {};
     gdi::RECT box;
     CellPartRect(model_, geometry_, r, c, RowTop(model_, geometry_, r), box, cpCheckBox);
-    if (!inside(box, x, y)) return true;
+    if (!inside(box, x, y)) return {};
     bool cancel = false;
-    if (!editEvents_.BeforeEdit(r, col, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.BeforeEdit(r, col, cancel); !after.asItWas())
+        return after;
+    if (cancel) return {};
     const bool checked = !IsFlagSet(cellflag::Checked, model_.rowAt(r).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    if (!editEvents_.AfterEdit(r, col, value, cancel)) return false;
-    if (cancel) return true;
+    if (const ax::AfterHost after = editEvents_.AfterEdit(r, col, value, cancel); !after.asItWas())
+        return after;
+    if (cancel) return {};
     // The host's change of the value is not used: a check box holds True or False.
     model_.storeCheck(r, col, checked);
     toggled = true;
-    return true;
+    return {};
 }
 
-bool MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
+// The press's repaint shows the selection.
+void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     const bool wasSelected = model_.RowSelected(r);
     const int32_t mode = model_.settings().MultiSelect;
     int32_t from = -1;
     int32_t to = -1;
     if (mode == lgMultiLatch || (mode != lgSingleSelect && (shift & kCtrl))) {
         selectionChanged = true;
-        return model_.LetRowSelected(r, !wasSelected);
+        model_.setRowFlag(r, rowflag::Selected, !wasSelected);
     } else if (mode == lgMultiStandard && (shift & kShift)) {
         bool changed = model_.SelectRange(false, from, to);
         int32_t anchor = model_.currentRow() < 0 ? r : model_.currentRow();
@@ -152,41 +184,51 @@ bool MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
         // A plain click of a standard multi-select grid, or any other click on an unselected row.
         model_.SelectRange(false, from, to);
         selectionChanged = true;
-        return model_.LetRowSelected(r, true);
+        model_.setRowFlag(r, rowflag::Selected, true);
     } else if (shift & kCtrl) {
         model_.SelectRange(false, from, to);
         selectionChanged = true;
-        return model_.LetRowSelected(r, false);
+        model_.setRowFlag(r, rowflag::Selected, false);
     }
-    return true;
 }
 
-bool MouseHandler::MouseUp(int button, int shift, double x, double y) {
+// The release's repaints end nothing (their answers are gathered in shown); its events'
+// handlers that change the rows end it.
+ax::AfterHost MouseHandler::MouseUp(int button, int shift, double x, double y) {
     forgetStalePositions();
-    if (model_.Cols() == 0) return true;
+    if (model_.Cols() == 0) return {};
     if (env_.paint) env_.paint->MouseDown = false;
+    ax::AfterHost shown;
     if (button == kLeft) {
         bool ended = false;
-        if (!releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift, x,
-                         y, ended))
-            return false;
-        if (ended) return true;
+        if (const ax::AfterHost after =
+                releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift,
+                            x, y, ended, shown);
+            !after.asItWas())
+            return after;
+        if (ended) return shown;
     }
     DragSelecting = false;
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
     if (row != -1 && colPos != -1) {
         const int32_t col = indexAt(colPos);
-        if (model_.column(col).DataType == lgButton &&
-            !(model_.DrawGrid() && events_.CellButtonClick(row, col)))
-            return false;
+        if (model_.column(col).DataType == lgButton) {
+            shown |= model_.DrawGrid();
+            if (shown.gone()) return shown;
+            if (const ax::AfterHost after = events_.CellButtonClick(row, col); !after.asItWas())
+                return after;
+        }
         if (env_.pointer && env_.pointer() == kPointerHand) {
             int lastShift = input_.LastShift;
-            if (!events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift))
-                return false;
+            if (const ax::AfterHost after =
+                    events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift);
+                !after.asItWas())
+                return after;
         }
     } else if (model_.pressedRow() == -1) {
-        if (!model_.DrawGrid()) return false;
+        shown |= model_.DrawGrid();
+        if (shown.gone()) return shown;
     }
     PressedHeaderCol = -1;
     SwapSourceCol = -1;
@@ -194,62 +236,79 @@ bool MouseHandler::MouseUp(int button, int shift, double x, double y) {
     ResizeCol = -1;
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
     stopAutoScroll();
-    if (model_.pressedRow() == -1 && !showHeaders()) return false;
+    if (model_.pressedRow() == -1) {
+        shown |= showHeaders();
+        if (shown.gone()) return shown;
+    }
     float fx = float(x);
     float fy = float(y);
-    if (!events_.MouseUp(button, shift, fx, fy)) return false;
+    if (const ax::AfterHost after = events_.MouseUp(button, shift, fx, fy); !after.asItWas())
+        return after;
     input_.LastShift = shift;
-    return true;
+    return shown;
 }
 
-bool MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended) {
+ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y,
+                                        bool& ended, ax::AfterHost& shown) {
     if (env_.capture) env_.capture(false);
+    const int32_t col = indexAt(c);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
         model_.refuseMoves();
         int32_t from = -1;
         int32_t to = -1;
         model_.SelectRange(false, from, to);
         ended = true;
-        if (!model_.RowColSet(-1, -1)) return false;
-        return c == -1 || events_.ColumnClick(indexAt(c));
+        if (const ax::AfterHost after = model_.RowColSet(-1, -1); !after.asItWas()) return after;
+        return c == -1 ? ax::AfterHost::AsItWas : events_.ColumnClick(col);
     }
     if (SwapSourceCol != -1) {
         if (c >= 0) {
-            model_.swapColumnPositions(SwapSourceCol, c);
-            return model_.DrawGrid() && events_.ColumnOrderChanged(c, SwapSourceCol);
+            const int32_t from = SwapSourceCol;
+            model_.swapColumnPositions(from, c);
+            shown = model_.DrawGrid();
+            if (shown.gone()) return shown;
+            return events_.ColumnOrderChanged(c, from);
         }
     } else if (DragSourceCol != -1) {
         if (c != -1 && c != DragSourceCol) {
             // The last chosen column stays current wherever the move puts it.
             const int32_t savedCol = indexAt(input_.SavedColPos);
-            model_.moveColumnPosition(DragSourceCol, c);
-            return model_.RowColSet(-1, savedCol) && model_.DrawGrid() &&
-                   events_.ColumnOrderChanged(c, DragSourceCol);
+            const int32_t from = DragSourceCol;
+            model_.moveColumnPosition(from, c);
+            if (const ax::AfterHost after = model_.RowColSet(-1, savedCol); !after.asItWas())
+                return after;
+            shown = model_.DrawGrid();
+            if (shown.gone()) return shown;
+            return events_.ColumnOrderChanged(c, from);
         }
     } else if (ResizeCol != -1 || ResizeRow != -1) {
         model_.view().SetScrollBars();
-        return model_.DrawGrid();
+        shown = model_.DrawGrid();
+        return shown.gone() ? shown : ax::AfterHost::AsItWas;
     } else if (r == -1) {
         if (c == PressedHeaderCol && c != -1) {
             if (settings_.AllowColumnSort) {
-                if (!headerSort(shift) || !model_.RowColSet(-1, indexAt(PressedHeaderCol)))
-                    return false;
-            } else if (!showHeaders()) {
-                return false;
+                if (const ax::AfterHost after = headerSort(shift); !after.asItWas()) return after;
+                if (const ax::AfterHost after = model_.RowColSet(-1, col); !after.asItWas())
+                    return after;
+            } else {
+                shown = showHeaders();
+                if (shown.gone()) return shown;
             }
         }
-        return c == -1 || events_.ColumnClick(indexAt(c));
+        return c == -1 ? ax::AfterHost::AsItWas : events_.ColumnClick(col);
     } else if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
-        return releaseOnCell(x, y);
+        return releaseOnCell(x, y, shown);
     } else if (model_.pressedRow() == -1) {
-        return showHeaders();
+        shown = showHeaders();
+        return shown.gone() ? shown : ax::AfterHost::AsItWas;
     }
-    return true;
+    return {};
 }
 
 // A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
 // the row between one line and its whole text; every such release reports its column.
-bool MouseHandler::releaseOnCell(double x, double y) {
+ax::AfterHost MouseHandler::releaseOnCell(double x, double y, ax::AfterHost& shown) {
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
     input_.SavedColPos = colPos;
@@ -261,17 +320,18 @@ bool MouseHandler::releaseOnCell(double x, double y) {
     const bool hasImage =
         cell.FormatIndex >= 0 && model_.cellFormats().at(cell.FormatIndex).Image != 0;
     if (hasImage && onImage) {
-        if (!events_.CellImageClick(row, col)) return false;
+        if (const ax::AfterHost after = events_.CellImageClick(row, col); !after.asItWas())
+            return after;
     } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.settings().AllowWordWrap &&
                settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
         const int32_t oneLine = env_.oneLineRowHeight();
-        if (!model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine)))
-            return false;
+        shown = model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));
+        if (shown.gone()) return shown;
     }
     return events_.ColumnClick(col);
 }
 
-bool MouseHandler::headerSort(int shift) {
+ax::AfterHost MouseHandler::headerSort(int shift) {
     const int32_t col = indexAt(PressedHeaderCol);
     const int32_t primary = model_.sortPrimaryCol();
     if ((shift & kCtrl) && primary != -1) {
@@ -287,41 +347,44 @@ bool MouseHandler::headerSort(int shift) {
 
 // Stopping raises nothing.
 void MouseHandler::stopAutoScroll() {
-    if (env_.autoScroll && env_.autoScrolled && env_.autoScrolled() != 0) env_.autoScroll(0);
+    if (env_.autoScroll && env_.autoScrolled && env_.autoScrolled() != 0)
+        static_cast<void>(env_.autoScroll(0));
 }
 
-bool MouseHandler::showHeaders() {
+ax::AfterHost MouseHandler::showHeaders() {
     if (!env_.drawHeaders) return model_.DrawGrid();
     env_.drawHeaders();
-    return true;
+    return {};
 }
 
-bool MouseHandler::Click() {
+ax::AfterHost MouseHandler::Click() {
     const int32_t r = model_.mouseRow();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 8)) {
         bool editable = false;
-        if (!editor_.StartEdit(false, editable)) return false;
+        if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
+            return after;
     }
-    if (model_.pressedRow() == -1) return true;
-    if (!events_.Click()) return false;
+    if (model_.pressedRow() == -1) return {};
+    if (const ax::AfterHost after = events_.Click(); !after.asItWas()) return after;
     int shift = input_.LastShift;
     return events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
 }
 
-bool MouseHandler::DblClick() {
+ax::AfterHost MouseHandler::DblClick() {
     const int32_t r = model_.mouseRow();
     if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 16)) {
         input_.LastKeyCode = 113;
         bool editable = false;
-        if (!editor_.StartEdit(false, editable)) return false;
+        if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
+            return after;
     }
     if (model_.pressedRow() != -1) return events_.DblClick();
     if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
         env_.autoSizeColumn && model_.mouseColPos() >= 0)
         return env_.autoSizeColumn(indexAt(model_.mouseColPos()));
-    return true;
+    return {};
 }
 
 }  // namespace grid

@@ -35,37 +35,37 @@ struct MouseEnvironment {
     std::function<bool()> hasMouseIcon;   // a custom pointer (the hand) is set
     std::function<void(bool)> capture;    // captures the mouse to the control, or releases it
     std::function<void()> hideToolTip;
-    std::function<bool(int32_t colIndex)> autoSizeColumn;        // ColWidthAutoSize; false: gone
-    std::function<float(int32_t pixels)> pixelsToScaleUnits;     // a column's stored width
-    std::function<void(int32_t row, int32_t colPos)> hover;      // starts the tool-tip pause
-    std::function<void(int32_t pos, int32_t state)> drawHeader;  // 1 normal, 2 hot, 3 pressed
+    std::function<ax::AfterHost(int32_t colIndex)> autoSizeColumn;  // ColWidthAutoSize
+    std::function<float(int32_t pixels)> pixelsToScaleUnits;        // a column's stored width
+    std::function<void(int32_t row, int32_t colPos)> hover;         // starts the tool-tip pause
+    std::function<void(int32_t pos, int32_t state)> drawHeader;     // 1 normal, 2 hot, 3 pressed
     std::function<void()> drawHeaders;  // every header in its normal state, then shown
     // Scrolls a drag selection on, up (1) or down (2) while the pointer is held above or
-    // below the grid; 0 stops it. autoScrolled tells the direction under way (0 none). False
-    // when a handler of a step destroyed the grid (never for 0).
-    std::function<bool(int32_t direction)> autoScroll;
+    // below the grid; 0 stops it. autoScrolled tells the direction under way (0 none). The
+    // answer is what the first step left (AsItWas for 0).
+    std::function<ax::AfterHost(int32_t direction)> autoScroll;
     std::function<int32_t()> autoScrolled;
     std::function<int32_t()> oneLineRowHeight;  // a row of one text line, pixels
     GridPaintState* paint = nullptr;            // the hot and dragged headers, the held button
 };
 
-// Each answers whether the grid outlived its handlers as it was (activex/raise_event.h).
+// Each answers what its handlers left of the grid (activex/raise_event.h).
 class MouseEvents {
   public:
     virtual ~MouseEvents() = default;
-    [[nodiscard]] virtual bool MouseDown(int& Button, int& Shift, float& X, float& Y) = 0;
-    [[nodiscard]] virtual bool MouseMove(int& Button, int& Shift, float& X, float& Y) = 0;
-    [[nodiscard]] virtual bool MouseUp(int& Button, int& Shift, float& X, float& Y) = 0;
-    [[nodiscard]] virtual bool Click() = 0;
-    [[nodiscard]] virtual bool DblClick() = 0;
-    [[nodiscard]] virtual bool CellClick(int32_t Row, int32_t col, int& Shift) = 0;
-    [[nodiscard]] virtual bool CellButtonClick(int32_t Row, int32_t col) = 0;
-    [[nodiscard]] virtual bool CellImageClick(int32_t Row, int32_t col) = 0;
-    [[nodiscard]] virtual bool CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
-    [[nodiscard]] virtual bool ColumnClick(int32_t col) = 0;
-    [[nodiscard]] virtual bool ColumnSizeChanged(int32_t col, int32_t MoveControl) = 0;
-    [[nodiscard]] virtual bool ColumnOrderChanged(int32_t ToCol, int32_t FromCol) = 0;
-    [[nodiscard]] virtual bool RowChecked(int32_t Row) = 0;
+    virtual ax::AfterHost MouseDown(int& Button, int& Shift, float& X, float& Y) = 0;
+    virtual ax::AfterHost MouseMove(int& Button, int& Shift, float& X, float& Y) = 0;
+    virtual ax::AfterHost MouseUp(int& Button, int& Shift, float& X, float& Y) = 0;
+    virtual ax::AfterHost Click() = 0;
+    virtual ax::AfterHost DblClick() = 0;
+    virtual ax::AfterHost CellClick(int32_t Row, int32_t col, int& Shift) = 0;
+    virtual ax::AfterHost CellButtonClick(int32_t Row, int32_t col) = 0;
+    virtual ax::AfterHost CellImageClick(int32_t Row, int32_t col) = 0;
+    virtual ax::AfterHost CellHandClick(int32_t Row, int32_t col, int& Shift) = 0;
+    virtual ax::AfterHost ColumnClick(int32_t col) = 0;
+    virtual ax::AfterHost ColumnSizeChanged(int32_t col, int32_t MoveControl) = 0;
+    virtual ax::AfterHost ColumnOrderChanged(int32_t ToCol, int32_t FromCol) = 0;
+    virtual ax::AfterHost RowChecked(int32_t Row) = 0;
 };
 
 class MouseHandler {
@@ -75,17 +75,17 @@ class MouseHandler {
                  MouseEvents& mouseEvents, EditEvents& editEvents);
 
     // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; pixels. Each answers
-    // whether the grid outlived the events it raised: after false nothing of it is touched.
-    [[nodiscard]] bool MouseDown(int button, int shift, double x, double y);
-    [[nodiscard]] bool MouseMove(int button, int shift, double x, double y);
-    [[nodiscard]] bool MouseUp(int button, int shift, double x, double y);
-    [[nodiscard]] bool Click();
-    [[nodiscard]] bool DblClick();
+    // what the events it raised left of the grid: after Gone nothing of it is touched.
+    ax::AfterHost MouseDown(int button, int shift, double x, double y);
+    ax::AfterHost MouseMove(int button, int shift, double x, double y);
+    ax::AfterHost MouseUp(int button, int shift, double x, double y);
+    ax::AfterHost Click();
+    ax::AfterHost DblClick();
 
     // Text dropped at a point (mouse_drop.cpp): it enters the cell there as typing would,
     // through the same permissions, locks, input filter and BeforeEdit/AfterEdit veto.
     // taken tells whether the cell took it.
-    [[nodiscard]] bool DropText(const QString& text, double x, double y, bool& taken);
+    ax::AfterHost DropText(const QString& text, double x, double y, bool& taken);
     // Whether a drop at the point could be taken (the drag's feedback).
     bool TakesDropAt(double x, double y) const;
 
@@ -105,26 +105,27 @@ class MouseHandler {
     // A host's handler that changed the rows or columns since the gesture's positions were
     // taken ends the gesture: they may name other columns or rows now.
     void forgetStalePositions();
-    // The members that may raise an event answer [[nodiscard]] whether the grid outlived it.
-    [[nodiscard]] bool pressRow(int32_t r, int32_t c, int shift, double x, double y,
-                                bool& selectionChanged);
-    [[nodiscard]] bool toggleBooleanCell(int32_t r, int32_t c, double x, double y, bool& toggled);
-    [[nodiscard]] bool select(int32_t r, int shift, bool& selectionChanged);
+    // The members that may raise an event answer what its handlers left of the grid; those
+    // that repaint last (repaint, shown) leave it to their caller, whose work goes on after it.
+    ax::AfterHost pressRow(int32_t c, int shift, double x, double y, bool& selectionChanged,
+                           bool& repaint);
+    ax::AfterHost toggleBooleanCell(int32_t r, int32_t c, double x, double y, bool& toggled);
+    void select(int32_t r, int shift, bool& selectionChanged);
     // mouse_move.cpp
-    [[nodiscard]] bool hoverHeaders(int button, double y);
-    [[nodiscard]] bool sizeColumn(double x);
-    [[nodiscard]] bool sizeRow(double y);
-    [[nodiscard]] bool dragSelect(int shift, double y);
-    [[nodiscard]] bool dragHeader(double x);
+    ax::AfterHost hoverHeaders(int button, double y);
+    ax::AfterHost sizeColumn(double x, ax::AfterHost& shown);
+    ax::AfterHost sizeRow(double y);
+    ax::AfterHost dragSelect(int shift, double y, ax::AfterHost& shown);
+    ax::AfterHost dragHeader(double x);
     int choosePointer(double x, double y);
     void showHandPointer(int sizingPointer);
     // Release.
-    [[nodiscard]] bool releaseLeft(int32_t r, int32_t c, int shift, double x, double y,
-                                   bool& ended);
-    [[nodiscard]] bool releaseOnCell(double x, double y);
-    [[nodiscard]] bool headerSort(int shift);
+    ax::AfterHost releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended,
+                              ax::AfterHost& shown);
+    ax::AfterHost releaseOnCell(double x, double y, ax::AfterHost& shown);
+    ax::AfterHost headerSort(int shift);
     void stopAutoScroll();
-    [[nodiscard]] bool showHeaders();
+    ax::AfterHost showHeaders();
     int32_t indexAt(int32_t colPos) const;
     bool overHeaderBand(double y) const;
     // The cell a drop at the point goes into, or false when none may take text.

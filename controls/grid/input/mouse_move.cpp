@@ -8,7 +8,10 @@ namespace grid {
 
 using namespace mouse;
 
-bool MouseHandler::MouseMove(int button, int shift, double x, double y) {
+// The move's repaints end nothing: a gesture's positions that rows its RequestRowData loaded
+// made stale are forgotten, and the move is reported. Its events' handlers that change the
+// rows end it.
+ax::AfterHost MouseHandler::MouseMove(int button, int shift, double x, double y) {
     forgetStalePositions();
     model_.clearRefusedColumnMove();
     if (model_.lastRow() >= 0) {
@@ -20,89 +23,104 @@ bool MouseHandler::MouseMove(int button, int shift, double x, double y) {
             if (r != -1 && env_.hover) env_.hover(r, c);
         }
     }
-    if ((settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag) &&
-        !hoverHeaders(button, y))
-        return false;
+    ax::AfterHost shown;
+    if (settings_.AllowColumnSort || settings_.AllowColumnSwap || settings_.AllowColumnDrag) {
+        shown = hoverHeaders(button, y);
+        if (shown.gone()) return shown;
+        forgetStalePositions();
+    }
     int sizingPointer = 0;
     if (button & kLeft) {
-        bool alive = true;
+        ax::AfterHost after;
         if (ResizeCol != -1 && ResizeRow == -1) {
             sizingPointer = kPointerSizeWE;
-            alive = sizeColumn(x);
+            after = sizeColumn(x, shown);
         } else if (ResizeRow != -1) {
             sizingPointer = kPointerSizeNS;
-            alive = sizeRow(y);
+            shown |= sizeRow(y);
         } else if (model_.pressedRow() != -1) {
-            alive = dragSelect(shift, y);
+            after = dragSelect(shift, y, shown);
         } else if (!editor_.EditPending()) {
-            alive = dragHeader(x);
+            shown |= dragHeader(x);
         }
-        if (!alive) return false;
+        if (!after.asItWas()) return after;
+        if (shown.gone()) return shown;
+        forgetStalePositions();
     } else if (button == 0) {
         sizingPointer = choosePointer(x, y);
     }
     showHandPointer(sizingPointer);
     float fx = float(x);
     float fy = float(y);
-    return events_.MouseMove(button, shift, fx, fy);
+    const ax::AfterHost reported = events_.MouseMove(button, shift, fx, fy);
+    return reported.asItWas() ? shown : reported;
 }
 
 bool MouseHandler::overHeaderBand(double y) const {
     return model_.mouseRow() == -1 && y >= 0 && y <= geometry_.HeaderBottom;
 }
 
-bool MouseHandler::hoverHeaders(int button, double y) {
+ax::AfterHost MouseHandler::hoverHeaders(int button, double y) {
     if (PressedHeaderCol != -1) {
         // The pressed header looks pressed only while the pointer is over it.
         const bool over = overHeaderBand(y) && model_.mouseColPos() == PressedHeaderCol;
         if (env_.drawHeader) env_.drawHeader(PressedHeaderCol, over ? 3 : 1);
-        return true;
+        return {};
     }
-    if (button != 0 || !settings_.AllowColumnHover || !env_.paint) return true;
+    if (button != 0 || !settings_.AllowColumnHover || !env_.paint) return {};
     // Every full header repaint clears the hot header.
     int32_t& hot = env_.paint->HotHeader;
     if (overHeaderBand(y)) {
-        if (model_.mouseColPos() == hot) return true;
-        if (!showHeaders()) return false;
+        if (model_.mouseColPos() == hot) return {};
+        const ax::AfterHost shown = showHeaders();
+        if (shown.gone()) return shown;
         if (model_.mouseColPos() != -1 && env_.drawHeader) env_.drawHeader(model_.mouseColPos(), 2);
         hot = model_.mouseColPos();
-    } else if (hot != -1) {
-        return showHeaders();
+        return shown;
     }
-    return true;
+    if (hot != -1) return showHeaders();
+    return {};
 }
 
-bool MouseHandler::sizeColumn(double x) {
+ax::AfterHost MouseHandler::sizeColumn(double x, ax::AfterHost& shown) {
     const int32_t w = nearest(x - ResizeOriginX);
-    if (w <= kDividerSlack) return true;
+    if (w <= kDividerSlack) return {};
     const int32_t col = indexAt(ResizeCol);
     const GridColumn& column = model_.column(col);
-    if (column.WidthPixels == w) return true;
+    if (column.WidthPixels == w) return {};
+    const int32_t moveControl = column.MoveControl;
     model_.resizeColumn(
         col, w, env_.pixelsToScaleUnits ? std::optional(env_.pixelsToScaleUnits(w)) : std::nullopt);
-    if (!model_.DrawGrid() || !events_.ColumnSizeChanged(col, column.MoveControl)) return false;
+    shown = model_.DrawGrid();
+    if (shown.gone()) return shown;
+    if (const ax::AfterHost after = events_.ColumnSizeChanged(col, moveControl); !after.asItWas())
+        return after;
     if (editor_.EditPending()) editor_.PositionEditor();
-    return true;
+    return {};
 }
 
-bool MouseHandler::sizeRow(double y) {
+ax::AfterHost MouseHandler::sizeRow(double y) {
     const int32_t h = nearest(y - ResizeOriginY);
-    if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return true;
-    if (!model_.resizeRow(ResizeRow, h)) return true;
-    if (!model_.DrawGrid()) return false;
+    if (h <= model_.defaultRowHeight() || ResizeRow > model_.lastRow()) return {};
+    if (!model_.resizeRow(ResizeRow, h)) return {};
+    const ax::AfterHost shown = model_.DrawGrid();
+    if (shown.gone()) return shown;
     if (editor_.EditPending()) editor_.PositionEditor();
-    return true;
+    return shown;
 }
 
-bool MouseHandler::dragSelect(int shift, double y) {
-    // Held above or below the grid, the selection scrolls on by itself (a window timer).
-    if (DragSelecting && (y < 0 || y > geometry_.InnerHeight))
-        return !env_.autoScroll || env_.autoScroll(y < 0 ? 1 : 2);
-    if (shift != 0 || !DragSelecting || model_.mouseRow() < 0) return true;
+ax::AfterHost MouseHandler::dragSelect(int shift, double y, ax::AfterHost& shown) {
+    // Held above or below the grid, the selection scrolls on by itself (a window timer). Its
+    // steps' events and repaints name no row: what they left ends nothing.
+    if (DragSelecting && (y < 0 || y > geometry_.InnerHeight)) {
+        if (env_.autoScroll) shown = env_.autoScroll(y < 0 ? 1 : 2);
+        return shown.gone() ? shown : ax::AfterHost::AsItWas;
+    }
+    if (shift != 0 || !DragSelecting || model_.mouseRow() < 0) return {};
     // The first move back over the rows only ends the auto-scroll.
     if (env_.autoScrolled && env_.autoScrolled() != 0) {
         stopAutoScroll();
-        return true;
+        return {};
     }
     int32_t from = -1;
     int32_t to = -1;
@@ -112,14 +130,20 @@ bool MouseHandler::dragSelect(int shift, double y) {
     to = model_.mouseRow();
     model_.SelectRange(true, from, to);
     bool moved = false;
-    if (!model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true, &moved))
-        return false;
-    return !moved || (model_.events().SelectionChanged() && model_.DrawGrid());
+    if (const ax::AfterHost after =
+            model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true, &moved);
+        !after.asItWas())
+        return after;
+    if (!moved) return {};
+    if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
+        return after;
+    shown = model_.DrawGrid();
+    return shown.gone() ? shown : ax::AfterHost::AsItWas;
 }
 
 // The dragged header follows the pointer over the headers repainted in their places.
-bool MouseHandler::dragHeader(double x) {
-    if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return true;
+ax::AfterHost MouseHandler::dragHeader(double x) {
+    if (!settings_.AllowColumnSwap && !settings_.AllowColumnDrag) return {};
     int32_t& source = settings_.AllowColumnSwap ? SwapSourceCol : DragSourceCol;
     if (PressedHeaderCol >= 0 && source == -1) {
         source = PressedHeaderCol;
@@ -129,11 +153,14 @@ bool MouseHandler::dragHeader(double x) {
         env_.paint->SwapCol = SwapSourceCol;
         env_.paint->DragCol = DragSourceCol;
     }
-    if (!model_.DrawGrid()) return false;
-    if (source == -1) return true;
+    const ax::AfterHost shown = model_.DrawGrid();
+    if (shown.gone()) return shown;
+    // Rows the repaint's RequestRowData loaded may have moved the columns too.
+    forgetStalePositions();
+    if (source == -1) return shown;
     model_.placeColumn(indexAt(source), dragStartLeft_ + nearest(x) - mouseDownX_);
     if (env_.drawHeader) env_.drawHeader(source, 3);
-    return true;
+    return shown;
 }
 
 // Over the header band a column divider gives the west-east pointer, over the rows a row

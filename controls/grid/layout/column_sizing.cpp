@@ -25,11 +25,11 @@ namespace {
 constexpr int32_t kRowNumberMinimum = 19;
 }
 
-bool ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
-                 const std::function<int32_t()>& visibleWidth) {
+ax::AfterHost ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
+                          const std::function<int32_t()>& visibleWidth) {
     {
         RedrawSuspension suspended(m);
-        if (m.Cols() == 0) return true;
+        if (m.Cols() == 0) return {};
         try {
             int32_t total = 0;
             for (int32_t i = 0; i <= m.lastCol(); ++i)
@@ -46,14 +46,16 @@ bool ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                     scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
                 for (int32_t i = 0; i <= m.lastCol(); ++i)
-                    if (!m.LetColWidth(i, fitted[size_t(i)])) return false;
+                    if (const ax::AfterHost after = m.LetColWidth(i, fitted[size_t(i)]);
+                        !after.asItWas())
+                        return after;
             }
             m.markRepaintPending();
         } catch (const rt::RuntimeError&) {
-            return true;
+            return {};
         }
     }
-    return !m.redrawSetting() || m.Refresh();
+    return m.redrawSetting() ? m.Refresh() : ax::AfterHost::AsItWas;
 }
 
 namespace {
@@ -305,18 +307,22 @@ ColumnsMeasured widestCells(const GridModel& m, int32_t from, int32_t to,
 
 }  // namespace
 
-bool AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeContext& context,
-                     std::vector<ColumnTextWidths>* measured) {
+ax::AfterHost AutoSizeColumns(GridModel& m, int32_t from, int32_t to,
+                              const AutoSizeContext& context,
+                              std::vector<ColumnTextWidths>* measured) {
     from = std::max(from, 0);
     to = std::min(to, m.lastCol());
     if (measured) measured->assign(size_t(std::max(to - from + 1, 0)), {});
-    if (m.lastRow() < 0 || from > to) return true;
+    if (m.lastRow() < 0 || from > to) return {};
     gdi::DC& dc = context.dc;
     const gdi::Font saved = dc.SelectObject(context.font);
     const ColumnsMeasured cells = widestCells(m, from, to, context, measured != nullptr);
     if (measured) *measured = cells.widths;
     dc.SelectObject(context.font);
     auto textWidth = [&dc](const QString& text) { return gdi::GetTextExtentPoint32(dc, text).cx; };
+    // Each width goes by column index: rows a repaint's RequestRowData loads leave the sizing
+    // to go on.
+    ax::AfterHost answer;
     for (int32_t col = from; col <= to; ++col) {
         const GridColumn& column = m.column(col);
         try {
@@ -329,13 +335,14 @@ bool AutoSizeColumns(GridModel& m, int32_t from, int32_t to, const AutoSizeConte
             widest = std::max(widest, textWidth(column.Heading));
             if (widest > 500) widest = 300;
             const int32_t t = rt::twipsPerPixelX();
-            if (!m.LetColWidth(col, float((widest + t) * t))) return false;
+            answer |= m.LetColWidth(col, float((widest + t) * t));
+            if (answer.gone()) return answer;
         } catch (const rt::RuntimeError&) {
             // This column keeps its width; the others are sized.
         }
     }
     dc.SelectObject(saved);
-    return true;
+    return answer;
 }
 
 }  // namespace grid

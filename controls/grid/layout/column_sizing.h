@@ -9,6 +9,8 @@
 #include "gdi/dc.h"
 #include "gdi/font.h"
 
+#include "activex/raise_event.h"
+
 namespace grid {
 
 class GridModel;
@@ -16,9 +18,9 @@ class GridModel;
 // Scales every column's width (hidden ones too) by VisibleWidth / the sum of the visible
 // widths. The row-number column gets its minimum width first when it has none yet. Drawing
 // is suspended while it works and restored on every way out; the grid is then refreshed
-// while its Redraw property is on. False when a handler of the repaint destroyed the grid.
-[[nodiscard]] bool ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
-                               const std::function<int32_t()>& visibleWidth);
+// while its Redraw property is on. The answer is what the handlers of the repaint left.
+ax::AfterHost ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
+                          const std::function<int32_t()>& visibleWidth);
 
 // What measuring a column needs: a device context whose selected font is the grid's cell
 // font, the image width of the metrics and whether the totals line shows.
@@ -44,9 +46,10 @@ struct ColumnTextWidths {
 // without rows keeps its widths; so does a column whose sizing fails (a cell its format
 // cannot show, a total past a number's range), while the others are sized. With `measured`,
 // each column's text widths are also reported (one entry per column from..to, zeros without
-// rows), each text still read once. False when a handler of a repaint destroyed the grid.
-[[nodiscard]] bool AutoSizeColumns(GridModel& m, int32_t from, int32_t to,
-                                   const AutoSizeContext& context,
-                                   std::vector<ColumnTextWidths>* measured = nullptr);
+// rows), each text still read once. The answer is what the handlers of the repaints left;
+// rows a repaint's RequestRowData loads end nothing.
+ax::AfterHost AutoSizeColumns(GridModel& m, int32_t from, int32_t to,
+                              const AutoSizeContext& context,
+                              std::vector<ColumnTextWidths>* measured = nullptr);
 
 }  // namespace grid

@@ -73,7 +73,19 @@ void ColWidthsSave(const GridModel& m, const QString& uniqueGridName) {
     store.sync();
 }
 
-bool ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
+namespace {
+
+// The new order shown, then reported: ColumnOrderChanged names no row, so it is raised also
+// when the repaint's RequestRowData loaded more rows.
+ax::AfterHost shownThenReported(GridModel& m, const std::function<ax::AfterHost()>& orderChanged) {
+    const ax::AfterHost shown = m.DisplayChange();
+    if (shown.gone() || !orderChanged) return shown;
+    return shown | orderChanged();
+}
+
+}  // namespace
+
+ax::AfterHost ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.beginGroup(layoutSectionName(uniqueGridName));
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
@@ -82,9 +94,10 @@ bool ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
         // Read as it was written: a saved "5E+11" is that many, not 5 as rVal would read it.
         const QString text = store.value(key).toString();
         const float width = float(rt::IsNumeric(text) ? rt::CDbl(text) : rVal(text));
-        if (isSaneWidth(width, m.settings().ScaleUnits) && !m.LetColWidth(i, width)) return false;
+        if (!isSaneWidth(width, m.settings().ScaleUnits)) continue;
+        if (const ax::AfterHost after = m.LetColWidth(i, width); !after.asItWas()) return after;
     }
-    return true;
+    return {};
 }
 
 void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
@@ -98,13 +111,13 @@ void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
     store.sync();
 }
 
-bool ColOrderLoad(GridModel& m, const QString& uniqueGridName,
-                  const std::function<bool()>& orderChanged) {
+ax::AfterHost ColOrderLoad(GridModel& m, const QString& uniqueGridName,
+                           const std::function<ax::AfterHost()>& orderChanged) {
     requireColumns(m);
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.beginGroup(layoutSectionName(uniqueGridName));
     const double count = rt::roundHalfEven(rVal(store.value(QStringLiteral("Count")).toString()));
-    if (count != m.lastCol()) return true;
+    if (count != m.lastCol()) return {};
     // The store is the user's to edit: an order is taken only when it names every column
     // exactly once.
     const size_t n = size_t(m.lastCol()) + 1;
@@ -112,20 +125,22 @@ bool ColOrderLoad(GridModel& m, const QString& uniqueGridName,
     for (size_t i = 0; i < n; ++i) {
         const QString key = QString::number(i);
         const double v = rt::roundHalfEven(rVal(store.value(key, QString::number(i)).toString()));
-        if (v < 0 || v >= double(n)) return true;
+        if (v < 0 || v >= double(n)) return {};
         order[i] = int32_t(v);
     }
-    if (!m.setColumnOrder(order)) return true;
-    return m.DisplayChange() && (!orderChanged || orderChanged());
+    if (!m.setColumnOrder(order)) return {};
+    return shownThenReported(m, orderChanged);
 }
 
-bool ColOrderRestore(GridModel& m, int32_t column, const std::function<bool()>& orderChanged) {
+ax::AfterHost ColOrderRestore(GridModel& m, int32_t column,
+                              const std::function<ax::AfterHost()>& orderChanged) {
     requireColumns(m);
-    if (m.Cols() < 2) return true;
+    if (m.Cols() < 2) return {};
     std::vector<int32_t> order(size_t(m.Cols()));
     std::iota(order.begin(), order.end(), 0);
     m.setColumnOrder(order);
-    return m.RowColSet(-1, column) && m.DisplayChange() && (!orderChanged || orderChanged());
+    if (const ax::AfterHost after = m.RowColSet(-1, column); !after.asItWas()) return after;
+    return shownThenReported(m, orderChanged);
 }
 
 }  // namespace grid

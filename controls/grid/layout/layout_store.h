@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "activex/raise_event.h"
+
 namespace grid {
 
 class GridModel;
@@ -23,18 +25,18 @@ QString layoutSectionName(const QString& uniqueGridName);
 // "W<index>" = each column's width as text.
 void ColWidthsSave(const GridModel& m, const QString& uniqueGridName);
 // Each stored width back through the ColWidth let; missing keys leave the width.
-[[nodiscard]] bool ColWidthsLoad(GridModel& m, const QString& uniqueGridName);
+ax::AfterHost ColWidthsLoad(GridModel& m, const QString& uniqueGridName);
 // "Count" = the highest column index, "<position>" = the column index at that position.
 // Error 9 on a grid without columns.
 void ColOrderSave(const GridModel& m, const QString& uniqueGridName);
 // The stored order, when it was saved for as many columns and is a permutation of the
 // column indexes; then the display is refreshed and `orderChanged` runs. Error 9 on a grid
 // without columns.
-[[nodiscard]] bool ColOrderLoad(GridModel& m, const QString& uniqueGridName,
-                                const std::function<bool()>& orderChanged);
+ax::AfterHost ColOrderLoad(GridModel& m, const QString& uniqueGridName,
+                           const std::function<ax::AfterHost()>& orderChanged);
 // The creation order again; the current cell keeps its row and moves to the column index
 // `column`. Error 9 on a grid without columns; one column changes nothing.
-[[nodiscard]] bool ColOrderRestore(GridModel& m, int32_t column,
-                                   const std::function<bool()>& orderChanged);
+ax::AfterHost ColOrderRestore(GridModel& m, int32_t column,
+                              const std::function<ax::AfterHost()>& orderChanged);
 
 }  // namespace grid

@@ -221,26 +221,25 @@ int32_t GridScrollBars::VisibleHeight(int32_t heightPx, bool singleBorder) const
     return nearest(heightTw - border);
 }
 
-bool GridScrollBars::AutoScroll(int32_t direction) {
-    if (autoScrolled_ == direction) return true;  // already scrolling that way
+ax::AfterHost GridScrollBars::AutoScroll(int32_t direction) {
+    if (autoScrolled_ == direction) return {};  // already scrolling that way
     autoScrolled_ = direction;
     if (direction == 0 || !window_) {
         StopAutoScroll();
-        return true;
+        return {};
     }
-    switch (AutoScrollStep()) {
-        case AutoStep::Scrolled:
-            break;
-        case AutoStep::Ended:
-            StopAutoScroll();
-            return true;
-        case AutoStep::GridGone:
-            return false;
+    bool ended = false;
+    const ax::AfterHost first = AutoScrollStep(ended);
+    if (first.gone()) return first;
+    if (ended) {
+        StopAutoScroll();
+        return first;
     }
     wnd::SetTimer(window_, kAutoScrollTimer, kAutoScrollMs, [this](auto...) {
-        if (AutoScrollStep() == AutoStep::Ended) StopAutoScroll();
+        bool atTheEnd = false;
+        if (!AutoScrollStep(atTheEnd).gone() && atTheEnd) StopAutoScroll();
     });
-    return true;
+    return first;
 }
 
 void GridScrollBars::StopAutoScroll() {
@@ -248,18 +247,19 @@ void GridScrollBars::StopAutoScroll() {
     if (window_) wnd::KillTimer(window_, kAutoScrollTimer);
 }
 
-GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
+ax::AfterHost GridScrollBars::AutoScrollStep(bool& ended) {
     GridModel& m = model_;
     const int32_t direction = autoScrolled_;
-    if (m.lastRow() < 0 || (direction != 1 && direction != 2)) return AutoStep::Ended;
+    ended = true;
+    if (m.lastRow() < 0 || (direction != 1 && direction != 2)) return {};
     const int32_t p = SBGetValue(1);
     int32_t from = 0;
     int32_t to = -1;
     if (direction == 1) {
-        if (p <= SBGetMin(1)) return AutoStep::Ended;
+        if (p <= SBGetMin(1)) return {};
         SBSetValue(1, PrevRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
-        if (top == p) return AutoStep::Ended;
+        if (top == p) return {};
         if (m.settings().MultiSelect != lgSingleSelect) {
             // The current row is the one the step started from.
             m.placeCurrentRow(p);
@@ -271,12 +271,12 @@ GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
             m.SelectRange(true, from, to);
         }
     } else {
-        if (p >= SBGetMax(1)) return AutoStep::Ended;
+        if (p >= SBGetMax(1)) return {};
         const int32_t visible = visibleRowCount ? visibleRowCount() : 0;
         SBSetValue(1, NextRow(m, p, 1, 0));
         const int32_t top = SBGetValue(1);
         // At the bottom the bar no longer moves: the drag selection has reached the end.
-        if (top == p) return AutoStep::Ended;
+        if (top == p) return {};
         if (m.settings().MultiSelect != lgSingleSelect) {
             m.placeCurrentRow(p);
             for (int32_t r = top; r <= std::min(top + visible, m.lastRow()); ++r)
@@ -289,9 +289,14 @@ GridScrollBars::AutoStep GridScrollBars::AutoScrollStep() {
             m.SelectRange(true, from, to);
         }
     }
-    const bool alive = m.events().RowColChanged() && m.events().SelectionChanged() &&
-                       m.events().Scroll() && m.DrawGrid();
-    return alive ? AutoStep::Scrolled : AutoStep::GridGone;
+    ended = false;
+    // The step's events and its repaint name no row: each follows whatever the one before
+    // made the host change, unless the grid went.
+    ax::AfterHost answer = m.events().RowColChanged();
+    if (!answer.gone()) answer |= m.events().SelectionChanged();
+    if (!answer.gone()) answer |= m.events().Scroll();
+    if (!answer.gone()) answer |= m.DrawGrid();
+    return answer;
 }
 
 }  // namespace grid

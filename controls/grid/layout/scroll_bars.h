@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "activex/raise_event.h"
 #include "window/scrollbar.h"
 
 namespace grid {
@@ -90,17 +91,12 @@ class GridScrollBars {
 
     // Starts (or keeps up) scrolling a drag selection up (1) or down (2); it ends at either
     // end of the rows or when StopAutoScroll is called. Each step raises RowColChanged,
-    // SelectionChanged and Scroll: false when a handler of its first step destroyed the grid.
-    [[nodiscard]] bool AutoScroll(int32_t direction);
+    // SelectionChanged and Scroll and repaints: the answer is what its first step left.
+    ax::AfterHost AutoScroll(int32_t direction);
     void StopAutoScroll();
     int32_t AutoScrolled() const { return autoScrolled_; }
-    enum class [[nodiscard]] AutoStep{
-        Scrolled,
-        Ended,     // the end was reached (nothing moved)
-        GridGone,  // a handler of the step's events destroyed the grid
-    };
-    // One step of the auto-scroll.
-    AutoStep AutoScrollStep();
+    // One step of the auto-scroll; ended tells that the end was reached (nothing moved).
+    ax::AfterHost AutoScrollStep(bool& ended);
 
   private:
     wnd::SCROLLINFO info(int32_t bar, uint32_t mask) const;

@@ -26,7 +26,9 @@ void LedgerGrid::UserControl_InitProperties() {
 }
 
 void LedgerGrid::prepare() {
-    if (!model_.Clear()) return;
+    // A host may load its rows in the RequestRowData of the empty grid's paint: the grid is
+    // made ready all the same.
+    if (model_.Clear().gone()) return;
     CalcMetrics();
     DrawCaption();
     // Only in the running application: a grid in a designer has no hook and no scroll bars.

@@ -19,8 +19,8 @@ QString GridModel::CellText(int32_t row, int32_t col) const {
     return cellAt(row, col).Text;
 }
 
-bool GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::LetCellText(int32_t row, int32_t col, const QString& value) {
+    if (!FixRef(row, col)) return {};
     GridCell& cell = cellAt(row, col);
     if (column(col).DataType == lgBoolean) SetFlag(cell.Flags, cellflag::Checked, rVal(value) != 0);
     replaceText(recordAt(row), col, value);
@@ -41,8 +41,8 @@ QVariant GridModel::CellValue(int32_t row, int32_t col) const {
     }
 }
 
-bool GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::LetCellValue(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return {};
     GridCell& cell = cellAt(row, col);
     const double v = rVal(ax::toText(value));
     const QString text = rt::CStr(v);
@@ -58,8 +58,8 @@ bool GridModel::CellChecked(int32_t row, int32_t col) const {
     return IsFlagSet(cellflag::Checked, cellAt(row, col).Flags);
 }
 
-bool GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::LetCellChecked(int32_t row, int32_t col, bool value) {
+    if (!FixRef(row, col)) return {};
     GridCell& cell = cellAt(row, col);
     SetFlag(cell.Flags, cellflag::Checked, value);
     if (column(col).DataType == lgBoolean) {
@@ -79,37 +79,37 @@ void GridModel::LetCellTag(int32_t row, int32_t col, const QString& value) {
     if (FixRef(row, col)) cellAt(row, col).extras().Tag = value;
 }
 
-bool GridModel::LetCellAlignment(int32_t row, int32_t col, int32_t value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::LetCellAlignment(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col)) return {};
     cellAt(row, col).Alignment = rt::CInt(value);
     return DrawGrid();
 }
 
-bool GridModel::letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
-                                 const QVariant& value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
+                                          const QVariant& value) {
+    if (!FixRef(row, col)) return {};
     applyFormat(cellAt(row, col), attribute, value);
     return DrawGrid();
 }
 
-bool GridModel::LetCellBackColor(int32_t row, int32_t col, const QVariant& value) {
+ax::AfterHost GridModel::LetCellBackColor(int32_t row, int32_t col, const QVariant& value) {
     return letPoolAttribute(row, col, lgCFBackColor, value);
 }
 
-bool GridModel::LetCellForeColor(int32_t row, int32_t col, const QVariant& value) {
+ax::AfterHost GridModel::LetCellForeColor(int32_t row, int32_t col, const QVariant& value) {
     return letPoolAttribute(row, col, lgCFForeColor, value);
 }
 
-bool GridModel::LetCellFontName(int32_t row, int32_t col, const QVariant& value) {
+ax::AfterHost GridModel::LetCellFontName(int32_t row, int32_t col, const QVariant& value) {
     return letPoolAttribute(row, col, lgCFFontName, value);
 }
 
-bool GridModel::LetCellHandPointer(int32_t row, int32_t col, const QVariant& value) {
+ax::AfterHost GridModel::LetCellHandPointer(int32_t row, int32_t col, const QVariant& value) {
     return letPoolAttribute(row, col, lgCFHandPointer, value);
 }
 
-bool GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
+    if (!FixRef(row, col)) return {};
     int16_t image = 0;
     try {
         if (isNumeric(value))
@@ -122,37 +122,37 @@ bool GridModel::LetCellImage(int32_t row, int32_t col, const QVariant& value) {
     return letPoolAttribute(row, col, lgCFImage, image);
 }
 
-bool GridModel::letCellFlag(int32_t row, int32_t col, int16_t bit, bool value) {
-    if (!FixRef(row, col)) return true;
+ax::AfterHost GridModel::letCellFlag(int32_t row, int32_t col, int16_t bit, bool value) {
+    if (!FixRef(row, col)) return {};
     SetFlag(cellAt(row, col).Flags, bit, value);
     return DrawGrid();
 }
 
-bool GridModel::LetCellFontBold(int32_t row, int32_t col, bool value) {
+ax::AfterHost GridModel::LetCellFontBold(int32_t row, int32_t col, bool value) {
     return letCellFlag(row, col, cellflag::Bold, value);
 }
 
-bool GridModel::LetCellFontItalic(int32_t row, int32_t col, bool value) {
+ax::AfterHost GridModel::LetCellFontItalic(int32_t row, int32_t col, bool value) {
     return letCellFlag(row, col, cellflag::Italic, value);
 }
 
-bool GridModel::LetCellFontUnderline(int32_t row, int32_t col, bool value) {
+ax::AfterHost GridModel::LetCellFontUnderline(int32_t row, int32_t col, bool value) {
     return letCellFlag(row, col, cellflag::Underline, value);
 }
 
-bool GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
+ax::AfterHost GridModel::LetCellWordWrap(int32_t row, int32_t col, bool value) {
     return letCellFlag(row, col, cellflag::WordWrap, value);
 }
 
-bool GridModel::LetColumnCellsWordWrap(int32_t col, bool value) {
-    if (LastRow == -1 || col < 0 || col > lastCol()) return true;
+ax::AfterHost GridModel::LetColumnCellsWordWrap(int32_t col, bool value) {
+    if (LastRow == -1 || col < 0 || col > lastCol()) return {};
     for (int32_t row = 0; row <= LastRow; ++row)
         SetFlag(cellAt(row, col).Flags, cellflag::WordWrap, value);
     return DrawGrid();
 }
 
-bool GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
-    if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return true;
+ax::AfterHost GridModel::LetCellProgressValue(int32_t row, int32_t col, int32_t value) {
+    if (!FixRef(row, col) || column(col).DataType != lgProgressBar) return {};
     cellAt(row, col).Flags = int16_t(std::clamp(value, 0, 100));
     return DrawGrid();
 }
@@ -228,9 +228,9 @@ bool GridModel::CellFontUnderline(int32_t row, int32_t col) const {
 
 // ---- Ranges ----
 
-bool GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
-                            int32_t mode, const QString& newValue, int32_t newAlign) {
-    if (LastRow == -1) return true;
+ax::AfterHost GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
+                                     int32_t mode, const QString& newValue, int32_t newAlign) {
+    if (LastRow == -1) return {};
     if (rowTo == -1) rowTo = LastRow;
     if (colTo == -1) colTo = lastCol();
     // A cell outside the grid takes no format (its let fails, quietly): the walk stays
@@ -242,50 +242,50 @@ bool GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int
     const bool skipFont = mode == lgCFFontName && rt::Trim(newValue).isEmpty();
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
         for (int32_t c = colFrom; c <= colTo; ++c) {
-            bool alive = true;
+            ax::AfterHost after;
             try {
                 switch (mode) {
                     case lgCFBackColor:
-                        alive = LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
+                        after = LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
                         break;
                     case lgCFForeColor:
-                        alive = LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
+                        after = LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
                         break;
                     case lgCFImage:
-                        alive = LetCellImage(r, c, rVal(newValue));
+                        after = LetCellImage(r, c, rVal(newValue));
                         break;
                     case lgCFFontName:
-                        if (!skipFont) alive = LetCellFontName(r, c, newValue);
+                        if (!skipFont) after = LetCellFontName(r, c, newValue);
                         break;
                     case lgCFFontBold:
-                        alive = LetCellFontBold(r, c, rVal(newValue) != 0);
+                        after = LetCellFontBold(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFFontItalic:
-                        alive = LetCellFontItalic(r, c, rVal(newValue) != 0);
+                        after = LetCellFontItalic(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFFontUnderline:
-                        alive = LetCellFontUnderline(r, c, rVal(newValue) != 0);
+                        after = LetCellFontUnderline(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFHandPointer:
-                        alive = LetCellHandPointer(r, c, rVal(newValue) != 0);
+                        after = LetCellHandPointer(r, c, rVal(newValue) != 0);
                         break;
                     case lgCFAlignment:
-                        alive = LetCellAlignment(r, c, newAlign);
+                        after = LetCellAlignment(r, c, newAlign);
                         break;
                     default:
-                        return true;
+                        return {};
                 }
             } catch (const rt::RuntimeError&) {
             }
-            if (!alive) return false;
+            if (!after.asItWas()) return after;
         }
     }
-    return true;
+    return {};
 }
 
-bool GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
-                                     int32_t alignment) {
-    if (LastRow == -1) return true;
+ax::AfterHost GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom,
+                                              int32_t colTo, int32_t alignment) {
+    if (LastRow == -1) return {};
     if (colTo == -1) colTo = lastCol();
     if (rowTo == -1) rowTo = LastRow;
     const int16_t value = rt::CInt(alignment);

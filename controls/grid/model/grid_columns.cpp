@@ -20,6 +20,11 @@ QString defaultInputFilter(int16_t dataType) {
 }  // namespace
 
 int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
+    int32_t position = -1;
+    return AddColumn(wanted, position).asItWas() ? position : -1;
+}
+
+ax::AfterHost GridModel::AddColumn(const ColumnSpec& wanted, int32_t& added) {
     const int32_t n = Cols();
     const int16_t cellAlignment = rt::CInt(wanted.Alignment);
     const size_t count = size_t(n) + 1;
@@ -68,7 +73,8 @@ int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
             }
         }
     }
-    return DisplayChange() ? position : -1;
+    added = position;
+    return DisplayChange();
 }
 
 void GridModel::swapColumnPositions(int32_t colPos1, int32_t colPos2) {
@@ -98,22 +104,22 @@ bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
     return true;
 }
 
-bool GridModel::LetColAlignment(int32_t col, int32_t value) {
+ax::AfterHost GridModel::LetColAlignment(int32_t col, int32_t value) {
     editableColumn(col).Alignment = value;
     return DrawGrid();
 }
 
-bool GridModel::LetColFormat(int32_t col, const QString& value) {
+ax::AfterHost GridModel::LetColFormat(int32_t col, const QString& value) {
     editableColumn(col).Format = value;
     return DrawGrid();
 }
 
-bool GridModel::LetColHeading(int32_t col, const QString& value) {
+ax::AfterHost GridModel::LetColHeading(int32_t col, const QString& value) {
     editableColumn(col).Heading = value;
     return DrawGrid();
 }
 
-bool GridModel::LetColImageAlignment(int32_t col, int32_t value) {
+ax::AfterHost GridModel::LetColImageAlignment(int32_t col, int32_t value) {
     editableColumn(col).ImageAlignment = value;
     return DrawGrid();
 }
@@ -127,7 +133,7 @@ bool GridModel::ColLocked(int32_t col) const {
     return column(col).Locked;
 }
 
-bool GridModel::LetColLocked(int32_t col, bool value) {
+ax::AfterHost GridModel::LetColLocked(int32_t col, bool value) {
     editableColumn(col).Locked = value;
     return DrawGrid();
 }
@@ -145,7 +151,7 @@ void GridModel::LetColType(int32_t col, int32_t value) {
     editableColumn(col).DataType = rt::CInt(value);
 }
 
-bool GridModel::LetColVisible(int32_t col, bool value) {
+ax::AfterHost GridModel::LetColVisible(int32_t col, bool value) {
     GridColumn& column = editableColumn(col);
     if (column.Visible != value) ++partChanges_;
     column.Visible = value;
@@ -159,8 +165,8 @@ float GridModel::ColWidth(int32_t col) const {
 
 // A width whose pixels a Long cannot hold is refused with the overflow error (6) before
 // anything is stored: the column keeps the width it shows.
-bool GridModel::LetColWidth(int32_t col, float value) {
-    if (col < 0 || col > lastCol()) return true;
+ax::AfterHost GridModel::LetColWidth(int32_t col, float value) {
+    if (col < 0 || col > lastCol()) return {};
     const int32_t pixels = scaleToPixelsX(value, settings_.ScaleUnits);
     GridColumn& c = ColumnList[size_t(col)];
     c.Width = value;
@@ -169,7 +175,7 @@ bool GridModel::LetColWidth(int32_t col, float value) {
         return DrawGrid();
     } catch (const rt::RuntimeError&) {
     }
-    return true;
+    return {};
 }
 
 bool GridModel::ColWordWrap(int32_t col) const {

@@ -23,11 +23,11 @@ bool GridModel::SelectRange(bool select, int32_t& fromRow, int32_t& toRow) {
     return changed;
 }
 
-bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent,
-                          bool* moved) {
+ax::AfterHost GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView,
+                                   bool makeCurrent, bool* moved) {
     if (moved) *moved = false;
-    if (RowLocked(row)) return true;
-    if (colPos == CurrentColPos && row == CurrentRow) return true;
+    if (RowLocked(row)) return {};
+    if (colPos == CurrentColPos && row == CurrentRow) return {};
     if (moved) *moved = true;
     // A failing step is passed over, as the moves of the input handling are.
     try {
@@ -50,7 +50,7 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
     if (makeCurrent) {
         CurrentColPos = colPos;
         CurrentRow = row;
-        if (!events_.RowColChanged()) return false;
+        if (const ax::AfterHost after = events_.RowColChanged(); !after.asItWas()) return after;
         // A handler may have moved the current cell on: that is the cell brought into view.
         row = CurrentRow;
         colPos = CurrentColPos;
@@ -59,10 +59,10 @@ bool GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool
         view_.ScrollCellIntoView(row, colPos);
         return events_.Scroll();
     }
-    return true;
+    return {};
 }
 
-bool GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
+ax::AfterHost GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
     CurrentRow = row;
     CurrentColPos = colPos;
     int32_t from = -1;
@@ -71,7 +71,7 @@ bool GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
     return RowColSet(row, colPos >= 0 ? columnAt(colPos) : -1);
 }
 
-bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
+ax::AfterHost GridModel::RowColSet(int32_t newRow, int32_t newCol) {
     try {
         // The column argument is a column index, as the col property gives it; -1 keeps the
         // current column.
@@ -88,8 +88,8 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
         }
         int32_t row = newRow;
         int32_t col = -1;
-        if (!FixRef(row, col)) return true;
-        if (refused || !rowAt(row).Visible) return true;
+        if (!FixRef(row, col)) return {};
+        if (refused || !rowAt(row).Visible) return {};
 
         bool changed = false;
         if (row != CurrentRow) {
@@ -98,14 +98,19 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
             changed = SelectRange(false, from, to);
         }
         bool moved = false;
-        if (!SetRowCol(row, colPos, false, true, &moved)) return false;
+        if (const ax::AfterHost after = SetRowCol(row, colPos, false, true, &moved);
+            !after.asItWas())
+            return after;
         GridRow& r = editableRow(row);
         if (!IsFlagSet(rowflag::Selected, r.Flags)) {
             SetFlag(r.Flags, rowflag::Selected, true);
-            if (!events_.SelectionChanged()) return false;
+            if (const ax::AfterHost after = events_.SelectionChanged(); !after.asItWas())
+                return after;
             changed = true;
         }
-        if (!SetRowCol(row, colPos, true, true, &moved)) return false;
+        if (const ax::AfterHost after = SetRowCol(row, colPos, true, true, &moved);
+            !after.asItWas())
+            return after;
         if (moved || changed) {
             CurrentRow = row;
             if (row < painted_.first || row > painted_.lastWhole) view_.SBSetValue(1, row);
@@ -113,7 +118,7 @@ bool GridModel::RowColSet(int32_t newRow, int32_t newCol) {
         }
     } catch (const std::exception&) {
     }
-    return true;
+    return {};
 }
 
 namespace {

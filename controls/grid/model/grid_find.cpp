@@ -51,9 +51,9 @@ int32_t GridModel::FindItem(const QString& searchText, int32_t searchColumn, int
 
 // The rows change their visible flag in one walk and the scroll range is laid out once: row by
 // row, each change would lay it out over every row again.
-bool GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_t searchMode,
-                         bool matchCase, int32_t startingRow) {
-    if (LastRow == -1 || startingRow < 0 || startingRow > LastRow) return true;
+ax::AfterHost GridModel::FilterOn(const QString& filterText, int32_t searchColumn,
+                                  int32_t searchMode, bool matchCase, int32_t startingRow) {
+    if (LastRow == -1 || startingRow < 0 || startingRow > LastRow) return {};
     {
         RedrawSuspension suspended(*this);
         if (searchColumn < 0 || searchColumn > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
@@ -66,8 +66,8 @@ bool GridModel::FilterOn(const QString& filterText, int32_t searchColumn, int32_
     return DrawGrid();
 }
 
-bool GridModel::FilterOff(int32_t startingRow) {
-    if (LastRow == -1) return true;
+ax::AfterHost GridModel::FilterOff(int32_t startingRow) {
+    if (LastRow == -1) return {};
     if (startingRow < 0) startingRow = 0;
     if (startingRow > LastRow) startingRow = LastRow;
     {

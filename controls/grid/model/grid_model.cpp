@@ -125,27 +125,31 @@ void GridModel::SetRedraw(bool value) {
     DrawEnabled = value ? RedrawSetting : false;
 }
 
-bool GridModel::DisplayChange() {
+ax::AfterHost GridModel::DisplayChange() {
     if (DrawEnabled) return Refresh();
     RepaintPending = true;
     ScrollBarsPending = true;
-    return true;
+    return {};
 }
 
-bool GridModel::Refresh() {
+ax::AfterHost GridModel::Refresh() {
     view_.CalcMetrics();
     view_.SetScrollBars();
     return view_.DrawGrid(DrawEnabled, false);
 }
 
-bool GridModel::LetRedraw(bool value) {
+// The repaint's RequestRowData may load more rows: the frozen columns are kept out of the
+// horizontal scroll all the same.
+ax::AfterHost GridModel::LetRedraw(bool value) {
     RedrawSetting = value;
     DrawEnabled = value;
+    ax::AfterHost painted;
     if (DrawEnabled) {
         if (ScrollBarsPending) view_.SetScrollBars();
         if (RepaintPending) {
             view_.CalcMetrics();
-            if (!view_.DrawGrid(DrawEnabled, false)) return false;
+            painted = view_.DrawGrid(DrawEnabled, false);
+            if (painted.gone()) return painted;
         }
     } else {
         RepaintPending = false;
@@ -153,7 +157,7 @@ bool GridModel::LetRedraw(bool value) {
     }
     if (view_.SBGetValue(0) < settings_.FreezeAtCol + 1)
         view_.SBSetValue(0, settings_.FreezeAtCol + 1);
-    return true;
+    return painted;
 }
 
 int32_t GridModel::ColDisplayIndex(int32_t col) const {
@@ -162,7 +166,7 @@ int32_t GridModel::ColDisplayIndex(int32_t col) const {
     return 0;
 }
 
-bool GridModel::Clear() {
+ax::AfterHost GridModel::Clear() {
     ++partChanges_;
     RowList.assign(1, GridRow{});
     RowOrder.assign(1, 0);
@@ -185,7 +189,7 @@ bool GridModel::Clear() {
     return view_.DrawGrid(true, false);
 }
 
-bool GridModel::ClearAll() {
+ax::AfterHost GridModel::ClearAll() {
     ColumnList.clear();
     TotalsSettings.clear();
     ColumnOrder.assign(1, 0);

@@ -8,11 +8,11 @@
 // in every row, a column *position* is an index into ColumnOrder. Public members take row
 // positions and column indexes unless their comment says otherwise.
 //
-// A member that may raise an event (a repaint may raise RequestRowData) answers [[nodiscard]]
-// whether the grid outlived it with the rows and columns it had (grid_view.h); after false the
-// member goes no further and nothing of the model is touched. What a handler may have changed
-// is read again: a position read before the event is not used after it. An action that must
-// finish (an open edit, the removals of DeleteSelected) follows its records by identity.
+// A member that may raise an event (a repaint may raise RequestRowData) answers what it left of
+// the grid (grid_view.h): after Gone nothing of the model is touched; after Changed no position
+// read before the event is used, and the member ends, unless its work follows its records by
+// identity (an open edit, the removals of DeleteSelected). A repaint is the last step of what
+// asked for it: what the rows it showed made the host change is handed up for the caller.
 //
 // Rows, cells and columns are written by the model's members alone: outside it they are
 // reached read-only, so the column totals it keeps follow every change of a cell's text.
@@ -118,9 +118,9 @@ class GridModel {
     // Drawing switch of long operations: False suspends, True restores the Redraw setting.
     void SetRedraw(bool value);
     // Repaints now while drawing is on; otherwise marks metrics and scroll bars stale.
-    [[nodiscard]] bool DisplayChange();
+    ax::AfterHost DisplayChange();
     // Repaints with the current drawing state (marks a repaint pending while it is off).
-    [[nodiscard]] bool DrawGrid() { return view_.DrawGrid(DrawEnabled, false); }
+    ax::AfterHost DrawGrid() { return view_.DrawGrid(DrawEnabled, false); }
     // The column position that shows the column index; 0 when none does.
     int32_t ColDisplayIndex(int32_t col) const;
     // The row record shown at a position (checked against the capacity only).
@@ -139,7 +139,9 @@ class GridModel {
     // grid cleared. The control's raise compares it before and after a host's handlers
     // (activex/raise_event.h), so that code holding a position across them ends there.
     uint64_t partChanges() const { return partChanges_; }
-    // Expires with the model: what outlives a host's code asks it before touching the model.
+    // Expires with the model. A scope that puts the model's state back on its way out asks it
+    // first: a host's runtime error may unwind through it from a handler that deleted the grid,
+    // and no answer arrives then.
     std::weak_ptr<const bool> lifetime() const { return lifetime_; }
     // The rows there is room for: at least Rows(), grown and shrunk by CacheIncrement.
     size_t rowCapacity() const { return RowList.size(); }
@@ -194,8 +196,8 @@ class GridModel {
     void mousePressedOn(int32_t row) { hold(Held::Press, row); }
 
     // ---- Redraw ----
-    [[nodiscard]] bool LetRedraw(bool value);
-    [[nodiscard]] bool Refresh();
+    ax::AfterHost LetRedraw(bool value);
+    ax::AfterHost Refresh();
     bool redrawSetting() const { return RedrawSetting; }  // the Redraw property
     bool drawEnabled() const { return DrawEnabled; }
     bool repaintPending() const { return RepaintPending; }
@@ -208,21 +210,27 @@ class GridModel {
     void stopDrawing() { RedrawSetting = DrawEnabled = false; }
 
     // ---- Columns and rows ----
-    // The new column's index; -1 when the grid is gone (a handler of the repaint deleted it).
+    // The new column's position; -1 when a handler of the repaint deleted the grid or changed
+    // its parts.
     int32_t AddColumn(const ColumnSpec& wanted);
-    // Returns the new row's position, -1 when the grid is gone. A failure raises and leaves no
-    // trace of the row.
+    // The same, answering what the repaint left.
+    ax::AfterHost AddColumn(const ColumnSpec& wanted, int32_t& position);
+    // Returns the new row's position, -1 when a handler of its events deleted the grid or
+    // changed its parts. A failure raises and leaves no trace of the row.
     int32_t AddRow(const RowSpec& wanted);
+    // The same, answering what its events left; position is the new row's.
+    ax::AfterHost AddRow(const RowSpec& wanted, int32_t& position);
     // The same with the cell texts given one by one (wanted.Item is not read): a TAB or line
     // break inside a text stays in its cell.
     int32_t AddRowCells(const QStringList& texts, const RowSpec& wanted);
     // The same with the texts moved into the cells when the list is the caller's alone: it
     // keeps its length, its texts emptied, for the next row's (a loader copies no text).
     int32_t AddRowTakingTexts(QStringList& texts, const RowSpec& wanted);
-    [[nodiscard]] bool Clear();
-    [[nodiscard]] bool ClearAll();
-    [[nodiscard]] bool DeleteSelected();
-    [[nodiscard]] bool RemoveRow(int32_t row = -1);
+    ax::AfterHost AddRowTakingTexts(QStringList& texts, const RowSpec& wanted, int32_t& position);
+    ax::AfterHost Clear();
+    ax::AfterHost ClearAll();
+    ax::AfterHost DeleteSelected();
+    ax::AfterHost RemoveRow(int32_t row = -1);
     int32_t Cols() const { return int32_t(ColumnList.size()); }
     int32_t Rows() const { return LastRow + 1; }
     int32_t CheckedCount() const;
@@ -233,46 +241,46 @@ class GridModel {
         if (col < 0 || col > lastCol()) rt::raise(rt::err::SubscriptOutOfRange);
         return ColumnList[size_t(col)];
     }
-    [[nodiscard]] bool LetColAlignment(int32_t col, int32_t value);
-    [[nodiscard]] bool LetColFormat(int32_t col, const QString& value);
-    [[nodiscard]] bool LetColHeading(int32_t col, const QString& value);
-    [[nodiscard]] bool LetColImageAlignment(int32_t col, int32_t value);
+    ax::AfterHost LetColAlignment(int32_t col, int32_t value);
+    ax::AfterHost LetColFormat(int32_t col, const QString& value);
+    ax::AfterHost LetColHeading(int32_t col, const QString& value);
+    ax::AfterHost LetColImageAlignment(int32_t col, int32_t value);
     void LetColInputFilter(int32_t col, const QString& value);
     bool ColLocked(int32_t col) const;
-    [[nodiscard]] bool LetColLocked(int32_t col, bool value);
+    ax::AfterHost LetColLocked(int32_t col, bool value);
     void LetColTag(int32_t col, const QString& value);
     int32_t ColType(int32_t col) const;  // 0 outside the columns
     void LetColType(int32_t col, int32_t value);
-    [[nodiscard]] bool LetColVisible(int32_t col, bool value);
+    ax::AfterHost LetColVisible(int32_t col, bool value);
     float ColWidth(int32_t col) const;  // 0 outside the columns
     // Ignored outside the columns; error 6 for a width of more pixels than a Long holds.
-    [[nodiscard]] bool LetColWidth(int32_t col, float value);
+    ax::AfterHost LetColWidth(int32_t col, float value);
     bool ColWordWrap(int32_t col) const;
     void LetColWordWrap(int32_t col, bool value);
 
     // ---- Row properties (row positions, normalised) ----
     bool RowChecked(int32_t row = -1) const;
-    [[nodiscard]] bool LetRowChecked(int32_t row, bool value);
+    ax::AfterHost LetRowChecked(int32_t row, bool value);
     bool RowSelected(int32_t row = -1) const;
-    [[nodiscard]] bool LetRowSelected(int32_t row, bool value);
+    ax::AfterHost LetRowSelected(int32_t row, bool value);
     bool RowLocked(int32_t row = -1) const;
-    [[nodiscard]] bool LetRowLocked(int32_t row, bool value);
+    ax::AfterHost LetRowLocked(int32_t row, bool value);
     bool RowVisible(int32_t row = -1) const;
-    [[nodiscard]] bool LetRowVisible(int32_t row, bool value);
+    ax::AfterHost LetRowVisible(int32_t row, bool value);
     float RowHeight(int32_t row = -1) const;
-    [[nodiscard]] bool LetRowHeight(int32_t row, float value);
+    ax::AfterHost LetRowHeight(int32_t row, float value);
     // Gives every row its automatic height (as LetRowHeight -1 does), at least leastHeight
     // pixels. Each row is measured when first reached (painted, scrolled over, read), so a
     // long word-wrapped list measures only the rows its user comes to.
-    [[nodiscard]] bool LetRowHeightsAutomatic(float leastHeight);
+    ax::AfterHost LetRowHeightsAutomatic(float leastHeight);
     // The height of the row at a position in pixels, measured first when it waits for it;
     // everything that lays rows out reads heights through this.
     int32_t rowHeight(int32_t row) const;
     QVariant RowImage(int32_t row = -1);
-    [[nodiscard]] bool LetRowImage(int32_t row, const QVariant& value);
-    [[nodiscard]] bool LetRowBackColor(int32_t row, int32_t value);
-    [[nodiscard]] bool LetRowForeColor(int32_t row, int32_t value);
-    [[nodiscard]] bool LetRowFontBold(int32_t row, bool value);
+    ax::AfterHost LetRowImage(int32_t row, const QVariant& value);
+    ax::AfterHost LetRowBackColor(int32_t row, int32_t value);
+    ax::AfterHost LetRowForeColor(int32_t row, int32_t value);
+    ax::AfterHost LetRowFontBold(int32_t row, bool value);
     int32_t RowData(int32_t row = -1) const;
     void LetRowData(int32_t row, int32_t value);
     QString RowTag(int32_t row = -1) const;
@@ -287,32 +295,32 @@ class GridModel {
     // The sum of rVal of the column's cell texts; 0 outside the columns.
     double TotalsCol(int32_t col) const;
     QString TotalsLineCaption(int32_t col) const;
-    [[nodiscard]] bool LetTotalsLineCaption(int32_t col, const QString& value);
+    ax::AfterHost LetTotalsLineCaption(int32_t col, const QString& value);
     bool TotalsLineColAvg(int32_t col) const;
-    [[nodiscard]] bool LetTotalsLineColAvg(int32_t col, bool value);
+    ax::AfterHost LetTotalsLineColAvg(int32_t col, bool value);
 
     // ---- Cells: normalised members (row position, column index; -1 the current one) ----
     QString CellText(int32_t row = -1, int32_t col = -1) const;
-    [[nodiscard]] bool LetCellText(int32_t row, int32_t col, const QString& value);
+    ax::AfterHost LetCellText(int32_t row, int32_t col, const QString& value);
     QVariant CellValue(int32_t row = -1, int32_t col = -1) const;
-    [[nodiscard]] bool LetCellValue(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellValue(int32_t row, int32_t col, const QVariant& value);
     bool CellChecked(int32_t row = -1, int32_t col = -1) const;
-    [[nodiscard]] bool LetCellChecked(int32_t row, int32_t col, bool value);
+    ax::AfterHost LetCellChecked(int32_t row, int32_t col, bool value);
     QString CellTag(int32_t row = -1, int32_t col = -1) const;
     void LetCellTag(int32_t row, int32_t col, const QString& value);
-    [[nodiscard]] bool LetCellAlignment(int32_t row, int32_t col, int32_t value);
-    [[nodiscard]] bool LetCellBackColor(int32_t row, int32_t col, const QVariant& value);
-    [[nodiscard]] bool LetCellForeColor(int32_t row, int32_t col, const QVariant& value);
-    [[nodiscard]] bool LetCellFontName(int32_t row, int32_t col, const QVariant& value);
-    [[nodiscard]] bool LetCellHandPointer(int32_t row, int32_t col, const QVariant& value);
-    [[nodiscard]] bool LetCellImage(int32_t row, int32_t col, const QVariant& value);
-    [[nodiscard]] bool LetCellFontBold(int32_t row, int32_t col, bool value);
-    [[nodiscard]] bool LetCellFontItalic(int32_t row, int32_t col, bool value);
-    [[nodiscard]] bool LetCellFontUnderline(int32_t row, int32_t col, bool value);
-    [[nodiscard]] bool LetCellWordWrap(int32_t row, int32_t col, bool value);
+    ax::AfterHost LetCellAlignment(int32_t row, int32_t col, int32_t value);
+    ax::AfterHost LetCellBackColor(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellForeColor(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellFontName(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellHandPointer(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellImage(int32_t row, int32_t col, const QVariant& value);
+    ax::AfterHost LetCellFontBold(int32_t row, int32_t col, bool value);
+    ax::AfterHost LetCellFontItalic(int32_t row, int32_t col, bool value);
+    ax::AfterHost LetCellFontUnderline(int32_t row, int32_t col, bool value);
+    ax::AfterHost LetCellWordWrap(int32_t row, int32_t col, bool value);
     // The same for every row's cell of a column, with one repaint.
-    [[nodiscard]] bool LetColumnCellsWordWrap(int32_t col, bool value);
-    [[nodiscard]] bool LetCellProgressValue(int32_t row, int32_t col, int32_t value);
+    ax::AfterHost LetColumnCellsWordWrap(int32_t col, bool value);
+    ax::AfterHost LetCellProgressValue(int32_t row, int32_t col, int32_t value);
     void CellPicture(const PictureRef& picture, int32_t row = -1, int32_t col = -1);
     PictureRef CellPictureGet(int32_t row = -1, int32_t col = -1) const;
 
@@ -352,26 +360,24 @@ class GridModel {
     // The host's control that edits the column's cells (null for the grid's own text box).
     void bindEditControl(int32_t col, QObject* control, int16_t moveControl);
 
-    [[nodiscard]] bool FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
-                                   int32_t colTo = -1, int32_t mode = lgCFImage,
-                                   const QString& newValue = {},
-                                   int32_t newAlign = lgAlignLeftCenter);
+    ax::AfterHost FormatCells(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
+                              int32_t colTo = -1, int32_t mode = lgCFImage,
+                              const QString& newValue = {}, int32_t newAlign = lgAlignLeftCenter);
     // Row *indexes*, not positions.
-    [[nodiscard]] bool FormatCellsAlignment(int32_t rowFrom = 0, int32_t rowTo = -1,
-                                            int32_t colFrom = 0, int32_t colTo = -1,
-                                            int32_t alignment = lgAlignLeftCenter);
+    ax::AfterHost FormatCellsAlignment(int32_t rowFrom = 0, int32_t rowTo = -1, int32_t colFrom = 0,
+                                       int32_t colTo = -1, int32_t alignment = lgAlignLeftCenter);
 
     // ---- Current cell and selection ----
     // Sets or clears the selected bit over positions from..to (either order; -1 means 0 and
     // the last row, written back). True when any bit changed.
     bool SelectRange(bool select, int32_t& fromRow, int32_t& toRow);
     // Moves the current cell to (row position, column position); moved tells whether it did.
-    [[nodiscard]] bool SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent,
-                                 bool* moved = nullptr);
+    ax::AfterHost SetRowCol(int32_t row, int32_t colPos, bool scrollIntoView, bool makeCurrent,
+                            bool* moved = nullptr);
     // Makes (row position, column index) current and selected; -1 keeps that coordinate.
-    [[nodiscard]] bool RowColSet(int32_t newRow = -1, int32_t newCol = -1);
+    ax::AfterHost RowColSet(int32_t newRow = -1, int32_t newCol = -1);
     int32_t Row() const { return CurrentRow; }
-    [[nodiscard]] bool LetRow(int32_t row) { return RowColSet(row, -1); }
+    ax::AfterHost LetRow(int32_t row) { return RowColSet(row, -1); }
     int32_t currentRow() const { return CurrentRow; }  // row position, -1 none
     int32_t currentColPos() const { return CurrentColPos; }
     // The current row placed without SetRowCol's checks and event: auto-scroll raises
@@ -379,7 +385,7 @@ class GridModel {
     void placeCurrentRow(int32_t row) { CurrentRow = row; }
     // The editor's move after an edit: (row position, column position) becomes current and the
     // only row selected; the host hears of it as a selection change, not as RowColChanged.
-    [[nodiscard]] bool moveCurrentAfterEdit(int32_t row, int32_t colPos);
+    ax::AfterHost moveCurrentAfterEdit(int32_t row, int32_t colPos);
     // A row was inserted at a position: a current row at or below it moves down with its record.
     void rowInsertedAt(int32_t row) {
         if (CurrentRow >= row) ++CurrentRow;
@@ -396,15 +402,15 @@ class GridModel {
     int32_t heldRow(Held which) const;
 
     // ---- Sorting, finding, filtering ----
-    [[nodiscard]] bool Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
-                            int32_t col2SortType = -1);
+    ax::AfterHost Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
+                       int32_t col2SortType = -1);
     int32_t FindItem(const QString& searchText, int32_t searchColumn = -1,
                      int32_t searchMode = lgSMEqual, bool matchCase = false,
                      int32_t startingRow = 0) const;
-    [[nodiscard]] bool FilterOn(const QString& filterText, int32_t searchColumn,
-                                int32_t searchMode = lgSMEqual, bool matchCase = false,
-                                int32_t startingRow = 0);
-    [[nodiscard]] bool FilterOff(int32_t startingRow = 0);
+    ax::AfterHost FilterOn(const QString& filterText, int32_t searchColumn,
+                           int32_t searchMode = lgSMEqual, bool matchCase = false,
+                           int32_t startingRow = 0);
+    ax::AfterHost FilterOff(int32_t startingRow = 0);
 
     GridView& view() { return view_; }
     GridEvents& events() { return events_; }
@@ -417,7 +423,7 @@ class GridModel {
     // Every change of a cell's text passes here, so the column totals follow it.
     void replaceText(int32_t recordIndex, int32_t col, const QString& text);
     bool rowFlag(int32_t row, int16_t bit) const;
-    [[nodiscard]] bool letRowFlag(int32_t row, int16_t bit, bool value);
+    ax::AfterHost letRowFlag(int32_t row, int16_t bit, bool value);
     GridCell& cellAt(int32_t row, int32_t col);
     const GridCell& cellAt(int32_t row, int32_t col) const;
     const GridCell& directCell(int32_t row, int32_t colPos) const;
@@ -425,16 +431,18 @@ class GridModel {
     // Working attributes of a cell: its pool entry's, or the grid defaults.
     CellFormat currentLook(const GridCell& cell) const;
     void applyFormat(GridCell& cell, int32_t attribute, const QVariant& value);
-    [[nodiscard]] bool letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
-    [[nodiscard]] bool letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
-                                        const QVariant& value);
+    ax::AfterHost letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
+    ax::AfterHost letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
+                                   const QVariant& value);
     GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
-    int32_t addBuiltRow(GridRow row, const RowSpec& wanted);
+    ax::AfterHost addBuiltRow(GridRow row, const RowSpec& wanted, int32_t& position);
+    // DisplayChange, then RowCountChanged unless the repaint's handlers deleted the grid.
+    ax::AfterHost paintedThenCounted();
     // Moves the rows DeleteSelected is removing after the others, each record to the position
     // of its index; answers how many there are.
     int32_t moveLeavingRowsLast();
     // Removes the row at the last position, which shows the last record.
-    [[nodiscard]] bool removeLastRow();
+    ax::AfterHost removeLastRow();
     // The record leaves the format pool and, when summed, the column totals.
     void releaseRecord(int32_t index);
     void subtractFromTotals(const GridRow& record);
@@ -445,9 +453,9 @@ class GridModel {
     bool setRowsVisible(int32_t startingRow, const std::function<bool(int32_t row)>& show);
     // Adds the records not yet summed to the column totals.
     void catchUpTotals() const;
-    [[nodiscard]] bool sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
+    ax::AfterHost sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType);
     void measureRowHeight(int32_t row);
-    [[nodiscard]] bool sortSecondary();
+    ax::AfterHost sortSecondary();
 
     GridSettings settings_;
     std::vector<TotalsSetting> TotalsSettings;  // one per column
@@ -500,8 +508,9 @@ class GridModel {
     mutable int32_t totalledRecords_ = 0;
 };
 
-// Suspends drawing for its lifetime and restores it on every way out, unless the model went with
-// its grid meanwhile (a host's handler unloaded it).
+// Suspends drawing for its lifetime and restores it on every way out, a host's runtime error
+// unwinding through it included, unless the model went with its grid meanwhile (a host's handler
+// unloaded it).
 class RedrawSuspension {
   public:
     explicit RedrawSuspension(GridModel& model) : model_(model), alive_(model.lifetime()) {

@@ -62,22 +62,35 @@ int32_t GridModel::AddRow(const RowSpec& wanted) {
     return AddRowCells(splitItem(wanted.Item), wanted);
 }
 
+ax::AfterHost GridModel::AddRow(const RowSpec& wanted, int32_t& position) {
+    QStringList texts = splitItem(wanted.Item);
+    return AddRowTakingTexts(texts, wanted, position);
+}
+
 int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) {
     QStringList shared(texts);  // only read: the caller's texts stay as they are
     return AddRowTakingTexts(shared, wanted);
 }
 
 int32_t GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted) {
+    int32_t position = -1;
+    return AddRowTakingTexts(texts, wanted, position).asItWas() ? position : -1;
+}
+
+ax::AfterHost GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted,
+                                           int32_t& position) {
+    position = -1;
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
-        if (AddColumn(first) < 0) return -1;
+        int32_t index = -1;
+        if (const ax::AfterHost after = AddColumn(first, index); !after.asItWas()) return after;
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
-    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted);
+    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted, position);
 }
 
-int32_t GridModel::addBuiltRow(GridRow row, const RowSpec& wanted) {
+ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, int32_t& added) {
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
         const size_t capacity = size_t(index) + size_t(std::max(settings_.CacheIncrement, 0)) + 1;
@@ -99,12 +112,20 @@ int32_t GridModel::addBuiltRow(GridRow row, const RowSpec& wanted) {
     }
 
     if (settings_.AllowWordWrap) fitRowHeight(position);
-    if (!DisplayChange() || !events_.RowCountChanged()) return -1;
-    return position;
+    added = position;
+    return paintedThenCounted();
 }
 
-bool GridModel::RemoveRow(int32_t row) {
-    if (LastRow == -1) return true;
+// The repaint's RequestRowData may load more rows: RowCountChanged, which names no row, is
+// raised all the same.
+ax::AfterHost GridModel::paintedThenCounted() {
+    const ax::AfterHost painted = DisplayChange();
+    if (painted.gone()) return painted;
+    return painted | events_.RowCountChanged();
+}
+
+ax::AfterHost GridModel::RemoveRow(int32_t row) {
+    if (LastRow == -1) return {};
     if (row == -1) row = CurrentRow;
     if (row < 0 || row > LastRow) rt::raise(rt::err::SubscriptOutOfRange);
 
@@ -121,12 +142,13 @@ bool GridModel::RemoveRow(int32_t row) {
     ++partChanges_;
 
     if (LastRow == -1) {
-        if (!Clear()) return false;
+        if (const ax::AfterHost after = Clear(); !after.asItWas()) return after;
     } else {
         shrinkRoom();
         if (wasSelected) {
             if (settings_.MultiSelect != lgSingleSelect) {
-                if (!events_.SelectionChanged()) return false;
+                if (const ax::AfterHost after = events_.SelectionChanged(); !after.asItWas())
+                    return after;
             } else {
                 SetFlag(editableRow(std::min(row, LastRow)).Flags, rowflag::Selected, true);
             }
@@ -135,12 +157,14 @@ bool GridModel::RemoveRow(int32_t row) {
         // last row becomes current (also when the move is refused, as for a locked row).
         if (CurrentRow > LastRow) {
             bool moved = false;
-            if (!SetRowCol(LastRow, CurrentColPos, false, true, &moved)) return false;
+            if (const ax::AfterHost after = SetRowCol(LastRow, CurrentColPos, false, true, &moved);
+                !after.asItWas())
+                return after;
             if (CurrentRow > LastRow) CurrentRow = LastRow;
         }
     }
     SetRedraw(true);
-    return DisplayChange() && events_.RowCountChanged();
+    return paintedThenCounted();
 }
 
 // Each removal raises what RemoveRow raises, and a handler reading Rows reads the rows left.
@@ -148,13 +172,12 @@ bool GridModel::RemoveRow(int32_t row) {
 // each time: selected times total rows. Here the selected rows first move after the others,
 // then each leaves from the end. A handler may sort, add or remove rows meanwhile: the rows
 // still leaving are those selected at the start, found again by their mark, and the rows left
-// keep the order the handler gave them. The answer is false when a handler destroyed the grid
-// or changed its rows.
-bool GridModel::DeleteSelected() {
-    if (LastRow == -1) return true;
+// keep the order the handler gave them. The answer is Changed whenever a handler changed the
+// rows.
+ax::AfterHost GridModel::DeleteSelected() {
+    if (LastRow == -1) return {};
     if (settings_.MultiSelect == lgSingleSelect) return RemoveRow(-1);
-    const std::weak_ptr<const bool> alive = lifetime_;
-    bool asItWas = true;
+    ax::AfterHost answer;
     {
         RedrawSuspension suspended(*this);
         for (int32_t r = 0; r <= LastRow; ++r)
@@ -162,26 +185,23 @@ bool GridModel::DeleteSelected() {
         for (int32_t left = moveLeavingRowsLast(); left > 0;) {
             // Every event of a removal is raised; one whose handler changed the rows makes the
             // next removal find its rows again.
-            bool steady = true;
-            const auto raised = [&](bool answer) {
-                steady = steady && answer;
-                return !alive.expired();
-            };
-            if (!raised(removeLastRow())) return false;
-            if (LastRow >= 0 && !raised(events_.SelectionChanged())) return false;
-            if (!raised(DisplayChange()) || !raised(events_.RowCountChanged())) return false;
+            ax::AfterHost removal = removeLastRow();
+            if (!removal.gone() && LastRow >= 0) removal |= events_.SelectionChanged();
+            if (!removal.gone()) removal |= DisplayChange();
+            if (!removal.gone()) removal |= events_.RowCountChanged();
+            if (removal.gone()) return removal;
             --left;
-            if (!steady) {
-                asItWas = false;
+            if (removal.changed()) {
+                answer = removal;
                 left = moveLeavingRowsLast();
             }
         }
-        if (LastRow >= 0 && !RowColSet(0, -1)) {
-            if (alive.expired()) return false;
-            asItWas = false;
+        if (LastRow >= 0) {
+            answer |= RowColSet(0, -1);
+            if (answer.gone()) return answer;
         }
     }
-    return DrawGrid() && asItWas;
+    return answer | DrawGrid();
 }
 
 // One pass over the records: the kept ones close up in their order (so the totals' watermark
@@ -233,7 +253,7 @@ int32_t GridModel::moveLeavingRowsLast() {
     return count - kept;
 }
 
-bool GridModel::removeLastRow() {
+ax::AfterHost GridModel::removeLastRow() {
     releaseRecord(LastRow);
     RowList[size_t(LastRow)] = GridRow{};
     RowOrder[size_t(LastRow)] = 0;
@@ -242,7 +262,7 @@ bool GridModel::removeLastRow() {
     if (LastRow == -1) return Clear();
     if (CurrentRow > LastRow) CurrentRow = LastRow;
     shrinkRoom();
-    return true;
+    return {};
 }
 
 void GridModel::releaseRecord(int32_t index) {
@@ -277,8 +297,8 @@ bool GridModel::rowFlag(int32_t row, int16_t bit) const {
     return fixRow(row) && IsFlagSet(bit, rowAt(row).Flags);
 }
 
-bool GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::letRowFlag(int32_t row, int16_t bit, bool value) {
+    if (!fixRow(row)) return {};
     SetFlag(editableRow(row).Flags, bit, value);
     return DrawGrid();
 }
@@ -287,7 +307,7 @@ bool GridModel::RowChecked(int32_t row) const {
     return rowFlag(row, rowflag::Checked);
 }
 
-bool GridModel::LetRowChecked(int32_t row, bool value) {
+ax::AfterHost GridModel::LetRowChecked(int32_t row, bool value) {
     return letRowFlag(row, rowflag::Checked, value);
 }
 
@@ -295,7 +315,7 @@ bool GridModel::RowSelected(int32_t row) const {
     return rowFlag(row, rowflag::Selected);
 }
 
-bool GridModel::LetRowSelected(int32_t row, bool value) {
+ax::AfterHost GridModel::LetRowSelected(int32_t row, bool value) {
     return letRowFlag(row, rowflag::Selected, value);
 }
 
@@ -304,7 +324,7 @@ bool GridModel::RowLocked(int32_t row) const {
     return IsFlagSet(rowflag::Locked, rowAt(row).Flags);
 }
 
-bool GridModel::LetRowLocked(int32_t row, bool value) {
+ax::AfterHost GridModel::LetRowLocked(int32_t row, bool value) {
     return letRowFlag(row, rowflag::Locked, value);
 }
 
@@ -313,10 +333,10 @@ bool GridModel::RowVisible(int32_t row) const {
     return rowAt(row).Visible;
 }
 
-bool GridModel::LetRowVisible(int32_t row, bool value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowVisible(int32_t row, bool value) {
+    if (!fixRow(row)) return {};
     GridRow& r = editableRow(row);
-    if (r.Visible == value) return true;
+    if (r.Visible == value) return {};
     r.Visible = value;
     ++partChanges_;
     view_.SetScrollBars();
@@ -344,8 +364,8 @@ float GridModel::RowHeight(int32_t row) const {
     return float(rowHeight(row));
 }
 
-bool GridModel::LetRowHeight(int32_t row, float value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowHeight(int32_t row, float value) {
+    if (!fixRow(row)) return {};
     editableRow(row).HeightPending = false;
     if (value == -1)
         fitRowHeight(row);
@@ -356,15 +376,15 @@ bool GridModel::LetRowHeight(int32_t row, float value) {
     if (!DrawEnabled) {
         ScrollBarsPending = true;
         RepaintPending = true;
-        return true;
+        return {};
     }
     view_.SetScrollBars();
     // Outside the rows the last paint reached, a height changes the scroll range only.
-    if (painted_.filledSurface && (row < painted_.first || row > painted_.lastPainted)) return true;
+    if (painted_.filledSurface && (row < painted_.first || row > painted_.lastPainted)) return {};
     return DrawGrid();
 }
 
-bool GridModel::LetRowHeightsAutomatic(float leastHeight) {
+ax::AfterHost GridModel::LetRowHeightsAutomatic(float leastHeight) {
     leastAutomaticHeight_ = rt::CLng(leastHeight);
     for (int32_t p = 0; p <= LastRow; ++p) {
         GridRow& r = editableRow(p);
@@ -375,7 +395,7 @@ bool GridModel::LetRowHeightsAutomatic(float leastHeight) {
     if (!DrawEnabled) {
         ScrollBarsPending = true;
         RepaintPending = true;
-        return true;
+        return {};
     }
     view_.SetScrollBars();
     return DrawGrid();
@@ -407,8 +427,8 @@ QVariant GridModel::RowImage(int32_t row) {
     return image;
 }
 
-bool GridModel::LetRowImage(int32_t row, const QVariant& value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowImage(int32_t row, const QVariant& value) {
+    if (!fixRow(row)) return {};
     GridRow& r = editableRow(row);
     try {
         if (isNumeric(value)) {
@@ -417,35 +437,38 @@ bool GridModel::LetRowImage(int32_t row, const QVariant& value) {
             const std::optional<int32_t> index = view_.ImageIndexOfKey(ax::toText(value));
             if (!index) {
                 r.Image = 0;
-                return true;
+                return {};
             }
             r.Image = -*index;
         }
     } catch (const rt::RuntimeError&) {
         r.Image = 0;
-        return true;
+        return {};
     }
     return DrawGrid();
 }
 
-bool GridModel::LetRowBackColor(int32_t row, int32_t value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowBackColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return {};
     for (int32_t c = 0; c <= lastCol(); ++c)
-        if (!LetCellBackColor(row, c, value)) return false;
+        if (const ax::AfterHost after = LetCellBackColor(row, c, value); !after.asItWas())
+            return after;
     return DrawGrid();
 }
 
-bool GridModel::LetRowForeColor(int32_t row, int32_t value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowForeColor(int32_t row, int32_t value) {
+    if (!fixRow(row)) return {};
     for (int32_t c = 0; c <= lastCol(); ++c)
-        if (!LetCellForeColor(row, c, value)) return false;
+        if (const ax::AfterHost after = LetCellForeColor(row, c, value); !after.asItWas())
+            return after;
     return DrawGrid();
 }
 
-bool GridModel::LetRowFontBold(int32_t row, bool value) {
-    if (!fixRow(row)) return true;
+ax::AfterHost GridModel::LetRowFontBold(int32_t row, bool value) {
+    if (!fixRow(row)) return {};
     for (int32_t c = 0; c <= lastCol(); ++c)
-        if (!LetCellFontBold(row, c, value)) return false;
+        if (const ax::AfterHost after = LetCellFontBold(row, c, value); !after.asItWas())
+            return after;
     return DrawGrid();
 }
 
@@ -517,7 +540,7 @@ QString GridModel::TotalsLineCaption(int32_t col) const {
     return TotalsSettings[size_t(col)].Caption;
 }
 
-bool GridModel::LetTotalsLineCaption(int32_t col, const QString& value) {
+ax::AfterHost GridModel::LetTotalsLineCaption(int32_t col, const QString& value) {
     if (col >= 0 && size_t(col) < TotalsSettings.size())
         TotalsSettings[size_t(col)].Caption = value;
     return DrawGrid();
@@ -528,7 +551,7 @@ bool GridModel::TotalsLineColAvg(int32_t col) const {
     return TotalsSettings[size_t(col)].Average;
 }
 
-bool GridModel::LetTotalsLineColAvg(int32_t col, bool value) {
+ax::AfterHost GridModel::LetTotalsLineColAvg(int32_t col, bool value) {
     if (col >= 0 && size_t(col) < TotalsSettings.size())
         TotalsSettings[size_t(col)].Average = value;
     return DrawGrid();

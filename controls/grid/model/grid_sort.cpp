@@ -19,7 +19,9 @@ namespace {
 
 // Ends a custom sort whose comparison handler destroyed the grid or changed its rows (which
 // would pull the order away under the partition), out of the generic sort.
-struct GridGoneMidSort {};
+struct HostChangedMidSort {
+    ax::AfterHost after;
+};
 
 // The middle of lo..hi, halves going to the even neighbour.
 int32_t middle(int32_t lo, int32_t hi) {
@@ -77,7 +79,7 @@ std::vector<Key> readKeys(const std::vector<GridRow>& rows, const std::vector<in
 
 }  // namespace
 
-bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType) {
+ax::AfterHost GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType) {
     const bool greatestFirst = sortType == lgSTAscending;
     switch (column(col).DataType) {
         case lgNumeric: {
@@ -120,12 +122,13 @@ bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
                     QString value1 = RowList[size_t(row)].Cells.at(size_t(col)).Text;
                     QString value2 = RowList[size_t(pivot)].Cells.at(size_t(col)).Text;
                     bool swap = false;
-                    if (!events_.CustomSort(ascending, column, value1, value2, swap))
-                        throw GridGoneMidSort{};
+                    const ax::AfterHost after =
+                        events_.CustomSort(ascending, column, value1, value2, swap);
+                    if (!after.asItWas()) throw HostChangedMidSort{after};
                     return swap;
                 });
-            } catch (const GridGoneMidSort&) {
-                return false;
+            } catch (const HostChangedMidSort& stopped) {
+                return stopped.after;
             }
             break;
         }
@@ -148,11 +151,11 @@ bool GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t sortType
             break;
         }
     }
-    return true;
+    return {};
 }
 
-bool GridModel::sortSecondary() {
-    if (SortSecondaryPos == -1) return true;
+ax::AfterHost GridModel::sortSecondary() {
+    if (SortSecondaryPos == -1) return {};
     const int32_t secondaryType = column(SortSecondaryPos).SortOrder;
     const auto firstKey = [&](int32_t position) -> const QString& {
         return rowAt(position).Cells.at(size_t(SortPrimaryPos)).Text;
@@ -160,11 +163,14 @@ bool GridModel::sortSecondary() {
     int32_t runStart = 0;
     for (int32_t p = 1; p <= LastRow + 1; ++p) {
         if (p <= LastRow && firstKey(p) == firstKey(runStart)) continue;
-        if (p - 1 > runStart && !sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType))
-            return false;
+        if (p - 1 > runStart) {
+            const ax::AfterHost after =
+                sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType);
+            if (!after.asItWas()) return after;
+        }
         runStart = p;
     }
-    return true;
+    return {};
 }
 
 void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
@@ -174,15 +180,18 @@ void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
     SortSecondaryPos = secondary;
 }
 
-bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t col2SortType) {
-    if (LastRow == -1) return true;
+ax::AfterHost GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2,
+                              int32_t col2SortType) {
+    if (LastRow == -1) return {};
     switch (view_.commitEdit(false)) {
         case Commit::Stored:
             break;
         case Commit::Refused:
             return view_.DoEvents();
-        case Commit::GridGone:
-            return false;
+        case Commit::Ended:
+            return ax::AfterHost::Changed;
+        case Commit::Gone:
+            return ax::AfterHost::Gone;
     }
     int32_t first = col1 != -1 ? col1 : SortPrimaryPos;
     int32_t second = col2 != -1 ? col2 : SortSecondaryPos;
@@ -213,8 +222,10 @@ bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
     const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
     ++partChanges_;
     if (primary.SortOrder != lgSTNormal) {
-        if (!sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder) || !sortSecondary())
-            return false;
+        if (const ax::AfterHost after = sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder);
+            !after.asItWas())
+            return after;
+        if (const ax::AfterHost after = sortSecondary(); !after.asItWas()) return after;
     } else {
         for (int32_t i = 0; i <= LastRow; ++i)
             RowOrder[size_t(i)] = i;
@@ -223,11 +234,12 @@ bool GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2, int32_t c
     }
     for (int32_t p = 0; p <= LastRow; ++p) {
         if (RowOrder[size_t(p)] == remembered) {
-            if (!RowColSet(p, -1)) return false;
+            if (const ax::AfterHost after = RowColSet(p, -1); !after.asItWas()) return after;
             break;
         }
     }
-    return events_.SortComplete() && view_.DoEvents();
+    if (const ax::AfterHost after = events_.SortComplete(); !after.asItWas()) return after;
+    return view_.DoEvents();
 }
 
 }  // namespace grid

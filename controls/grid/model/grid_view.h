@@ -3,23 +3,33 @@
 // through it. The control implements both; the model itself never touches a widget.
 //
 // A host's handler may delete the grid inside any event, clear or refill it, sort, filter, add or
-// remove one row (activex/raise_event.h). Every member that may run one answers [[nodiscard]]
-// whether the grid outlived it with the parts it had: false means the grid is gone or its
-// positions may name other rows or columns, and the caller goes no further (touching nothing of
-// a grid that may be gone, the model included) and hands false up.
+// remove one row (activex/raise_event.h). Every member that may run one answers what it left of
+// the grid: Gone, and the caller touches nothing of it (the model included) and hands Gone up;
+// Changed, and no position read before names the same row or column any more; or AsItWas.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "activex/raise_event.h"
+
 namespace grid {
 
 // What committing an open edit came to.
 enum class [[nodiscard]] Commit{
-    Stored,    // stored, or there was no edit
-    Refused,   // the host cancelled AfterEdit: the edit stays open
-    GridGone,  // a handler destroyed the grid or changed its parts: the caller goes no further
+    Stored,   // stored, or there was no edit; a repaint of it may have changed the rows
+    Refused,  // the host cancelled AfterEdit: the edit stays open
+    Ended,    // AfterEdit's handlers changed the rows: the edit ended with its own record, and
+              // the caller goes no further
+    Gone,     // a handler destroyed the grid
 };
+
+// What a commit left of the grid, for a caller that goes no further with any position.
+constexpr ax::AfterHost afterCommit(Commit commit) {
+    return commit == Commit::Gone    ? ax::AfterHost::Gone
+           : commit == Commit::Ended ? ax::AfterHost::Changed
+                                     : ax::AfterHost::AsItWas;
+}
 
 class GridView {
   public:
@@ -28,7 +38,7 @@ class GridView {
     // The painter entry: repaints the whole surface when redraw is True, otherwise only marks
     // a repaint as pending (GridModel::paintAsked). It may run pending input and raise
     // RequestRowData.
-    [[nodiscard]] virtual bool DrawGrid(bool redraw, bool hideFocus) = 0;
+    virtual ax::AfterHost DrawGrid(bool redraw, bool hideFocus) = 0;
     // Recomputes the row height, header band and other layout figures from the fonts.
     virtual void CalcMetrics() = 0;
     // Recomputes the ranges, pages and visibility of both scroll bars.
@@ -52,26 +62,26 @@ class GridView {
     // The key of image `index`; nullopt without such an image.
     virtual std::optional<QString> ImageKeyOfIndex(int32_t index) = 0;
     // Sizes the columns so that together they fill the visible width.
-    [[nodiscard]] virtual bool ColForceFit() = 0;
+    virtual ax::AfterHost ColForceFit() = 0;
     // Lets pending window messages run.
-    [[nodiscard]] virtual bool DoEvents() = 0;
+    virtual ax::AfterHost DoEvents() = 0;
 };
 
 // Events of the grid raised by the model; arguments passed by reference are read back. Each
-// answers whether the grid outlived its handlers with the same rows and columns.
+// answers what its handlers left of the grid.
 class GridEvents {
   public:
     virtual ~GridEvents() = default;
-    [[nodiscard]] virtual bool RowCountChanged() { return true; }
-    [[nodiscard]] virtual bool SelectionChanged() { return true; }
-    [[nodiscard]] virtual bool RowColChanged() { return true; }
-    [[nodiscard]] virtual bool Scroll() { return true; }
-    [[nodiscard]] virtual bool SortComplete() { return true; }
+    virtual ax::AfterHost RowCountChanged() { return ax::AfterHost::AsItWas; }
+    virtual ax::AfterHost SelectionChanged() { return ax::AfterHost::AsItWas; }
+    virtual ax::AfterHost RowColChanged() { return ax::AfterHost::AsItWas; }
+    virtual ax::AfterHost Scroll() { return ax::AfterHost::AsItWas; }
+    virtual ax::AfterHost SortComplete() { return ax::AfterHost::AsItWas; }
     // One comparison of a custom sort: Swap True puts the row of Value1 before the pivot.
-    [[nodiscard]] virtual bool CustomSort(bool& Ascending, int32_t& col, QString& Value1,
-                                          QString& Value2, bool& Swap) {
+    virtual ax::AfterHost CustomSort(bool& Ascending, int32_t& col, QString& Value1,
+                                     QString& Value2, bool& Swap) {
         (void)Ascending, (void)col, (void)Value1, (void)Value2, (void)Swap;
-        return true;
+        return ax::AfterHost::AsItWas;
     }
 };
 

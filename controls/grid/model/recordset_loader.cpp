@@ -49,21 +49,25 @@ bool isProgressName(const QString& name) {
            lower == QLatin1String("current_life_span_utilised");
 }
 
-bool addColumns(GridModel& model, const ado::Fields& fields) {
+ax::AfterHost addColumns(GridModel& model, const ado::Fields& fields) {
     for (int i = 0; i < fields.Count(); ++i) {
         const ado::Field field = fields.Item(i);
         const int type = field.Type();
         if (skipped(type)) continue;
         ColumnSpec wanted;
         wanted.Caption = field.Name();
-        if (model.AddColumn(wanted) < 0) return false;
+        int32_t position = -1;
+        if (const ax::AfterHost after = model.AddColumn(wanted, position); !after.asItWas())
+            return after;
         const int32_t col = model.Cols() - 1;
         model.LetColType(col, columnTypeOf(type));
-        if (type == ado::adBoolean && !model.LetColAlignment(col, lgAlignCenterCenter))
-            return false;
+        if (type == ado::adBoolean) {
+            const ax::AfterHost after = model.LetColAlignment(col, lgAlignCenterCenter);
+            if (!after.asItWas()) return after;
+        }
         if (isProgressName(field.Name())) model.LetColType(col, lgProgressBar);
     }
-    return true;
+    return {};
 }
 
 // The fields that fill cells, in order.
@@ -88,12 +92,17 @@ void readRecordTexts(const std::vector<ado::Field>& fields, rt::PackedTexts& pac
 
 }  // namespace
 
-bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
-                       bool fitColWidth) {
+ax::AfterHost FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
+                                bool fitColWidth) {
     try {
-        if (!(withColumns ? model.ClearAll() : model.Clear())) return false;
+        if (const ax::AfterHost after = withColumns ? model.ClearAll() : model.Clear();
+            !after.asItWas())
+            return after;
         if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
-        if (withColumns && !addColumns(model, recordset->Fields())) return false;
+        if (withColumns) {
+            const ax::AfterHost after = addColumns(model, recordset->Fields());
+            if (!after.asItWas()) return after;
+        }
         if (!(recordset->BOF() && recordset->EOF_())) {
             const int64_t bookmark = recordset->Bookmark();
             recordset->MoveLast();
@@ -110,7 +119,9 @@ bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
             QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
                 readRecordTexts(fields, packed, texts);
-                if (model.AddRowTakingTexts(texts, {}) < 0) return false;
+                int32_t position = -1;
+                const ax::AfterHost after = model.AddRowTakingTexts(texts, {}, position);
+                if (!after.asItWas()) return after;
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);
@@ -118,9 +129,9 @@ bool FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withCol
     } catch (const rt::RuntimeError& e) {
         if (e.number() == rt::err::ObjectVariableNotSet) return model.Clear();
         forms::MsgBox(e.description(), forms::vbOKOnly, controls::libraryTitle());
-        return true;
+        return {};
     }
-    return !fitColWidth || model.view().ColForceFit();
+    return fitColWidth ? model.view().ColForceFit() : ax::AfterHost::AsItWas;
 }
 
 }  // namespace grid

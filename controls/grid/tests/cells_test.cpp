@@ -27,31 +27,33 @@ static_assert(!CellExtrasWritable<const GridRow&> && !CellTextWritable<const Gri
 TEST(CellTextTest, AddressesCurrentClampedAndOutOfRangeCells) {
     GridFixture f;
     f.fill({{"A", lgNumeric}, {"B", lgString}}, {"1\ta", "2\tb", "3\tc"});
-    EXPECT_TRUE(f.model.LetCellText(-1, -1, QStringLiteral("10")));   // no current cell: (0, 0)
-    EXPECT_TRUE(f.model.LetCellText(1000, 0, QStringLiteral("30")));  // past the end: the last row
     EXPECT_TRUE(
-        f.model.LetCellText(0, 5, QStringLiteral("lost")));  // beyond the last column: nothing
+        f.model.LetCellText(-1, -1, QStringLiteral("10")).asItWas());  // no current cell: (0, 0)
+    EXPECT_TRUE(f.model.LetCellText(1000, 0, QStringLiteral("30"))
+                    .asItWas());  // past the end: the last row
+    EXPECT_TRUE(f.model.LetCellText(0, 5, QStringLiteral("lost"))
+                    .asItWas());  // beyond the last column: nothing
     EXPECT_EQ(f.column(0), (QStringList{"10", "2", "30"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 42);
     EXPECT_TRUE(f.model.cellsChanged());
     EXPECT_TRUE(f.model.RowChanged(0));
     EXPECT_TRUE(f.model.CellChanged(2, 0));
     EXPECT_FALSE(f.model.RowChanged(1));
-    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.SetRowCol(f.model.currentRow(), 1, false, true));
+    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.SetRowCol(f.model.currentRow(), 1, false, true).asItWas());
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
 }
 
 TEST(CellTextTest, BooleanTextsSetTheCheckMark) {
     GridFixture f;
     f.fill({{"B", lgBoolean}}, {"True"});
-    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("0")));
+    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("0")).asItWas());
     EXPECT_FALSE(f.model.CellChecked(0, 0));
-    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("1")));
+    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("1")).asItWas());
     EXPECT_TRUE(f.model.CellChecked(0, 0));
-    EXPECT_TRUE(f.model.LetCellChecked(0, 0, false));
+    EXPECT_TRUE(f.model.LetCellChecked(0, 0, false).asItWas());
     EXPECT_EQ(f.model.CellText(0, 0), QStringLiteral("False"));
-    EXPECT_TRUE(f.model.LetCellValue(0, 0, true));
+    EXPECT_TRUE(f.model.LetCellValue(0, 0, true).asItWas());
     EXPECT_EQ(f.model.CellText(0, 0), QStringLiteral("-1"));
     EXPECT_TRUE(f.model.CellChecked(0, 0));
     EXPECT_EQ(f.model.CellValue(0, 0), QVariant(true));
@@ -91,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Types, CellValueTest,
 TEST(CellValueTest, LetStoresTheParsedNumberAndMovesTheTotal) {
     GridFixture f;
     f.fill({{"S", lgString}, {"N", lgNumeric}}, {"abc\t5"});
-    EXPECT_TRUE(f.model.LetCellValue(0, 0, QStringLiteral("abc")));
+    EXPECT_TRUE(f.model.LetCellValue(0, 0, QStringLiteral("abc")).asItWas());
     EXPECT_EQ(f.model.CellText(0, 0), QStringLiteral("0"));
-    EXPECT_TRUE(f.model.LetCellValue(0, 1, 12.25));
+    EXPECT_TRUE(f.model.LetCellValue(0, 1, 12.25).asItWas());
     EXPECT_EQ(f.model.CellText(0, 1), QStringLiteral("12.25"));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), 12.25);
 }
@@ -101,19 +103,19 @@ TEST(CellValueTest, LetStoresTheParsedNumberAndMovesTheTotal) {
 TEST(CellFormatTest, SameBackColourSharesOneEntry) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tb"});
-    EXPECT_TRUE(f.model.LetCellBackColor(0, 0, 0xFF));
-    EXPECT_TRUE(f.model.LetCellBackColor(0, 1, 0xFF));
+    EXPECT_TRUE(f.model.LetCellBackColor(0, 0, 0xFF).asItWas());
+    EXPECT_TRUE(f.model.LetCellBackColor(0, 1, 0xFF).asItWas());
     const GridRow& row = f.model.rowAt(0);
     EXPECT_EQ(row.Cells[0].FormatIndex, row.Cells[1].FormatIndex);
     EXPECT_EQ(f.model.cellFormats().at(row.Cells[0].FormatIndex).RefCount, 2);
     EXPECT_EQ(f.model.CellBackColor(0, 0), 0xFF);
     EXPECT_EQ(f.model.CellBackColor(0, 1), 0xFF);
     // Setting the colour it already has changes nothing.
-    EXPECT_TRUE(f.model.LetCellBackColor(0, 0, 0xFF));
+    EXPECT_TRUE(f.model.LetCellBackColor(0, 0, 0xFF).asItWas());
     EXPECT_EQ(f.model.cellFormats().at(row.Cells[0].FormatIndex).RefCount, 2);
     EXPECT_FALSE(f.model.cellsChanged());
     try {
-        EXPECT_TRUE(f.model.LetCellBackColor(0, 0, QStringLiteral("red")));
+        EXPECT_TRUE(f.model.LetCellBackColor(0, 0, QStringLiteral("red")).asItWas());
         FAIL() << "text accepted as a colour";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::err::TypeMismatch);
@@ -123,9 +125,9 @@ TEST(CellFormatTest, SameBackColourSharesOneEntry) {
 TEST(CellFormatTest, DirectGetsAfterAColumnReorder) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tb"});
-    EXPECT_TRUE(f.model.LetCellFontBold(0, 1, true));  // column index 1
-    EXPECT_TRUE(f.model.LetCellWordWrap(0, 1, true));
-    EXPECT_TRUE(f.model.LetCellBackColor(0, 1, 0x00FF00));
+    EXPECT_TRUE(f.model.LetCellFontBold(0, 1, true).asItWas());  // column index 1
+    EXPECT_TRUE(f.model.LetCellWordWrap(0, 1, true).asItWas());
+    EXPECT_TRUE(f.model.LetCellBackColor(0, 1, 0x00FF00).asItWas());
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));  // column 1 now shown first
     EXPECT_TRUE(f.model.CellFontBold(0, 1));      // the bold get takes a column index
     EXPECT_FALSE(f.model.CellFontBold(0, 0));
@@ -139,37 +141,38 @@ TEST(CellFormatTest, DirectGetsAfterAColumnReorder) {
 TEST(CellFormatTest, ProgressValueClampsAndOnlyInProgressColumns) {
     GridFixture f;
     f.fill({{"P", lgProgressBar}, {"S", lgString}}, {"10\tx"});
-    EXPECT_TRUE(f.model.LetCellProgressValue(0, 0, 150));
+    EXPECT_TRUE(f.model.LetCellProgressValue(0, 0, 150).asItWas());
     EXPECT_EQ(f.model.CellProgressValue(0, 0), 100);
-    EXPECT_TRUE(f.model.LetCellProgressValue(0, 0, -5));
+    EXPECT_TRUE(f.model.LetCellProgressValue(0, 0, -5).asItWas());
     EXPECT_EQ(f.model.CellProgressValue(0, 0), 0);
-    EXPECT_TRUE(f.model.LetCellProgressValue(0, 1, 50));
+    EXPECT_TRUE(f.model.LetCellProgressValue(0, 1, 50).asItWas());
     EXPECT_EQ(f.model.CellProgressValue(0, 1), 0);
 }
 
 TEST(FormatCellsTest, AppliesOneModeOverTheRange) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tb", "c\td"});
-    EXPECT_TRUE(f.model.FormatCells(0, -1, 1, -1, lgCFBackColor, QStringLiteral("255")));
+    EXPECT_TRUE(f.model.FormatCells(0, -1, 1, -1, lgCFBackColor, QStringLiteral("255")).asItWas());
     EXPECT_EQ(f.model.CellBackColor(1, 1), 255);
     EXPECT_NE(f.model.CellBackColor(1, 0), 255);
     EXPECT_TRUE(
-        f.model.FormatCells(0, -1, 0, -1, lgCFFontBold + lgCFFontItalic, QStringLiteral("1")));
+        f.model.FormatCells(0, -1, 0, -1, lgCFFontBold + lgCFFontItalic, QStringLiteral("1"))
+            .asItWas());
     EXPECT_FALSE(f.model.CellFontBold(0, 0));
     const QString before = f.model.CellFontName(0, 0);
-    EXPECT_TRUE(f.model.FormatCells(0, -1, 0, -1, lgCFFontName, QStringLiteral("   ")));
+    EXPECT_TRUE(f.model.FormatCells(0, -1, 0, -1, lgCFFontName, QStringLiteral("   ")).asItWas());
     EXPECT_EQ(f.model.CellFontName(0, 0), before);
-    EXPECT_TRUE(f.model.FormatCells(0, 0, 0, 0, lgCFAlignment, {}, lgAlignRightCenter));
+    EXPECT_TRUE(f.model.FormatCells(0, 0, 0, 0, lgCFAlignment, {}, lgAlignRightCenter).asItWas());
     EXPECT_EQ(f.model.CellAlignment(0, 0), lgAlignRightCenter);
 }
 
 TEST(FormatCellsTest, AlignmentByRowIndexAfterASort) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "1"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     ASSERT_EQ(f.column(0), (QStringList{"1", "2"}));
-    EXPECT_TRUE(
-        f.model.FormatCellsAlignment(0, 0, 0, 0, lgAlignCenterCenter));  // record 0 shows "2"
+    EXPECT_TRUE(f.model.FormatCellsAlignment(0, 0, 0, 0, lgAlignCenterCenter)
+                    .asItWas());  // record 0 shows "2"
     EXPECT_EQ(f.model.CellAlignment(1, 0), lgAlignCenterCenter);
     EXPECT_EQ(f.model.CellAlignment(0, 0), lgAlignLeftCenter);
     EXPECT_THROW(static_cast<void>(f.model.FormatCellsAlignment(5, 5)), rt::RuntimeError);

@@ -29,8 +29,8 @@ TEST_P(FixRefTest, NormalisesRowAndColumn) {
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"1", "2", "3", "4"});
     ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));  // position 0 shows column 2
     const FixRefCase& c = GetParam();
-    EXPECT_TRUE(f.model.SetRowCol(c.current, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.SetRowCol(f.model.currentRow(), c.currentColPos, false, true));
+    EXPECT_TRUE(f.model.SetRowCol(c.current, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.SetRowCol(f.model.currentRow(), c.currentColPos, false, true).asItWas());
     int32_t row = c.row;
     int32_t col = c.col;
     EXPECT_EQ(f.model.FixRef(row, col), c.result);
@@ -60,7 +60,7 @@ TEST(FixRefTest, EmptyGridRefusesAndLeavesArguments) {
     int32_t col = -1;
     EXPECT_FALSE(f.model.FixRef(row, col));
     EXPECT_EQ(row, -1);
-    EXPECT_TRUE(f.model.LetCellText(-1, -1, QStringLiteral("x")));
+    EXPECT_TRUE(f.model.LetCellText(-1, -1, QStringLiteral("x")).asItWas());
     EXPECT_EQ(f.model.CellText(), QString());
     EXPECT_FALSE(f.model.CellValue().isValid());
 }
@@ -117,7 +117,7 @@ TEST(AddColumnTest, WidthGetsOneMoreAndFiltersFollowTheType) {
     f.model.AddColumn(wanted);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1001);
     EXPECT_EQ(f.model.column(0).WidthPixels, 67);  // 1001 twips at 15 per pixel
-    EXPECT_TRUE(f.model.LetColWidth(0, 1000));
+    EXPECT_TRUE(f.model.LetColWidth(0, 1000).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
     EXPECT_EQ(f.model.column(0).InputFilter, QStringLiteral("1234567890.-,"));
     wanted.DataType = lgDate;
@@ -137,7 +137,7 @@ class ColWidthOutOfRange : public ::testing::TestWithParam<float> {};
 TEST_P(ColWidthOutOfRange, IsRefusedAndTheShownWidthStays) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"1"});
-    EXPECT_TRUE(f.model.LetColWidth(0, 1500));
+    EXPECT_TRUE(f.model.LetColWidth(0, 1500).asItWas());
     EXPECT_EQ(testsupport::errorOf([&] { static_cast<void>(f.model.LetColWidth(0, GetParam())); }),
               rt::err::Overflow);
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
@@ -247,10 +247,10 @@ TEST(AddRowTest, AFailingRowLeavesNoTrace) {
 TEST(AddRowTest, ReusedSlotStartsBlank) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b"});
-    EXPECT_TRUE(f.model.LetRowChecked(1, true));
-    EXPECT_TRUE(f.model.LetRowLocked(1, true));
-    EXPECT_TRUE(f.model.LetRowSelected(1, true));
-    EXPECT_TRUE(f.model.RemoveRow(1));
+    EXPECT_TRUE(f.model.LetRowChecked(1, true).asItWas());
+    EXPECT_TRUE(f.model.LetRowLocked(1, true).asItWas());
+    EXPECT_TRUE(f.model.LetRowSelected(1, true).asItWas());
+    EXPECT_TRUE(f.model.RemoveRow(1).asItWas());
     f.model.AddRow({QStringLiteral("c")});
     EXPECT_FALSE(f.model.RowChecked(1));
     EXPECT_FALSE(f.model.RowSelected(1));
@@ -278,15 +278,15 @@ TEST(AddRowTest, RowsGrowByCacheIncrement) {
 TEST(ClearTest, RowsGoColumnsStayRedrawTurnsOff) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2"});
-    EXPECT_TRUE(f.model.LetRedraw(true));
-    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.Clear());
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
+    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.Clear().asItWas());
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_EQ(f.model.Cols(), 1);
     EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_EQ(f.model.currentRow(), -1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
-    EXPECT_TRUE(f.model.ClearAll());
+    EXPECT_TRUE(f.model.ClearAll().asItWas());
     EXPECT_EQ(f.model.Cols(), 0);
     EXPECT_EQ(f.model.AddColumn({}), 0);
 }
@@ -295,7 +295,7 @@ TEST(TextTest, ReadsColumnZeroWhereverItIsShown) {
     GridFixture f;
     f.fill({{"Key", lgString}, {"Name", lgString}}, {"k1\tn1", "k2\tn2"});
     EXPECT_EQ(f.model.Text(), QString());
-    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true));
+    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true).asItWas());
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));
     EXPECT_EQ(f.model.Text(), QStringLiteral("k2"));
 }
@@ -303,30 +303,30 @@ TEST(TextTest, ReadsColumnZeroWhereverItIsShown) {
 TEST(CheckedCountTest, CountsHiddenRows) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    EXPECT_TRUE(f.model.LetRowChecked(0, true));
-    EXPECT_TRUE(f.model.LetRowChecked(2, true));
-    EXPECT_TRUE(f.model.LetRowVisible(2, false));
+    EXPECT_TRUE(f.model.LetRowChecked(0, true).asItWas());
+    EXPECT_TRUE(f.model.LetRowChecked(2, true).asItWas());
+    EXPECT_TRUE(f.model.LetRowVisible(2, false).asItWas());
     EXPECT_EQ(f.model.CheckedCount(), 2);
 }
 
 TEST(RowPropertiesTest, HeightImageAndTotalsSettings) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2"});
-    EXPECT_TRUE(f.model.LetRowHeight(-1, 60));
-    EXPECT_TRUE(f.model.LetRowHeight(1, 60.5f));
+    EXPECT_TRUE(f.model.LetRowHeight(-1, 60).asItWas());
+    EXPECT_TRUE(f.model.LetRowHeight(1, 60.5f).asItWas());
     EXPECT_FLOAT_EQ(f.model.RowHeight(0), 60);
     EXPECT_FLOAT_EQ(f.model.RowHeight(1), 60);  // halves to even
     f.view.images = {{QStringLiteral("warn"), 3}};
-    EXPECT_TRUE(f.model.LetRowImage(0, QStringLiteral("warn")));
+    EXPECT_TRUE(f.model.LetRowImage(0, QStringLiteral("warn")).asItWas());
     EXPECT_EQ(f.model.record(0).Image, -3);
     EXPECT_EQ(f.model.RowImage(0), QVariant(QStringLiteral("warn")));
-    EXPECT_TRUE(f.model.LetRowImage(0, QStringLiteral("missing")));
+    EXPECT_TRUE(f.model.LetRowImage(0, QStringLiteral("missing")).asItWas());
     EXPECT_EQ(f.model.RowImage(0), QVariant(0));
-    EXPECT_TRUE(f.model.LetRowImage(1, 2));
+    EXPECT_TRUE(f.model.LetRowImage(1, 2).asItWas());
     EXPECT_EQ(f.model.RowImage(1), QVariant(2));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(99), 0);
-    EXPECT_TRUE(f.model.LetTotalsLineCaption(0, QStringLiteral("Sum")));
-    EXPECT_TRUE(f.model.LetTotalsLineCaption(5, QStringLiteral("ignored")));
+    EXPECT_TRUE(f.model.LetTotalsLineCaption(0, QStringLiteral("Sum")).asItWas());
+    EXPECT_TRUE(f.model.LetTotalsLineCaption(5, QStringLiteral("ignored")).asItWas());
     EXPECT_EQ(f.model.TotalsLineCaption(0), QStringLiteral("Sum"));
     EXPECT_THROW(f.model.TotalsLineColAvg(5), rt::RuntimeError);
     EXPECT_THROW(f.model.RowAdded(99), rt::RuntimeError);
@@ -336,12 +336,12 @@ TEST(RedrawTest, TurningRedrawOnPaintsOnceWhatWasPostponed) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
     const int paints = f.view.paints;
-    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("x")));
-    EXPECT_TRUE(f.model.LetRowChecked(1, true));
+    EXPECT_TRUE(f.model.LetCellText(0, 0, QStringLiteral("x")).asItWas());
+    EXPECT_TRUE(f.model.LetRowChecked(1, true).asItWas());
     EXPECT_EQ(f.view.paints, paints);
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     EXPECT_EQ(f.view.paints, paints + 1);
-    EXPECT_TRUE(f.model.LetRedraw(true));  // nothing pending any more
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());  // nothing pending any more
     EXPECT_EQ(f.view.paints, paints + 1);
 }
 
@@ -359,12 +359,12 @@ TEST(RedrawTest, RowHeightsRepaintOnlyForRowsThePaintShowed) {
         for (int i = 0; i < 40; ++i)
             rows << QString::number(i);
         f.fill({{"A", lgNumeric}}, rows);
-        EXPECT_TRUE(f.model.LetRedraw(true));
+        EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
         f.model.paintShowsFrom(5);
         f.model.paintEnded(13, 14, c.filled);  // row 14 is half shown: still painted
         f.view.paints = f.view.scrollBarSets = 0;
         for (int32_t r = 0; r < 40; ++r)
-            EXPECT_TRUE(f.model.LetRowHeight(r, 30));
+            EXPECT_TRUE(f.model.LetRowHeight(r, 30).asItWas());
         EXPECT_EQ(f.view.paints, c.wantPaints) << c.name;
         EXPECT_EQ(f.view.scrollBarSets, 40) << c.name;
         for (int32_t r = 0; r < 40; ++r)
@@ -378,10 +378,10 @@ TEST(RedrawTest, RowHeightsSetWhileDrawingIsOffLayOutOnce) {
     f.fill({{"A", lgString}}, {"a", "b", "c", "d"});
     f.view.paints = f.view.scrollBarSets = 0;
     for (int32_t r = 0; r < 4; ++r)
-        EXPECT_TRUE(f.model.LetRowHeight(r, 25));
+        EXPECT_TRUE(f.model.LetRowHeight(r, 25).asItWas());
     EXPECT_EQ(f.view.paints, 0);
     EXPECT_EQ(f.view.scrollBarSets, 0);
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     EXPECT_EQ(f.view.paints, 1);
     EXPECT_EQ(f.view.scrollBarSets, 1);
     EXPECT_FLOAT_EQ(f.model.RowHeight(3), 25);
@@ -392,16 +392,16 @@ TEST(RedrawTest, RowHeightsSetWhileDrawingIsOffLayOutOnce) {
 TEST(TotalsTest, RowsChangedBeforeAndAfterTheFirstReadAllCount) {
     GridFixture f;
     f.fill({{"A", lgNumeric}, {"B", lgString}}, {"1	x", "2	5", "4	y"});
-    EXPECT_TRUE(f.model.RemoveRow(0));                             // 2, 4
-    EXPECT_TRUE(f.model.LetCellText(1, 0, QStringLiteral("10")));  // 2, 10
-    f.model.AddRow({QStringLiteral("3	1")});                     // 2, 10, 3
+    EXPECT_TRUE(f.model.RemoveRow(0).asItWas());                             // 2, 4
+    EXPECT_TRUE(f.model.LetCellText(1, 0, QStringLiteral("10")).asItWas());  // 2, 10
+    f.model.AddRow({QStringLiteral("3	1")});                               // 2, 10, 3
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 15);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(1), 6);
-    f.model.AddRow({QStringLiteral("7")});       // 2, 10, 3, 7
-    EXPECT_TRUE(f.model.RemoveRow(0));           // 10, 3, 7
-    EXPECT_TRUE(f.model.LetCellValue(2, 0, 8));  // 10, 3, 8
+    f.model.AddRow({QStringLiteral("7")});                 // 2, 10, 3, 7
+    EXPECT_TRUE(f.model.RemoveRow(0).asItWas());           // 10, 3, 7
+    EXPECT_TRUE(f.model.LetCellValue(2, 0, 8).asItWas());  // 10, 3, 8
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);
-    EXPECT_TRUE(f.model.Clear());
+    EXPECT_TRUE(f.model.Clear().asItWas());
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
     f.model.AddRow({QStringLiteral("6")});
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 6);

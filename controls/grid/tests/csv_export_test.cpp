@@ -67,8 +67,8 @@ TEST_F(CsvExportTest, PlainGridGivesOneLinePerRowEachFieldFollowedByAComma) {
 TEST_F(CsvExportTest, CaptionHiddenColumnsAndHiddenRows) {
     f.fill({{"A", lgString}, {"B", lgString}}, {"1\tx", "2\ty"});
     f.model.setSetting(&GridSettings::Caption, QStringLiteral("Stock"));
-    EXPECT_TRUE(f.model.LetColVisible(1, false));
-    EXPECT_TRUE(f.model.LetRowVisible(0, false));
+    EXPECT_TRUE(f.model.LetColVisible(1, false).asItWas());
+    EXPECT_TRUE(f.model.LetRowVisible(0, false).asItWas());
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("Stock\r\nA,\r\n1,\r\n2,\r\n"));
     EXPECT_EQ(exported(QStringLiteral("g"), false),
               QByteArray("Stock\r\nA,B,\r\n1,x,\r\n2,y,\r\n"));
@@ -77,7 +77,7 @@ TEST_F(CsvExportTest, CaptionHiddenColumnsAndHiddenRows) {
 
 TEST_F(CsvExportTest, ColumnAndRowOrderFollowTheScreen) {
     f.fill({{"A", lgNumeric}, {"B", lgString}}, {"2\tx", "1\ty"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("B,A,\r\ny,1,\r\nx,2,\r\n"));
 }
@@ -86,9 +86,9 @@ TEST_F(CsvExportTest, TotalsLineEndsTheFileWithoutALineEnd) {
     f.fill({{"N", lgNumeric}, {"T", lgString}}, {"4\ta", "6\tb"});
     f.model.setSetting(&GridSettings::TotalsLineShow, true);
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("N,T,\r\n4,a,\r\n6,b,\r\n10,,"));
-    EXPECT_TRUE(f.model.LetTotalsLineColAvg(0, true));
-    EXPECT_TRUE(f.model.LetTotalsLineCaption(0, QStringLiteral("Avg")));
-    EXPECT_TRUE(f.model.LetTotalsLineCaption(1, QStringLiteral("-")));
+    EXPECT_TRUE(f.model.LetTotalsLineColAvg(0, true).asItWas());
+    EXPECT_TRUE(f.model.LetTotalsLineCaption(0, QStringLiteral("Avg")).asItWas());
+    EXPECT_TRUE(f.model.LetTotalsLineCaption(1, QStringLiteral("-")).asItWas());
     EXPECT_EQ(exported(QStringLiteral("g")), QByteArray("N,T,\r\n4,a,\r\n6,b,\r\nAvg 5,-,"));
 }
 

@@ -14,8 +14,8 @@ using testing::GridFixture;
 TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b", "c"});
-    EXPECT_TRUE(f.model.LetRowSelected(0, true));
-    EXPECT_TRUE(f.model.LetRow(5));
+    EXPECT_TRUE(f.model.LetRowSelected(0, true).asItWas());
+    EXPECT_TRUE(f.model.LetRow(5).asItWas());
     EXPECT_EQ(f.model.Row(), 2);
     EXPECT_EQ(f.model.currentColPos(), -1);
     EXPECT_FALSE(f.model.RowSelected(0));
@@ -27,7 +27,7 @@ TEST(CurrentCellTest, RowLetClampsSelectsAndClearsOtherSelections) {
 TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
     struct Case {
         const char* name;
-        std::function<bool(GridModel&)> move;
+        std::function<ax::AfterHost(GridModel&)> move;
         int32_t row;  // afterwards
     };
     const Case cases[] = {
@@ -43,9 +43,9 @@ TEST(CurrentCellTest, MovesThatNameNoColumnKeepTheCurrentOne) {
         GridFixture f;
         f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\t1", "b\t2", "c\t3"});
         ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
-        EXPECT_TRUE(f.model.RowColSet(0, 1));  // column index 1 is shown at position 2
+        EXPECT_TRUE(f.model.RowColSet(0, 1).asItWas());  // column index 1 is shown at position 2
         ASSERT_EQ(f.model.currentColPos(), 2);
-        EXPECT_TRUE(c.move(f.model));
+        EXPECT_TRUE(c.move(f.model).asItWas());
         EXPECT_EQ(f.model.Row(), c.row);
         EXPECT_EQ(f.model.currentColPos(), 2);
     }
@@ -55,7 +55,7 @@ TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}, {"C", lgString}}, {"a\tb\tc"});
     ASSERT_TRUE(f.model.setColumnOrder({2, 0, 1}));
-    EXPECT_TRUE(f.model.RowColSet(0, 1));  // column index 1 is shown at position 2
+    EXPECT_TRUE(f.model.RowColSet(0, 1).asItWas());  // column index 1 is shown at position 2
     EXPECT_EQ(f.model.currentColPos(), 2);
     EXPECT_EQ(f.model.CellText(), QStringLiteral("b"));
 }
@@ -63,11 +63,11 @@ TEST(CurrentCellTest, ColumnArgumentIsAColumnIndex) {
 TEST(CurrentCellTest, HiddenTargetsChangeNothing) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a", "b"});
-    EXPECT_TRUE(f.model.LetColVisible(1, false));
-    EXPECT_TRUE(f.model.RowColSet(1, 1));
+    EXPECT_TRUE(f.model.LetColVisible(1, false).asItWas());
+    EXPECT_TRUE(f.model.RowColSet(1, 1).asItWas());
     EXPECT_EQ(f.model.Row(), -1);
-    EXPECT_TRUE(f.model.LetRowVisible(1, false));
-    EXPECT_TRUE(f.model.RowColSet(1, 0));
+    EXPECT_TRUE(f.model.LetRowVisible(1, false).asItWas());
+    EXPECT_TRUE(f.model.RowColSet(1, 0).asItWas());
     EXPECT_EQ(f.model.Row(), -1);
     EXPECT_EQ(f.model.currentColPos(), 0);  // the column step ran before the row was refused
 }

@@ -36,7 +36,7 @@ struct DropOnGrid : ::testing::Test, testing::RunningGridHost {
         grid->setProperty(QStringLiteral("AllowEdit"), true);
         grid->model().LetColInputFilter(1, QStringLiteral("0123456789"));
         grid->model().LetColInputFilter(2, QStringLiteral(">"));
-        EXPECT_TRUE(grid->model().LetRowLocked(2, true));
+        EXPECT_TRUE(grid->model().LetRowLocked(2, true).asItWas());
         grid->setRedraw(true);
         testsupport::processPending();
         QObject::connect(grid, &LedgerGrid::BeforeEdit, [this](int32_t r, int32_t c, bool& cancel) {
@@ -104,7 +104,7 @@ TEST_F(DropOnGrid, TheHostMayRefuseOrChangeADrop) {
 }
 
 TEST_F(DropOnGrid, NothingIsTakenWhileTheGridMayNotBeEditedOrTheColumnIsLocked) {
-    EXPECT_TRUE(grid->model().LetColLocked(0, true));
+    EXPECT_TRUE(grid->model().LetColLocked(0, true).asItWas());
     EXPECT_EQ(drop(QStringLiteral("one"), 0, 0), Qt::IgnoreAction);
     EXPECT_EQ(cell(0, 0), QStringLiteral("alpha"));
     grid->setProperty(QStringLiteral("AllowEdit"), false);

@@ -22,20 +22,20 @@ struct RecordingEditEvents : EditEvents {
     bool cancelAfter = false;
     std::function<void(QString&)> rewrite;
     std::vector<int32_t> keys;  // EditKeyPress as received
-    bool BeforeEdit(int32_t row, int32_t col, bool& cancel) override {
+    ax::AfterHost BeforeEdit(int32_t row, int32_t col, bool& cancel) override {
         raised << QStringLiteral("BeforeEdit %1 %2").arg(row).arg(col);
         cancel = cancelBefore;
-        return true;
+        return {};
     }
-    bool AfterEdit(int32_t row, int32_t col, QString& value, bool& cancel) override {
+    ax::AfterHost AfterEdit(int32_t row, int32_t col, QString& value, bool& cancel) override {
         raised << QStringLiteral("AfterEdit %1 %2 %3").arg(row).arg(col).arg(value);
         if (rewrite) rewrite(value);
         cancel = cancelAfter;
-        return true;
+        return {};
     }
-    bool EditKeyPress(int32_t, int32_t& keyAscii) override {
+    ax::AfterHost EditKeyPress(int32_t, int32_t& keyAscii) override {
         keys.push_back(keyAscii);
-        return true;
+        return {};
     }
 };
 
@@ -60,13 +60,13 @@ struct EditFixture : ::testing::Test, testing::GridFixture {
         settings.AllowEdit = true;
         settings.Font = ax::Font::create(QStringLiteral("Arial"), 10);
         surface.resize(400, 200);
-        EXPECT_TRUE(model.RowColSet(0, 0));
+        EXPECT_TRUE(model.RowColSet(0, 0).asItWas());
         events.raised.clear();
     }
     void openAt(int32_t row, int32_t colPos) {
-        EXPECT_TRUE(model.RowColSet(row, model.columnAt(colPos)));
+        EXPECT_TRUE(model.RowColSet(row, model.columnAt(colPos)).asItWas());
         bool editable = false;
-        EXPECT_TRUE(editor.StartEdit(false, editable));
+        EXPECT_TRUE(editor.StartEdit(false, editable).asItWas());
     }
     QString text() { return editor.txtEdit().Text(); }
 };
@@ -99,7 +99,7 @@ TEST_F(EditFixture, TheEditorLiesOnItsCellInsideTheGridsBorder) {
 TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
     openAt(0, 2);  // Boolean column
     EXPECT_FALSE(editor.EditPending());
-    EXPECT_TRUE(editor.ForceCellEdit(0, 2));
+    EXPECT_TRUE(editor.ForceCellEdit(0, 2).asItWas());
     EXPECT_FALSE(editor.EditPending());
 
     edits.cancelBefore = true;
@@ -111,9 +111,10 @@ TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
     edits.cancelBefore = false;
     settings.AllowEdit = false;
     bool editable = true;
-    EXPECT_TRUE(editor.StartEdit(false, editable));
+    EXPECT_TRUE(editor.StartEdit(false, editable).asItWas());
     EXPECT_FALSE(editable);
-    EXPECT_TRUE(editor.ForceCellEdit(2, 0, true));  // code may edit while the user may not
+    EXPECT_TRUE(
+        editor.ForceCellEdit(2, 0, true).asItWas());  // code may edit while the user may not
     EXPECT_TRUE(editor.EditPending());
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(input.LastKeyCode, 113);
@@ -121,8 +122,8 @@ TEST_F(EditFixture, RefusalsLeaveThePreviousStateAlone) {
 }
 
 TEST_F(EditFixture, ForceCellEditOnAnEmptyGridOpensNothing) {
-    EXPECT_TRUE(model.Clear());
-    EXPECT_TRUE(editor.ForceCellEdit(0, 0));
+    EXPECT_TRUE(model.Clear().asItWas());
+    EXPECT_TRUE(editor.ForceCellEdit(0, 0).asItWas());
     EXPECT_FALSE(editor.EditPending());
 }
 
@@ -204,7 +205,8 @@ TEST_F(EditFixture, CancelledCommitKeepsTheEditOpen) {
     EXPECT_FALSE(editor.txtEdit().isHidden());
     EXPECT_EQ(model.CellText(0, 0), QStringLiteral("alpha"));
     // A new edit elsewhere does not start while the old one cannot be committed.
-    EXPECT_TRUE(editor.EditCell(1, 0));
+    EXPECT_TRUE(model.SetRowCol(1, 0, false, true).asItWas());
+    EXPECT_TRUE(editor.EditCell().asItWas());
     EXPECT_EQ(editor.EditRow(), 0);
 
     editor.CancelEdit();
@@ -218,8 +220,8 @@ TEST_F(EditFixture, CommitWithMoveRightWrapsToTheFirstGoodColumn) {
     editor.txtEdit().setText(QStringLiteral("21"));
     events.raised.clear();
     // Positions 2 and 3 follow: 2 is Boolean but editable by move; lock both to force the wrap.
-    EXPECT_TRUE(model.LetColLocked(2, true));
-    EXPECT_TRUE(model.LetColLocked(3, true));
+    EXPECT_TRUE(model.LetColLocked(2, true).asItWas());
+    EXPECT_TRUE(model.LetColLocked(3, true).asItWas());
     EXPECT_EQ(editor.UpdateCell(true), Commit::Stored);
     EXPECT_EQ(model.currentColPos(), 0);
     EXPECT_EQ(model.currentRow(), 1);
@@ -240,14 +242,14 @@ TEST_F(EditFixture, EditorTakesAlignmentAndFontOfTheCell) {
     };
     for (const Case c : {Case{lgAlignRightCenter, 1}, Case{10, 1}, Case{lgAlignCenterCenter, 2},
                          Case{lgAlignLeftBottom, 0}}) {
-        EXPECT_TRUE(model.LetCellAlignment(0, 0, c.alignment));
+        EXPECT_TRUE(model.LetCellAlignment(0, 0, c.alignment).asItWas());
         openAt(0, 0);
         EXPECT_EQ(editor.txtEdit().Alignment(), c.expected) << c.alignment;
         editor.CancelEdit();
     }
 
-    EXPECT_TRUE(model.LetCellFontBold(0, 0, true));
-    EXPECT_TRUE(model.LetCellFontName(0, 0, QStringLiteral("Courier New")));
+    EXPECT_TRUE(model.LetCellFontBold(0, 0, true).asItWas());
+    EXPECT_TRUE(model.LetCellFontName(0, 0, QStringLiteral("Courier New")).asItWas());
     openAt(0, 0);
     EXPECT_TRUE(editor.txtEdit().Font()->Bold());
     EXPECT_EQ(editor.txtEdit().Font()->Name(), QStringLiteral("Courier New"));

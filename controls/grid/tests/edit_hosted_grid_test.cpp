@@ -24,7 +24,7 @@ struct HostedEdit : ::testing::Test, testing::RunningGridHost {
         // The widget Qt hands the focus to when the focused editor disappears.
         host.add<QLineEdit>(QRect(10, 270, 100, 24));
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         grid->setFocus();
         testsupport::processPending();
     }
@@ -51,7 +51,7 @@ TEST_F(HostedEdit, EndingAnEditByKeyLeavesTheFocusOnTheGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         editCurrentCell(QStringLiteral("delta%1").arg(c.key == Qt::Key_Escape ? "x" : ""));
         testsupport::keyClick(focus(), c.key);
         EXPECT_EQ(focus(), grid);
@@ -79,7 +79,7 @@ TEST_F(HostedEdit, EnterAndEscapeEndTheEditInColumnsWithAnInputFilter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(grid->model().column(c.col).InputFilter.isEmpty());
-        EXPECT_TRUE(grid->model().RowColSet(0, c.col));
+        EXPECT_TRUE(grid->model().RowColSet(0, c.col).asItWas());
         editCurrentCell(QString::fromLatin1(c.typed));
         testsupport::keyClick(focus(), c.key);
         EXPECT_EQ(focus(), grid);
@@ -92,7 +92,7 @@ TEST_F(HostedEdit, EnterAndEscapeEndTheEditInColumnsWithAnInputFilter) {
 
 // The host moves the current row; F2 and ForceCellEdit then edit the current column of it.
 TEST_F(HostedEdit, EditsOpenInTheCurrentColumnAfterTheHostSetsTheRow) {
-    EXPECT_TRUE(grid->model().RowColSet(0, 1));
+    EXPECT_TRUE(grid->model().RowColSet(0, 1).asItWas());
     grid->setRow(1);
     EXPECT_EQ(grid->col(), 1);
     testsupport::keyClick(focus(), Qt::Key_F2);
@@ -116,7 +116,7 @@ TEST_F(HostedEdit, RowNumberSettingsWaitUntilNoEditIsOpen) {
          {QStringLiteral("ShowRowNumbers"), QStringLiteral("ShowRowNumbersVary")}) {
         SCOPED_TRACE(name.toStdString());
         const bool before = grid->getProperty(name).toBool();
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         testsupport::keyClick(focus(), Qt::Key_F2);
         ASSERT_TRUE(grid->EditPending());
         const QRect placed = editor().geometry();
@@ -182,7 +182,7 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
             load({{"Name", lgString, 120}});
             addRows({QStringLiteral("alpha")});
             grid->setProperty(QStringLiteral("AllowEdit"), true);
-            EXPECT_TRUE(grid->model().RowColSet(0, 0));
+            EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
             grid->setFocus();
         }
         const QPointer<LedgerGrid> alive(grid);
@@ -201,7 +201,8 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
 // of the key that starts a typed edit (KeyPress): remove one, add one, sort, remove the
 // selected. The edit goes on with its own record wherever that now stands, or ends when the
 // record is gone: what was typed goes into that record or nowhere, never into another,
-// however the user goes on.
+// however the user goes on. An AfterEdit handler that changes the rows and refuses the value
+// ends the edit with nothing stored: no later commit stores what it refused.
 enum class HostChange {
     RemoveFirst,
     RemoveEdited,
@@ -215,6 +216,7 @@ struct MovedUnderEditCase {
     const char* name;
     bool typedEdit;  // the edit starts by typing (KeyPress), else by F2 and ends by Enter
     HostChange change;
+    bool cancelled = false;  // AfterEdit's handler also refuses the value
 };
 
 struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
@@ -233,8 +235,8 @@ struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
         grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
         host.add<QLineEdit>(QRect(10, 270, 100, 24));
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(kEdited, 0));
-        EXPECT_TRUE(grid->model().LetRowSelected(6, true));
+        EXPECT_TRUE(grid->model().RowColSet(kEdited, 0).asItWas());
+        EXPECT_TRUE(grid->model().LetRowSelected(6, true).asItWas());
         grid->setFocus();
         testsupport::processPending();
     }
@@ -243,13 +245,13 @@ struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
         GridModel& m = grid->model();
         switch (what) {
             case HostChange::RemoveFirst:
-                EXPECT_TRUE(m.RemoveRow(0));
+                EXPECT_TRUE(m.RemoveRow(0).asItWas());
                 break;
             case HostChange::RemoveEdited:
-                EXPECT_TRUE(m.RemoveRow(kEdited));
+                EXPECT_TRUE(m.RemoveRow(kEdited).asItWas());
                 break;
             case HostChange::RemoveLast:
-                EXPECT_TRUE(m.RemoveRow(m.lastRow()));
+                EXPECT_TRUE(m.RemoveRow(m.lastRow()).asItWas());
                 break;
             case HostChange::AddFirst: {
                 RowSpec row;
@@ -260,7 +262,7 @@ struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
                 break;
             }
             case HostChange::SortReversed:
-                EXPECT_TRUE(m.Sort(1, lgSTAscending));
+                EXPECT_TRUE(m.Sort(1, lgSTAscending).asItWas());
                 break;
             case HostChange::DeleteSelected:
                 static_cast<void>(m.DeleteSelected());
@@ -283,12 +285,16 @@ TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
         testsupport::keyClick(focus(), Qt::Key_Return);
     } else {
         QObject::connect(grid, &LedgerGrid::AfterEdit, grid,
-                         [&](int32_t, int32_t, QString&, bool&) { hostChanges(); });
+                         [&](int32_t, int32_t, QString&, bool& cancel) {
+                             cancel = c.cancelled;
+                             hostChanges();
+                         });
         testsupport::keyClick(focus(), Qt::Key_F2);
         testsupport::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
         testsupport::typeText(focus(), QStringLiteral("7"));
         testsupport::keyClick(focus(), Qt::Key_Return);
-        // What was stored is shown at once.
+        // The edit ended with its value stored, or refused, and what was stored is shown at once.
+        EXPECT_FALSE(grid->EditPending());
         EXPECT_FALSE(grid->model().repaintPending());
     }
     // The user goes on: a click on another row, then the focus to another widget.
@@ -305,7 +311,7 @@ TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
     for (int32_t p = 0; p <= m.lastRow(); ++p) {
         const int32_t record = m.RowData(p);
         const QString name = m.CellText(p, 0);
-        if (record == kEdited) {
+        if (record == kEdited && !c.cancelled) {
             EXPECT_EQ(name, QStringLiteral("7")) << "position " << p;
         } else if (record != 99) {
             EXPECT_EQ(name, QStringLiteral("row %1").arg(record, 2, 10, QLatin1Char('0')))
@@ -329,6 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
         MovedUnderEditCase{"AfterEdit_AddFirst", false, HostChange::AddFirst},
         MovedUnderEditCase{"AfterEdit_SortReversed", false, HostChange::SortReversed},
         MovedUnderEditCase{"AfterEdit_DeleteSelected", false, HostChange::DeleteSelected},
+        MovedUnderEditCase{"AfterEditCancelled_AddFirst", false, HostChange::AddFirst, true},
+        MovedUnderEditCase{"AfterEditCancelled_SortReversed", false, HostChange::SortReversed,
+                           true},
         MovedUnderEditCase{"KeyPress_RemoveFirst", true, HostChange::RemoveFirst},
         MovedUnderEditCase{"KeyPress_RemoveEdited", true, HostChange::RemoveEdited},
         MovedUnderEditCase{"KeyPress_RemoveLast", true, HostChange::RemoveLast},

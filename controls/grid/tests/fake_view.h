@@ -23,10 +23,10 @@ class FakeView : public GridView {
     std::map<QString, int32_t> images;  // image keys and their indexes
     GridModel* model = nullptr;         // set by the fixture, told of each paint asked for
 
-    bool DrawGrid(bool redraw, bool) override {
+    ax::AfterHost DrawGrid(bool redraw, bool) override {
         if (model) model->paintAsked(redraw);
         if (redraw) ++paints;
-        return true;
+        return ax::AfterHost::AsItWas;
     }
     void CalcMetrics() override { ++metrics; }
     void SetScrollBars() override { ++scrollBarSets; }
@@ -50,8 +50,8 @@ class FakeView : public GridView {
             if (i == index) return key;
         return std::nullopt;
     }
-    bool ColForceFit() override { return true; }
-    bool DoEvents() override { return true; }
+    ax::AfterHost ColForceFit() override { return ax::AfterHost::AsItWas; }
+    ax::AfterHost DoEvents() override { return ax::AfterHost::AsItWas; }
 };
 
 class RecordingEvents : public GridEvents {
@@ -60,28 +60,29 @@ class RecordingEvents : public GridEvents {
     // Answers each CustomSort; the default never swaps.
     std::function<bool(const QString&, const QString&, bool)> customSort;
     // A host's handler, run in every event after it is recorded. As the control's raise does,
-    // the answer is false when it changed which rows or columns there are.
+    // the answer is Changed when it changed which rows or columns there are.
     std::function<void(const QString&)> handler;
     const GridModel* model = nullptr;  // set by the fixture
 
-    bool RowCountChanged() override { return record(QStringLiteral("RowCountChanged")); }
-    bool SelectionChanged() override { return record(QStringLiteral("SelectionChanged")); }
-    bool RowColChanged() override { return record(QStringLiteral("RowColChanged")); }
-    bool Scroll() override { return record(QStringLiteral("Scroll")); }
-    bool SortComplete() override { return record(QStringLiteral("SortComplete")); }
-    bool CustomSort(bool& ascending, int32_t&, QString& value1, QString& value2,
-                    bool& swap) override {
-        record(QStringLiteral("CustomSort"));
+    ax::AfterHost RowCountChanged() override { return record(QStringLiteral("RowCountChanged")); }
+    ax::AfterHost SelectionChanged() override { return record(QStringLiteral("SelectionChanged")); }
+    ax::AfterHost RowColChanged() override { return record(QStringLiteral("RowColChanged")); }
+    ax::AfterHost Scroll() override { return record(QStringLiteral("Scroll")); }
+    ax::AfterHost SortComplete() override { return record(QStringLiteral("SortComplete")); }
+    ax::AfterHost CustomSort(bool& ascending, int32_t&, QString& value1, QString& value2,
+                             bool& swap) override {
+        static_cast<void>(record(QStringLiteral("CustomSort")));
         if (customSort) swap = customSort(value1, value2, ascending);
         value1 = QStringLiteral("overwritten");
         value2 = QStringLiteral("overwritten");
-        return true;
+        return ax::AfterHost::AsItWas;
     }
-    bool record(const QString& name) {
+    ax::AfterHost record(const QString& name) {
         raised << name;
         const uint64_t shape = model ? model->partChanges() : 0;
         if (handler) handler(name);
-        return !model || model->partChanges() == shape;
+        return !model || model->partChanges() == shape ? ax::AfterHost::AsItWas
+                                                       : ax::AfterHost::Changed;
     }
     int count(const QString& name) const { return int(raised.count(name)); }
 };

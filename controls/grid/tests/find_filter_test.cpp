@@ -56,7 +56,7 @@ TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
     GridFixture f;
     f.fill({{"A", lgString}, {"B", lgString}}, {"a\tx", "b\ty"});
     f.model.setSetting(&GridSettings::SearchColumn, 1);
-    EXPECT_TRUE(f.model.LetRowVisible(1, false));
+    EXPECT_TRUE(f.model.LetRowVisible(1, false).asItWas());
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), 1);  // hidden rows are searched
     f.model.setSetting(&GridSettings::SearchColumn, -3);
     EXPECT_EQ(f.model.FindItem(QStringLiteral("y"), -1), -1);
@@ -67,16 +67,16 @@ TEST(FindItemTest2, DefaultColumnHiddenRowsAndBadColumns) {
 TEST(FilterTest, SuccessiveFiltersNarrowAndOffShowsFromStart) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"apple", "apricot", "banana", "grape", "pineapple"});
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike));
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("b"), 0, lgSMGreaterEqual));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("ap"), 0, lgSMLike).asItWas());
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("b"), 0, lgSMGreaterEqual).asItWas());
     std::vector<bool> visible;
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         visible.push_back(f.model.RowVisible(p));
     EXPECT_EQ(visible, (std::vector<bool>{false, false, false, true, true}));
-    EXPECT_TRUE(f.model.FilterOff(3));
+    EXPECT_TRUE(f.model.FilterOff(3).asItWas());
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_TRUE(f.model.RowVisible(3));
-    EXPECT_TRUE(f.model.FilterOff());
+    EXPECT_TRUE(f.model.FilterOff().asItWas());
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)
         EXPECT_TRUE(f.model.RowVisible(p));
 }
@@ -87,31 +87,32 @@ TEST(FilterTest, OffBringsTheCurrentRowIntoView) {
     for (int i = 0; i < 50; ++i)
         texts << QStringLiteral("row %1").arg(i);
     f.fill({{"T", lgString}}, texts);
-    EXPECT_TRUE(f.model.SetRowCol(37, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("row 3"), 0, lgSMBeginsWith));
+    EXPECT_TRUE(f.model.SetRowCol(37, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("row 3"), 0, lgSMBeginsWith).asItWas());
     f.view.scroll[1] = 0;
-    EXPECT_TRUE(f.model.FilterOff());
+    EXPECT_TRUE(f.model.FilterOff().asItWas());
     EXPECT_EQ(f.view.scroll[1], 37);
 }
 
 TEST(FilterTest, StartingRowAndModeThree) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, 3, false, 2));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, 3, false, 2).asItWas());
     EXPECT_TRUE(f.model.RowVisible(0));
     EXPECT_TRUE(f.model.RowVisible(1));
     EXPECT_FALSE(f.model.RowVisible(2));
     EXPECT_FALSE(f.model.RowVisible(3));
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, lgSMEqual, false, 7));  // outside: nothing
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0, lgSMEqual, false, 7)
+                    .asItWas());  // outside: nothing
     EXPECT_TRUE(f.model.RowVisible(1));
 }
 
 TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b"});
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     try {
-        EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 4));
+        EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 4).asItWas());
         FAIL() << "bad column accepted";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
@@ -123,9 +124,9 @@ TEST(FilterTest, BadColumnFailsAndRestoresDrawing) {
 TEST(FilterTest, SuspendedFilterPaintsOnce) {
     GridFixture f;
     f.fill({{"T", lgString}}, {"a", "b", "c", "d"});
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     const int paints = f.view.paints;
-    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0));
+    EXPECT_TRUE(f.model.FilterOn(QStringLiteral("a"), 0).asItWas());
     EXPECT_EQ(f.view.paints, paints + 1);
 }
 

@@ -27,7 +27,7 @@ struct RunningGrid : ::testing::Test {
         for (int r = 0; r < 40; ++r)
             grid->model().AddRow(RowSpec{QStringLiteral("item %1").arg(r)});
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         grid->setFocus();
         testsupport::processPending();
     }

@@ -26,6 +26,7 @@ struct HookFixture : ::testing::Test {
                 handled = true;
                 result = 42;
             }
+            return ax::AfterHost::AsItWas;
         }};
 
     QString lastBox() const {

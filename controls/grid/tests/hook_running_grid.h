@@ -44,7 +44,7 @@ struct RunningGridHost {
             rows << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
         addRows(rows);
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         grid->setFocus();
         testsupport::processPending();
     }

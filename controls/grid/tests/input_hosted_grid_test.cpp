@@ -110,7 +110,7 @@ TEST_F(HostedGrid, DeleteKeepsACurrentRowUntilTheGridIsEmpty) {
 
 TEST_F(HostedGrid, TypedCharactersReachTheGridAndItsTypeAhead) {
     testsupport::SteppedClock clock;
-    EXPECT_TRUE(grid->model().LetCellText(12, 0, QStringLiteral("zulu")));
+    EXPECT_TRUE(grid->model().LetCellText(12, 0, QStringLiteral("zulu")).asItWas());
     QTest::keyClick(host.widget()->windowHandle(), Qt::Key_Z);
     testsupport::processPending();
     EXPECT_EQ(grid->Row(), 12);
@@ -150,7 +150,7 @@ TEST_F(HostedGrid, HeaderClicksRaiseNoClickAndADividerDoubleClickSizesTheColumn)
 
     grid->setProperty(QStringLiteral("AllowColumnResizing"), true);
     grid->model().resizeColumn(0, 300, std::nullopt);
-    EXPECT_TRUE(grid->DrawGrid(true, false));
+    EXPECT_TRUE(grid->DrawGrid(true, false).asItWas());
     // The divider right of column 0, in the header band.
     const QPoint divider(headerPoint(0).x() - 6 + 300, headerPoint(0).y());
     testsupport::mouseMove(grid, divider);

@@ -16,59 +16,59 @@ struct KeyRecorder : KeyEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
     bool cancelAfter = false;
-    bool KeyDown(int& k, int&) override {
+    ax::AfterHost KeyDown(int& k, int&) override {
         raised << QStringLiteral("KeyDown %1").arg(k);
-        return true;
+        return {};
     }
-    bool KeyPress(int& k) override {
+    ax::AfterHost KeyPress(int& k) override {
         raised << QStringLiteral("KeyPress %1").arg(k);
-        return true;
+        return {};
     }
-    bool KeyUp(int& k, int&) override {
+    ax::AfterHost KeyUp(int& k, int&) override {
         raised << QStringLiteral("KeyUp %1").arg(k);
-        return true;
+        return {};
     }
-    bool BeforeInsert(int32_t r, bool& c) override {
+    ax::AfterHost BeforeInsert(int32_t r, bool& c) override {
         raised << QStringLiteral("BeforeInsert %1").arg(r);
         c = cancel;
-        return true;
+        return {};
     }
-    bool AfterInsert(int32_t r) override {
+    ax::AfterHost AfterInsert(int32_t r) override {
         raised << QStringLiteral("AfterInsert %1").arg(r);
-        return true;
+        return {};
     }
-    bool BeforeDelete(int32_t r, bool& c) override {
+    ax::AfterHost BeforeDelete(int32_t r, bool& c) override {
         raised << QStringLiteral("BeforeDelete %1").arg(r);
         c = c || cancel;
-        return true;
+        return {};
     }
-    bool AfterDelete() override {
+    ax::AfterHost AfterDelete() override {
         raised << QStringLiteral("AfterDelete");
-        return true;
+        return {};
     }
-    bool RowChecked(int32_t r) override {
+    ax::AfterHost RowChecked(int32_t r) override {
         raised << QStringLiteral("RowChecked %1").arg(r);
-        return true;
+        return {};
     }
-    bool CellHandClick(int32_t, int32_t, int&) override {
+    ax::AfterHost CellHandClick(int32_t, int32_t, int&) override {
         raised << QStringLiteral("CellHandClick");
-        return true;
+        return {};
     }
-    bool CellButtonClick(int32_t r, int32_t c) override {
+    ax::AfterHost CellButtonClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
-        return true;
+        return {};
     }
-    bool BeforeEdit(int32_t r, int32_t c, bool& cancelEdit) override {
+    ax::AfterHost BeforeEdit(int32_t r, int32_t c, bool& cancelEdit) override {
         raised << QStringLiteral("BeforeEdit %1 %2").arg(r).arg(c);
         cancelEdit = cancel;
-        return true;
+        return {};
     }
-    bool AfterEdit(int32_t r, int32_t c, QString& v, bool& cancelEdit) override {
+    ax::AfterHost AfterEdit(int32_t r, int32_t c, QString& v, bool& cancelEdit) override {
         raised << QStringLiteral("AfterEdit %1 %2 %3").arg(r).arg(c).arg(v);
         cancelEdit = cancelAfter;
-        return true;
+        return {};
     }
-    bool EditKeyPress(int32_t, int32_t&) override { return true; }
+    ax::AfterHost EditKeyPress(int32_t, int32_t&) override { return {}; }
 };
 
 // Columns: name, Boolean, button; ten rows "row0".."row9", all shown; current cell (0, 0).
@@ -104,17 +104,17 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
         model.paintEnded(9, -1, false);  // rows 0 to 9 shown whole
         geometry.HeaderBottom = 20;
         geometry.InnerHeight = 120;
-        EXPECT_TRUE(model.RowColSet(0, 0));
+        EXPECT_TRUE(model.RowColSet(0, 0).asItWas());
         events.raised.clear();
     }
     int press(int key, int shift = 0) {
         int k = key;
-        EXPECT_TRUE(handler.KeyDown(k, shift));
+        EXPECT_TRUE(handler.KeyDown(k, shift).asItWas());
         return k;
     }
     void type(QChar c) {
         int k = c.unicode();
-        EXPECT_TRUE(handler.KeyPress(k));
+        EXPECT_TRUE(handler.KeyPress(k).asItWas());
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
@@ -125,9 +125,9 @@ struct KeyFixture : ::testing::Test, testing::GridFixture {
 };
 
 TEST_F(KeyFixture, AGridWithoutRowsIgnoresKeysButReportsTheirRelease) {
-    EXPECT_TRUE(model.Clear());
+    EXPECT_TRUE(model.Clear().asItWas());
     EXPECT_EQ(press(40), 40);
-    EXPECT_TRUE(handler.KeyUp(40, 0));
+    EXPECT_TRUE(handler.KeyUp(40, 0).asItWas());
     EXPECT_EQ(rec.raised, QStringList{QStringLiteral("KeyUp 40")});
 }
 
@@ -136,24 +136,24 @@ TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
     EXPECT_EQ(model.currentRow(), 1);
     EXPECT_EQ(selected(), QList<int32_t>{1});
     EXPECT_EQ(rec.raised.last(), QStringLiteral("KeyDown 40"));  // as pressed
-    EXPECT_TRUE(model.LetRowLocked(2, true));
+    EXPECT_TRUE(model.LetRowLocked(2, true).asItWas());
     press(40);
     EXPECT_EQ(model.currentRow(), 3);
-    EXPECT_TRUE(model.RowColSet(9, -1));
+    EXPECT_TRUE(model.RowColSet(9, -1).asItWas());
     press(40);
     EXPECT_EQ(model.currentRow(), 9);
 
-    EXPECT_TRUE(model.RowColSet(1, 0));
-    EXPECT_TRUE(model.LetRowLocked(0, true));
+    EXPECT_TRUE(model.RowColSet(1, 0).asItWas());
+    EXPECT_TRUE(model.LetRowLocked(0, true).asItWas());
     press(38);  // row 0 is locked too: the move is refused
     EXPECT_EQ(model.currentRow(), 1);
 
-    EXPECT_TRUE(model.LetColLocked(1, true));
-    EXPECT_TRUE(model.LetColLocked(2, true));
-    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true));
+    EXPECT_TRUE(model.LetColLocked(1, true).asItWas());
+    EXPECT_TRUE(model.LetColLocked(2, true).asItWas());
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true).asItWas());
     press(39);
     EXPECT_EQ(model.currentColPos(), 0);
-    EXPECT_TRUE(model.LetColLocked(2, false));
+    EXPECT_TRUE(model.LetColLocked(2, false).asItWas());
     press(37);  // wraps to the last good column
     EXPECT_EQ(model.currentColPos(), 2);
     press(39);
@@ -192,7 +192,7 @@ TEST_F(KeyFixture, PagingScrollsAndLeavesTheCurrentRow) {
 
 TEST_F(KeyFixture, ShiftEndSelectsToTheLastRow) {
     model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    EXPECT_TRUE(model.RowColSet(7, -1));
+    EXPECT_TRUE(model.RowColSet(7, -1).asItWas());
     press(35, 1);
     EXPECT_EQ(selected(), (QList<int32_t>{7, 8, 9}));
     EXPECT_EQ(model.currentRow(), 9);
@@ -205,7 +205,7 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
     EXPECT_FALSE(rec.raised.join(' ').contains(QStringLiteral("Insert")));
 
     keys.AllowInsert = true;
-    EXPECT_TRUE(model.RowColSet(3, -1));
+    EXPECT_TRUE(model.RowColSet(3, -1).asItWas());
     press(45);
     EXPECT_EQ(model.Rows(), 11);
     EXPECT_EQ(model.currentRow(), 3);
@@ -227,10 +227,10 @@ TEST_F(KeyFixture, InsertAndDeleteFollowTheirSwitchesAndEvents) {
 TEST_F(KeyFixture, DeleteInColumnFocusClearsTheCellUnlessBooleanOrLocked) {
     keys.AllowDelete = true;
     keys.ColumnFocus = true;
-    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true));  // Boolean
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true).asItWas());  // Boolean
     EXPECT_EQ(press(46), 0);
     EXPECT_TRUE(rec.raised.filter(QStringLiteral("Before")).isEmpty());
-    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true));
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 0, false, true).asItWas());
     press(46);
     EXPECT_EQ(model.CellText(0, 0), QString());
     EXPECT_EQ(rec.raised.filter(QStringLiteral("Edit")),
@@ -242,9 +242,9 @@ TEST_F(KeyFixture, DeleteInColumnFocusKeepsTheColumnTotalsRight) {
     keys.AllowDelete = true;
     keys.ColumnFocus = true;
     for (int32_t r = 0; r < 10; ++r)
-        EXPECT_TRUE(model.LetCellText(r, 0, QString::number(r + 1)));
+        EXPECT_TRUE(model.LetCellText(r, 0, QString::number(r + 1)).asItWas());
     EXPECT_DOUBLE_EQ(model.TotalsCol(0), 55);
-    EXPECT_TRUE(model.SetRowCol(3, 0, false, true));
+    EXPECT_TRUE(model.SetRowCol(3, 0, false, true).asItWas());
     press(46);
     EXPECT_EQ(model.CellText(3, 0), QString());
     EXPECT_DOUBLE_EQ(model.TotalsCol(0), 51);
@@ -265,7 +265,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
         {"vetoed after", false, true, "False", true, false},
     };
     editSettings.AllowEdit = true;
-    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true));
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true).asItWas());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         model.storeCheck(0, 1, false);
@@ -283,7 +283,7 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
 }
 
 TEST_F(KeyFixture, SpaceReportsButtonCellsAndTogglesRowCheckBoxes) {
-    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 2, false, true));
+    EXPECT_TRUE(model.SetRowCol(model.currentRow(), 2, false, true).asItWas());
     press(32);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
     keys.RowCheckBoxes = true;
@@ -314,12 +314,12 @@ TEST_P(KeyActingOnItsOwn, OpensNoTypedEdit) {
     keys.EditTrigger = lgAnyKey;
     keys.RowCheckBoxes = k.rowCheckBoxes;
     model.setSetting(&GridSettings::MultiSelect, k.multiSelect);
-    EXPECT_TRUE(model.SetRowCol(0, k.colPos, false, true));
+    EXPECT_TRUE(model.SetRowCol(0, k.colPos, false, true).asItWas());
     press(k.key, k.shift);
     type(QChar(char16_t(k.character)));
     EXPECT_FALSE(editor.EditPending());
     int code = k.key;
-    EXPECT_TRUE(handler.KeyUp(code, k.shift));
+    EXPECT_TRUE(handler.KeyUp(code, k.shift).asItWas());
     press(40);  // a move commits any open edit
     EXPECT_EQ(model.CellText(0, 0), QStringLiteral("row0"));
     EXPECT_EQ(model.CellText(0, 2), QStringLiteral("go"));
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyActingOnItsOwn, ::testing::ValuesIn(kActingKey
 TEST_F(KeyFixture, TypeAheadJoinsKeysWithinTheMinimumPause) {
     testsupport::SteppedClock clock;
     for (int r = 0; r < 10; ++r)
-        EXPECT_TRUE(model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x"));
+        EXPECT_TRUE(model.LetCellText(r, 0, r == 4 ? "beta" : r == 6 ? "bravo" : "x").asItWas());
     model.setSetting(&GridSettings::SearchColumn, 0);
     clock.advance(2000);
     type('b');

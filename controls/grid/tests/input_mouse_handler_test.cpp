@@ -13,65 +13,65 @@ namespace {
 struct MouseRecorder : MouseEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
-    bool MouseDown(int&, int&, float&, float&) override {
+    ax::AfterHost MouseDown(int&, int&, float&, float&) override {
         raised << QStringLiteral("MouseDown");
-        return true;
+        return {};
     }
-    bool MouseMove(int&, int&, float&, float&) override { return true; }
-    bool MouseUp(int&, int&, float&, float&) override {
+    ax::AfterHost MouseMove(int&, int&, float&, float&) override { return {}; }
+    ax::AfterHost MouseUp(int&, int&, float&, float&) override {
         raised << QStringLiteral("MouseUp");
-        return true;
+        return {};
     }
-    bool Click() override {
+    ax::AfterHost Click() override {
         raised << QStringLiteral("Click");
-        return true;
+        return {};
     }
-    bool DblClick() override {
+    ax::AfterHost DblClick() override {
         raised << QStringLiteral("DblClick");
-        return true;
+        return {};
     }
-    bool CellClick(int32_t r, int32_t c, int&) override {
+    ax::AfterHost CellClick(int32_t r, int32_t c, int&) override {
         raised << QStringLiteral("CellClick %1 %2").arg(r).arg(c);
-        return true;
+        return {};
     }
-    bool CellButtonClick(int32_t r, int32_t c) override {
+    ax::AfterHost CellButtonClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellButtonClick %1 %2").arg(r).arg(c);
-        return true;
+        return {};
     }
-    bool CellImageClick(int32_t r, int32_t c) override {
+    ax::AfterHost CellImageClick(int32_t r, int32_t c) override {
         raised << QStringLiteral("CellImageClick %1 %2").arg(r).arg(c);
-        return true;
+        return {};
     }
-    bool CellHandClick(int32_t, int32_t, int&) override {
+    ax::AfterHost CellHandClick(int32_t, int32_t, int&) override {
         raised << QStringLiteral("CellHandClick");
-        return true;
+        return {};
     }
-    bool ColumnClick(int32_t c) override {
+    ax::AfterHost ColumnClick(int32_t c) override {
         raised << QStringLiteral("ColumnClick %1").arg(c);
-        return true;
+        return {};
     }
-    bool ColumnSizeChanged(int32_t c, int32_t) override {
+    ax::AfterHost ColumnSizeChanged(int32_t c, int32_t) override {
         raised << QStringLiteral("ColumnSizeChanged %1").arg(c);
-        return true;
+        return {};
     }
-    bool ColumnOrderChanged(int32_t to, int32_t from) override {
+    ax::AfterHost ColumnOrderChanged(int32_t to, int32_t from) override {
         raised << QStringLiteral("ColumnOrderChanged %1 %2").arg(to).arg(from);
-        return true;
+        return {};
     }
-    bool RowChecked(int32_t r) override {
+    ax::AfterHost RowChecked(int32_t r) override {
         raised << QStringLiteral("RowChecked %1").arg(r);
-        return true;
+        return {};
     }
-    bool BeforeEdit(int32_t, int32_t, bool& c) override {
+    ax::AfterHost BeforeEdit(int32_t, int32_t, bool& c) override {
         raised << QStringLiteral("BeforeEdit");
         c = cancel;
-        return true;
+        return {};
     }
-    bool AfterEdit(int32_t, int32_t, QString& v, bool&) override {
+    ax::AfterHost AfterEdit(int32_t, int32_t, QString& v, bool&) override {
         raised << QStringLiteral("AfterEdit ") + v;
-        return true;
+        return {};
     }
-    bool EditKeyPress(int32_t, int32_t&) override { return true; }
+    ax::AfterHost EditKeyPress(int32_t, int32_t&) override { return {}; }
 };
 
 // Columns name, Boolean, button of 100 pixels; rows of 20 under a 20-pixel header.
@@ -102,7 +102,7 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
         sizeColumns(100);
         sizeRows(20);
         model.placeColumn(1, 100);
-        EXPECT_TRUE(model.LetColAlignment(1, lgAlignLeftCenter));
+        EXPECT_TRUE(model.LetColAlignment(1, lgAlignLeftCenter).asItWas());
         geometry.HeaderBottom = 20;
         geometry.CheckBoxSize = 12;
         geometry.InnerHeight = 200;
@@ -110,9 +110,9 @@ struct MouseFixture : ::testing::Test, testing::GridFixture {
     // The pointer arrives, then presses and releases the left button; rows are 20 pixels
     // from y = 20.
     void click(float x, float y, int shift = 0) {
-        EXPECT_TRUE(mouse.MouseMove(0, shift, x, y));
-        EXPECT_TRUE(mouse.MouseDown(1, shift, x, y));
-        EXPECT_TRUE(mouse.MouseUp(1, shift, x, y));
+        EXPECT_TRUE(mouse.MouseMove(0, shift, x, y).asItWas());
+        EXPECT_TRUE(mouse.MouseDown(1, shift, x, y).asItWas());
+        EXPECT_TRUE(mouse.MouseUp(1, shift, x, y).asItWas());
     }
     QList<int32_t> selected() const {
         QList<int32_t> rows;
@@ -146,7 +146,7 @@ TEST_F(MouseFixture, LockedRowsRaiseNoPressAndClearTheSelectionOnRelease) {
     click(50, 30);
     click(50, 110);
     rec.raised.clear();
-    EXPECT_TRUE(model.LetRowLocked(2, true));
+    EXPECT_TRUE(model.LetRowLocked(2, true).asItWas());
     click(50, 70);
     EXPECT_EQ(rec.raised, QStringList{QStringLiteral("ColumnClick 0")});
     EXPECT_EQ(selected(), QList<int32_t>{model.currentRow()});  // only the current row stays
@@ -181,8 +181,8 @@ TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
     EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnClick 0")));
     rec.raised.clear();
-    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10));
-    EXPECT_TRUE(mouse.MouseUp(1, 0, 150, 10));
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10).asItWas());
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 150, 10).asItWas());
     EXPECT_EQ(rec.raised.filter(QStringLiteral("ColumnClick")),
               QStringList{QStringLiteral("ColumnClick 1")});
     EXPECT_EQ(events.count(QStringLiteral("SortComplete")), 1);  // no second sort
@@ -191,28 +191,28 @@ TEST_F(MouseFixture, HeaderReleaseSortsOnlyOverThePressedHeader) {
 TEST_F(MouseFixture, ButtonCellsReportEveryRelease) {
     click(250, 30);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellButtonClick 0 2")));
-    EXPECT_TRUE(mouse.Click());
+    EXPECT_TRUE(mouse.Click().asItWas());
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("CellClick 0 2")));
 }
 
 TEST_F(MouseFixture, DividerDragSizesTheColumnBeyondFourPixels) {
     mouseSettings.AllowColumnResizing = true;
-    EXPECT_TRUE(mouse.MouseMove(0, 0, 101, 10));
+    EXPECT_TRUE(mouse.MouseMove(0, 0, 101, 10).asItWas());
     EXPECT_EQ(pointer, 9);
     EXPECT_EQ(mouse.ResizeCol, 0);
-    EXPECT_TRUE(mouse.MouseDown(1, 0, 101, 10));
-    EXPECT_TRUE(mouse.MouseMove(1, 0, 131, 10));
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 101, 10).asItWas());
+    EXPECT_TRUE(mouse.MouseMove(1, 0, 131, 10).asItWas());
     EXPECT_EQ(model.column(0).WidthPixels, 130);
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnSizeChanged 0")));
-    EXPECT_TRUE(mouse.MouseUp(1, 0, 131, 10));
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 131, 10).asItWas());
     EXPECT_EQ(mouse.ResizeCol, -1);
 }
 
 TEST_F(MouseFixture, HeaderSwapExchangesExactlyTwoColumns) {
     mouseSettings.AllowColumnSwap = true;
-    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10));
-    EXPECT_TRUE(mouse.MouseMove(1, 0, 250, 10));
-    EXPECT_TRUE(mouse.MouseUp(1, 0, 250, 10));
+    EXPECT_TRUE(mouse.MouseDown(1, 0, 50, 10).asItWas());
+    EXPECT_TRUE(mouse.MouseMove(1, 0, 250, 10).asItWas());
+    EXPECT_TRUE(mouse.MouseUp(1, 0, 250, 10).asItWas());
     EXPECT_EQ(model.columnOrder(), (std::vector<int32_t>{2, 1, 0}));
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnOrderChanged 2 0")));
 }

@@ -28,7 +28,7 @@ struct NavFixture : GridFixture {
         geo.InnerHeight = 110;
         geo.InnerWidth = 300;
     }
-    void hideRow(int r) { EXPECT_TRUE(model.LetRowVisible(r, false)); }
+    void hideRow(int r) { EXPECT_TRUE(model.LetRowVisible(r, false).asItWas()); }
     void lockRow(int r) { model.setRowFlag(r, rowflag::Locked, true); }
 };
 
@@ -75,19 +75,19 @@ TEST(InputNavigationTest, FindUnlockedRowStopsAtTheEnds) {
     f.lockRow(0);
     f.lockRow(1);
     f.lockRow(2);
-    EXPECT_TRUE(f.model.SetRowCol(3, -1, false, true));
+    EXPECT_TRUE(f.model.SetRowCol(3, -1, false, true).asItWas());
     EXPECT_EQ(FindUnlockedRow(f.model, true), 0);  // locked too: the move is refused later
     f.lockRow(9);
-    EXPECT_TRUE(f.model.SetRowCol(8, -1, false, true));
+    EXPECT_TRUE(f.model.SetRowCol(8, -1, false, true).asItWas());
     EXPECT_EQ(FindUnlockedRow(f.model, false), 9);
-    EXPECT_TRUE(f.model.SetRowCol(5, -1, false, true));
+    EXPECT_TRUE(f.model.SetRowCol(5, -1, false, true).asItWas());
     f.lockRow(6);
     EXPECT_EQ(FindUnlockedRow(f.model, false), 7);
 }
 
 TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     NavFixture f;
-    EXPECT_TRUE(f.model.LetColVisible(1, false));
+    EXPECT_TRUE(f.model.LetColVisible(1, false).asItWas());
     EXPECT_EQ(NextCol(f.model, 0, false), 2);
     EXPECT_EQ(NextCol(f.model, 2, false), 0);
     EXPECT_EQ(PrevCol(f.model, 2, false), 0);
@@ -95,8 +95,8 @@ TEST(InputNavigationTest, ColumnStepsSkipHiddenAndLockedColumnsAndWrap) {
     EXPECT_EQ(NextCol(f.model, 0, true), 0);
     EXPECT_EQ(PrevCol(f.model, 0, true), 2);
     // Nothing good: the start position itself.
-    EXPECT_TRUE(f.model.LetColLocked(0, true));
-    EXPECT_TRUE(f.model.LetColLocked(2, true));
+    EXPECT_TRUE(f.model.LetColLocked(0, true).asItWas());
+    EXPECT_TRUE(f.model.LetColLocked(2, true).asItWas());
     EXPECT_EQ(NextCol(f.model, 0, false), 1);
 }
 
@@ -107,10 +107,10 @@ TEST(InputNavigationTest, ColFromXAllowsFourPixelsOfSlack) {
     EXPECT_EQ(ColFromX(f.model, f.geo, 105), 1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 0), -1);
     EXPECT_EQ(ColFromX(f.model, f.geo, 305), -1);
-    EXPECT_TRUE(f.model.LetColVisible(1, false));
+    EXPECT_TRUE(f.model.LetColVisible(1, false).asItWas());
     EXPECT_EQ(ColFromX(f.model, f.geo, 150), 2);
     f.geo.HScroll = 1;  // position 1 scrolled away (no frozen columns)
-    EXPECT_TRUE(f.model.LetColVisible(1, true));
+    EXPECT_TRUE(f.model.LetColVisible(1, true).asItWas());
     EXPECT_EQ(ColFromX(f.model, f.geo, 50), 1);  // position 0 is scrolled away
     NavFixture empty(0, 0);
     EXPECT_EQ(ColFromX(empty.model, empty.geo, 50), 0);
@@ -201,7 +201,7 @@ TEST(InputNavigationTest, CellPartRectPlacesThePartByAlignment) {
         f.geo.RowNumberWidth = 10;
         f.geo.CheckBoxSize = 12;
         f.model.placeColumn(1, 100);
-        EXPECT_TRUE(f.model.LetColAlignment(1, c.alignment));
+        EXPECT_TRUE(f.model.LetColAlignment(1, c.alignment).asItWas());
         gdi::RECT r;
         CellPartRect(f.model, f.geo, 0, 1, 50, r, cpCheckBox);
         EXPECT_EQ(r.left, c.expected.left) << c.alignment;

@@ -30,7 +30,7 @@ struct ScrollIntoView : ::testing::Test, testing::RunningGridHost {
             rows << QStringLiteral("r%1\tb\tc\td\te\tf\tg\th").arg(r);
         addRows(rows);
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         grid->setFocus();
         testsupport::processPending();
     }

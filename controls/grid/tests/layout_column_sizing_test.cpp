@@ -23,17 +23,17 @@ using testing::GridFixture;
 void widths(GridModel& m, std::initializer_list<float> values) {
     int32_t i = 0;
     for (float v : values)
-        EXPECT_TRUE(m.LetColWidth(i++, v));
+        EXPECT_TRUE(m.LetColWidth(i++, v).asItWas());
 }
 
 TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
     widths(f.model, {1000, 3000, 500});
-    EXPECT_TRUE(f.model.LetColVisible(2, false));
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetColVisible(2, false).asItWas());
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     int32_t rowNumbers = 0;
-    EXPECT_TRUE(ColForceFit(f.model, true, rowNumbers, [] { return 6000; }));
+    EXPECT_TRUE(ColForceFit(f.model, true, rowNumbers, [] { return 6000; }).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1500);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 4500);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 750);
@@ -43,13 +43,15 @@ TEST(ColForceFit, VisibleColumnsFillTheWidthAndHiddenOnesScaleAlong) {
 
 TEST(ColForceFit, RestoresDrawingOnEveryPath) {
     GridFixture f;
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     int32_t rowNumbers = 0;
-    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));  // no columns
+    EXPECT_TRUE(
+        ColForceFit(f.model, false, rowNumbers, [] { return 6000; }).asItWas());  // no columns
     EXPECT_TRUE(f.model.drawEnabled());
     f.fill({{"a", lgString}}, {});
-    EXPECT_TRUE(
-        ColForceFit(f.model, false, rowNumbers, []() -> int32_t { rt::raise(rt::err::Overflow); }));
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, []() -> int32_t {
+                    rt::raise(rt::err::Overflow);
+                }).asItWas());
     EXPECT_TRUE(f.model.drawEnabled());
 }
 
@@ -59,9 +61,9 @@ TEST(ColForceFit, AWidthPastALongChangesNoWidth) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}, {"c", lgString}}, {});
     widths(f.model, {1000, 3e9f, 500});
-    EXPECT_TRUE(f.model.LetRedraw(true));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     int32_t rowNumbers = 0;
-    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 3e9f);
     EXPECT_FLOAT_EQ(f.model.ColWidth(2), 500);
@@ -75,9 +77,9 @@ TEST(ColForceFit, AHiddenColumnScaledPastALongChangesNoWidth) {
     GridFixture f;
     f.fill({{"a", lgString}, {"b", lgString}}, {});
     widths(f.model, {15, 1e9f});
-    EXPECT_TRUE(f.model.LetColVisible(1, false));
+    EXPECT_TRUE(f.model.LetColVisible(1, false).asItWas());
     int32_t rowNumbers = 0;
-    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }));
+    EXPECT_TRUE(ColForceFit(f.model, false, rowNumbers, [] { return 6000; }).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 15);
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 1e9f);
 }
@@ -97,7 +99,7 @@ class AutoSizeTest : public ::testing::Test {
 
 TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
     f.fill({{"Id", lgString}}, {"short", "a rather longer text"});
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15) * 15));
 }
 
@@ -105,21 +107,21 @@ TEST_F(AutoSizeTest, WidestTextPlusOnePixelInTwips) {
 // columns' do not.
 TEST_F(AutoSizeTest, TheFirstColumnMakesRoomForWhatSitsBeforeItsTexts) {
     f.fill({{"Id", lgString}, {"Name", lgString}}, {"a rather longer text"});
-    EXPECT_TRUE(f.model.LetCellText(0, 1, QStringLiteral("a rather longer text")));
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false, 15}));
-    EXPECT_TRUE(AutoSizeColumns(f.model, 1, 1, {dc, font, 0, false, 15}));
+    EXPECT_TRUE(f.model.LetCellText(0, 1, QStringLiteral("a rather longer text")).asItWas());
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false, 15}).asItWas());
+    EXPECT_TRUE(AutoSizeColumns(f.model, 1, 1, {dc, font, 0, false, 15}).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((textWidth("a rather longer text") + 15 + 15) * 15));
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), float((textWidth("a rather longer text") + 15) * 15));
 }
 
 TEST_F(AutoSizeTest, HeadingCountsWhenWiderAndVeryWideTextsGetThreeHundred) {
     f.fill({{"A much wider heading than any cell", lgString}}, {"x"});
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0),
                     float((textWidth("A much wider heading than any cell") + 15) * 15));
 
-    EXPECT_TRUE(f.model.LetCellText(0, 0, QString(200, QLatin1Char('W'))));
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}));
+    EXPECT_TRUE(f.model.LetCellText(0, 0, QString(200, QLatin1Char('W'))).asItWas());
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), float((300 + 15) * 15));
 }
 
@@ -141,17 +143,20 @@ TEST_F(AutoSizeTest, EachCellIsMeasuredInItsOwnFont) {
     courier.faceName = QStringLiteral("Courier New");
     const Case cases[] = {
         {"plain", [](GridModel&) {}, plain},
-        {"bold", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontBold(1, 0, true)); }, bold},
-        {"italic", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontItalic(1, 0, true)); }, italic},
+        {"bold", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontBold(1, 0, true).asItWas()); }, bold},
+        {"italic", [](GridModel& m) { EXPECT_TRUE(m.LetCellFontItalic(1, 0, true).asItWas()); },
+         italic},
         {"face",
-         [](GridModel& m) { EXPECT_TRUE(m.LetCellFontName(1, 0, QStringLiteral("Courier New"))); },
+         [](GridModel& m) {
+             EXPECT_TRUE(m.LetCellFontName(1, 0, QStringLiteral("Courier New")).asItWas());
+         },
          courier},
     };
     for (const Case& c : cases) {
         GridFixture g;
         g.fill({{"A", lgString}}, {"x", text, "y"});
         c.style(g.model);
-        EXPECT_TRUE(AutoSizeColumns(g.model, 0, 0, {dc, font, 0, false}));
+        EXPECT_TRUE(AutoSizeColumns(g.model, 0, 0, {dc, font, 0, false}).asItWas());
         dc.SelectObject(c.measuredIn);
         const int32_t expected = gdi::GetTextExtentPoint32(dc, text).cx;
         EXPECT_FLOAT_EQ(g.model.ColWidth(0), float((expected + 15) * 15)) << c.name;
@@ -215,23 +220,24 @@ TEST_F(AutoSizeTest, ColumnsSizedTogetherEachFitTheirWidestText) {
         }
         for (int i = 0; i < int(std::size(columns)); ++i)
             if (columns[i].boldRow >= 0) {
-                EXPECT_TRUE(g.model.LetCellFontBold(oddRow(columns[i].boldRow), i, true));
+                EXPECT_TRUE(g.model.LetCellFontBold(oddRow(columns[i].boldRow), i, true).asItWas());
             }
         const QString otherFace = QStringLiteral("Courier New");
         for (int i = 0; i < int(std::size(columns)); ++i)
             if (columns[i].faceRow >= 0) {
-                EXPECT_TRUE(g.model.LetCellFontName(oddRow(columns[i].faceRow), i, otherFace));
+                EXPECT_TRUE(
+                    g.model.LetCellFontName(oddRow(columns[i].faceRow), i, otherFace).asItWas());
             }
 
-        EXPECT_TRUE(AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}));
+        EXPECT_TRUE(AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}).asItWas());
         std::vector<float> sized;
         sized.reserve(std::size(columns));
         for (int i = 0; i < int(std::size(columns)); ++i)
             sized.push_back(g.model.ColWidth(i));
         // Asked for what it read, it sizes the same and reports each column's texts.
         std::vector<ColumnTextWidths> measured;
-        EXPECT_TRUE(
-            AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}, &measured));
+        EXPECT_TRUE(AutoSizeColumns(g.model, 0, g.model.lastCol(), {dc, font, 0, false}, &measured)
+                        .asItWas());
         ASSERT_EQ(measured.size(), std::size(columns));
 
         gdi::Font bold = font;
@@ -263,7 +269,7 @@ TEST_F(AutoSizeTest, WithoutRowsWidthsStay) {
     f.fill({{"Id", lgString}}, {});
     widths(f.model, {1234});
     std::vector<ColumnTextWidths> measured(3, {7, 7});
-    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}, &measured));
+    EXPECT_TRUE(AutoSizeColumns(f.model, 0, 0, {dc, font, 0, false}, &measured).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1234);
     ASSERT_EQ(measured.size(), 1u);  // nothing read
     EXPECT_EQ(measured[0].widest, 0);
@@ -275,9 +281,9 @@ class LayoutStoreTest : public ::testing::Test {
     QTemporaryDir dir;
     GridFixture f;
     int orderChanges = 0;
-    std::function<bool()> changed = [this] {
+    std::function<ax::AfterHost()> changed = [this] {
         ++orderChanges;
-        return true;
+        return ax::AfterHost::AsItWas;
     };
 
     void SetUp() override {
@@ -295,8 +301,8 @@ TEST_F(LayoutStoreTest, WidthsAndOrderRoundTrip) {
 
     widths(f.model, {1, 1, 1});
     ASSERT_TRUE(f.model.setColumnOrder({0, 1, 2}));
-    EXPECT_TRUE(ColWidthsLoad(f.model, "Assets"));
-    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
+    EXPECT_TRUE(ColWidthsLoad(f.model, "Assets").asItWas());
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed).asItWas());
     EXPECT_FLOAT_EQ(f.model.ColWidth(1), 2000.5f);
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(orderChanges, 1);
@@ -322,7 +328,7 @@ TEST_F(LayoutStoreTest, StoredWidthsNoScreenCouldShowAreIgnored) {
         QSettings store(layoutStorePath(), QSettings::IniFormat);
         store.setValue(QStringLiteral("Assets/W1"), QString::fromLatin1(c.stored));
         store.sync();
-        EXPECT_TRUE(ColWidthsLoad(f.model, "Assets"));
+        EXPECT_TRUE(ColWidthsLoad(f.model, "Assets").asItWas());
         EXPECT_FLOAT_EQ(f.model.ColWidth(0), 1000);
         EXPECT_FLOAT_EQ(f.model.ColWidth(1), c.width);
         EXPECT_EQ(f.model.column(1).WidthPixels, std::lround(c.width / 15));
@@ -335,16 +341,16 @@ TEST_F(LayoutStoreTest, ACorruptedOrIncompleteOrderIsIgnored) {
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("0"));  // column 0 twice
     store.sync();
     ASSERT_TRUE(f.model.setColumnOrder({1, 2, 0}));
-    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed).asItWas());
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     store.setValue(QStringLiteral("Assets/1"), QStringLiteral("7"));
     store.sync();
-    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed).asItWas());
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(orderChanges, 0);
 
     f.model.AddColumn({});  // saved for three columns, now four
-    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed));
+    EXPECT_TRUE(ColOrderLoad(f.model, "Assets", changed).asItWas());
     EXPECT_EQ(orderChanges, 0);
 }
 
@@ -365,7 +371,7 @@ TEST_F(LayoutStoreTest, OrderMembersNeedColumns) {
 
 TEST_F(LayoutStoreTest, RestoreGoesBackToCreationOrder) {
     ASSERT_TRUE(f.model.setColumnOrder({2, 1, 0}));
-    EXPECT_TRUE(ColOrderRestore(f.model, 0, changed));
+    EXPECT_TRUE(ColOrderRestore(f.model, 0, changed).asItWas());
     EXPECT_EQ(f.model.columnOrder(), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(orderChanges, 1);
 }

@@ -31,16 +31,16 @@ struct WrappedList : testing::RunningGridHost {
         grid->setRedraw(false);
         if (measureAtOnce) {
             for (int32_t r = 0; r < kLazyRows; ++r) {
-                EXPECT_TRUE(grid->model().LetRowHeight(r, -1));
+                EXPECT_TRUE(grid->model().LetRowHeight(r, -1).asItWas());
                 if (grid->model().RowHeight(r) < kLeastHeight) {
-                    EXPECT_TRUE(grid->model().LetRowHeight(r, kLeastHeight));
+                    EXPECT_TRUE(grid->model().LetRowHeight(r, kLeastHeight).asItWas());
                 }
             }
         } else {
-            EXPECT_TRUE(grid->model().LetRowHeightsAutomatic(kLeastHeight));
+            EXPECT_TRUE(grid->model().LetRowHeightsAutomatic(kLeastHeight).asItWas());
         }
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         testsupport::processPending();
     }
     int32_t top() const { return grid->scrollBars().SBGetValue(1); }

@@ -57,11 +57,11 @@ class RefilledGrid : public ::testing::TestWithParam<Reload>, public testing::Ru
     }
 
     void reload(int rows) {
-        EXPECT_TRUE(grid->model().Clear());
+        EXPECT_TRUE(grid->model().Clear().asItWas());
         for (int r = 0; r < rows; ++r)
             grid->model().AddRow(RowSpec{QStringLiteral("item %1\t%2").arg(r).arg(r * 10)});
         grid->setRedraw(false);
-        grid->ColWidthAutoSize(-1);
+        EXPECT_TRUE(grid->ColWidthAutoSize(-1).asItWas());
         grid->setRedraw(true);
     }
 

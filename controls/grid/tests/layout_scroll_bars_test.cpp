@@ -57,7 +57,7 @@ TEST_F(ScrollBarsTest, RowsThatFitHideTheVerticalBarAndGoBackToTheTop) {
     bars.SBSetValue(1, 3);
     EXPECT_EQ(bars.SBGetValue(1), 3);
     for (int i = 19; i >= 4; --i)
-        EXPECT_TRUE(f.model.LetRowVisible(i, false));
+        EXPECT_TRUE(f.model.LetRowVisible(i, false).asItWas());
     bars.SetScrollBars(layout());
     EXPECT_FALSE(bars.SBGetVisible(1));
     bars.SBSetVisible(1, true);
@@ -137,7 +137,7 @@ TEST_F(ScrollBarsTest, AutoScrollStepsOnATimerAndEndsAtTheBottom) {
     rows(30);
     bars.visibleRowCount = [] { return 8; };
     bars.SetScrollBars(layout());
-    EXPECT_TRUE(bars.AutoScroll(2));
+    EXPECT_TRUE(bars.AutoScroll(2).asItWas());
     EXPECT_EQ(bars.SBGetValue(1), 1);  // the first step at once
     clock.advance(25 * 5);
     EXPECT_EQ(bars.SBGetValue(1), 6);
@@ -171,8 +171,8 @@ TEST_F(ScrollBarsTest, MultiSelectAutoScrollLeavesTheCurrentRowWhereTheStepStart
         scroll.visibleRowCount = [] { return 8; };
         scroll.SetScrollBars(layout());
         scroll.SBSetValue(1, c.top);
-        EXPECT_TRUE(grid.model.SetRowCol(20, -1, false, true));
-        EXPECT_TRUE(scroll.AutoScroll(c.direction));  // the first step at once
+        EXPECT_TRUE(grid.model.SetRowCol(20, -1, false, true).asItWas());
+        EXPECT_TRUE(scroll.AutoScroll(c.direction).asItWas());  // the first step at once
         scroll.StopAutoScroll();
         EXPECT_EQ(scroll.SBGetValue(1), c.wantTop);
         EXPECT_EQ(grid.model.currentRow(), c.top);
@@ -187,7 +187,7 @@ TEST_F(ScrollBarsTest, AutoScrollUpAtTheTopEndsAtOnce) {
     rows(30);
     bars.SetScrollBars(layout());
     f.events.raised.clear();
-    EXPECT_TRUE(bars.AutoScroll(1));
+    EXPECT_TRUE(bars.AutoScroll(1).asItWas());
     EXPECT_EQ(bars.AutoScrolled(), 0);
     EXPECT_TRUE(f.events.raised.isEmpty());
 }

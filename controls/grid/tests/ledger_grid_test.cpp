@@ -40,13 +40,13 @@ TEST_F(LedgerGridTest, AnAutomaticRowHoldsEveryLineOfItsWrappedText) {
     grid.invoke(dispid::AddItem, {text});
     grid.setProperty(dispid::AllowWordWrap, true);
     grid.Font()->setSize(20);
-    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true));
+    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true).asItWas());
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
     dc.SelectObject(grid.Font()->toGdiFont());
     for (int width = 60; width < 400; ++width) {
         grid.model().resizeColumn(0, width, std::nullopt);
-        EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
+        EXPECT_TRUE(grid.model().LetRowHeight(0, -1).asItWas());
         gdi::RECT drawn{0, 0, width - 6, 0};
         gdi::DrawText(dc, text, drawn, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
         EXPECT_GE(grid.model().rowAt(0).Height,
@@ -64,11 +64,11 @@ TEST_F(LedgerGridTest, AWordTheEllipsisCutsKeepsItsRowOneLineHigh) {
     grid.setProperty(dispid::AllowWordWrap, true);
     grid.setProperty(dispid::DisplayEllipsis, true);
     grid.Font()->setSize(20);
-    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true));
+    EXPECT_TRUE(grid.model().LetColumnCellsWordWrap(0, true).asItWas());
     grid.model().resizeColumn(0, 100, std::nullopt);
     grid.Refresh();
-    EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
-    EXPECT_TRUE(grid.model().LetRowHeight(1, -1));
+    EXPECT_TRUE(grid.model().LetRowHeight(0, -1).asItWas());
+    EXPECT_TRUE(grid.model().LetRowHeight(1, -1).asItWas());
     EXPECT_EQ(grid.model().rowAt(0).Height, grid.model().rowAt(1).Height);
 }
 
@@ -147,15 +147,15 @@ TEST_F(LedgerGridTest, RedrawAndSettingsTellTheContainer) {
 TEST_F(LedgerGridTest, SizingMeasuresInTheFontAsItStands) {
     fill();
     grid.setProperty(dispid::AllowWordWrap, true);
-    EXPECT_TRUE(grid.model().LetRedraw(false));
+    EXPECT_TRUE(grid.model().LetRedraw(false).asItWas());
     grid.Font()->setSize(20);
     QImage scratch(1, 1, QImage::Format_ARGB32);
     gdi::DC dc(scratch);
     dc.SelectObject(grid.Font()->toGdiFont());
     const int32_t washer = gdi::GetTextExtentPoint32(dc, QStringLiteral("washer")).cx;
-    grid.ColWidthAutoSize(0);
+    EXPECT_TRUE(grid.ColWidthAutoSize(0).asItWas());
     EXPECT_FLOAT_EQ(grid.model().ColWidth(0), float((washer + 15) * 15));
-    EXPECT_TRUE(grid.model().LetRowHeight(0, -1));
+    EXPECT_TRUE(grid.model().LetRowHeight(0, -1).asItWas());
     EXPECT_GE(grid.model().RowHeight(0), float(gdi::GetTextMetrics(dc).tmHeight));  // pixels
 }
 

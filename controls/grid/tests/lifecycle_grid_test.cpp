@@ -58,7 +58,7 @@ TEST(GridResize, ARunningGridScrollsToItsCurrentRowOrTheTop) {
         for (int r = 0; r < 40; ++r)
             h.addRows({QStringLiteral("item %1").arg(r)});
         h.grid->setRedraw(true);
-        EXPECT_TRUE(h.grid->model().RowColSet(c.currentRow, c.currentRow < 0 ? -1 : 0));
+        EXPECT_TRUE(h.grid->model().RowColSet(c.currentRow, c.currentRow < 0 ? -1 : 0).asItWas());
         h.grid->SBSetValue(1, c.scrolledTo);
         const int32_t before = h.grid->SBGetValue(1);
         h.grid->resize(380, 200);
@@ -74,7 +74,7 @@ struct EndingGrid : ::testing::Test, testing::RunningGridHost {
         for (int r = 0; r < 40; ++r)
             addRows({QStringLiteral("item %1").arg(r)});
         grid->setRedraw(true);
-        EXPECT_TRUE(grid->model().RowColSet(0, 0));
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
         watched = grid;
     }
 };

@@ -158,13 +158,15 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
     grid->look().ImageList = images;
     grid->CalcMetrics();
     GridModel& m = grid->model();
-    EXPECT_TRUE(m.LetCellImage(1, 2, 1));
+    EXPECT_TRUE(m.LetCellImage(1, 2, 1).asItWas());
     m.setSetting(&GridSettings::AllowWordWrap, true);
     grid->setProperty(QStringLiteral("ExpandRowImage"), 1);
-    EXPECT_TRUE(m.LetCellText(
-        3, 0, QStringLiteral("a long text that wraps over several lines in its column")));
-    EXPECT_TRUE(m.LetCellWordWrap(3, 0, true));
-    EXPECT_TRUE(grid->DrawGrid(true, false));
+    EXPECT_TRUE(
+        m.LetCellText(3, 0,
+                      QStringLiteral("a long text that wraps over several lines in its column"))
+            .asItWas());
+    EXPECT_TRUE(m.LetCellWordWrap(3, 0, true).asItWas());
+    EXPECT_TRUE(grid->DrawGrid(true, false).asItWas());
     QStringList clicks;
     QObject::connect(grid, &LedgerGrid::CellImageClick, [&](int32_t r, int32_t c) {
         clicks << QStringLiteral("%1 %2").arg(r).arg(c);
@@ -181,7 +183,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
 
     // One text line high (without a minimum row height, the default row height).
     const int32_t oneLine = m.defaultRowHeight();
-    EXPECT_TRUE(m.LetRowHeight(3, float(oneLine)));
+    EXPECT_TRUE(m.LetRowHeight(3, float(oneLine)).asItWas());
     testsupport::mouseClick(grid, imagePoint(3, 0));
     EXPECT_GT(m.rowAt(3).Height, oneLine);  // fitted to the whole text
     testsupport::mouseClick(grid, imagePoint(3, 0));
@@ -192,7 +194,7 @@ TEST_F(GestureGrid, CellImagesReportClicksAndAWrappedCellsImageTogglesItsRow) {
 TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     GridModel& m = grid->model();
     ASSERT_TRUE(m.setColumnOrder({2, 0, 1}));  // Code, Name, Amount
-    EXPECT_TRUE(grid->DrawGrid(true, false));
+    EXPECT_TRUE(grid->DrawGrid(true, false).asItWas());
     grid->setCol(0);
     EXPECT_EQ(m.currentColPos(), 1);
     EXPECT_EQ(grid->col(), 0);
@@ -213,7 +215,7 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
     grid->setProperty(QStringLiteral("AllowColumnDrag"), false);
     grid->setProperty(QStringLiteral("AllowColumnSort"), true);
     ASSERT_TRUE(m.setColumnOrder({1, 2, 0}));  // Amount, Code, Name
-    EXPECT_TRUE(grid->DrawGrid(true, false));
+    EXPECT_TRUE(grid->DrawGrid(true, false).asItWas());
     testsupport::mouseClick(grid, headerPoint(0));
     EXPECT_EQ(m.sortPrimaryCol(), 1);
     EXPECT_EQ(grid->col(), 1);
@@ -231,9 +233,9 @@ TEST_F(GestureGrid, OnReorderedColumnsMovesAndSortsKeepTheirColumns) {
 TEST_F(GestureGrid, GesturesGoOnFromWhatWasPressedAfterTheHostMovesRowsOrColumns) {
     GridModel& m = grid->model();
     grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
-    QMetaObject::Connection removing =
-        QObject::connect(grid, &LedgerGrid::MouseDown, grid,
-                         [&](int&, int&, float&, float&) { EXPECT_TRUE(m.RemoveRow(0)); });
+    QMetaObject::Connection removing = QObject::connect(
+        grid, &LedgerGrid::MouseDown, grid,
+        [&](int&, int&, float&, float&) { EXPECT_TRUE(m.RemoveRow(0).asItWas()); });
     testsupport::mousePress(grid, cellPoint(3, 0));  // "item 3", then shown at 2
     QObject::disconnect(removing);
     testsupport::mouseMove(grid, cellPoint(6, 0));

@@ -58,9 +58,9 @@ class PaintTest : public ::testing::Test {
             m.AddRow(RowSpec{item});
     }
     const QImage& paint(bool hideFocus = false) {
-        EXPECT_TRUE(m.LetRedraw(true));
+        EXPECT_TRUE(m.LetRedraw(true).asItWas());
         grid->CalcMetrics();
-        EXPECT_TRUE(grid->DrawGrid(true, hideFocus));
+        EXPECT_TRUE(grid->DrawGrid(true, hideFocus).asItWas());
         return grid->Image();
     }
     int rowTop(int p) const {
@@ -117,7 +117,8 @@ TEST_F(PaintTest, EvenRowsAlternateOverPaintedRowsOnly) {
     EXPECT_EQ(pixelAt(image, 150, rowMid(1)), RGB(224, 235, 237));
     EXPECT_EQ(pixelAt(image, 150, rowMid(2)), kWhite);
 
-    EXPECT_TRUE(m.LetRowVisible(1, false));  // hidden rows take no part in the alternation
+    EXPECT_TRUE(
+        m.LetRowVisible(1, false).asItWas());  // hidden rows take no part in the alternation
     const QImage& after = paint();
     EXPECT_EQ(pixelAt(after, 150, rowMid(1)), RGB(224, 235, 237));
 }
@@ -144,9 +145,9 @@ TEST_F(PaintTest, FrozenColumnsKeepTheirPlaceBehindADoubleLine) {
 TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
     columns({{100, lgNumeric}, {100, lgString}});
     rows({"1\t", "2\t", "6\t"});
-    EXPECT_TRUE(m.LetTotalsLineColAvg(0, true));
+    EXPECT_TRUE(m.LetTotalsLineColAvg(0, true).asItWas());
     EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("3"));
-    EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Mean")));
+    EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Mean")).asItWas());
     EXPECT_EQ(TotalsLineText(m, 0), QStringLiteral("Mean 3"));
 
     m.setSetting(&GridSettings::TotalsLineShow, true);
@@ -164,8 +165,8 @@ TEST_F(PaintTest, TotalsLineShowsTheAverageAndIsLeftOutWhenRowsDoNotFit) {
 TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
     columns({{100, lgString}, {100, lgString}});
     rows({"\t", "\t"});
-    EXPECT_TRUE(m.SetRowCol(1, m.currentColPos(), false, true));
-    EXPECT_TRUE(m.SetRowCol(m.currentRow(), 1, false, true));
+    EXPECT_TRUE(m.SetRowCol(1, m.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(m.SetRowCol(m.currentRow(), 1, false, true).asItWas());
     look.FocusRectMode = lgRow;
     look.FocusRectColor = RGB(255, 0, 0);
     const QRect leftEdge(0, rowMid(1), 6, 1);
@@ -198,9 +199,9 @@ TEST_F(PaintTest, FocusRectangleWeightsAndHiding) {
 TEST_F(PaintTest, BooleanCellsShowACheckBoxAndProgressCellsABar) {
     columns({{40, lgBoolean}, {102, lgProgressBar}});
     rows({"True\t", "False\t"});
-    EXPECT_TRUE(m.LetCellChecked(0, 0, true));
-    EXPECT_TRUE(m.LetCellChecked(1, 0, false));
-    EXPECT_TRUE(m.LetCellProgressValue(0, 1, 50));
+    EXPECT_TRUE(m.LetCellChecked(0, 0, true).asItWas());
+    EXPECT_TRUE(m.LetCellChecked(1, 0, false).asItWas());
+    EXPECT_TRUE(m.LetCellProgressValue(0, 1, 50).asItWas());
     const QImage& image = paint();
     const QRect box0(0, rowTop(0), 40, m.defaultRowHeight());
     const QRect box1(0, rowTop(1), 40, m.defaultRowHeight());
@@ -262,7 +263,7 @@ TEST_F(PaintTest, AbsurdLineWidthsAndOffsetsPaintWithinWhatAnIntHolds) {
         if (offset > 0) {
             EXPECT_GT(m.defaultRowHeight(), 2 * kLargestPixels);
         }
-        EXPECT_TRUE(m.LetRowHeightsAutomatic(0));
+        EXPECT_TRUE(m.LetRowHeightsAutomatic(0).asItWas());
         EXPECT_GE(m.RowHeight(0), 0);
         grid->ForceCellEdit(2, 0);
         EXPECT_EQ(grid->commitEdit(false), Commit::Stored);
@@ -310,19 +311,19 @@ class LooksPicture : public PaintTest {
         for (const char* item : items)
             m.AddRow(RowSpec{QString::fromLatin1(item)});
         for (int r = 0; r <= m.lastRow(); ++r) {
-            EXPECT_TRUE(m.LetCellChecked(r, 3, r % 2 == 0));
-            EXPECT_TRUE(m.LetCellProgressValue(r, 4, 15 + r * 20));
-            EXPECT_TRUE(m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20)));
+            EXPECT_TRUE(m.LetCellChecked(r, 3, r % 2 == 0).asItWas());
+            EXPECT_TRUE(m.LetCellProgressValue(r, 4, 15 + r * 20).asItWas());
+            EXPECT_TRUE(m.LetCellText(r, 4, QStringLiteral("%1%").arg(15 + r * 20)).asItWas());
         }
         m.setSetting(&GridSettings::Caption, QStringLiteral("Assets"));
         m.setSetting(&GridSettings::TotalsLineShow, true);
-        EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Total")));
+        EXPECT_TRUE(m.LetTotalsLineCaption(0, QStringLiteral("Total")).asItWas());
         look.ShowRowNumbers = true;
         look.BackColorEvenRowsEnabled = true;
         m.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
         select(2);
-        EXPECT_TRUE(m.SetRowCol(2, m.currentColPos(), false, true));
-        EXPECT_TRUE(m.SetRowCol(m.currentRow(), 0, false, true));
+        EXPECT_TRUE(m.SetRowCol(2, m.currentColPos(), false, true).asItWas());
+        EXPECT_TRUE(m.SetRowCol(m.currentRow(), 0, false, true).asItWas());
         look.FocusRectMode = lgRow;
     }
 };

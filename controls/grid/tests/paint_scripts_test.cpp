@@ -41,9 +41,9 @@ TEST(Scripts, CellsDrawEveryScriptAsALabelDoes) {
         column.Width = 250 * 15;
         m.AddColumn(column);
         m.AddRow(RowSpec{text});
-        ASSERT_TRUE(m.LetRedraw(true));
+        ASSERT_TRUE(m.LetRedraw(true).asItWas());
         grid->CalcMetrics();
-        ASSERT_TRUE(grid->DrawGrid(true, true));
+        ASSERT_TRUE(grid->DrawGrid(true, true).asItWas());
 
         const QImage& image = grid->Image();
         const double scale = image.devicePixelRatio();

@@ -6,6 +6,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QWindow>
+#include <functional>
 
 #include "hook_running_grid.h"
 #include "testsupport/events.h"
@@ -120,7 +121,7 @@ TEST(PlainHostedGridOfTen, DeleteSelectedKeepsTheUnselectedRowsWhateverTheHostSo
         h.grid->setProperty(QStringLiteral("MultiSelect"), lgMultiStandard);
         h.grid->setRedraw(true);
         for (int32_t r : {1, 2, 5, 6, 9})
-            EXPECT_TRUE(h.grid->model().LetRowSelected(r, true));
+            EXPECT_TRUE(h.grid->model().LetRowSelected(r, true).asItWas());
         testsupport::processPending();
         bool sorted = false;
         const auto sortOnce = [&] {
@@ -132,7 +133,7 @@ TEST(PlainHostedGridOfTen, DeleteSelectedKeepsTheUnselectedRowsWhateverTheHostSo
         else
             QObject::connect(h.grid, &LedgerGrid::RowCountChanged, h.grid, sortOnce);
 
-        EXPECT_FALSE(h.grid->model().DeleteSelected());
+        EXPECT_FALSE(h.grid->model().DeleteSelected().asItWas());
         testsupport::processPending();
 
         EXPECT_TRUE(sorted);
@@ -177,6 +178,109 @@ TEST(PlainHostedGridOfTen, AnEditEndedWhileTheHostRemovesARowStaysInItsRecord) {
         names << h.grid->model().CellText(p, 0);
     EXPECT_EQ(names.join(QLatin1Char(',')).toStdString(),
               "row 01,row 02,7,row 04,row 05,row 06,row 07,row 08,row 09");
+}
+
+// Forty rows with row 38 current, and a host that loads thirty more when RequestRowData tells
+// it the end of its rows came into view (or one that has no more to give). The user's input
+// completes alike: the same current row, selection, top row and events, the rows loaded shown.
+struct LoadingOnDemand {
+    const char* name;
+    int32_t row;  // where the input leaves the current row
+    std::function<void(testing::RunningGridHost&)> input;
+};
+
+struct InputWhileRowsLoad {
+    int32_t row = -1;
+    QList<int32_t> selected;
+    int32_t top = -1;
+    QStringList events;
+    int32_t rows = 0;
+    bool repaintPending = true;
+};
+
+InputWhileRowsLoad inputWhileRowsLoad(const LoadingOnDemand& c, int32_t rowsToLoad) {
+    testing::RunningGridHost h;
+    h.load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
+    QStringList items;
+    for (int r = 0; r < 40; ++r)
+        items << QStringLiteral("item %1\t%2").arg(r).arg(r * 10);
+    h.addRows(items);
+    h.grid->setRedraw(true);
+    h.grid->setRow(38);
+    h.grid->setCol(0);
+    h.grid->setFocus();
+    testsupport::processPending();
+    InputWhileRowsLoad after;
+    const auto add = [&after](const QString& event) { after.events << event; };
+    LedgerGrid* g = h.grid;
+    QObject::connect(g, &LedgerGrid::RowColChanged, g, [add] { add("RowColChanged"); });
+    QObject::connect(g, &LedgerGrid::SelectionChanged, g, [add] { add("SelectionChanged"); });
+    QObject::connect(g, &LedgerGrid::Scroll, g, [add] { add("Scroll"); });
+    QObject::connect(g, &LedgerGrid::KeyDown, g,
+                     [add](int& k, int&) { add(QStringLiteral("KeyDown %1").arg(k)); });
+    QObject::connect(g, &LedgerGrid::KeyUp, g,
+                     [add](int& k, int&) { add(QStringLiteral("KeyUp %1").arg(k)); });
+    QObject::connect(g, &LedgerGrid::MouseDown, g,
+                     [add](int&, int&, float&, float&) { add("MouseDown"); });
+    QObject::connect(g, &LedgerGrid::MouseUp, g,
+                     [add](int&, int&, float&, float&) { add("MouseUp"); });
+    QObject::connect(g, &LedgerGrid::Click, g,
+                     [add, g] { add(QStringLiteral("Click %1 %2").arg(g->Row()).arg(g->Text())); });
+    int left = rowsToLoad;
+    QObject::connect(g, &LedgerGrid::RequestRowData, g, [&left, g](int32_t) {
+        if (left == 0) return;
+        g->setRedraw(false);
+        for (; left > 0; --left)
+            g->model().AddRow(RowSpec{QStringLiteral("loaded %1\t0").arg(g->Rows())});
+        g->setRedraw(true);
+    });
+    c.input(h);
+    testsupport::processPending();
+    after.row = g->Row();
+    for (int32_t r = 0; r < g->Rows(); ++r)
+        if (g->model().RowSelected(r)) after.selected << r;
+    after.top = g->RowFirstVisible();
+    after.rows = g->Rows();
+    after.repaintPending = g->model().repaintPending();
+    return after;
+}
+
+TEST(PlainHostedGridOfForty, InputCompletesWhileItsPaintLoadsMoreRows) {
+    const LoadingOnDemand cases[] = {
+        {"Down", 39,
+         [](testing::RunningGridHost& h) { testsupport::keyClick(h.grid, Qt::Key_Down); }},
+        {"CtrlEnd", 39,
+         [](testing::RunningGridHost& h) {
+             testsupport::keyClick(h.grid, Qt::Key_End, Qt::ControlModifier);
+         }},
+        {"ClickOnRow32", 32,
+         [](testing::RunningGridHost& h) {
+             ASSERT_LE(h.grid->RowFirstVisible(), 32);
+             testsupport::mouseClick(h.grid, h.cellPoint(32, 1));
+         }},
+        {"WheelTowardsTheUser", 38,
+         [](testing::RunningGridHost& h) {
+             // Three rows above the end: a notch brings it into view.
+             h.grid->scrollBars().SBSetValue(1, h.grid->RowFirstVisible() - 3);
+             nothingFollows(h.grid->DrawGrid(true, false));
+             testsupport::processPending();
+             testsupport::turnWheel(h.grid, h.cellPoint(h.grid->RowFirstVisible() + 1, 0), -1);
+         }},
+    };
+    for (const LoadingOnDemand& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InputWhileRowsLoad alone = inputWhileRowsLoad(c, 0);
+        const InputWhileRowsLoad loading = inputWhileRowsLoad(c, 30);
+        EXPECT_EQ(alone.row, c.row);
+        EXPECT_EQ(alone.selected, QList<int32_t>{c.row});
+        EXPECT_EQ(loading.row, alone.row);
+        EXPECT_EQ(loading.selected, alone.selected);
+        EXPECT_EQ(loading.top, alone.top);
+        EXPECT_EQ(loading.events.join(", ").toStdString(), alone.events.join(", ").toStdString());
+        EXPECT_EQ(alone.rows, 40);
+        EXPECT_EQ(loading.rows, 70);
+        EXPECT_FALSE(loading.repaintPending);
+    }
 }
 
 }  // namespace

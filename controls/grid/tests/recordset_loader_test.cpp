@@ -57,7 +57,7 @@ class RecordsetLoaderTest : public ::testing::Test {
 
 TEST_F(RecordsetLoaderTest, BuildsTypedColumnsAndSkipsMemoAndOle) {
     auto rs = open(QStringLiteral("select * from stock order by id"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true).asItWas());
     QStringList headings;
     for (const GridColumn& c : f.model.columns())
         headings << c.Heading;
@@ -77,7 +77,7 @@ TEST_F(RecordsetLoaderTest, BuildsTypedColumnsAndSkipsMemoAndOle) {
 
 TEST_F(RecordsetLoaderTest, RowsHoldOneFieldPerCell) {
     auto rs = open(QStringLiteral("select * from stock order by id"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true).asItWas());
     EXPECT_EQ(f.column(1), (QStringList{"bolt", "nut", QStringLiteral("a\tb")}));
     EXPECT_EQ(f.column(2), (QStringList{"2.5", "", "1"}));  // Null leaves the cell empty
     EXPECT_EQ(f.column(6), (QStringList{"7", "", "1"}));  // the field after the TAB keeps its place
@@ -92,7 +92,7 @@ TEST_F(RecordsetLoaderTest, RowsHoldOneFieldPerCell) {
 // A time without a date (its date part the zero date) shows as the time alone.
 TEST_F(RecordsetLoaderTest, ATimeOfDayAloneShowsNoDate) {
     auto rs = open(QStringLiteral("select starts from shifts order by id"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true).asItWas());
     const QStringList texts = f.column(0);
     ASSERT_EQ(texts.size(), 2);
     EXPECT_FALSE(texts[0].contains(QStringLiteral("1899")) ||
@@ -104,7 +104,7 @@ TEST_F(RecordsetLoaderTest, ATimeOfDayAloneShowsNoDate) {
 
 TEST_F(RecordsetLoaderTest, ProgressNamesMatchInAnyCaseButOnlyWhole) {
     auto rs = open(QStringLiteral("select * from empty"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true).asItWas());
     ASSERT_EQ(f.model.Cols(), 3);
     EXPECT_EQ(f.model.column(1).DataType, lgProgressBar);
     EXPECT_EQ(f.model.column(2).DataType, lgNumeric);
@@ -114,12 +114,12 @@ TEST_F(RecordsetLoaderTest, ProgressNamesMatchInAnyCaseButOnlyWhole) {
 TEST_F(RecordsetLoaderTest, KeepsColumnsWhenAskedAndDropsSurplusFields) {
     f.fill({{"First", lgString}, {"Second", lgString}}, {"old\trow"});
     auto rs = open(QStringLiteral("select name, id, price from stock order by id"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), false));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), false).asItWas());
     EXPECT_EQ(f.model.Cols(), 2);
     EXPECT_EQ(f.column(0), (QStringList{"bolt", "nut", QStringLiteral("a\tb")}));
     EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
     auto empty = open(QStringLiteral("select * from empty"));
-    EXPECT_TRUE(FillGridFromQuery(f.model, empty.get(), false));
+    EXPECT_TRUE(FillGridFromQuery(f.model, empty.get(), false).asItWas());
     EXPECT_EQ(f.model.Cols(), 2);
     EXPECT_EQ(f.model.Rows(), 0);
 }
@@ -127,17 +127,17 @@ TEST_F(RecordsetLoaderTest, KeepsColumnsWhenAskedAndDropsSurplusFields) {
 TEST_F(RecordsetLoaderTest, RecordsetStaysOnItsRecord) {
     auto rs = open(QStringLiteral("select * from stock order by id"));
     rs->MoveNext();
-    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, rs.get(), true).asItWas());
     EXPECT_EQ(rs->Fields().Item(0).Value().toInt(), 2);
 }
 
 TEST_F(RecordsetLoaderTest, NoRecordsetClearsTheRowsSilently) {
     f.fill({{"A", lgString}}, {"x"});
-    EXPECT_TRUE(FillGridFromQuery(f.model, nullptr, true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, nullptr, true).asItWas());
     EXPECT_EQ(f.model.Cols(), 0);
     EXPECT_EQ(f.model.Rows(), 0);
     f.fill({{"A", lgString}}, {"x"});
-    EXPECT_TRUE(FillGridFromQuery(f.model, nullptr, false));
+    EXPECT_TRUE(FillGridFromQuery(f.model, nullptr, false).asItWas());
     EXPECT_EQ(f.model.Cols(), 1);
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_TRUE(boxes.shown().empty());
@@ -145,7 +145,7 @@ TEST_F(RecordsetLoaderTest, NoRecordsetClearsTheRowsSilently) {
 
 TEST_F(RecordsetLoaderTest, OtherFailuresShowTheirDescription) {
     ado::Recordset closed;
-    EXPECT_TRUE(FillGridFromQuery(f.model, &closed, true));
+    EXPECT_TRUE(FillGridFromQuery(f.model, &closed, true).asItWas());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_FALSE(boxes.shown()[0].prompt.isEmpty());
     EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Kestrova Common Controls"));

@@ -30,14 +30,14 @@ TEST_P(RemoveRowTest, KeepsTheCurrentRowAndSelectionValid) {
     const RemoveCase& c = GetParam();
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4"});
-    EXPECT_TRUE(f.model.SetRowCol(c.current, f.model.currentColPos(), false, true));
+    EXPECT_TRUE(f.model.SetRowCol(c.current, f.model.currentColPos(), false, true).asItWas());
     f.model.setSetting(&GridSettings::MultiSelect, c.multiSelect);
     if (c.selected >= 0) {
-        EXPECT_TRUE(f.model.LetRowSelected(c.selected, true));
+        EXPECT_TRUE(f.model.LetRowSelected(c.selected, true).asItWas());
     }
     f.events.raised.clear();
 
-    EXPECT_TRUE(f.model.RemoveRow(c.removed));
+    EXPECT_TRUE(f.model.RemoveRow(c.removed).asItWas());
 
     EXPECT_EQ(f.column(0).join(QLatin1Char(' ')), QString::fromLatin1(c.left));
     EXPECT_EQ(f.model.currentRow(), c.wantCurrent);
@@ -76,7 +76,7 @@ TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
     f.fill({{"A", lgString}}, {"a", "b"});
     for (int32_t bad : {2, -2, -1}) {  // -1 without a current row
         try {
-            EXPECT_TRUE(f.model.RemoveRow(bad));
+            EXPECT_TRUE(f.model.RemoveRow(bad).asItWas());
             FAIL() << bad;
         } catch (const rt::RuntimeError& e) {
             EXPECT_EQ(e.number(), rt::err::SubscriptOutOfRange);
@@ -84,16 +84,16 @@ TEST(RemoveRowErrorsTest, PositionsOutsideTheRowsFailBeforeAnyChange) {
     }
     EXPECT_EQ(f.model.Rows(), 2);
     GridFixture empty;
-    EXPECT_TRUE(empty.model.RemoveRow(5));  // an empty grid does nothing
+    EXPECT_TRUE(empty.model.RemoveRow(5).asItWas());  // an empty grid does nothing
     EXPECT_TRUE(empty.events.raised.isEmpty());
 }
 
 TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    EXPECT_TRUE(f.model.LetRowLocked(1, true));
-    EXPECT_TRUE(f.model.SetRowCol(2, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.RemoveRow(0));
+    EXPECT_TRUE(f.model.LetRowLocked(1, true).asItWas());
+    EXPECT_TRUE(f.model.SetRowCol(2, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.RemoveRow(0).asItWas());
     EXPECT_EQ(f.model.currentRow(), 1);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("c"));
 }
@@ -101,8 +101,8 @@ TEST(RemoveRowErrorsTest, LockedNewLastRowStillBecomesCurrent) {
 TEST(RemoveRowErrorsTest, RemovingTheOnlyRowClearsAndTurnsRedrawOff) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a"});
-    EXPECT_TRUE(f.model.LetRedraw(true));
-    EXPECT_TRUE(f.model.RemoveRow(0));
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
+    EXPECT_TRUE(f.model.RemoveRow(0).asItWas());
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_FALSE(f.model.redrawSetting());
     EXPECT_EQ(f.events.count("RowCountChanged"), 1);
@@ -114,13 +114,13 @@ TEST(RemoveRowErrorsTest, FormatReferencesAndCapacityFollow) {
     f.model.setSetting(&GridSettings::CacheIncrement, 2);
     for (int i = 0; i < 10; ++i)
         f.model.AddRow({QString::number(i)});
-    EXPECT_TRUE(f.model.LetCellBackColor(3, 0, 77));
+    EXPECT_TRUE(f.model.LetCellBackColor(3, 0, 77).asItWas());
     const int16_t entry = f.model.rowAt(3).Cells[0].FormatIndex;
-    EXPECT_TRUE(f.model.RemoveRow(3));
+    EXPECT_TRUE(f.model.RemoveRow(3).asItWas());
     EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
     EXPECT_EQ(f.model.cellFormats().at(0).RefCount, 9);
     for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(f.model.RemoveRow(0));
+        EXPECT_TRUE(f.model.RemoveRow(0).asItWas());
     EXPECT_EQ(f.model.Rows(), 2);
     EXPECT_LE(f.model.rowCapacity(), 2u + 2u + 1u);
     // Every position of the room left shows a record.
@@ -149,20 +149,20 @@ TEST_P(DeleteSelectedEvents, EachRemovalRaisesItsEventsWithTheRowsLeft) {
     f.fill({{"A", lgString}}, rows);
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     for (int p : c.selected)
-        EXPECT_TRUE(f.model.LetRowSelected(p, true));
-    EXPECT_TRUE(f.model.LetRedraw(true));
+        EXPECT_TRUE(f.model.LetRowSelected(p, true).asItWas());
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     QStringList seen;
     bool cleared = false;
     f.events.handler = [&](const QString& name) {
         seen << QStringLiteral("%1 %2").arg(name).arg(f.model.Rows());
         if (c.clearInFirstCount && name == QLatin1String("RowCountChanged") && !cleared) {
             cleared = true;
-            EXPECT_TRUE(f.model.Clear());
+            EXPECT_TRUE(f.model.Clear().asItWas());
         }
     };
 
     // false: the removals went no further (the host's rows are not the grid's to remove).
-    EXPECT_EQ(f.model.DeleteSelected(), !c.clearInFirstCount);
+    EXPECT_EQ(f.model.DeleteSelected().asItWas(), !c.clearInFirstCount);
 
     EXPECT_EQ(seen.join(QStringLiteral(", ")).toStdString(), c.events);
     EXPECT_EQ(f.column(0).join(QLatin1Char(' ')).toStdString(), c.left);
@@ -232,8 +232,8 @@ TEST_P(DeleteSelectedWhileTheHostChangesRows, RemovesExactlyTheSelectedRecords) 
     f.fill({{"Name", lgString}, {"N", lgNumeric}}, rows);
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
     for (int p : {1, 3, 4, 6, 8})
-        EXPECT_TRUE(f.model.LetRowSelected(p, true));
-    EXPECT_TRUE(f.model.LetRedraw(true));
+        EXPECT_TRUE(f.model.LetRowSelected(p, true).asItWas());
+    EXPECT_TRUE(f.model.LetRedraw(true).asItWas());
     const auto positionOf = [&](const QString& name) {
         return f.model.FindItem(name, 0, lgSMEqual, true, 0);
     };
@@ -243,29 +243,29 @@ TEST_P(DeleteSelectedWhileTheHostChangesRows, RemovesExactlyTheSelectedRecords) 
         changed = true;
         switch (c.change) {
             case RowChange::SortGreatestFirst:
-                EXPECT_TRUE(f.model.Sort(1, lgSTAscending));
+                EXPECT_TRUE(f.model.Sort(1, lgSTAscending).asItWas());
                 break;
             case RowChange::SortSmallestFirst:
-                EXPECT_TRUE(f.model.Sort(1, lgSTAscending));
-                EXPECT_TRUE(f.model.Sort(1, lgSTDescending));
+                EXPECT_TRUE(f.model.Sort(1, lgSTAscending).asItWas());
+                EXPECT_TRUE(f.model.Sort(1, lgSTDescending).asItWas());
                 break;
             case RowChange::RemoveAKeptRow:
-                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r5"))));
+                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r5"))).asItWas());
                 break;
             case RowChange::RemoveASelectedRow:
-                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r6"))));
+                EXPECT_TRUE(f.model.RemoveRow(positionOf(QStringLiteral("r6"))).asItWas());
                 break;
             case RowChange::AddARow:
                 EXPECT_GE(f.model.AddRow(RowSpec{QStringLiteral("new\t4"), 0}), 0);
                 break;
             case RowChange::Filter:
-                EXPECT_TRUE(f.model.FilterOn(QStringLiteral("r2"), 0, lgSMEqual));
+                EXPECT_TRUE(f.model.FilterOn(QStringLiteral("r2"), 0, lgSMEqual).asItWas());
                 break;
         }
     };
 
     // false: a handler changed the rows while they were removed.
-    EXPECT_FALSE(f.model.DeleteSelected());
+    EXPECT_FALSE(f.model.DeleteSelected().asItWas());
 
     EXPECT_TRUE(changed);
     EXPECT_EQ(f.column(0).join(QLatin1Char(' ')).toStdString(), c.left);
@@ -306,14 +306,14 @@ TEST(DeleteSelectedTest, SortedRowsKeepTheirOrderTotalsAndFormats) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2", "3", "4", "5", "6"});
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);       // the first records are summed already
-    f.model.AddRow({QStringLiteral("7")});            // one record not yet summed
-    EXPECT_TRUE(f.model.Sort(0, lgSTAscending));      // greatest first
-    EXPECT_TRUE(f.model.LetCellBackColor(1, 0, 77));  // the row showing 6
+    EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 21);             // the first records are summed already
+    f.model.AddRow({QStringLiteral("7")});                  // one record not yet summed
+    EXPECT_TRUE(f.model.Sort(0, lgSTAscending).asItWas());  // greatest first
+    EXPECT_TRUE(f.model.LetCellBackColor(1, 0, 77).asItWas());  // the row showing 6
     const int16_t entry = f.model.rowAt(1).Cells[0].FormatIndex;
     for (int32_t p = 0; p <= f.model.lastRow(); ++p)  // 7, 6 and 3
-        EXPECT_TRUE(f.model.LetRowSelected(p, p == 0 || p == 1 || p == 4));
-    EXPECT_TRUE(f.model.DeleteSelected());
+        EXPECT_TRUE(f.model.LetRowSelected(p, p == 0 || p == 1 || p == 4).asItWas());
+    EXPECT_TRUE(f.model.DeleteSelected().asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"5", "4", "2", "1"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 12);
     EXPECT_EQ(f.model.cellFormats().at(entry).RefCount, 0);
@@ -326,9 +326,9 @@ TEST(DeleteSelectedTest, EveryRowSelectedEmptiesTheGrid) {
     GridFixture f;
     f.fill({{"A", lgNumeric}}, {"1", "2"});
     f.model.setSetting(&GridSettings::MultiSelect, lgMultiStandard);
-    EXPECT_TRUE(f.model.LetRowSelected(0, true));
-    EXPECT_TRUE(f.model.LetRowSelected(1, true));
-    EXPECT_TRUE(f.model.DeleteSelected());
+    EXPECT_TRUE(f.model.LetRowSelected(0, true).asItWas());
+    EXPECT_TRUE(f.model.LetRowSelected(1, true).asItWas());
+    EXPECT_TRUE(f.model.DeleteSelected().asItWas());
     EXPECT_EQ(f.model.Rows(), 0);
     EXPECT_EQ(f.model.currentRow(), -1);
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 0);
@@ -339,8 +339,8 @@ TEST(DeleteSelectedTest, EveryRowSelectedEmptiesTheGrid) {
 TEST(DeleteSelectedTest, SingleSelectRemovesTheCurrentRow) {
     GridFixture f;
     f.fill({{"A", lgString}}, {"a", "b", "c"});
-    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true));
-    EXPECT_TRUE(f.model.DeleteSelected());
+    EXPECT_TRUE(f.model.SetRowCol(1, f.model.currentColPos(), false, true).asItWas());
+    EXPECT_TRUE(f.model.DeleteSelected().asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"a", "c"}));
 }
 

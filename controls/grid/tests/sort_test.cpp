@@ -30,7 +30,7 @@ TEST_P(SortByTypeTest, OrdersRowsByTheColumnsKey) {
     const SortCase& c = GetParam();
     GridFixture f;
     f.fill({{"K", c.type}}, QString::fromUtf8(c.texts).split(QLatin1Char('|')));
-    EXPECT_TRUE(f.model.Sort(0, c.sortType));
+    EXPECT_TRUE(f.model.Sort(0, c.sortType).asItWas());
     EXPECT_EQ(f.column(0).join(QLatin1Char('|')), QString::fromUtf8(c.sorted));
     EXPECT_EQ(f.events.count("SortComplete"), 1);
 }
@@ -75,7 +75,7 @@ TEST_P(TextSortIgnoresCase, TextsDifferingOnlyInCaseKeepTheirOrder) {
     const CaseBlindCase& c = GetParam();
     GridFixture f;
     f.fill({{"K", lgString}}, {"B", "a", "b", "A", "c", "C"});
-    EXPECT_TRUE(f.model.Sort(0, c.sortType));
+    EXPECT_TRUE(f.model.Sort(0, c.sortType).asItWas());
     EXPECT_EQ(f.column(0).join(QLatin1Char('|')).toStdString(), c.sorted);
 }
 
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "3", "1"});
-    EXPECT_TRUE(f.model.Sort(0));
+    EXPECT_TRUE(f.model.Sort(0).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"1", "2", "3"}));
-    EXPECT_TRUE(f.model.Sort());
+    EXPECT_TRUE(f.model.Sort().asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"3", "2", "1"}));
-    EXPECT_TRUE(f.model.Sort());
+    EXPECT_TRUE(f.model.Sort().asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"2", "3", "1"}));
     EXPECT_EQ(f.model.sortPrimaryCol(), -1);
     EXPECT_EQ(f.events.count("SortComplete"), 3);
@@ -106,10 +106,10 @@ TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
 TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
     GridFixture f;
     f.fill({{"Name", lgString}, {"Qty", lgNumeric}}, {"b\t1", "a\t3", "c\t2"});
-    EXPECT_TRUE(f.model.Sort(1));  // smallest quantity first
+    EXPECT_TRUE(f.model.Sort(1).asItWas());  // smallest quantity first
     EXPECT_EQ(f.column(1), (QStringList{"1", "2", "3"}));
     ASSERT_TRUE(f.model.setColumnOrder({1, 0}));  // the columns are swapped on screen
-    EXPECT_TRUE(f.model.Sort());  // the next step of the same column: greatest first
+    EXPECT_TRUE(f.model.Sort().asItWas());  // the next step of the same column: greatest first
     EXPECT_EQ(f.column(1), (QStringList{"3", "2", "1"}));
     EXPECT_EQ(f.column(0), (QStringList{"a", "c", "b"}));
 }
@@ -117,7 +117,7 @@ TEST(SortTest, SavedColumnIsAColumnIndexAfterAReorder) {
 TEST(SortTest, SecondKeyOrdersOnlyWithinRunsOfEqualFirstKeys) {
     GridFixture f;
     f.fill({{"K", lgString}, {"N", lgNumeric}}, {"B\t2", "C\t0", "A\t9", "B\t1"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1, lgSTDescending).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"A", "B", "B", "C"}));
     EXPECT_EQ(f.column(1), (QStringList{"9", "1", "2", "0"}));
 }
@@ -125,7 +125,7 @@ TEST(SortTest, SecondKeyOrdersOnlyWithinRunsOfEqualFirstKeys) {
 TEST(SortTest, CustomHandlerThatNeverSwapsStillMovesMiddles) {
     GridFixture f;
     f.fill({{"C", lgCustom}}, {"a", "b", "c", "d", "e"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"c", "a", "d", "e", "b"}));
     EXPECT_GT(f.events.count("CustomSort"), 0);
 }
@@ -136,15 +136,15 @@ TEST(SortTest, CustomHandlerSortsAndCannotRewriteCells) {
     f.events.customSort = [](const QString& v1, const QString& v2, bool) {
         return v1.size() < v2.size();
     };
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"a", "bb", "ccc"}));
 }
 
 TEST(SortTest, CurrentRowFollowsItsRecord) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3", "4", "2", "0"});
-    EXPECT_TRUE(f.model.SetRowCol(0, f.model.currentColPos(), false, true));  // shows 5
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.SetRowCol(0, f.model.currentColPos(), false, true).asItWas());  // shows 5
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     EXPECT_EQ(f.model.currentRow(), 5);
     EXPECT_EQ(f.model.CellText(-1, 0), QStringLiteral("5"));
 }
@@ -153,7 +153,7 @@ TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "1"});
     f.view.acceptEdit = false;
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"2", "1"}));
     EXPECT_EQ(f.events.count("SortComplete"), 0);
     f.view.acceptEdit = true;
@@ -167,7 +167,7 @@ TEST(SortTest, RefusedEditSortsNothingAndBadColumnsFail) {
 TEST(SortTest, AFailedSortKeepsItsSortColumns) {
     GridFixture f;
     f.fill({{"N", lgNumeric}, {"T", lgString}}, {"2\tb", "1\ta", "2\ta"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending, 1).asItWas());
     struct Case {
         int32_t col1, col2;
     };
@@ -189,7 +189,7 @@ TEST(SortTest, ManyEqualKeysDoNotExhaustTheStack) {
     f.model.setSetting(&GridSettings::CacheIncrement, 20000);
     for (int i = 0; i < 20000; ++i)
         f.model.AddRow({QStringLiteral("7")});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
     EXPECT_EQ(f.model.Rows(), 20000);
     std::vector<bool> seen(20000);
     for (int32_t p = 0; p < 20000; ++p)
@@ -216,7 +216,7 @@ TEST(SortTest, EqualKeysKeepTheirOrder) {
             for (int i = 0; i < int(c.keys.size()); ++i)
                 rows << c.keys[i] + QStringLiteral("\t%1").arg(i);
             f.fill({{"K", c.type}, {"N", lgNumeric}}, rows);
-            EXPECT_TRUE(f.model.Sort(0, sortType));
+            EXPECT_TRUE(f.model.Sort(0, sortType).asItWas());
             const QStringList order = f.column(1);
             for (int p = 1; p < int(order.size()); ++p) {
                 const int a = order[p - 1].toInt(), b = order[p].toInt();
@@ -233,8 +233,8 @@ TEST(SortTest, EqualKeysKeepTheirOrder) {
 TEST(SortTest, RemoveRowAfterSortRemovesTheRowShownThere) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"5", "1", "3"});
-    EXPECT_TRUE(f.model.Sort(0, lgSTDescending));
-    EXPECT_TRUE(f.model.RemoveRow(0));
+    EXPECT_TRUE(f.model.Sort(0, lgSTDescending).asItWas());
+    EXPECT_TRUE(f.model.RemoveRow(0).asItWas());
     EXPECT_EQ(f.column(0), (QStringList{"3", "5"}));
     EXPECT_DOUBLE_EQ(f.model.TotalsCol(0), 8);
 }

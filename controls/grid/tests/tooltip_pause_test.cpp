@@ -146,7 +146,7 @@ TEST_F(ToolTipGrid, AShownTipHidesOnKeysScrollingAndThePointerLeaving) {
         [this] { testsupport::keyClick(grid, Qt::Key_Down); },
         [this] { testsupport::turnWheel(grid, cellPoint(2, 0), -1); },
         [this] { testsupport::mouseMove(host.widget(), QPoint(440, 300)); },
-        [this] { EXPECT_TRUE(grid->model().Clear()); },
+        [this] { EXPECT_TRUE(grid->model().Clear().asItWas()); },
     };
     int32_t row = 1;
     for (const auto& hide : hiders) {

@@ -28,7 +28,7 @@ struct TotalledGrid : testing::RunningGridHost {
     }
     double total() { return grid->invoke(QStringLiteral("TotalsCol"), {1}).toDouble(); }
     void current(int32_t row, int32_t colPos) {
-        EXPECT_TRUE(grid->model().RowColSet(row, colPos));
+        EXPECT_TRUE(grid->model().RowColSet(row, colPos).asItWas());
         testsupport::processPending();
     }
     void press(Qt::Key key) { testsupport::keyClick(QApplication::focusWidget(), key); }

@@ -293,22 +293,24 @@ void ctrlKeys(grid::LedgerGrid* grid, std::initializer_list<Qt::Key> pressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ChosenRow,
-    ::testing::Values(
-        RowMove{"Down", [](grid::LedgerGrid* g) { keys(g, {Qt::Key_Down}); }, 1},
-        RowMove{"DownDownUp",
-                [](grid::LedgerGrid* g) {
-                    keys(g, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
-                },
-                1},
-        RowMove{"CtrlEnd", [](grid::LedgerGrid* g) { ctrlKeys(g, {Qt::Key_End}); }, 2},
-        RowMove{"CtrlEndThenCtrlHome",
-                [](grid::LedgerGrid* g) {
-                    ctrlKeys(g, {Qt::Key_End, Qt::Key_Home});
-                },
-                0},
-        RowMove{"Sort",
-                [](grid::LedgerGrid* g) { EXPECT_TRUE(g->model().Sort(1, grid::lgSTDescending)); },
-                -1}),
+    ::testing::Values(RowMove{"Down", [](grid::LedgerGrid* g) { keys(g, {Qt::Key_Down}); }, 1},
+                      RowMove{"DownDownUp",
+                              [](grid::LedgerGrid* g) {
+                                  keys(g, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+                              },
+                              1},
+                      RowMove{"CtrlEnd", [](grid::LedgerGrid* g) { ctrlKeys(g, {Qt::Key_End}); },
+                              2},
+                      RowMove{"CtrlEndThenCtrlHome",
+                              [](grid::LedgerGrid* g) {
+                                  ctrlKeys(g, {Qt::Key_End, Qt::Key_Home});
+                              },
+                              0},
+                      RowMove{"Sort",
+                              [](grid::LedgerGrid* g) {
+                                  EXPECT_TRUE(g->model().Sort(1, grid::lgSTDescending).asItWas());
+                              },
+                              -1}),
     [](const ::testing::TestParamInfo<RowMove>& test) { return std::string(test.param.name); });
 
 // A refill that leaves no row current (a search) leaves the boxes empty and Edit and Delete

@@ -349,8 +349,8 @@ TEST_F(StaffPicker, ListsEveryStaffMemberButTheBuiltInOneWithCheckBoxes) {
 }
 
 TEST_F(StaffPicker, TickedNumbersReplaceTheRecipientsInInternationalForm) {
-    EXPECT_TRUE(picker->LedgerGrid1->model().LetRowChecked(0, true));
-    EXPECT_TRUE(picker->LedgerGrid1->model().LetRowChecked(1, true));
+    EXPECT_TRUE(picker->LedgerGrid1->model().LetRowChecked(0, true).asItWas());
+    EXPECT_TRUE(picker->LedgerGrid1->model().LetRowChecked(1, true).asItWas());
     press(picker->vbOk);
     EXPECT_EQ(sender->txtTo->Text(), "2348031111111,2348052222222");
     EXPECT_TRUE(env.boxes.shown().empty());
@@ -378,7 +378,9 @@ TEST_F(StaffPicker, NothingTickedIsRefusedAndCancelKeepsTheRecipients) {
     press(picker->vbOk);
     EXPECT_EQ(prompts(), QStringList{"Check at least a staff mobile number."});
     ASSERT_NE(forms::Forms::loaded("frmSelectStaff"), nullptr);
-    EXPECT_TRUE(picker->LedgerGrid1->model().LetRowChecked(2, true));  // a member without a number
+    EXPECT_TRUE(picker->LedgerGrid1->model()
+                    .LetRowChecked(2, true)
+                    .asItWas());  // a member without a number
     press(picker->vbOk);
     EXPECT_EQ(prompts().size(), 2);
     press(picker->vbCancel);
