@@ -13,8 +13,9 @@ struct InputState {
     int32_t LastKeyCode = 0;
     int32_t LastShift = 0;     // 1 Shift, 2 Ctrl, 4 Alt of the last key or mouse press
     int32_t SavedColPos = -1;  // the last navigated column position
-    // Set until key-up by a key that acts on its own (Ctrl+A/C/V; Space on a check box, a
-    // button cell or a hand pointer): its character neither searches nor starts a typed edit.
+    // Set by a key that acts on its own (Ctrl+A/C/V; Space on a check box, a button cell or a
+    // hand pointer): its character, the one that follows its KeyDown, neither searches nor
+    // starts a typed edit. Cleared by that character and by any key-up.
     bool SuppressTypeAhead = false;
     QString TypeAheadText;
     uint32_t TypeAheadTick = 0;

@@ -1,5 +1,7 @@
 #include "grid/input/key_handler.h"
 
+#include <utility>
+
 #include "activex/text_box.h"
 #include "runtime/clock.h"
 
@@ -395,9 +397,12 @@ ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
     return {};
 }
 
+// The character of a key that acts on its own (Space on a check box, a button cell or a hand
+// pointer; Ctrl+A, C, V) is the one that follows its own KeyDown: that one neither searches
+// nor starts a typed edit, wherever the key's release went.
 ax::AfterHost KeyHandler::KeyPress(int& keyAscii) {
     if (!input_.KeyInputEnabled) return {};
-    const bool actsOnItsOwn = input_.SuppressTypeAhead;
+    const bool actsOnItsOwn = std::exchange(input_.SuppressTypeAhead, false);
     bool consumed = false;
     if (settings_.EditTrigger & lgAnyKey) {
         if (editor_.EditPending()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -159,6 +160,42 @@ TEST_F(HostedGrid, HeaderClicksRaiseNoClickAndADividerDoubleClickSizesTheColumn)
     testsupport::mouseDoubleClick(grid, divider);
     EXPECT_LT(grid->model().column(0).WidthPixels, 300);
     EXPECT_TRUE(raised.filter(QStringLiteral("Click")).isEmpty());
+}
+
+// Space on a button cell whose CellButtonClick handler moves the focus to another control: the
+// key's release goes there. A click back on a text cell and a typed 7 open that cell's edit all
+// the same, and the 7 is stored in it.
+TEST(HostedGridWithAButtonColumn, ACharacterTypedAfterSpaceSentTheFocusAwayOpensAnEdit) {
+    testing::RunningGridHost h;
+    h.load({{"Name", lgString, 120}, {"Act", lgButton, 60}});
+    h.addRows({QStringLiteral("one\tgo"), QStringLiteral("two\tgo"), QStringLiteral("three\tgo")});
+    h.grid->setProperty("AllowEdit", true);
+    auto* other = h.host.add<QLineEdit>(QRect(10, 270, 100, 24));
+    h.grid->setRedraw(true);
+    h.grid->setRow(0);
+    h.grid->setCol(1);
+    h.grid->setFocus();
+    testsupport::processPending();
+    int clicks = 0;
+    QObject::connect(h.grid, &LedgerGrid::CellButtonClick, h.grid, [&](int32_t, int32_t) {
+        ++clicks;
+        other->setFocus();
+    });
+    QWindow* window = h.host.widget()->windowHandle();
+    QTest::keyClick(window, Qt::Key_Space);
+    testsupport::processPending();
+    ASSERT_EQ(clicks, 1);
+    ASSERT_EQ(QApplication::focusWidget(), other);
+
+    testsupport::mouseClick(h.grid, h.cellPoint(2, 0));
+    ASSERT_EQ(QApplication::focusWidget(), h.grid);
+    QTest::keyClick(window, Qt::Key_7);
+    testsupport::processPending();
+    EXPECT_TRUE(h.grid->EditPending());
+    QTest::keyClick(window, Qt::Key_Return);
+    testsupport::processPending();
+    EXPECT_EQ(h.grid->model().CellText(2, 0).toStdString(), "7");
+    EXPECT_EQ(h.grid->model().CellText(0, 0).toStdString(), "one");
 }
 
 }  // namespace
