@@ -114,10 +114,12 @@ QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
 int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,
                            int32_t minVerticalOffset) {
     int32_t h = tallest;
+    // The lines' height reckoned wide: a limit of many lines would pass what an int holds.
+    const int64_t limit = int64_t(maxLineCount) * oneLine;
     if (tallest < oneLine)
         h = oneLine;
-    else if (maxLineCount > 0 && tallest > maxLineCount * oneLine)
-        h = maxLineCount * oneLine;
+    else if (maxLineCount > 0 && tallest > limit)
+        h = int32_t(limit);
     return h + 2 * minVerticalOffset;
 }
 

@@ -24,7 +24,7 @@ QString FitHeading(const QString& heading, int32_t maxWidth, int32_t maxLines,
                    const TextWidthFn& width);
 
 // The pixel height a row needs: `tallest` is the tallest measured cell text, `oneLine`
-// the height of one text line in a standard row.
+// the height of one text line in a standard row; any maxLineCount a Long holds.
 int32_t AutoRowPixelHeight(int32_t tallest, int32_t oneLine, int32_t maxLineCount,
                            int32_t minVerticalOffset);
 

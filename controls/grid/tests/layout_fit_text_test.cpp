@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <limits>
 
 #include "grid/layout/fit_text.h"
 
@@ -71,6 +72,10 @@ TEST(AutoRowHeight, HeightTable) {
     EXPECT_EQ(AutoRowPixelHeight(5, 13, 0, 2), 13 + 4);
     EXPECT_EQ(AutoRowPixelHeight(65, 13, 0, 2), 65 + 4);
     EXPECT_EQ(AutoRowPixelHeight(65, 13, 2, 2), 26 + 4);  // five lines, at most two
+    // A limit as large as a Long limits nothing, whatever a line's height.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const int32_t oneLine : {13, 16, 4096})
+        EXPECT_EQ(AutoRowPixelHeight(65000, oneLine, kMax, 2), 65000 + 4) << oneLine;
 }
 
 }  // namespace

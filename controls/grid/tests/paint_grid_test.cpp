@@ -272,6 +272,26 @@ TEST_F(PaintTest, AbsurdLineWidthsAndOffsetsPaintWithinWhatAnIntHolds) {
     }
 }
 
+// A MaxLineCount as large as a Long holds limits no row: each keeps the height its wrapped text
+// needs, reckoned within what an int holds.
+TEST_F(PaintTest, ALineLimitAsLargeAsALongLimitsNoRow) {
+    columns({{60, lgString}});
+    m.setSetting(&GridSettings::AllowWordWrap, true);
+    m.LetColWordWrap(0, true);
+    rows({"a b c d e f g h i j k l", "m"});
+    EXPECT_TRUE(m.LetRowHeightsAutomatic(0).asItWas());
+    const int32_t needed = m.rowHeight(0);
+    ASSERT_GT(needed, m.rowHeight(1));
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (const int32_t count : {kMax, kMax - 1, kMax / 2, kMax / 13 + 1}) {
+        SCOPED_TRACE(count);
+        look.MaxLineCount = count;
+        EXPECT_TRUE(m.LetRowHeightsAutomatic(0).asItWas());
+        EXPECT_EQ(m.rowHeight(0), needed);
+        paint();
+    }
+}
+
 TEST_F(PaintTest, RowNumberColumnFitsTheLastNumber) {
     columns({{100, lgString}});
     for (int i = 0; i < 100; ++i)
