@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "activex/raise_event.h"
 #include "activex/user_control.h"
 #include "buttons/button_colors.h"
 #include "buttons/caption_layout.h"
@@ -179,12 +180,14 @@ class StyledButton final : public ax::UserControl {
     void lockedHoverBack();  // the hover face the back lock copies
 
     // ---- Input, option groups and hover (styled_button_input.cpp)
-    // These raise events: false when a handler destroyed the button (nothing of it follows).
-    [[nodiscard]] bool clickProcessing();
-    [[nodiscard]] bool pressHandling(int button, int shift, float x, float y);
+    // These raise events: each answers what the host's handlers left of the button; once it is
+    // gone nothing of it follows. The button has no parts a host changes, so a handler that
+    // changed anything else leaves the input to go on.
+    ax::AfterHost clickProcessing();
+    ax::AfterHost pressHandling(int button, int shift, float x, float y);
     bool OptionToggle(int16_t action);
     void leaveOptionGroup();
-    [[nodiscard]] bool startHover(int button);
+    ax::AfterHost startHover(int button);
     void CheckMouseLeave(uintptr_t timerId);
     bool cursorOverWindow() const;
     static void HoverTimerProc(QWidget* hwnd, uint32_t msg, uintptr_t id, uint32_t time);

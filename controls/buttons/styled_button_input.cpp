@@ -47,13 +47,16 @@ QString memberName(int n) {
 
 // ---- Click processing and the three modes
 
-bool StyledButton::clickProcessing() {
-    if (lastButton_ != 1) return true;
+// Value's assignment tells the container of the change and releases the group's other
+// members, whose containers hear of theirs: a host's code may run there.
+ax::AfterHost StyledButton::clickProcessing() {
+    if (lastButton_ != 1) return {};
     if (mode_ > sb_CommandButton) {
-        if (mode_ == sb_OptionButton && value_) return true;
-        setValue(!value_);
+        if (mode_ == sb_OptionButton && value_) return {};
+        const ax::AfterHost toggled = ax::runHostCode(*this, [this] { setValue(!value_); });
+        if (toggled.gone()) return toggled;
     }
-    return ax::raiseEvent(*this, &StyledButton::Click).asItWas();
+    return ax::raiseEvent(*this, &StyledButton::Click);
 }
 
 // A handler may destroy the button in any event raised below: each answer that it is gone
@@ -64,7 +67,7 @@ void StyledButton::UserControl_Click() {
 
 // ---- Mouse
 
-bool StyledButton::pressHandling(int button, int shift, float x, float y) {
+ax::AfterHost StyledButton::pressHandling(int button, int shift, float x, float y) {
     lastButton_ = int16_t(button);
     if (button == 1) {
         setBit(Pressed, true);
@@ -74,7 +77,7 @@ bool StyledButton::pressHandling(int button, int shift, float x, float y) {
         wnd::SetCapture(this);
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    return ax::raiseEvent(*this, &StyledButton::MouseDown, b, s, x, y).asItWas();
+    return ax::raiseEvent(*this, &StyledButton::MouseDown, b, s, x, y);
 }
 
 void StyledButton::UserControl_MouseDown(int button, int shift, float x, float y) {
@@ -90,12 +93,12 @@ void StyledButton::UserControl_MouseUp(int button, int shift, float x, float y) 
         if (mode_ == sb_CommandButton) RedrawButton();
     }
     int16_t b = int16_t(button), s = int16_t(shift);
-    if (ax::raiseEvent(*this, &StyledButton::MouseUp, b, s, x, y).asItWas())
+    if (!ax::raiseEvent(*this, &StyledButton::MouseUp, b, s, x, y).gone())
         lastButton_ = int16_t(button);
 }
 
 void StyledButton::UserControl_MouseMove(int button, int shift, float x, float y) {
-    if (!hoverTracking_ && cursorOverWindow() && !startHover(button)) return;
+    if (!hoverTracking_ && cursorOverWindow() && startHover(button).gone()) return;
     int16_t b = int16_t(button), s = int16_t(shift);
     ax::raiseLastEvent(*this, &StyledButton::MouseMove, b, s, x, y);
 }
@@ -103,9 +106,9 @@ void StyledButton::UserControl_MouseMove(int button, int shift, float x, float y
 void StyledButton::UserControl_DblClick() {
     const QPoint pos = wnd::ScreenToClient(this, wnd::GetCursorPos());
     int16_t button = lastButton_;
-    if (!ax::raiseEvent(*this, &StyledButton::DoubleClick, button).asItWas()) return;
+    if (ax::raiseEvent(*this, &StyledButton::DoubleClick, button).gone()) return;
     if (lastButton_ == 1) {
-        if (pressHandling(1, 0, float(pos.x()), float(pos.y()))) lastButton_ = -1;
+        if (!pressHandling(1, 0, float(pos.x()), float(pos.y())).gone()) lastButton_ = -1;
     } else {
         int16_t b = 1, s = 0;
         float x = float(pos.x()), y = float(pos.y());
@@ -119,10 +122,11 @@ bool StyledButton::cursorOverWindow() const {
     return wnd::WindowFromPoint(wnd::GetCursorPos()) == this;
 }
 
-bool StyledButton::startHover(int button) {
+ax::AfterHost StyledButton::startHover(int button) {
     setBit(Hovered, true);
     bool on = true;
-    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on).asItWas()) return false;
+    const ax::AfterHost raised = ax::raiseEvent(*this, &StyledButton::MouseOnButton, on);
+    if (raised.gone()) return raised;
     wnd::SetProp(this, QStringLiteral("sb_ClassID"), identity_);
     wnd::SetProp(this, QStringLiteral("sb_TimerID"), quint64(kHoverTimerId));
     wnd::SetTimer(this, kHoverTimerId, kHoverInterval, &StyledButton::HoverTimerProc);
@@ -130,7 +134,7 @@ bool StyledButton::startHover(int button) {
     drawingDelayed_ = false;
     if (button == 1) heldDown_ = true;
     RedrawButton();
-    return true;
+    return raised;
 }
 
 // Reaches the button through the identity kept on the window, never through an address, so
@@ -148,7 +152,7 @@ void StyledButton::CheckMouseLeave(uintptr_t timerId) {
     hoverTracking_ = false;
     drawingDelayed_ = false;
     bool on = false;
-    if (!ax::raiseEvent(*this, &StyledButton::MouseOnButton, on).asItWas()) return;
+    if (ax::raiseEvent(*this, &StyledButton::MouseOnButton, on).gone()) return;
     heldDown_ = false;
     RedrawButton();
 }
@@ -183,14 +187,14 @@ void StyledButton::UserControl_KeyUp(int& keyCode, int& shift) {
         } else {
             int16_t k = int16_t(keyCode), s = int16_t(shift);
             keyCode = 0;
-            if (!ax::raiseEvent(*this, &StyledButton::KeyUp, k, s).asItWas()) return;
+            if (ax::raiseEvent(*this, &StyledButton::KeyUp, k, s).gone()) return;
         }
-        if (!clickProcessing()) return;
+        if (clickProcessing().gone()) return;
     } else if (isArrow(keyCode)) {
         keyCode = 0;
         if (mode_ == sb_OptionButton && !value_) {
             lastButton_ = 1;
-            if (!clickProcessing()) return;
+            if (clickProcessing().gone()) return;
         }
     } else if (keyCode == ax::VK_SHIFT) {
         keyCode = 0;

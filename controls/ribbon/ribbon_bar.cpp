@@ -104,7 +104,7 @@ RibbonBar::RibbonBar(QWidget* parent) : ax::UserControl(parent) {
         area->setBackStyle(ax::vbTransparent);
     UserControl_Resize();
     BuildTabStrip();
-    BuildCategoryStrip();
+    static_cast<void>(BuildCategoryStrip());
 }
 
 RibbonBar::~RibbonBar() = default;
@@ -185,7 +185,8 @@ void RibbonBar::createElements() {
 
 void RibbonBar::setCaption(const QString& text) {
     title_ = text;
-    PropertyChanged(QStringLiteral("Caption"));
+    if (ax::runHostCode(*this, [this] { PropertyChanged(QStringLiteral("Caption")); }).gone())
+        return;
     UserControl_Resize();
 }
 
@@ -195,9 +196,9 @@ void RibbonBar::setShowCustomMenu(int16_t show) {
 }
 
 void RibbonBar::Refresh() {
-    UserControl_Resize();
+    if (layOutFrame().gone()) return;
     BuildTabStrip();
-    BuildCategoryStrip();
+    static_cast<void>(rebuildCategoryStrip());
 }
 
 void RibbonBar::Resize() {

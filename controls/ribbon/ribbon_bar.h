@@ -16,6 +16,7 @@
 #include "activex/control_array.h"
 #include "activex/image.h"
 #include "activex/label.h"
+#include "activex/raise_event.h"
 #include "activex/user_control.h"
 #include "ribbon/ribbon_model.h"
 
@@ -132,8 +133,13 @@ class RibbonBar final : public ax::UserControl {
     void showWindowStateGlyph();
 
     // Layout (ribbon_frame.cpp, ribbon_tabs.cpp, ribbon_categories.cpp, ribbon_buttons.cpp).
+    // The frame layout and the category strip let pending events run (a host's code among
+    // them): each answers what the host left of the ribbon.
+    ax::AfterHost layOutFrame();
     void BuildTabStrip();
-    void BuildCategoryStrip();
+    ax::AfterHost BuildCategoryStrip();
+    // The strip built, then the tab click that arrived while it was built.
+    ax::AfterHost rebuildCategoryStrip();
     int BuildCategoryButtons(const QString& CategoryID, int StartLeft);
     int selectedTabSlot() const;
     // Shows the strip's arrows where categories lie beyond the ribbon's ends.
@@ -142,7 +148,8 @@ class RibbonBar final : public ax::UserControl {
     double categoryStripEnd() const;
     // Moves the strip by half the ribbon's width towards its end (+1) or its start (-1).
     void scrollCategories(int direction);
-    bool shiftCategoryStrip(double shift);
+    // The strip scrolled by `shift` twips (built anew when that moves it) and its arrows placed.
+    ax::AfterHost shiftCategoryStrip(double shift);
 
     // Pointer handlers (ribbon_mouse.cpp).
     enum HoverGroup : unsigned {
@@ -163,6 +170,10 @@ class RibbonBar final : public ax::UserControl {
     void RibbonTopCustom_MouseMove();
     void TBMouse_MouseMove(int Index);
     void TBMouse_Click(int Index);
+    // TabMouse_Click outside a build of the category strip; a tab click that came during the
+    // build, once it is done.
+    ax::AfterHost selectTab(int16_t Index);
+    ax::AfterHost clickDeferredTab();
     void TabMouse_MouseMove(int Index);
     void CatMouse_MouseMove(int Index);
     void CatMouse_Click(int Index);

@@ -2,7 +2,6 @@
 // tab row, each a framed group of its large buttons with its caption and, when asked for, a
 // dialog launcher; rebuilt from scratch at every run.
 
-#include <QPointer>
 #include <algorithm>
 
 #include "ribbon/ribbon_bar.h"
@@ -22,7 +21,7 @@ void unloadFrom(ax::ControlArray<T>& array, int k) {
 
 }  // namespace
 
-void RibbonBar::BuildCategoryStrip() {
+ax::AfterHost RibbonBar::BuildCategoryStrip() {
     CategoryPieces& c = *cats_;
     ButtonPieces& b = *buttons_;
 
@@ -125,12 +124,12 @@ void RibbonBar::BuildCategoryStrip() {
     }
 
     // Input and painting that arrived during the build run once before the buttons settle; a
-    // tab click among them waits until this build has finished.
-    const QPointer<RibbonBar> alive(this);
+    // tab click among them waits until this build has finished. What they changed of the lists
+    // (entries added) leaves the elements of this build as they are: the build goes on.
     const bool outerBuild = !buildingCategories_;
     buildingCategories_ = true;
-    rt::DoEvents();
-    if (!alive) return;
+    const ax::AfterHost pending = ax::runHostCode(*this, [] { rt::DoEvents(); });
+    if (pending.gone()) return pending;
     if (outerBuild) buildingCategories_ = false;
 
     for (int j = 0; j <= b.ButMouse.UBound(); ++j) {
@@ -147,12 +146,13 @@ void RibbonBar::BuildCategoryStrip() {
     }
 
     placeCategoryScroll();  // above the categories and their buttons
+    return pending;
+}
 
-    if (outerBuild && deferredTabClick_) {
-        int16_t index = *deferredTabClick_;
-        deferredTabClick_.reset();
-        TabMouse_Click(index);
-    }
+ax::AfterHost RibbonBar::rebuildCategoryStrip() {
+    const ax::AfterHost built = BuildCategoryStrip();
+    if (built.gone()) return built;
+    return built | clickDeferredTab();
 }
 
 // The right end of the last category shown (twips), where the strip ends.
@@ -185,18 +185,20 @@ void RibbonBar::placeScrollArrow(ax::Label* box, ax::Label* glyph, double left, 
 }
 
 void RibbonBar::scrollCategories(int direction) {
-    shiftCategoryStrip(categoryShift_ + direction * frame_.Barra2->Width() / 2);
+    static_cast<void>(shiftCategoryStrip(categoryShift_ + direction * frame_.Barra2->Width() / 2));
 }
 
-// The strip scrolled at most until its end meets the ribbon's; built anew when that moves it.
-bool RibbonBar::shiftCategoryStrip(double shift) {
+// The strip scrolled at most until its end meets the ribbon's.
+ax::AfterHost RibbonBar::shiftCategoryStrip(double shift) {
     // Where the strip ends unscrolled.
     const double end = categoryStripEnd() + categoryShift_;
     shift = std::clamp(shift, 0.0, std::max(0.0, end - frame_.Barra2->Width()));
-    if (shift == categoryShift_) return false;
+    if (shift == categoryShift_) {
+        placeCategoryScroll();
+        return {};
+    }
     categoryShift_ = shift;
-    BuildCategoryStrip();
-    return true;
+    return rebuildCategoryStrip();
 }
 
 }  // namespace ribbon

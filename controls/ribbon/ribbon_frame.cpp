@@ -21,15 +21,26 @@ const QString kTitleSeparator = QStringLiteral(" - ");
 }  // namespace
 
 void RibbonBar::UserControl_Resize() {
+    static_cast<void>(layOutFrame());
+}
+
+// The ribbon's own size change runs this layout again from within, where the strip may be
+// built anew and let pending events run.
+ax::AfterHost RibbonBar::layOutFrame() {
     const Frame& f = frame_;
     const int height = rt::TwipsToPixelsY(f.Barra2->Height());
-    if (this->height() != height) resize(width(), height);
+    ax::AfterHost resized;
+    if (this->height() != height)
+        resized = ax::runHostCode(*this, [&] { resize(width(), height); });
+    if (resized.gone()) return resized;
     ignoringErrors([&] {
         if (const std::optional<double> inner = HostForm(this).ScaleWidth()) {
             const int width = rt::TwipsToPixelsX(*inner);
-            if (this->width() != width) resize(width, this->height());
+            if (this->width() != width)
+                resized |= ax::runHostCode(*this, [&] { resize(width, this->height()); });
         }
     });
+    if (resized.gone()) return resized;
     const double controlWidth = rt::PixelsToTwipsX(width());
     f.Barra2->setWidth(controlWidth);
     f.BarraRight->setLeft(f.Barra2->Width() - f.BarraRight->Width());
@@ -85,8 +96,10 @@ void RibbonBar::UserControl_Resize() {
     showWindowStateGlyph();
     // The strip's scroll and arrows follow the ribbon's width: a wider ribbon may show the
     // strip's end with less scrolled.
-    if (!shiftCategoryStrip(categoryShift_)) placeCategoryScroll();
+    const ax::AfterHost shifted = resized | shiftCategoryStrip(categoryShift_);
+    if (shifted.gone()) return shifted;
     paintBackground();
+    return shifted;
 }
 
 void RibbonBar::showEvent(QShowEvent* event) {

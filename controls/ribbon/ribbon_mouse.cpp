@@ -1,8 +1,6 @@
 // RibbonBar: pointer handlers of the elements: hover, pressed and selected looks, the six
 // events, dragging the host form by the title bar and the window buttons.
 
-#include <QPointer>
-
 #include "activex/raise_event.h"
 #include "ribbon/host_form.h"
 #include "ribbon/ignore_errors.h"
@@ -280,6 +278,12 @@ void RibbonBar::TabMouse_Click(int16_t& Index) {
         deferredTabClick_ = Index;
         return;
     }
+    static_cast<void>(selectTab(Index));
+}
+
+// The tab's entry is its slot's for good (tabs are only ever added), so what the host changed
+// while the strip was built leaves the selection its tab: it goes on to TabClick.
+ax::AfterHost RibbonBar::selectTab(int16_t Index) {
     checkSlot(Index);
     const TabPieces& t = *tabs_;
     for (ax::Label* area : t.TabMouse.elements()) {
@@ -295,10 +299,18 @@ void RibbonBar::TabMouse_Click(int16_t& Index) {
     const TabEntry entry = model_.Tabs[Index];
     model_.CurrentTab = entry.ID;
     categoryShift_ = 0;
-    const QPointer<RibbonBar> alive(this);
-    BuildCategoryStrip();
-    if (!alive) return;
-    ax::raiseLastEvent(*this, &RibbonBar::TabClick, entry.ID, entry.Caption);
+    ax::AfterHost left = BuildCategoryStrip();
+    if (left.gone()) return left;
+    left |= ax::raiseEvent(*this, &RibbonBar::TabClick, entry.ID, entry.Caption);
+    if (left.gone()) return left;
+    return left | clickDeferredTab();
+}
+
+ax::AfterHost RibbonBar::clickDeferredTab() {
+    if (buildingCategories_ || !deferredTabClick_) return {};
+    const int16_t index = *deferredTabClick_;
+    deferredTabClick_.reset();
+    return selectTab(index);
 }
 
 // ---- Title bar and window buttons.
@@ -313,18 +325,18 @@ void RibbonBar::Barra_MouseDown() {
 }
 
 // The window's move, state change and close are the host's code, delivered inside the calls
-// that make them: a host may delete or change the ribbon there, and the ribbon's step ends
-// there. The drag itself holds nothing of the ribbon's parts: its next move goes on with the
-// ribbon the host left.
+// that make them: a host may delete the ribbon there, and the ribbon's step ends there. The
+// steps after them hold nothing of the lists (the drag, the hover looks, the frame layout read
+// what they need afresh), so they go on whatever else the host changed.
 void RibbonBar::Barra_MouseMove() {
     if (dragging_) {
         const QPoint travel = titlePointer_ - dragPressedAt_;
         const QPointF to(dragFormAt_.x() + rt::PixelsToTwipsX(travel.x()),
                          dragFormAt_.y() + rt::PixelsToTwipsY(travel.y()));
         HostForm form(this);
-        if (!ax::runHostCode(*this, [&] {
-                 ignoringErrors([&] { form.Move(to.x(), to.y()); });
-             }).asItWas())
+        if (ax::runHostCode(*this, [&] {
+                ignoringErrors([&] { form.Move(to.x(), to.y()); });
+            }).gone())
             return;
     }
     ignoringErrors([&] { hideHover(HoverAll); });
@@ -340,7 +352,7 @@ void RibbonBar::Maxon_Click() {
     frame_.Maxon->hide();
     HostForm host(this);
     const int32_t state = host.WindowState() == 2 ? 0 : 2;
-    if (!ax::runHostCode(*this, [&] { host.setWindowState(state); }).asItWas()) return;
+    if (ax::runHostCode(*this, [&] { host.setWindowState(state); }).gone()) return;
     UserControl_Resize();
 }
 

@@ -29,7 +29,7 @@ constexpr int kFirstRestorePicture = 141;
 
 void RibbonBar::setTheme(const QVariant& theme) {
     theme_ = theme;
-    PropertyChanged(QStringLiteral("Theme"));
+    if (ax::runHostCode(*this, [this] { PropertyChanged(QStringLiteral("Theme")); }).gone()) return;
     QVariant current = theme_;
     LoadTheme(current);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -284,6 +285,23 @@ TEST(StyledButtonInput, CheckButtonTogglesBeforeItsClick) {
     b->setValue(true);
     b->setMode(sb_CommandButton);  // a command button keeps Value False
     EXPECT_FALSE(b->Value());
+}
+
+// The container hears of the Value a click toggles before the click's event: a host that
+// deletes the button there ends the click, and no event comes from a destroyed button.
+TEST(StyledButtonInput, AClickEndsWhereTheContainerDeletesTheButtonAsItsValueChanges) {
+    ButtonHost host;
+    QPointer<StyledButton> b = host.button();
+    b->setMode(sb_CheckBox);
+    int clicks = 0;
+    QObject::connect(b, &StyledButton::Click, host.window(), [&clicks] { ++clicks; });
+    QObject::connect(b, &ax::UserControl::propertyChanged, host.window(),
+                     [&b](const QString& name) {
+                         if (name == QLatin1String("Value")) delete b.data();
+                     });
+    testsupport::mouseClick(host.window(), b->geometry().center());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(clicks, 0);
 }
 
 // A greyed button, or one on a greyed frame, takes no mouse or key input: it raises no event

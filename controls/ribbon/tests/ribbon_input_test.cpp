@@ -2,8 +2,10 @@
 // title-bar drag and the window buttons.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSet>
 #include <QSignalSpy>
+#include <functional>
 
 #include "forms/form.h"
 #include "ribbon_fixture.h"
@@ -150,6 +152,67 @@ TEST_F(RibbonInputTest, ATabClickArrivingDuringABuildWaitsForTheBuildToFinish) {
     EXPECT_EQ(ribbon_->buttons().ButMouse(1)->Tag(), "c1");
 }
 
+TEST_F(RibbonInputTest, ATabClickArrivingDuringATabClicksBuildFollowsItsTabClick) {
+    QStringList order;
+    QObject::connect(ribbon_, &RibbonBar::TabClick, ribbon_,
+                     [&](const QString& id) { order << "click " + id; });
+    QMetaObject::invokeMethod(
+        ribbon_,
+        [this] {
+            int16_t help = 2;
+            ribbon_->TabMouse_Click(help);
+        },
+        Qt::QueuedConnection);
+    int16_t setup = 1;
+    ribbon_->TabMouse_Click(setup);
+    EXPECT_EQ(order.join(", ").toStdString(), "click 2, click 3")
+        << "the host hears of the tabs in the order they became current";
+    EXPECT_EQ(ribbon_->CurrentTab(), "3");
+}
+
+// The host's code that runs while a tab click's category strip lets pending events through.
+struct DuringTheBuild {
+    const char* name;
+    std::function<void(RibbonBar*)> host;
+    bool deletes;
+};
+
+class HostCodeDuringATabClick : public RibbonInputTest,
+                                public ::testing::WithParamInterface<DuringTheBuild> {};
+
+TEST_P(HostCodeDuringATabClick, TheClickGoesOnWithTheRibbonItsHostLeft) {
+    QPointer<RibbonBar> alive(ribbon_);
+    QStringList clicks;
+    QObject::connect(ribbon_, &RibbonBar::TabClick, host_.widget(),
+                     [&](const QString& id) { clicks << id; });
+    QMetaObject::invokeMethod(
+        host_.widget(), [this] { GetParam().host(ribbon_); }, Qt::QueuedConnection);
+    int16_t setup = 1;
+    ribbon_->TabMouse_Click(setup);
+    ASSERT_EQ(alive.isNull(), GetParam().deletes);
+    if (!alive) {
+        EXPECT_TRUE(clicks.isEmpty()) << "a deleted ribbon raises nothing";
+        return;
+    }
+    EXPECT_EQ(clicks, QStringList{"2"});
+    EXPECT_EQ(ribbon_->CurrentTab(), "2");
+    EXPECT_EQ(ribbon_->buttons().ButMouse(1)->Tag(), "c1") << "the tab's buttons are shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCodeDuringATabClick,
+                         ::testing::Values(DuringTheBuild{"DeletesTheRibbon",
+                                                          [](RibbonBar* ribbon) { delete ribbon; },
+                                                          true},
+                                           DuringTheBuild{"AddsATab",
+                                                          [](RibbonBar* ribbon) {
+                                                              QString id = "4", caption = "Added";
+                                                              ribbon->AddTab(id, caption);
+                                                          },
+                                                          false}),
+                         [](const ::testing::TestParamInfo<DuringTheBuild>& test) {
+                             return std::string(test.param.name);
+                         });
+
 TEST_F(RibbonInputTest, TheLauncherHighlightsWithItsCategoryAndReportsTheCategory) {
     const auto& c = ribbon_->categories();
     mouseMove(c.CatMouse(0), QPoint(3, 3));
@@ -243,6 +306,38 @@ TEST_F(RibbonInputTest, WindowButtonsActOnTheForm) {
     mouseMove(f.Endoff, middle(f.Endoff));
     mouseClick(f.Endon, middle(f.Endon));
     EXPECT_FALSE(form->isVisible()) << "the close button unloads the form";
+}
+
+// The host's own handling of its window's state changes.
+class WindowStateHandler final : public QObject {
+  public:
+    explicit WindowStateHandler(std::function<void()> handler) : handler_(std::move(handler)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) handler_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> handler_;
+};
+
+TEST_F(RibbonInputTest, TheMaximiseButtonLaysTheFrameOutAfterAHostThatChangedTheRibbon) {
+    const auto& f = ribbon_->frame();
+    ASSERT_FALSE(f.RibbonTopCustom->Visible());
+    // As its window is maximised the host adds a tab and asks for the customise arrow, which
+    // the next frame layout shows.
+    WindowStateHandler host([this] {
+        addTab("4", "Added");
+        ribbon_->setShowCustomMenu(kTrue);
+    });
+    host_.widget()->installEventFilter(&host);
+    mouseMove(f.Maxoff, middle(f.Maxoff));
+    mouseClick(f.Maxon, middle(f.Maxon));
+    host_.widget()->removeEventFilter(&host);
+    ASSERT_TRUE(host_.widget()->isMaximized());
+    EXPECT_TRUE(f.RibbonTopCustom->Visible()) << "the frame was laid out after the change";
 }
 
 // On the program's own windows, which the ribbon reaches late-bound (WindowState, Left, Top,
