@@ -7,6 +7,7 @@
 
 #include "activex/property_bag.h"
 #include "explorerbar/explorer_bar.h"
+#include "testsupport/events.h"
 #include "testsupport/host_window.h"
 
 namespace explorerbar::test {
@@ -23,6 +24,10 @@ class BarFixture {
     explicit BarFixture(QSize hostSize = {400, 500})
         : host(hostSize), bar(host.add<ExplorerBar>(QRect(0, 0, 210, hostSize.height()))) {
         bar->ReadProperties(programBag());
+        // The pointer starts off the bar: left over a header by the case before, it would not
+        // move when a case points at the same header, and the bar would not light it.
+        testsupport::mouseMove(host.widget(),
+                               QPoint(hostSize.width() - 10, hostSize.height() - 10));
     }
 
     // Group Index's header box and item panel, and a point inside item Item of the panel.
