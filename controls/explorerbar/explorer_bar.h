@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activex/picture_box.h"
+#include "activex/raise_event.h"
 #include "activex/shape.h"
 #include "activex/timer.h"
 #include "activex/user_control.h"
@@ -294,6 +295,9 @@ class ExplorerBar final : public ax::UserControl {
                      bool IsSpecial, bool IsDetail, const QString& DetailTitle,
                      const QString& DetailCaption, const gdi::Picture& DetailPicture);
     bool IsGroupIndexValid(int Index) const;
+    // A group's record by its identity, which holds while groups before it come and go.
+    uint64_t groupId(int Index) const;
+    int groupIndexOf(uint64_t Id) const;  // -1 when the group is gone
     bool IsItemIndexValid(int Index, int Item) const;
     bool SetGroupData(int Code, int16_t Index, int16_t Item, const QString& Text,
                       int32_t WindowState, const gdi::Picture& Picture, bool IsHyperlink,
@@ -352,20 +356,34 @@ class ExplorerBar final : public ax::UserControl {
     void connectHeader(ax::PictureBox* box, int index);
     void connectPanel(ax::PictureBox* box, int index);
     gdi::RECT headerHitArea(int Index) const;
-    // These may raise events: false when a handler destroyed the bar (nothing of it follows)
-    // or changed its groups or items (Index may name another group now).
-    [[nodiscard]] bool HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove);
+    // Raises Collapse or Expand when the header's state changed outside a move.
+    [[nodiscard]] ax::AfterHost HoverHeader(int Index, int Button, int Shift, float X, float Y,
+                                            bool IsMove);
     void HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove);
     void ResetHeaderHover();
     // The pointer left group Index's item panel: its hot links go back to normal.
     void LeaveItems(int Index);
-    void headerMouseUp(int Index, int Button, int Shift, float X, float Y);
-    // A click whose groups or items changed since its press ends: no header stays pressed.
-    void endHeaderPress();
-    void itemsMouseUp(int Index, int Button, int Shift, float X, float Y);
+    // A point of the bar's surface in a box's client pixels.
+    static QPointF inBox(const ax::PictureBox* box, QPointF onBar);
+    // HoverHeader and HoverItems at a point of the bar's surface.
+    [[nodiscard]] ax::AfterHost hoverHeaderAt(int Index, int Button, int Shift, QPointF onBar,
+                                              bool IsMove);
+    void hoverItemsAt(int Index, int Button, int Shift, QPointF onBar, bool IsMove);
+    // onBar: where the release found the pointer on the bar's surface.
+    void headerMouseUp(int Index, int Button, int Shift, float X, float Y, QPointF onBar);
+    // A header press that no release will end: group Index's header is pressed no more.
+    void endPress(int Index);
+    void itemsMouseUp(int Index, int Button, int Shift, float X, float Y, QPointF onBar);
     void PlayClickSound(int Id);
-    bool raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&), int Button,
-                    int Shift, float X, float Y);
+    // Box Box was pressed: answers the group it shows (-1 for none), the one the press is about.
+    int notePress(int Box);
+    // The group an event of box Box is about: while Button is held (or on its release), the
+    // group pressed, wherever it is now (-1 when gone); else the group the box shows.
+    int boxGroup(int Box, int Button) const;
+    // Raises a mouse event about group Group and answers where that group is after it: -1 when
+    // a handler removed it, or the bar (nothing of it may be touched then).
+    int raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&), int Group,
+                   int Button, int Shift, float X, float Y);
 
     // ---- Animation (explorer_bar_animation.cpp)
     void StartCollapse(int Index);
@@ -388,6 +406,7 @@ class ExplorerBar final : public ax::UserControl {
     int16_t GroupCount_ = 0;
     bool NormalExpandedAdded_ = false;
     bool SpecialExpandedAdded_ = false;
+    uint64_t lastGroupId_ = 0;  // the identity the last group added got
 
     // Properties.
     uint32_t colours_[int(BarColour::Count)];
@@ -415,9 +434,10 @@ class ExplorerBar final : public ax::UserControl {
     QImage buttonMask_;         // picButtonMasker
     bool mouseTracking_ = false;
     QByteArray clickSound_;
-    // The count of changes to the groups and items when a box was last pressed: the release
-    // of a click is that click's only while it is the same (raise_event.h).
+    // The count of changes to the groups and items when a box was last pressed, and the group
+    // pressed: while the count is the same, the box still shows that group (raise_event.h).
     uint64_t pressParts_ = 0;
+    uint64_t pressedGroup_ = 0;
 
     // Animation.
     int16_t alpha_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "activex/raise_event.h"
 #include "explorerbar/explorer_bar.h"
 #include "gdi/alpha.h"
 #include "gdi/blit.h"
@@ -124,8 +125,8 @@ void ExplorerBar::AnimateStep(int Delta) {
     }
     panel->surface().Refresh();
 
-    // The groups below follow; the host's events may run between two moves.
-    QPointer<ExplorerBar> self(this);
+    // The groups below follow; the host's events may run between two moves. A change that
+    // ends the animation (a group deleted) ends the moves; the groups it added move along.
     const int gap = groupGap();
     int m = panel->y() + panel->height();
     for (int i = animatingGroup_ + 1; i < int(Groups_.size()); ++i) {
@@ -134,8 +135,7 @@ void ExplorerBar::AnimateStep(int Delta) {
         header->move(header->x(), m + gap);
         items->move(items->x(), header->y() + header->height());
         m = items->isHidden() ? items->y() : items->y() + items->height();
-        rt::DoEvents();
-        if (!self || animatingGroup_ < 0) return;
+        if (ax::runHostCode(*this, [] { rt::DoEvents(); }).gone() || animatingGroup_ < 0) return;
     }
 }
 

@@ -16,6 +16,17 @@ bool ExplorerBar::IsGroupIndexValid(int Index) const {
     return Index >= 0 && Index < int(Groups_.size());
 }
 
+uint64_t ExplorerBar::groupId(int Index) const {
+    return IsGroupIndexValid(Index) ? Groups_[size_t(Index)].Id : 0;
+}
+
+int ExplorerBar::groupIndexOf(uint64_t Id) const {
+    if (Id == 0) return -1;
+    for (int i = 0; i < int(Groups_.size()); ++i)
+        if (Groups_[size_t(i)].Id == Id) return i;
+    return -1;
+}
+
 bool ExplorerBar::IsItemIndexValid(int Index, int Item) const {
     return IsGroupIndexValid(Index) && Item >= 0 && Item < int(Groups_[size_t(Index)].Items.size());
 }
@@ -76,6 +87,7 @@ int16_t ExplorerBar::AddGroup(const QString& Title, const QString& ToolTipText, 
     g.WindowState = WindowState;
     g.GroupType = type;
     g.HeaderState = HeaderNormal;
+    g.Id = ++lastGroupId_;
     GroupCount_ = count;
     notePartChange();
     Refresh();

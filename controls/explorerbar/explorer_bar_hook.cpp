@@ -2,6 +2,8 @@
 // the wheel, theme and system colour changes), on its header boxes and item panels (the
 // pointer leaving) and on the strip (its scroll bar, the wheel).
 
+#include <vector>
+
 #include "explorerbar/explorer_bar.h"
 #include "window/cursor.h"
 #include "window/handle.h"
@@ -45,19 +47,17 @@ void ExplorerBar::Subclass_WndProc(bool bBefore, bool& bHandled, int64_t& lRetur
             if (lhWnd == this) mouseTracking_ = false;
             // The pointer left the bare surface or a box, out of the bar or onto another box.
             // Every header and link left lit goes back to normal, except those of the box the
-            // pointer is over now. A Collapse or Expand handler may remove the control, or
-            // change the groups: the headers still lit then go back without their events.
+            // pointer is over now. A Collapse or Expand handler may change the groups: the
+            // headers lit are followed by their records.
             const wnd::HWND under = wnd::WindowFromPoint(wnd::GetCursorPos());
-            const QPointer<ExplorerBar> alive(this);
-            for (int i = 0; i < GroupCount_; ++i) {
-                if (!litHeaderOutside(i, under) || HoverHeader(i, 0, 0, -1, -1, false)) continue;
-                if (!alive) return;
-                for (int j = 0; j < GroupCount_; ++j) {
-                    if (!litHeaderOutside(j, under)) continue;
-                    Groups_[size_t(j)].HeaderState = HeaderNormal;
-                    repaintHeader(j);
-                }
-                break;
+            std::vector<uint64_t> lit;
+            for (int i = 0; i < GroupCount_; ++i)
+                if (litHeaderOutside(i, under)) lit.push_back(groupId(i));
+            for (const uint64_t id : lit) {
+                const int i = groupIndexOf(id);
+                if (i >= 0 && litHeaderOutside(i, under) &&
+                    HoverHeader(i, 0, 0, -1, -1, false).gone())
+                    return;
             }
             for (int i = 0; i < GroupCount_; ++i)
                 if (picItems_[size_t(i)] != under) LeaveItems(i);

@@ -2,9 +2,9 @@
 // close groups, clicks on hyperlink items raise ItemClick, and the click sounds play.
 //
 // Every event handler of the host runs inside these routines and may change the groups or
-// destroy the control: a raise that answers false ends the routine (raise_event.h), and a
-// click whose groups or items changed between its press and its release ends there, since the
-// box's index may name another group by then.
+// destroy the control (raise_event.h). A press and what follows it, up to its release, are
+// about the group the box showed when it was pressed: after a change they go on with that
+// group's record wherever it is now, and end only when it is gone.
 
 #include <QFile>
 
@@ -32,45 +32,83 @@ QString tipText(QString text) {
 
 }  // namespace
 
+// Each handler takes the point where the event found the pointer to the bar's surface: a
+// handler of the host may move the group the event is about to another box, or move its box.
+
 void ExplorerBar::connectHeader(ax::PictureBox* box, int index) {
-    connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
-        pressParts_ = partChanges();
-        if (!raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) || !IsGroupIndexValid(index)) return;
-        // A press whose Collapse or Expand changed the groups is no click: no header stays
-        // pressed for it.
-        const QPointer<ExplorerBar> alive(this);
-        if (!HoverHeader(index, b, s, x, y, false) && alive) endHeaderPress();
+    connect(box, &ax::Element::MouseDown, this, [this, box, index](int b, int s, float x, float y) {
+        const QPointF onBar = box->pos() + QPointF(x, y);
+        const int group = raiseMouse(&ExplorerBar::MouseDown, notePress(index), b, s, x, y);
+        if (group < 0) return;
+        const uint64_t id = groupId(group);
+        if (hoverHeaderAt(group, b, s, onBar, false).gone()) return;
+        // The window system forgets a press whose box it hid (the box of a group removed before
+        // this one): no release ends it, so it ends here, its header pressed no more.
+        if (box->isHidden()) endPress(groupIndexOf(id));
     });
-    connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
-        picGroup_[size_t(index)]->setFocus();
-        if (raiseMouse(&ExplorerBar::MouseMove, b, s, x, y) && IsGroupIndexValid(index))
-            static_cast<void>(HoverHeader(index, b, s, x, y, true));
+    connect(box, &ax::Element::MouseMove, this, [this, box, index](int b, int s, float x, float y) {
+        box->setFocus();
+        const QPointF onBar = box->pos() + QPointF(x, y);
+        const int group = raiseMouse(&ExplorerBar::MouseMove, boxGroup(index, b), b, s, x, y);
+        if (group >= 0) static_cast<void>(hoverHeaderAt(group, b, s, onBar, true));
     });
-    connect(box, &ax::Element::MouseUp, this,
-            [this, index](int b, int s, float x, float y) { headerMouseUp(index, b, s, x, y); });
+    connect(box, &ax::Element::MouseUp, this, [this, box, index](int b, int s, float x, float y) {
+        headerMouseUp(index, b, s, x, y, box->pos() + QPointF(x, y));
+    });
 }
 
 void ExplorerBar::connectPanel(ax::PictureBox* box, int index) {
-    connect(box, &ax::Element::MouseDown, this, [this, index](int b, int s, float x, float y) {
-        pressParts_ = partChanges();
-        if (raiseMouse(&ExplorerBar::MouseDown, b, s, x, y) && IsGroupIndexValid(index))
-            HoverItems(index, b, s, x, y, false);
+    connect(box, &ax::Element::MouseDown, this, [this, box, index](int b, int s, float x, float y) {
+        const QPointF onBar = box->pos() + QPointF(x, y);
+        const int group = raiseMouse(&ExplorerBar::MouseDown, notePress(index), b, s, x, y);
+        if (group >= 0) hoverItemsAt(group, b, s, onBar, false);
     });
-    connect(box, &ax::Element::MouseMove, this, [this, index](int b, int s, float x, float y) {
-        picItems_[size_t(index)]->setFocus();
-        if (raiseMouse(&ExplorerBar::MouseMove, b, s, x, y) && IsGroupIndexValid(index))
-            HoverItems(index, b, s, x, y, true);
+    connect(box, &ax::Element::MouseMove, this, [this, box, index](int b, int s, float x, float y) {
+        box->setFocus();
+        const QPointF onBar = box->pos() + QPointF(x, y);
+        const int group = raiseMouse(&ExplorerBar::MouseMove, boxGroup(index, b), b, s, x, y);
+        if (group >= 0) hoverItemsAt(group, b, s, onBar, true);
     });
-    connect(box, &ax::Element::MouseUp, this,
-            [this, index](int b, int s, float x, float y) { itemsMouseUp(index, b, s, x, y); });
+    connect(box, &ax::Element::MouseUp, this, [this, box, index](int b, int s, float x, float y) {
+        itemsMouseUp(index, b, s, x, y, box->pos() + QPointF(x, y));
+    });
 }
 
-// Raises a mouse event; false when its handler destroyed the control or changed its parts.
-bool ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
-                             int Button, int Shift, float X, float Y) {
+QPointF ExplorerBar::inBox(const ax::PictureBox* box, QPointF onBar) {
+    return onBar - QPointF(box->pos());
+}
+
+ax::AfterHost ExplorerBar::hoverHeaderAt(int Index, int Button, int Shift, QPointF onBar,
+                                         bool IsMove) {
+    const QPointF at = inBox(picGroup_[size_t(Index)], onBar);
+    return HoverHeader(Index, Button, Shift, float(at.x()), float(at.y()), IsMove);
+}
+
+void ExplorerBar::hoverItemsAt(int Index, int Button, int Shift, QPointF onBar, bool IsMove) {
+    const QPointF at = inBox(picItems_[size_t(Index)], onBar);
+    HoverItems(Index, Button, Shift, float(at.x()), float(at.y()), IsMove);
+}
+
+int ExplorerBar::notePress(int Box) {
+    pressParts_ = partChanges();
+    const int group = IsGroupIndexValid(Box) ? Box : -1;
+    pressedGroup_ = groupId(group);
+    return group;
+}
+
+int ExplorerBar::boxGroup(int Box, int Button) const {
+    if (Button == 0 || partChanges() == pressParts_) return IsGroupIndexValid(Box) ? Box : -1;
+    return groupIndexOf(pressedGroup_);
+}
+
+int ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
+                            int Group, int Button, int Shift, float X, float Y) {
+    const uint64_t id = groupId(Group);
     int16_t button = int16_t(Button);
     int16_t shift = int16_t(Shift);
-    return ax::raiseEvent(*this, mouseEvent, button, shift, X, Y).asItWas();
+    const ax::AfterHost after = ax::raiseEvent(*this, mouseEvent, button, shift, X, Y);
+    if (after.gone()) return -1;
+    return after.changed() ? groupIndexOf(id) : Group;
 }
 
 // Moves over the bare surface, hooked or not.
@@ -83,7 +121,8 @@ gdi::RECT ExplorerBar::headerHitArea(int Index) const {
     return {0, headerHeight_ == ButtonHeights::High ? 4 : 7, box->width(), box->height()};
 }
 
-bool ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
+ax::AfterHost ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y,
+                                       bool IsMove) {
     Q_UNUSED(Shift)
     ExplorerGroup& g = Groups_[size_t(Index)];
     ax::PictureBox* box = picGroup_[size_t(Index)];
@@ -103,18 +142,16 @@ bool ExplorerBar::HoverHeader(int Index, int Button, int Shift, float X, float Y
         changed = true;
         box->setMousePointer(kArrowPointer);
     }
-    if (!changed) return true;
+    if (!changed) return ax::AfterHost::AsItWas;
     if (IsMove) {
         repaintHeader(Index);
-        return true;
+        return ax::AfterHost::AsItWas;
     }
     Refresh();
     int16_t index = int16_t(Index);
-    if (g.WindowState == Collapsed)
-        return ax::raiseEvent(*this, &ExplorerBar::Collapse, index).asItWas();
-    if (g.WindowState == Expanded)
-        return ax::raiseEvent(*this, &ExplorerBar::Expand, index).asItWas();
-    return true;
+    if (g.WindowState == Collapsed) return ax::raiseEvent(*this, &ExplorerBar::Collapse, index);
+    if (g.WindowState == Expanded) return ax::raiseEvent(*this, &ExplorerBar::Expand, index);
+    return ax::AfterHost::AsItWas;
 }
 
 void ExplorerBar::HoverItems(int Index, int Button, int Shift, float X, float Y, bool IsMove) {
@@ -171,80 +208,77 @@ void ExplorerBar::ResetHeaderHover() {
     repaintHeader(hoverGroup_);
 }
 
-void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float Y) {
-    if (partChanges() != pressParts_) {
-        endHeaderPress();
-        return;
-    }
-    if (!IsGroupIndexValid(Index)) return;
+void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float Y, QPointF onBar) {
+    int group = boxGroup(Index, Button);
+    if (group < 0) return;
     {
-        const ExplorerGroup& g = Groups_[size_t(Index)];
+        const ExplorerGroup& g = Groups_[size_t(group)];
         if (g.ItemCount == 0 && g.GroupType != DetailGroup) return;
     }
-    if (!inside(headerHitArea(Index), X, Y)) {
-        Groups_[size_t(Index)].HeaderState = HeaderNormal;
-        static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
+    const QPointF at = inBox(picGroup_[size_t(group)], onBar);
+    if (!inside(headerHitArea(group), float(at.x()), float(at.y()))) {
+        Groups_[size_t(group)].HeaderState = HeaderNormal;
+        static_cast<void>(hoverHeaderAt(group, 0, 0, onBar, false));
         return;
     }
-    const QPointer<ExplorerBar> alive(this);
-    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y)) {
-        if (alive) endHeaderPress();
-        return;
-    }
-    if (Button != kLeftButton) return;
-    ExplorerGroup& g = Groups_[size_t(Index)];
+    group = raiseMouse(&ExplorerBar::MouseUp, group, Button, Shift, X, Y);
+    if (group < 0 || Button != kLeftButton) return;
+    ExplorerGroup& g = Groups_[size_t(group)];
     if (g.WindowState != Fixed) {
-        animatingGroup_ = int16_t(Index);
+        animatingGroup_ = int16_t(group);
         if (g.WindowState == Expanded) {
             g.HeaderState = HeaderHot;
             g.WindowState = Collapsed;
-            StartCollapse(Index);
+            StartCollapse(group);
         } else {
             g.HeaderState = HeaderNormal;
             g.WindowState = Expanded;
-            CollapseOtherGroups(Index);
+            CollapseOtherGroups(group);
         }
     }
-    // A state the handler stores into the event's argument becomes the group's, unless the
-    // handler changed the groups: Index may name another group then. A state it set with
-    // SetWindowState holds otherwise. The click is heard either way.
-    int16_t index = int16_t(Index);
-    const int32_t clicked = Groups_[size_t(Index)].WindowState;
+    // A state the handler stores into the event's argument becomes its group's, wherever that
+    // group is now; a state it set with SetWindowState holds otherwise. The click is heard
+    // either way.
+    const uint64_t id = groupId(group);
+    int16_t index = int16_t(group);
+    const int32_t clicked = Groups_[size_t(group)].WindowState;
     int32_t state = clicked;
-    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state).asItWas();
-    if (!alive) return;
-    if (sameGroups && state != clicked) static_cast<void>(SetWindowState(int16_t(Index), state));
+    const ax::AfterHost after = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state);
+    if (after.gone()) return;
+    if (after.changed()) group = groupIndexOf(id);
+    if (group >= 0 && state != clicked) static_cast<void>(SetWindowState(int16_t(group), state));
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
-    if (sameGroups) static_cast<void>(HoverHeader(Index, 0, 0, X, Y, false));
+    if (group >= 0) static_cast<void>(hoverHeaderAt(group, 0, 0, onBar, false));
 }
 
-void ExplorerBar::endHeaderPress() {
-    for (int i = 0; i < int(Groups_.size()); ++i) {
-        if (Groups_[size_t(i)].HeaderState != HeaderPressed) continue;
-        Groups_[size_t(i)].HeaderState = HeaderNormal;
-        repaintHeader(i);
-    }
+void ExplorerBar::endPress(int Index) {
+    if (Index < 0 || Groups_[size_t(Index)].HeaderState != HeaderPressed) return;
+    Groups_[size_t(Index)].HeaderState = HeaderNormal;
+    repaintHeader(Index);
 }
 
-void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float Y) {
-    if (!raiseMouse(&ExplorerBar::MouseUp, Button, Shift, X, Y) || partChanges() != pressParts_ ||
-        !IsGroupIndexValid(Index))
-        return;
-    const ExplorerGroup& g = Groups_[size_t(Index)];
+void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float Y, QPointF onBar) {
+    int group = raiseMouse(&ExplorerBar::MouseUp, boxGroup(Index, Button), Button, Shift, X, Y);
+    if (group < 0) return;
+    const ExplorerGroup& g = Groups_[size_t(group)];
     if (g.GroupType == DetailGroup || g.WindowState == Collapsed) return;
+    const QPointF at = inBox(picItems_[size_t(group)], onBar);
     int hit = -1;
     for (int j = 0; j < int(g.Items.size()) && hit < 0; ++j)
-        if (g.Items[size_t(j)].IsHyperlink && inside(g.Items[size_t(j)].HitRect, X, Y)) hit = j;
+        if (g.Items[size_t(j)].IsHyperlink &&
+            inside(g.Items[size_t(j)].HitRect, float(at.x()), float(at.y())))
+            hit = j;
     if (hit < 0 || Button != kLeftButton) return;
-    // A handler that changed the groups (a host that fills the bar anew for the window it
-    // opens) still hears the click; the links under the pointer are found at its next move.
-    int16_t index = int16_t(Index);
+    // A handler that fills the bar anew for the window it opens still hears the click, and
+    // the links of the group clicked light again under the pointer while that group is there.
+    const uint64_t id = groupId(group);
+    int16_t index = int16_t(group);
     int16_t item = int16_t(hit);
-    const QPointer<ExplorerBar> alive(this);
-    const bool sameGroups = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item).asItWas();
-    if (!alive) return;
+    const ax::AfterHost after = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item);
+    if (after.gone()) return;
     if (soundItemClicked_) PlayClickSound(2);
-    if (sameGroups) HoverItems(Index, 0, 0, X, Y, false);
+    if (after.changed()) group = groupIndexOf(id);
+    if (group >= 0) hoverItemsAt(group, 0, 0, onBar, false);
 }
 
 // Plays click sound 1 (group) or 2 (item) from the library's resources. Nothing is heard

@@ -31,6 +31,7 @@ struct ExplorerItem {
 };
 
 struct ExplorerGroup {
+    uint64_t Id = 0;  // the record's identity while its index moves; 0 for the blank record
     int32_t GroupType = BlankGroup;
     int32_t HeaderState = 0;
     gdi::Picture BigIcon;
