@@ -259,7 +259,8 @@ ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double 
         model_.SelectRange(false, from, to);
         ended = true;
         if (const ax::AfterHost after = model_.RowColSet(-1, -1); !after.asItWas()) return after;
-        return c == -1 ? ax::AfterHost::AsItWas : events_.ColumnClick(col);
+        if (c == -1) return ax::AfterHost::AsItWas;
+        return events_.ColumnClick(col);
     }
     if (SwapSourceCol != -1) {
         if (c >= 0) {
@@ -296,7 +297,8 @@ ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double 
                 if (shown.gone()) return shown;
             }
         }
-        return c == -1 ? ax::AfterHost::AsItWas : events_.ColumnClick(col);
+        if (c == -1) return ax::AfterHost::AsItWas;
+        return events_.ColumnClick(col);
     } else if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
         return releaseOnCell(x, y, shown);
     } else if (model_.pressedRow() == -1) {
