@@ -34,13 +34,14 @@ bool isCounter(const QString& key, const QJsonValue& value) {
 }
 
 void record(Times& times, const QJsonObject& run, double value) {
+    times.repeated = std::max(run[QLatin1String("repetitions")].toInt(), 1);
     if (run[QLatin1String("run_type")].toString() == QLatin1String("aggregate")) {
         if (run[QLatin1String("aggregate_name")].toString() == QLatin1String("median"))
             times.figure = value;
         return;
     }
     times.repetitions[run[QLatin1String("repetition_index")].toInt()] = value;
-    if (run[QLatin1String("repetitions")].toInt() <= 1) times.figure = value;
+    if (times.repeated == 1) times.figure = value;
 }
 
 QString loadOf(const QJsonObject& context) {

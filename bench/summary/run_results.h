@@ -5,15 +5,18 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace benchsummary {
 
 // A benchmark's wall times in milliseconds, or a counter's values: its figure (the median
-// when repeated) and each repetition's own.
+// when repeated) and each repetition's own. A repeated benchmark whose file was cut off before
+// its median has no figure: the repetitions read are not all it ran.
 struct Times {
-    double figure = 0;
+    std::optional<double> figure;
     QMap<int, double> repetitions;
+    int repeated = 1;  // the repetitions the benchmark ran
     bool counter = false;
 };
 

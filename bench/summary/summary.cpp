@@ -7,7 +7,8 @@
 // when repeated, with the spread of the ratios of each repetition's pair beside it. Every line
 // with a goal is marked met or MISSED, and the missed goals are named at the end. A side whose
 // benchmark failed shows the failure's message in place of a figure. A results file its program
-// left cut off gives the runs it holds whole. The load of the machine as each program started
+// left cut off gives the runs it holds whole; a repeated benchmark cut off before the median of
+// its repetitions is missing. The load of the machine as each program started
 // is shown first: the machine may be shared.
 //
 // Exit status: 0 when every goal was met, 1 when one was missed, 2 when the table or a result
@@ -84,11 +85,8 @@ int main(int argc, char** argv) {
         if (verdict.missed) missed << line.label;
         std::printf("  %-66s %s\n", qPrintable(line.label), qPrintable(verdict.shown));
     }
-    if (missed.isEmpty())
-        std::printf("\nEvery goal met (%d).\n", goals);
-    else
-        std::printf("\nMISSED: %lld of %d goal(s) not met: %s\n", missed.size(), goals,
-                    qPrintable(missed.join(QStringLiteral("; "))));
-    if (!table.errors.isEmpty() || unread) return 2;
+    const bool readWhole = table.errors.isEmpty() && !unread;
+    std::printf("\n%s\n", qPrintable(closingLine(goals, missed, readWhole)));
+    if (!readWhole) return 2;
     return missed.isEmpty() ? 0 : 1;
 }

@@ -12,7 +12,7 @@ QString milliseconds(double ms) {
 }
 
 QString figure(const Times& times) {
-    return times.counter ? QString::number(times.figure, 'f', 1) : milliseconds(times.figure);
+    return times.counter ? QString::number(*times.figure, 'f', 1) : milliseconds(*times.figure);
 }
 
 QString ratio(double r) {
@@ -54,6 +54,18 @@ QString failed(const Failure& failure) {
     return QStringLiteral("failed (%1%2): %3").arg(failure.benchmark, repetition, failure.message);
 }
 
+// Why a side has no figure: not measured, or its results cut off before the median of its
+// repetitions (those read are not all it ran, and may be the fast ones); empty when it has one.
+QString missingOf(const Results& results, const QString& side) {
+    const auto times = results.byName.constFind(side);
+    if (times == results.byName.cend()) return QStringLiteral("missing (%1)").arg(side);
+    if (times->figure) return {};
+    return QStringLiteral("missing (%1: its results cut off after %2 of its %3 repetitions)")
+        .arg(side)
+        .arg(times->repetitions.size())
+        .arg(times->repeated);
+}
+
 }  // namespace
 
 Verdict judge(const Line& line, const Results& results) {
@@ -62,26 +74,37 @@ Verdict judge(const Line& line, const Results& results) {
         if (const Failure* failure = failureOf(results, side))
             return marked(failed(*failure), line, false);
     }
-    const auto measured = results.byName.constFind(line.measured);
-    if (line.reference.isEmpty()) {
-        if (measured == results.byName.cend())
-            return marked(QStringLiteral("missing (%1)").arg(line.measured), line, false);
-        const Times& a = *measured;
-        return marked(QStringLiteral("%1  (%2)")
-                          .arg(milliseconds(a.figure), spread(a, nullptr, milliseconds)),
-                      line, a.figure <= line.goal->most);
+    for (const QString& side : {line.measured, line.reference}) {
+        if (side.isEmpty()) continue;
+        if (const QString missing = missingOf(results, side); !missing.isEmpty())
+            return marked(missing, line, false);
     }
-    const auto reference = results.byName.constFind(line.reference);
-    if (measured == results.byName.cend() || reference == results.byName.cend() ||
-        reference->figure <= 0)
-        return marked(QStringLiteral("missing (%1)")
-                          .arg(measured == results.byName.cend() ? line.measured : line.reference),
-                      line, false);
-    const double r = measured->figure / reference->figure;
+    const Times& a = *results.byName.constFind(line.measured);
+    if (line.reference.isEmpty())
+        return marked(QStringLiteral("%1  (%2)")
+                          .arg(milliseconds(*a.figure), spread(a, nullptr, milliseconds)),
+                      line, *a.figure <= line.goal->most);
+    const Times& b = *results.byName.constFind(line.reference);
+    if (*b.figure <= 0)
+        return marked(QStringLiteral("missing (%1)").arg(line.reference), line, false);
+    const double r = *a.figure / *b.figure;
     return marked(QStringLiteral("%1  (%2; %3 / %4)")
-                      .arg(ratio(r), spread(*measured, &*reference, ratio), figure(*measured),
-                           figure(*reference)),
+                      .arg(ratio(r), spread(a, &b, ratio), figure(a), figure(b)),
                   line, !line.goal || r <= line.goal->most);
+}
+
+QString closingLine(int goals, const QStringList& missed, bool readWhole) {
+    if (!missed.isEmpty())
+        return QStringLiteral("MISSED: %1 of %2 goal(s) not met: %3")
+            .arg(missed.size())
+            .arg(goals)
+            .arg(missed.join(QStringLiteral("; ")));
+    if (!readWhole)
+        return QStringLiteral(
+                   "Not judged whole: the %1 goal(s) judged were met, but the table or a results "
+                   "file could not be read whole (above)")
+            .arg(goals);
+    return QStringLiteral("Every goal met (%1).").arg(goals);
 }
 
 }  // namespace benchsummary

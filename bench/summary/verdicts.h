@@ -16,4 +16,8 @@ struct Verdict {
 
 Verdict judge(const Line& line, const Results& results);
 
+// The summary's last line, after the goals: every goal met, or the missed ones named. A run
+// whose table or results could not be read whole is not said to meet every goal.
+QString closingLine(int goals, const QStringList& missed, bool readWhole);
+
 }  // namespace benchsummary

@@ -211,5 +211,92 @@ TEST(SummaryResults, ReadsTheWholeRunsOfAFileCutAnywhere) {
     }
 }
 
+// A file cut before a repeated benchmark's median holds some of its repetitions, perhaps the
+// fast ones: no goal of that benchmark is met on them, and the run is not said to meet every
+// goal, also when the cut left every median whole.
+TEST(SummaryResults, MeetsNoGoalOfARepeatedBenchmarkCutBeforeItsMedian) {
+    const QByteArray json = R"({
+  "context": {"load_avg": [0.5, 0.5, 0.5]},
+  "benchmarks": [
+    {"name": "B", "run_name": "B", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "real_time": 1.0, "time_unit": "ms"},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 0, "real_time": 1.0, "time_unit": "ms", "total_ms": 10.0},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 1, "real_time": 3.0, "time_unit": "ms", "total_ms": 30.0},
+    {"name": "R", "run_name": "R", "run_type": "iteration", "repetitions": 3,
+     "repetition_index": 2, "real_time": 2.5, "time_unit": "ms", "total_ms": 25.0},
+    {"name": "R_mean", "run_name": "R", "run_type": "aggregate", "aggregate_name": "mean",
+     "repetitions": 3, "real_time": 2.17, "time_unit": "ms", "total_ms": 21.7},
+    {"name": "R_median", "run_name": "R", "run_type": "aggregate", "aggregate_name": "median",
+     "repetitions": 3, "real_time": 2.5, "time_unit": "ms", "total_ms": 25.0},
+    {"name": "R_stddev", "run_name": "R", "run_type": "aggregate", "aggregate_name": "stddev",
+     "repetitions": 3, "real_time": 1.04, "time_unit": "ms", "total_ms": 10.4}
+  ]})";
+    // Where a run ends: after the n-th "}" that closes one (the context's is the first).
+    const auto afterRun = [&](int n) {
+        qsizetype at = json.indexOf("\"benchmarks\"");
+        for (int i = 0; i <= n; ++i)
+            at = json.indexOf('}', at) + 1;
+        return at;
+    };
+    struct Cut {
+        const char* where;
+        qsizetype at;
+        const char* rCutOff;  // what a side R shows; null: its figure is read
+    };
+    const char* const afterOne = ": its results cut off after 1 of its 3 repetitions)";
+    const char* const afterAll = ": its results cut off after 3 of its 3 repetitions)";
+    const Cut cuts[] = {
+        {"after its first repetition", afterRun(1), afterOne},
+        {"inside its second repetition", afterRun(1) + 40, afterOne},
+        {"after its last repetition", afterRun(3), afterAll},
+        {"inside its mean", afterRun(3) + 60, afterAll},
+        {"after its mean", afterRun(4), afterAll},
+        {"inside its median", afterRun(5) - 10, afterAll},
+        {"after its median", afterRun(5), nullptr},
+        {"in the closing brackets", json.size() - 1, nullptr},
+    };
+    const Table table = parseTable(QStringLiteral(R"(Figure [5 ms]; R
+Counter [50 ms]; R:total_ms
+Measured side [9.0]; R; B
+Reference side [9.0]; B; R
+No goal; R; B
+)"));
+    ASSERT_TRUE(table.errors.isEmpty());
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.where);
+        Results results;
+        ASSERT_EQ(readResults(QStringLiteral("bench_sample"), json.left(cut.at), results),
+                  Read::CutOff);
+        QStringList missed;
+        for (const Line& line : table.lines) {
+            SCOPED_TRACE(line.label.toStdString());
+            const Verdict verdict = judge(line, results);
+            if (cut.rCutOff) {
+                const QString side =
+                    line.measured.startsWith(QLatin1Char('R')) ? line.measured : line.reference;
+                EXPECT_EQ(
+                    verdict.shown.toStdString(),
+                    "missing (" + side.toStdString() + cut.rCutOff + (line.goal ? "  MISSED" : ""));
+                EXPECT_EQ(verdict.missed, line.goal.has_value());
+            } else {
+                EXPECT_TRUE(
+                    verdict.shown.endsWith(line.goal ? QLatin1String("  met") : QLatin1String(")")))
+                    << verdict.shown.toStdString();
+                EXPECT_FALSE(verdict.missed);
+            }
+            if (verdict.missed) missed << line.label;
+        }
+        const QString last = closingLine(4, missed, false);
+        EXPECT_FALSE(last.startsWith(QLatin1String("Every goal met"))) << last.toStdString();
+    }
+    Results whole;
+    ASSERT_EQ(readResults(QStringLiteral("bench_sample"), json, whole), Read::Whole);
+    EXPECT_EQ(judge(table.lines[0], whole).shown,
+              QStringLiteral("2.50 ms  (1.00 ms-3.00 ms)  met"));
+    EXPECT_EQ(closingLine(4, {}, true), QStringLiteral("Every goal met (4)."));
+}
+
 }  // namespace
 }  // namespace benchsummary
