@@ -77,7 +77,10 @@ DueList& list() {
     return *made;
 }
 
+// The list is made before the first pass: made inside it, its rows and window were timed as
+// that pass's fill, which a loaded machine then kept as the only pass.
 void BM_DueListFill(benchmark::State& state) {
+    list();
     for ([[maybe_unused]] auto _ : state) {
         list().fill();
         // Not timed: shown at the grid's own row heights, which the fit replaces.
@@ -89,6 +92,7 @@ void BM_DueListFill(benchmark::State& state) {
 BENCHMARK(BM_DueListFill)->Unit(benchmark::kMillisecond);
 
 void BM_DueListFillAndFit(benchmark::State& state) {
+    list();
     for ([[maybe_unused]] auto _ : state) {
         list().fill();
         modDB::FitLedgerGrid(&list().grid, kLeastHeight);

@@ -2,7 +2,10 @@
 // after a filter that kept the top rows (a sorted list filtered by its first letters) and
 // DeleteSelected of 1 row in 100 and of every other row, each removal raising its events to a
 // host that reads Rows in RowCountChanged. All should grow with the row count, not with its
-// square.
+// square: each at 1 000 000 rows is held to twenty times its 100 000 rows (in step, ten; work
+// that returned to the square would take a hundred times). Each size is measured five times,
+// taking turns with the other benchmarks, and its median kept: an operation at 100 000 rows
+// takes a few milliseconds, and one slow moment of the machine would decide the pair.
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +84,7 @@ BENCHMARK(BM_FilterOff_AfterTheTopRowsKept)
     ->Arg(100000)
     ->Arg(1000000)
     ->Iterations(3)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
 // Selects one row in `every` and deletes them, a host reading Rows in each RowCountChanged.
@@ -111,6 +115,7 @@ BENCHMARK(BM_DeleteSelected_OneRowIn100)
     ->Arg(100000)
     ->Arg(1000000)
     ->Iterations(3)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeleteSelected_EveryOtherRow(benchmark::State& state) {
@@ -121,6 +126,7 @@ BENCHMARK(BM_DeleteSelected_EveryOtherRow)
     ->Arg(100000)
     ->Arg(1000000)
     ->Iterations(3)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -605,8 +605,9 @@ double residentMb() {
 // on the window thread allocates as a key's handling does. The time is the longest the window
 // thread was away between two ticks from the quiet moment's end until the return ended: the
 // longest a key arriving then waits for the return. Beside it, the longest gap during the
-// quiet moment itself, the machine's own share of the gaps, and what the return gave back
-// before it touched again what a next window takes.
+// quiet moment itself, the machine's own share of the gaps; what the window thread's heap
+// held free once the list had closed, and what the return gave back of it before it touched
+// again what a next window takes.
 //
 // Each repetition starts as the first, the heap's free memory given back: the due list opened
 // after a return would take the memory that return touched again, faulting no page in, and the
@@ -619,6 +620,7 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
     site.restore();
     forms::keepFreedMemoryUntilQuiet();
     qint64 longestQuiet = 0;
+    double free = 0;
     double returned = 0;
     for ([[maybe_unused]] auto _ : state) {
         malloc_trim(0);
@@ -632,6 +634,7 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
         if (!forms::returningMemory())
             throw std::runtime_error("closing the due list asked for no memory return");
         const double held = residentMb();
+        free = double(mallinfo2().fordblks) / 1048576.0;
         double least = held;
         QElapsedTimer sinceClosed;
         sinceClosed.start();
@@ -660,6 +663,7 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
         returned = held - least;
     }
     state.counters["quiet_longest_ms"] = double(longestQuiet) / 1e6;
+    state.counters["free_mb"] = free;
     state.counters["returned_mb"] = returned;
     SiteDatabase::instance().restore();  // the other benchmarks' site and connection
 }

@@ -1,10 +1,11 @@
 // What the user waits for on a real display at a real site's scale (the generated site:
 // 10 000 facilities, 30 000 activities, 2 000 frequency types, 100 000 log rows). The real
 // program runs on an X server of its own and is worked through XTest; each action is timed
-// from its input to the last paint of the window it changes. Beside each, in the same run, the
-// least a window can do for the same rows: their raw SQLite rows in a QTableView (the report:
-// on a page's view) in a window of the same size, shown by this process on an X server of its
-// own, timed from its start to its last paint the same way.
+// from its input to the last paint of the window it changes (a report: to its preview's first
+// paint, which shows the first page while the others are composed). Beside each, in the same
+// run, the least a window can do for the same rows: their raw SQLite rows in a QTableView (the
+// report: on a page's view) in a window of the same size, shown by this process on an X server
+// of its own, timed from its start to the same paint the same way.
 //
 // Log-in is timed from Return in the password box to the due list's last paint; the manual
 // time reported is the work beyond the main window's one-second timer and the password check
@@ -89,11 +90,18 @@ qint64 lastOwnPaint(qint64 since) {
                                     screen::runEventsForAMoment, since, screen::kMinimalWindow);
 }
 
-// Shows this process's window and returns how long it took to its last paint.
-qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show) {
+// The paint an action is timed to, the same on both sides of a pair: the last one, once the
+// window has settled, or the first after it showed (what the user saw first).
+enum class Until { LastPaint, FirstPaint };
+
+// Shows this process's window and returns how long it took to that paint.
+qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show,
+                   Until until = Until::LastPaint) {
     const qint64 start = probe::monotonicNs();
     std::unique_ptr<QWidget> window = show();
-    const qint64 end = lastOwnPaint(start);
+    qint64 end = lastOwnPaint(start);
+    if (until == Until::FirstPaint) end = ownPaints->firstPaint(screen::kMinimalWindow);
+    if (end <= start) throw std::runtime_error("the minimal window had no first paint");
     window.reset();
     screen::runEventsForAMoment();
     return end - start;
@@ -547,13 +555,14 @@ void timeReport(benchmark::State& state, const ReportPrint& print) {
 }
 
 // The first page of the report's rows as a plain page shows them: as many as fit, only those
-// read.
+// read. Timed to its first paint, as the preview is: the page is whole in it.
 void timeMinimalPage(benchmark::State& state, const QString& sql) {
     SiteDatabase& site = screen::site();
     site.restore();
     for ([[maybe_unused]] auto _ : state)
         state.SetIterationTime(seconds(
-            timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); })));
+            timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); },
+                        Until::FirstPaint)));
 }
 
 const reports::RegisterReport& reportOf(const char* layout) {
