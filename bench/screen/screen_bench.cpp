@@ -51,24 +51,35 @@ constexpr qint64 kDueTimerNs = 1'000'000'000;  // the main window's timer before
 
 probe::PaintClock* ownPaints = nullptr;
 
-// A side's time is the median of three repetitions of its openings: one slow moment of the
-// shared machine in one repetition then moves neither side's figure, nor so the ratio.
-void repeated(benchmark::internal::Benchmark* b, int iterations) {
+// A side's time is the median of its repetitions: one slow moment of the shared machine in one
+// repetition then moves neither side's figure, nor so the ratio.
+void repeated(benchmark::internal::Benchmark* b, int iterations, int repetitions) {
     b->Iterations(iterations)
-        ->Repetitions(3)
+        ->Repetitions(repetitions)
         ->DisplayAggregatesOnly()
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
-void fiveOpenings(benchmark::internal::Benchmark* b) {
-    repeated(b, 5);
+// Fifteen openings, each a repetition of its own. Five to a repetition, averaged, a slow one
+// (the first of its window in the program, the first after the other side's benchmark, one the
+// machine held up) moved its repetition by a fifth of its delay, and the median of three such
+// repetitions followed it: the same code read 0.77 to 1.24 from run to run.
+void fifteenOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 1, 15);
 }
 void threeLogIns(benchmark::internal::Benchmark* b) {
-    repeated(b, 3);
+    repeated(b, 3, 3);
 }
-// One opening a repetition, each of a new program: the median of three first openings.
-void threeFirstOpenings(benchmark::internal::Benchmark* b) {
-    repeated(b, 1);
+// One opening a repetition, each of a new program: the median of five first openings.
+void fiveFirstOpenings(benchmark::internal::Benchmark* b) {
+    repeated(b, 1, 5);
+}
+
+// Whether the benchmark running is in its first repetition: what a side prepares for its
+// openings (the site as they need it) is prepared once for all of them.
+bool& firstRepetition() {
+    static bool first = true;
+    return first;
 }
 
 double seconds(qint64 ns) {
@@ -294,9 +305,11 @@ MinimalTable lifeSpanTable() {
 
 void timeMinimalTable(benchmark::State& state, const MinimalTable& table) {
     SiteDatabase& site = screen::site();
-    site.restore();
-    if (table.siteState == SiteState::RolledAtLogIn)
-        rollOverdueRules(site.raw(), QDateTime::currentDateTime());
+    if (firstRepetition()) {
+        site.restore();
+        if (table.siteState == SiteState::RolledAtLogIn)
+            rollOverdueRules(site.raw(), QDateTime::currentDateTime());
+    }
     for ([[maybe_unused]] auto _ : state)
         timeMinimalTableShown(state, site, table.window, table.sql);
 }
@@ -488,7 +501,7 @@ void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
 // The facility's rows shown in a table already on screen, as its tabs show them.
 void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
     SiteDatabase& site = screen::site();
-    site.restore();
+    if (firstRepetition()) site.restore();
     const QString id = chosenFacility();
     std::unique_ptr<QWidget> window = screen::showTable(
         site.raw(), QStringLiteral("select * from QryFacility"), sizeOf(kFacilities));
@@ -558,7 +571,7 @@ void timeReport(benchmark::State& state, const ReportPrint& print) {
 // read. Timed to its first paint, as the preview is: the page is whole in it.
 void timeMinimalPage(benchmark::State& state, const QString& sql) {
     SiteDatabase& site = screen::site();
-    site.restore();
+    if (firstRepetition()) site.restore();
     for ([[maybe_unused]] auto _ : state)
         state.SetIterationTime(seconds(
             timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); },
@@ -708,51 +721,54 @@ void registerPairs() {
         {"BM_Screen_MemoryAfterClosing", BM_Screen_MemoryAfterClosing, onePass},
         {"BM_Screen_LogIn", BM_Screen_LogIn, threeLogIns},
         {"BM_Minimal_LogIn", BM_Minimal_LogIn, threeLogIns},
-        {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fiveOpenings},
-        {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, fiveOpenings},
-        {"BM_Screen_Facilities", BM_Screen_Facilities, fiveOpenings},
-        {"BM_Minimal_Facilities", BM_Minimal_Facilities, fiveOpenings},
-        {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, fiveOpenings},
-        {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fiveOpenings},
-        {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fiveOpenings},
-        {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fiveOpenings},
-        {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, threeFirstOpenings},
-        {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, threeFirstOpenings},
-        {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, threeFirstOpenings},
-        {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, threeFirstOpenings},
-        {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, threeFirstOpenings},
-        {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, threeFirstOpenings},
-        {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, threeFirstOpenings},
-        {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, threeFirstOpenings},
-        {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fiveOpenings},
-        {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fiveOpenings},
-        {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fiveOpenings},
-        {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog, fiveOpenings},
-        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fiveOpenings},
-        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fiveOpenings},
-        {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, fiveOpenings},
-        {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, fiveOpenings},
-        {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, fiveOpenings},
-        {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, fiveOpenings},
-        {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, fiveOpenings},
-        {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, fiveOpenings},
-        {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fiveOpenings},
-        {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fiveOpenings},
+        {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fifteenOpenings},
+        {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, fifteenOpenings},
+        {"BM_Screen_Facilities", BM_Screen_Facilities, fifteenOpenings},
+        {"BM_Minimal_Facilities", BM_Minimal_Facilities, fifteenOpenings},
+        {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, fifteenOpenings},
+        {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fifteenOpenings},
+        {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fifteenOpenings},
+        {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fifteenOpenings},
+        {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, fiveFirstOpenings},
+        {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, fiveFirstOpenings},
+        {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, fiveFirstOpenings},
+        {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, fiveFirstOpenings},
+        {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, fiveFirstOpenings},
+        {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, fiveFirstOpenings},
+        {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, fiveFirstOpenings},
+        {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, fiveFirstOpenings},
+        {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fifteenOpenings},
+        {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fifteenOpenings},
+        {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fifteenOpenings},
+        {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog,
+         fifteenOpenings},
+        {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fifteenOpenings},
+        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fifteenOpenings},
+        {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, fifteenOpenings},
+        {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, fifteenOpenings},
+        {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, fifteenOpenings},
+        {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, fifteenOpenings},
+        {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, fifteenOpenings},
+        {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, fifteenOpenings},
+        {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fifteenOpenings},
+        {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fifteenOpenings},
     };
     // A failed step throws (support/failed_repetitions.h). It may leave the program anywhere:
     // the next benchmark starts another.
     for (const int scale : {1, 10})
         for (const Entry& e : entries)
-            bench::registerBenchmark(std::string(e.name) + "/" + std::to_string(scale) + "x",
-                                     [e, scale](benchmark::State& state) {
-                                         try {
-                                             screen::measureOnSite(scale);
-                                             e.run(state);
-                                         } catch (...) {
-                                             screen::endProgram();
-                                             throw;
-                                         }
-                                     })
+            bench::registerBenchmark(
+                std::string(e.name) + "/" + std::to_string(scale) + "x",
+                [e, scale, runs = std::make_shared<int>(0)](benchmark::State& state) {
+                    try {
+                        screen::measureOnSite(scale);
+                        firstRepetition() = (*runs)++ == 0;
+                        e.run(state);
+                    } catch (...) {
+                        screen::endProgram();
+                        throw;
+                    }
+                })
                 ->Apply(e.apply);
 }
 
