@@ -1,7 +1,9 @@
 // The due list's fit at a month's rows (13 000 rows of the due list's columns at 20 points,
 // each row at least 60 pixels high): every column as wide as its widest text, narrowed to the
 // list's width where it must and wrapped, against the fill of the same rows it follows (the
-// cells the user sees at all). The ratio says what the fit adds to the fill.
+// cells the user sees at all). The ratio says what the fit adds to the fill. And the places a
+// line may end in the same rows' texts, which the fit measures and wraps at, against the
+// places after their blanks alone.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "core/data/view_fillers.h"
+#include "gdi/line_breaks.h"
 #include "grid/ledger_grid.h"
 
 namespace {
@@ -37,14 +40,22 @@ QStringList dueRow(int r) {
             QStringLiteral("Every  %1 Week(s) On Monday").arg(1 + r % 4)};
 }
 
+const std::vector<QStringList>& dueRows() {
+    static const std::vector<QStringList> rows = [] {
+        std::vector<QStringList> made;
+        for (int r = 0; r < kRows; ++r)
+            made.push_back(dueRow(r));
+        return made;
+    }();
+    return rows;
+}
+
 struct DueList {
     grid::LedgerGrid grid;
-    std::vector<QStringList> rows;
+    const std::vector<QStringList>& rows = dueRows();
 
     DueList() {
         grid.resize(1150, 560);
-        for (int r = 0; r < kRows; ++r)
-            rows.push_back(dueRow(r));
         grid.show();
         QApplication::processEvents();
     }
@@ -99,5 +110,44 @@ void BM_DueListFillAndFit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DueListFillAndFit)->Unit(benchmark::kMillisecond);
+
+// The two walks take turns, five times each, and are judged by their medians: a few
+// milliseconds each, their ratio would follow the machine's load from one moment to the next.
+constexpr int kWalkRepetitions = 5;
+
+// Every place a line may end in every text of the rows.
+void BM_DueListLineBreaks(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        qsizetype places = 0;
+        for (const QStringList& row : dueRows())
+            for (const QString& text : row) {
+                gdi::LineBreaks breaks(text);
+                while (breaks.next() >= 0)
+                    ++places;
+            }
+        benchmark::DoNotOptimize(places);
+    }
+}
+BENCHMARK(BM_DueListLineBreaks)->Unit(benchmark::kMillisecond)->Repetitions(kWalkRepetitions);
+
+// The places after each run of blanks alone, and each text's end, found the same way.
+void BM_DueListBlankBreaks(benchmark::State& state) {
+    for ([[maybe_unused]] auto _ : state) {
+        qsizetype places = 0;
+        for (const QStringList& row : dueRows())
+            for (const QString& text : row) {
+                qsizetype at = 0;
+                while (at < text.size()) {
+                    while (at < text.size() && !text[at].isSpace())
+                        ++at;
+                    while (at < text.size() && text[at].isSpace())
+                        ++at;
+                    ++places;
+                }
+            }
+        benchmark::DoNotOptimize(places);
+    }
+}
+BENCHMARK(BM_DueListBlankBreaks)->Unit(benchmark::kMillisecond)->Repetitions(kWalkRepetitions);
 
 }  // namespace
