@@ -5,8 +5,9 @@
 // that closes the window, a ColumnClick that rebuilds the list), or change part of it: remove one
 // row, sort, drop tabs, delete a group, add the rows a paint asked for. The answer says which:
 //
-// - Gone: the control was deleted. The caller touches nothing of it and hands Gone up until the
-//   input or the host's call that began it ends.
+// - Gone: the control was deleted (or its deletion waits for Qt to let go of it, user_control.h).
+//   The caller touches nothing of it and hands Gone up until the input or the host's call that
+//   began it ends.
 // - Changed: the parts the control's positions name were changed (user_control.h,
 //   partChanges). The caller uses no row position, index, count or pointer it read before: it
 //   reads again by identity what it works on (a record, a group, a tab) and goes on with it
@@ -53,7 +54,7 @@ AfterHost runHostCode(Control& control, Code&& code) {
         inner = std::forward<Code>(code)();
     else
         std::forward<Code>(code)();
-    if (alive.isNull()) return AfterHost::Gone;
+    if (alive.isNull() || control.deletionPending()) return AfterHost::Gone;
     return inner | (control.partChanges() == parts ? AfterHost::AsItWas : AfterHost::Changed);
 }
 

@@ -95,6 +95,48 @@ UserControl::~UserControl() {
     disconnect(&ContainerAmbient::hub(), nullptr, this, nullptr);
 }
 
+// ---- Deleted by its host
+
+namespace {
+
+// Posted to a control whose deletion waits, as its handling ends: Qt has let go of it when the
+// event arrives. Not Qt's own deferred deletion, which a handling under way before the event
+// loop runs would put off until the loop ends.
+QEvent::Type deletionDue() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
+
+void UserControl::operator delete(UserControl* control, std::destroying_delete_t) {
+    if (control->heldByQt_ > 0) {
+        control->deletionPending_ = true;
+        control->blockSignals(true);
+        return;
+    }
+    void* const memory = dynamic_cast<void*>(control);
+    control->~UserControl();
+    ::operator delete(memory);
+}
+
+template <class Code>
+void UserControl::heldByQt(Code&& code) {
+    if (deletionPending_) return;
+    // A deletion inside the handling waits for its end: the control outlives the hold.
+    struct Hold {
+        explicit Hold(UserControl* control) : control_(control) { ++control_->heldByQt_; }
+        ~Hold() {
+            if (--control_->heldByQt_ == 0 && control_->deletionPending_)
+                QCoreApplication::postEvent(control_, new QEvent(deletionDue()));
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        UserControl* control_;
+    } hold(this);
+    rt::callFromQt(std::forward<Code>(code));
+}
+
 // ---- Life cycle
 
 void UserControl::InitNew() {
@@ -222,7 +264,7 @@ bool UserControl::computeDisplayAsDefault() const {
 }
 
 void UserControl::onAmbientChanged(QWidget* container, const QString& propertyName) {
-    if (!container || !container->isAncestorOf(this)) return;
+    if (deletionPending_ || !container || !container->isAncestorOf(this)) return;
     if (propertyName == QLatin1String("DisplayAsDefault")) {
         const bool now = computeDisplayAsDefault();
         if (now == displayAsDefault_) return;
@@ -233,15 +275,20 @@ void UserControl::onAmbientChanged(QWidget* container, const QString& propertyNa
     UserControl_AmbientChanged(propertyName);
 }
 
+// Qt tells of the focus change on its way out of moving the focus.
 void UserControl::onFocusChanged(QWidget* old, QWidget* now) {
-    const bool wasInside = old && (old == this || isAncestorOf(old));
-    const bool isInside = now && (now == this || isAncestorOf(now));
-    if (!wasInside && isInside) UserControl_EnterFocus();
-    if (wasInside && !isInside) UserControl_ExitFocus();
-    if (defaultCancel_ && computeDisplayAsDefault() != displayAsDefault_) {
-        displayAsDefault_ = !displayAsDefault_;
-        UserControl_AmbientChanged(QStringLiteral("DisplayAsDefault"));
-    }
+    heldByQt([&] {
+        const bool wasInside = old && (old == this || isAncestorOf(old));
+        const bool isInside = now && (now == this || isAncestorOf(now));
+        if (!wasInside && isInside) UserControl_EnterFocus();
+        if (deletionPending_) return;
+        if (wasInside && !isInside) UserControl_ExitFocus();
+        if (deletionPending_) return;
+        if (defaultCancel_ && computeDisplayAsDefault() != displayAsDefault_) {
+            displayAsDefault_ = !displayAsDefault_;
+            UserControl_AmbientChanged(QStringLiteral("DisplayAsDefault"));
+        }
+    });
 }
 
 // ---- Surface and window
@@ -281,7 +328,7 @@ void UserControl::setCanGetFocus(bool on) {
 }
 
 void UserControl::paintEvent(QPaintEvent* event) {
-    if (!surface_.AutoRedraw()) rt::callFromQt([this] { UserControl_Paint(); });
+    if (!surface_.AutoRedraw()) heldByQt([this] { UserControl_Paint(); });
     QPainter painter(this);
     const QRect client = contentsRect();
     // The surface goes out one exposed rectangle at a time: each is a plain copy of its
@@ -302,6 +349,15 @@ void UserControl::paintEvent(QPaintEvent* event) {
 }
 
 bool UserControl::event(QEvent* event) {
+    // Deleted by its host inside a handling of Qt's: it goes once Qt has let go, and meanwhile
+    // nothing reaches it but a paint of what it last drew.
+    if (deletionPending_) {
+        if (event->type() == deletionDue()) {
+            delete this;
+            return true;
+        }
+        if (event->type() != QEvent::Paint) return true;
+    }
     // Other events also arrive while the control is built and taken down (its children
     // coming and going), when the input side may not exist.
     if (InputTranslator::isInput(event) && input_ && input_->translate(event)) return true;
@@ -323,36 +379,40 @@ void UserControl::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// Qt's code goes on with the control after a resize, a show, a hide, a paint and a focus change
+// (the rest of its resize, show or hide, of the window's paint, of the move of the focus, which
+// names the control to every other control): a host's deletion inside them waits for their end.
 void UserControl::resizeEvent(QResizeEvent*) {
     surface_.resize(contentsRect().size());
-    rt::callFromQt([this] { UserControl_Resize(); });
+    heldByQt([this] { UserControl_Resize(); });
 }
 
 void UserControl::showEvent(QShowEvent* event) {
     // Sized while its window was hidden, the control may not have seen the resize.
-    rt::callFromQt([&] {
+    heldByQt([&] {
         if (surface_.pixelSize() != contentsRect().size().expandedTo(QSize(1, 1)) ||
             surface_.Image().devicePixelRatio() != devicePixelRatioF()) {
             surface_.resize(contentsRect().size());
             UserControl_Resize();
+            if (deletionPending_) return;
         }
         if (!event->spontaneous()) UserControl_Show();
     });
 }
 
 void UserControl::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) rt::callFromQt([this] { UserControl_Hide(); });
+    if (!event->spontaneous()) heldByQt([this] { UserControl_Hide(); });
 }
 
 // A control shows its focus itself, as it draws everything else (GotFocus, LostFocus, the
 // ambient DisplayAsDefault): a focus change by itself repaints nothing of it, where Qt's own
 // handling would draw the whole control again.
 void UserControl::focusInEvent(QFocusEvent*) {
-    rt::callFromQt([this] { UserControl_GotFocus(); });
+    heldByQt([this] { UserControl_GotFocus(); });
 }
 
 void UserControl::focusOutEvent(QFocusEvent*) {
-    rt::callFromQt([this] { UserControl_LostFocus(); });
+    heldByQt([this] { UserControl_LostFocus(); });
 }
 
 }  // namespace ax

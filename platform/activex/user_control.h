@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "activex/access_keys.h"
 #include "activex/border.h"
@@ -153,6 +154,15 @@ class UserControl : public QWidget,
     virtual uint64_t partChanges() const { return partChanges_; }
     void notePartChange() { ++partChanges_; }
 
+    // ---- Deleted by its host.
+    // A host may delete the control inside its handling of a resize, a show, a hide, a paint or
+    // a focus change, which Qt's own code goes on with once the handling returns. Such a deletion
+    // waits until Qt lets go: meanwhile the control raises nothing and takes no event but a
+    // paint of what it last drew, and to every raise it is gone (raise_event.h). Any other
+    // deletion is at once.
+    static void operator delete(UserControl* control, std::destroying_delete_t);
+    bool deletionPending() const { return deletionPending_; }
+
   signals:
     void propertyChanged(const QString& propertyName);
 
@@ -229,10 +239,16 @@ class UserControl : public QWidget,
     class InputBridge;
     friend class InputBridge;
 
+    // Runs a handling of an event that Qt's code holds the control across.
+    template <class Code>
+    void heldByQt(Code&& code);
     void onAmbientChanged(QWidget* container, const QString& propertyName);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool computeDisplayAsDefault() const;
 
+    // First: events reach the control while its other members are made.
+    int heldByQt_ = 0;  // handlings under way that Qt's code holds the control across
+    bool deletionPending_ = false;
     Surface surface_;
     std::unique_ptr<InputBridge> input_;
     Border border_{vbBSNone, vb3D};
