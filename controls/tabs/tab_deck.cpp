@@ -32,7 +32,7 @@ TabDeck::TabDeck(QWidget* parent) : ax::UserControl(parent) {
     activeTabFont_ = Ambient().Font;
     activeTabFont_->setBold(true);
     inActiveTabFont_ = Ambient().Font;
-    ResizeTabArray(3);
+    static_cast<void>(ResizeTabArray(3));  // growing: no switch, no host code
     CreateTheme(xThemeWin9x);
 }
 
@@ -51,22 +51,21 @@ bool TabDeck::IsUserMode() const {
     return Ambient().UserMode;
 }
 
-bool TabDeck::Refresh() {
-    if (!isVisible()) {
-        paintPending_ = true;
-        return true;
-    }
-    const QPointer<TabDeck> alive(this);
-    Paint();
-    if (!alive) return false;
-    update();
-    return true;
+ax::AfterHost TabDeck::redraw() {
+    if (!isVisible()) return {};
+    const ax::AfterHost after = Paint();
+    if (!after.gone()) update();
+    return after;
+}
+
+ax::AfterHost TabDeck::reportChange(const QString& propertyName) {
+    return ax::runHostCode(*this, [&] { PropertyChanged(propertyName); });
 }
 
 template <class T>
 void TabDeck::store(T& field, const T& value, const char* name) {
     field = value;
-    if (Refresh()) PropertyChanged(QString::fromLatin1(name));
+    if (!redraw().gone()) PropertyChanged(QString::fromLatin1(name));
 }
 
 void TabDeck::checkTabIndex(int16_t index) const {
@@ -77,14 +76,14 @@ void TabDeck::checkTabIndex(int16_t index) const {
 
 void TabDeck::setEnabled(bool enabled) {
     QWidget::setEnabled(enabled);
-    if (Refresh()) PropertyChanged(QStringLiteral("Enabled"));
+    if (!redraw().gone()) PropertyChanged(QStringLiteral("Enabled"));
 }
 
 void TabDeck::setTabCount(int16_t count) {
     if (count < 1) rt::raise(rt::err::InvalidPropertyValue);
-    const QPointer<TabDeck> alive(this);
-    ResizeTabArray(count);  // a shrink may switch tabs, with their events
-    if (alive && Refresh()) PropertyChanged(QStringLiteral("TabCount"));
+    // A shrink may switch tabs, with their events.
+    if (ResizeTabArray(count).gone() || redraw().gone()) return;
+    PropertyChanged(QStringLiteral("TabCount"));
 }
 
 void TabDeck::setTabStyle(int32_t style) {
@@ -94,7 +93,7 @@ void TabDeck::setTabStyle(int32_t style) {
 void TabDeck::setTabTheme(int32_t theme) {
     CreateTheme(theme);
     tabTheme_ = theme;
-    if (Refresh()) PropertyChanged(QStringLiteral("TabTheme"));
+    if (!redraw().gone()) PropertyChanged(QStringLiteral("TabTheme"));
 }
 
 void TabDeck::setActiveTabHeight(int16_t height) {
@@ -189,7 +188,7 @@ void TabDeck::setTabCaption(int16_t iTabIndex, const QString& caption) {
     tab.AccessKey = accessKeyOf(caption);
     if (tab.AccessKey != 0) accessChars_.append(QChar(ushort(tab.AccessKey)));
     setAccessKeys(accessChars_);
-    PropertyChanged(QStringLiteral("TabCaption"));
+    if (reportChange(QStringLiteral("TabCaption")).gone()) return;
     Refresh();
 }
 
@@ -201,7 +200,7 @@ gdi::Picture TabDeck::TabPicture(int16_t iTabIndex) const {
 void TabDeck::setTabPicture(int16_t iTabIndex, const gdi::Picture& picture) {
     checkTabIndex(iTabIndex);
     tabs_[size_t(iTabIndex)].Picture = picture;
-    if (Refresh()) PropertyChanged(QStringLiteral("TabPicture"));
+    if (!redraw().gone()) PropertyChanged(QStringLiteral("TabPicture"));
 }
 
 bool TabDeck::TabEnabled(int16_t iTabIndex) const {
@@ -212,7 +211,7 @@ bool TabDeck::TabEnabled(int16_t iTabIndex) const {
 void TabDeck::setTabEnabled(int16_t iTabIndex, bool enabled) {
     checkTabIndex(iTabIndex);
     tabs_[size_t(iTabIndex)].Enabled = enabled;
-    if (Refresh()) PropertyChanged(QStringLiteral("TabEnabled"));
+    if (!redraw().gone()) PropertyChanged(QStringLiteral("TabEnabled"));
 }
 
 // ---- Methods

@@ -5,10 +5,11 @@
 // theme (themes/itheme.h) that draws on the control's surface through the operations below.
 
 #include <QList>
-#include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "activex/raise_event.h"
 #include "activex/user_control.h"
 #include "gdi/picture.h"
 #include "tabs/tab_types.h"
@@ -162,9 +163,8 @@ class TabDeck final : public ax::UserControl {
     QString accessCharacters() const { return accessChars_; }
     // The key that names a contained control in the tabs' lists.
     static QString GetControlKey(QWidget* control);
-    // Runs the painting now when the control is shown (else at its next show); false when a
-    // handler of the owner-drawn theme's events deleted the control.
-    bool Refresh();
+    // Runs the painting now when the control is shown (else at its next show).
+    void Refresh() { static_cast<void>(redraw()); }
     // The control's mouse-down handling, as the designer's window procedure calls it.
     void MouseDownHandling(int16_t button, int16_t shift, float x, float y);
 
@@ -224,24 +224,32 @@ class TabDeck final : public ax::UserControl {
     // Stores a value, repaints and reports the property.
     template <class T>
     void store(T& field, const T& value, const char* name);
+    // Runs the painting now when shown, else at the next show.
+    ax::AfterHost redraw();
+    // Tells the container which property changed: its host's code may run there.
+    ax::AfterHost reportChange(const QString& propertyName);
+    // Runs an operation of the theme, which may hand the drawing to the host (the owner-drawn
+    // theme) or make a tab active (a click). A runtime error ends the operation, not the
+    // handling that called it.
+    ax::AfterHost runTheme(const std::function<void(ITheme&)>& operation);
     void checkTabIndex(int16_t index) const;  // error 9
     bool designMode() const { return !IsUserMode(); }
 
     // ---- Switching and contained controls (tab_deck_switch.cpp)
+    ax::AfterHost makeActive(int16_t tab);
     void SwitchTabControls();
     void SnapshotActiveTabControls();
     bool TabOwnsControl(int16_t tab, const QString& key) const;
     void AssignControlsToTabs();
-    void ResizeTabArray(int16_t count);
+    ax::AfterHost ResizeTabArray(int16_t count);
     void RebuildAccessKeys();
     void ReleaseTabResources();
 
     // ---- Input, focus and painting (tab_deck_input.cpp)
     class BusyScope;
-    void Paint();
-    void completeInit();
+    ax::AfterHost Paint();
     void UpdateFocusDisplay();
-    void navigate(int keyCode, int shift);
+    ax::AfterHost navigate(int keyCode, int shift);
     void mouseButton(bool down, int16_t button, int16_t shift, float x, float y);
 
     // ---- Themes and the designer (tab_deck.cpp, tab_deck_design.cpp)
@@ -274,7 +282,6 @@ class TabDeck final : public ax::UserControl {
     bool busy_ = false;
     bool paintDropped_ = false;  // a paint asked for while busy
     bool cancel_ = false;
-    bool paintPending_ = false;
     wnd::HookId designHook_ = 0;
 };
 

@@ -1,7 +1,7 @@
 // TabDeck: painting, focus display, keyboard and mouse handling, access keys and the
 // designer's window procedure.
 
-#include <QTimer>
+#include <QPointer>
 
 #include "activex/keys.h"
 #include "activex/raise_event.h"
@@ -23,10 +23,10 @@ constexpr int kCtrlMask = 2;
 
 }  // namespace
 
-// Sets the busy flag and the persistent image for the length of one handling; a handler
-// that destroys the control leaves nothing to restore. A key, a click or an access key
-// repaints at its end when a handler asked for a repaint meanwhile (one that changed the
-// tabs, say): the busy flag kept it from running then.
+// Sets the busy flag and the persistent image for the length of one handling. The handling
+// keeps in it what its host's code left: a deck the host deleted has nothing to restore. A
+// key, a click or an access key repaints at its end when a handler asked for a repaint
+// meanwhile (one that changed the tabs, say): the busy flag kept it from running then.
 class TabDeck::BusyScope {
   public:
     explicit BusyScope(TabDeck* deck, bool repaintAtEnd = true)
@@ -35,7 +35,7 @@ class TabDeck::BusyScope {
         deck_->SetAutoRedraw(true);
     }
     ~BusyScope() {
-        if (!deck_) return;
+        if (left.gone()) return;
         deck_->SetAutoRedraw(false);
         deck_->busy_ = false;
         if (repaintAtEnd_ && deck_->paintDropped_) deck_->Refresh();
@@ -43,50 +43,51 @@ class TabDeck::BusyScope {
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
+    ax::AfterHost left;
+
   private:
-    QPointer<TabDeck> deck_;
+    TabDeck* deck_;
     bool repaintAtEnd_;
 };
 
+ax::AfterHost TabDeck::runTheme(const std::function<void(ITheme&)>& operation) {
+    return ax::runHostCode(*this, [&] {
+        if (!theme_) return;
+        try {
+            operation(*theme_);
+        } catch (const rt::RuntimeError&) {
+            // The next paint or input tries again.
+        }
+    });
+}
+
 // ---- Painting
 
-void TabDeck::Paint() {
-    paintPending_ = false;
+ax::AfterHost TabDeck::Paint() {
     if (busy_) {
         paintDropped_ = true;
-        return;
+        return {};
     }
     paintDropped_ = false;
     BusyScope scope(this, false);
-    // The drawing reads the tabs afresh: a handler of an owner-drawn theme's events that changed
-    // them gets them drawn, one that deleted the control ends it.
-    const QPointer<TabDeck> alive(this);
-    try {
-        if (!initialised_) {
-            initialised_ = true;
-            if (IsUserMode()) {
-                AssignControlsToTabs();
-                // A handler may delete the deck, which Qt, still showing it, would not survive:
-                // the event is raised once the show is over.
-                QTimer::singleShot(0, this, rt::handlerForQt(this, &TabDeck::completeInit));
-            }
+    ax::AfterHost& after = scope.left;
+    if (!initialised_) {
+        initialised_ = true;
+        if (IsUserMode()) {
+            AssignControlsToTabs();
+            after = ax::raiseEvent(*this, &TabDeck::AfterCompleteInit);
+            if (after.gone()) return after;
         }
-        if (theme_) theme_->DrawBackground();
-        if (alive && theme_) theme_->DrawTabs();
-    } catch (const rt::RuntimeError&) {
-        // A paint never fails its caller; the next paint draws again.
     }
-}
-
-// The first paint's AfterCompleteInit; the tabs the host left are drawn.
-void TabDeck::completeInit() {
-    const QPointer<TabDeck> alive(this);
-    if (!ax::raiseEvent(*this, &TabDeck::AfterCompleteInit).asItWas() && !alive) return;
-    static_cast<void>(Refresh());
+    // The drawing reads the tabs afresh: what a handler changed is drawn.
+    after |= runTheme([](ITheme& theme) { theme.DrawBackground(); });
+    if (after.gone()) return after;
+    after |= runTheme([](ITheme& theme) { theme.DrawTabs(); });
+    return after;
 }
 
 void TabDeck::UserControl_Show() {
-    Paint();
+    if (Paint().gone()) return;
     update();
 }
 
@@ -108,22 +109,15 @@ void TabDeck::UserControl_LostFocus() {
 
 void TabDeck::UpdateFocusDisplay() {
     if (busy_ || !theme_) return;
-    QPointer<TabDeck> alive(this);
     busy_ = true;
-    try {
-        if (initialised_) {
-            SetAutoRedraw(true);
-            theme_->ShowHideFocus();
-            if (alive) {
-                update();
-                SetAutoRedraw(false);
-            }
-        } else {
-            theme_->ShowHideFocus();
-        }
-    } catch (const rt::RuntimeError&) {
+    const bool drawn = initialised_;
+    if (drawn) SetAutoRedraw(true);
+    if (runTheme([](ITheme& theme) { theme.ShowHideFocus(); }).gone()) return;
+    if (drawn) {
+        update();
+        SetAutoRedraw(false);
     }
-    if (alive) busy_ = false;
+    busy_ = false;
 }
 
 // ---- Keyboard
@@ -131,14 +125,17 @@ void TabDeck::UpdateFocusDisplay() {
 void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
     if (busy_) return;
     int16_t code = int16_t(keyCode), mask = int16_t(shift);
-    if (!ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask).asItWas()) return;
+    // The key's own variables, not the control's: written back whatever the handler did.
+    const ax::AfterHost after = ax::raiseEvent(*this, &TabDeck::KeyDown, code, mask);
     keyCode = code;
     shift = mask;
+    if (after.gone()) return;
+    // The navigation reads the tabs the handler left.
     BusyScope scope(this);
-    navigate(code, mask);
+    scope.left = navigate(code, mask);
 }
 
-void TabDeck::navigate(int keyCode, int shift) {
+ax::AfterHost TabDeck::navigate(int keyCode, int shift) {
     const bool ctrl = (shift & kCtrlMask) != 0;
     const int16_t last = int16_t(TabCount() - 1);
     int16_t target = -1;
@@ -148,7 +145,8 @@ void TabDeck::navigate(int keyCode, int shift) {
         if (TabCount() > 1) target = activeTab_ > 0 ? int16_t(activeTab_ - 1) : last;
     }
     // A disabled neighbour is not skipped: the key then does nothing.
-    if (target >= 0 && target < TabCount() && tabs_[size_t(target)].Enabled) setActiveTab(target);
+    if (target < 0 || target >= TabCount() || !tabs_[size_t(target)].Enabled) return {};
+    return makeActive(target);
 }
 
 void TabDeck::UserControl_KeyUp(int& keyCode, int& shift) {
@@ -172,7 +170,7 @@ void TabDeck::UserControl_AccessKeyPress(int keyAscii) {
         if (tab.AccessKey != keyAscii || i == activeTab_ || !tab.Enabled) continue;
         if (busy_) return;
         BusyScope scope(this);
-        setActiveTab(i);
+        scope.left = makeActive(i);
         return;
     }
 }
@@ -196,28 +194,25 @@ void TabDeck::UserControl_MouseUp(int button, int shift, float x, float y) {
 
 void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, float y) {
     if (busy_) return;
-    if (!ax::raiseEvent(*this, down ? &TabDeck::MouseDown : &TabDeck::MouseUp, button, shift, x, y)
-             .asItWas() ||
-        button != ax::vbLeftButton || !theme_)
+    // The theme's hit test reads the tabs the handler left, as the paint it caused drew them.
+    if (ax::raiseEvent(*this, down ? &TabDeck::MouseDown : &TabDeck::MouseUp, button, shift, x, y)
+            .gone() ||
+        button != ax::vbLeftButton)
         return;
     BusyScope scope(this);
-    try {
+    scope.left = runTheme([=](ITheme& theme) {
         if (down)
-            theme_->MouseDownHanlder(button, shift, x, y);
+            theme.MouseDownHanlder(button, shift, x, y);
         else
-            theme_->MouseUpHanlder(button, shift, x, y);
-    } catch (const rt::RuntimeError&) {
-    }
+            theme.MouseUpHanlder(button, shift, x, y);
+    });
 }
 
 void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {
     if (designMode()) return;
     int16_t b = int16_t(button), s = int16_t(shift);
-    if (!ax::raiseEvent(*this, &TabDeck::MouseMove, b, s, x, y).asItWas() || !theme_) return;
-    try {
-        theme_->MouseMoveHanlder(b, s, x, y);
-    } catch (const rt::RuntimeError&) {
-    }
+    if (ax::raiseEvent(*this, &TabDeck::MouseMove, b, s, x, y).gone()) return;
+    static_cast<void>(runTheme([=](ITheme& theme) { theme.MouseMoveHanlder(b, s, x, y); }));
 }
 
 void TabDeck::UserControl_Click() {

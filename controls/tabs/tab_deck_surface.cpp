@@ -104,15 +104,10 @@ void TabDeck::EnableTimer(int16_t intervalMs) {
         wnd::KillTimer(this, kMainTimerId);
         return;
     }
-    QPointer<TabDeck> self(this);
+    // The timer ends with the deck.
     wnd::SetTimer(this, kMainTimerId, uint32_t(uint16_t(intervalMs)),
-                  [self](QWidget*, uint32_t, uintptr_t, uint32_t) {
-                      if (!self || !self->theme_) return;
-                      try {
-                          self->theme_->TimerEvent();
-                      } catch (const rt::RuntimeError&) {
-                      }
-                      if (self) self->update();
+                  [this](QWidget*, uint32_t, uintptr_t, uint32_t) {
+                      if (!runTheme([](ITheme& theme) { theme.TimerEvent(); }).gone()) update();
                   });
 }
 

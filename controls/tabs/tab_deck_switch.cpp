@@ -60,27 +60,31 @@ bool TabDeck::TabOwnsControl(int16_t tab, const QString& key) const {
 }
 
 void TabDeck::setActiveTab(int16_t tab) {
+    static_cast<void>(makeActive(tab));
+}
+
+// A host may switch tabs itself inside the events (a nested switch, run whole), or change the
+// tab count. The switch goes on from the tab the host left active, as long as its own tab
+// exists and is not already active; a tab the host dropped ends it, the deck then on a tab that
+// exists (ResizeTabArray).
+ax::AfterHost TabDeck::makeActive(int16_t tab) {
     if (tab < 0 || tab >= TabCount()) rt::raise(rt::err::InvalidPropertyValue);
-    if (tab == activeTab_) return;
-    // A handler may destroy the control, or change its tabs so that tab names another one or
-    // none: the switch then ends, the deck on the tab it is on (ResizeTabArray).
-    // A handler that made a tab active itself has had its switch: this one ends.
+    if (tab == activeTab_) return {};
     cancel_ = false;
-    const int16_t from = activeTab_;
-    if (!ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_).asItWas() || cancel_ ||
-        activeTab_ != from)
-        return;
+    ax::AfterHost after = ax::raiseEvent(*this, &TabDeck::BeforeTabSwitch, tab, cancel_);
+    if (after.gone() || cancel_ || tab >= TabCount() || tab == activeTab_) return after;
     lastActiveTab_ = activeTab_;
     activeTab_ = tab;
     SwitchTabControls();
     // An owner-drawn theme hands the drawing to the host.
-    if (theme_ && isVisible() &&
-        !ax::runHostCode(*this, [this] { theme_->DrawOnActiveTabChange(); }).asItWas())
-        return;
+    if (theme_ && isVisible()) {
+        after |= ax::runHostCode(*this, [this] { theme_->DrawOnActiveTabChange(); });
+        if (after.gone() || tab >= TabCount()) return after;
+    }
     update();
-    const QPointer<TabDeck> alive(this);
-    PropertyChanged(QStringLiteral("ActiveTab"));
-    if (alive) ax::raiseLastEvent(*this, &TabDeck::TabSwitch, lastActiveTab_);
+    after |= reportChange(QStringLiteral("ActiveTab"));
+    if (after.gone() || tab >= TabCount()) return after;
+    return after | ax::raiseEvent(*this, &TabDeck::TabSwitch, lastActiveTab_);
 }
 
 void TabDeck::SwitchTabControls() {
@@ -141,7 +145,7 @@ void TabDeck::SnapshotActiveTabControls() {
     }
 }
 
-void TabDeck::ResizeTabArray(int16_t count) {
+ax::AfterHost TabDeck::ResizeTabArray(int16_t count) {
     const size_t n = size_t(count);
     if (n != tabs_.size()) notePartChange();
     if (n > tabs_.size()) {
@@ -150,20 +154,21 @@ void TabDeck::ResizeTabArray(int16_t count) {
             tab.Caption = QStringLiteral("Tab ") + QString::number(i);
             tabs_.push_back(tab);
         }
-        return;
+        return {};
     }
     tabs_.resize(n);
-    if (activeTab_ < count) return;
-    QPointer<TabDeck> alive(this);
-    setActiveTab(int16_t(count - 1));
+    if (activeTab_ < count) return {};
+    const ax::AfterHost after = makeActive(int16_t(count - 1));
+    if (after.gone()) return after;
     // A host that cancelled that switch, or changed the tabs again in it, cannot keep a tab
     // that no longer exists: the last tab becomes active without events and the removed
     // tab's controls are parked.
-    if (alive && activeTab_ >= TabCount()) {
+    if (activeTab_ >= TabCount()) {
         lastActiveTab_ = activeTab_;
         activeTab_ = int16_t(TabCount() - 1);
         SwitchTabControls();
     }
+    return after;
 }
 
 void TabDeck::RebuildAccessKeys() {

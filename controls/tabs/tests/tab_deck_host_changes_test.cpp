@@ -128,6 +128,100 @@ TEST(TabDeckHostChanges, TabsAddedInAfterCompleteInitAreDrawnByTheFirstPaint) {
     EXPECT_EQ(d->ActiveTab(), 3);
 }
 
+// Connects a host's handler that takes none of the event's arguments.
+template <class... Params>
+std::function<void(TabDeck*, std::function<void()>)> on(void (TabDeck::*event)(Params...)) {
+    return [event](TabDeck* d, std::function<void()> unload) {
+        QObject::connect(d, event, d, [unload = std::move(unload)] { unload(); });
+    };
+}
+
+using DeckStep = std::function<void(TabDeck*)>;
+
+DeckStep activate(int16_t tab) {
+    return [tab](TabDeck* d) { d->setActiveTab(tab); };
+}
+DeckStep countOf(int16_t count) {
+    return [count](TabDeck* d) { d->setTabCount(count); };
+}
+void clickOnTabOne(TabDeck* d) {
+    QWidget* window = d->window();
+    testsupport::mouseClick(window, d->mapTo(window, centreOf(d, 1)));
+}
+
+// A host that switches tabs or changes the tab count inside an event of a switch from tab 0 to
+// tab 1: a nested switch runs whole inside it, and the switch goes on from the tab the host left
+// active while its own tab exists and is not active yet; the deck ends on a tab whose control
+// alone is in view.
+struct InSwitch {
+    const char* name;
+    std::function<void(TabDeck*, std::function<void()>)> connect;  // where the host acts, once
+    DeckStep act;
+    const char* events;  // BeforeTabSwitch and TabSwitch in order
+    int16_t active, last;
+    bool ownerDrawn = false;
+    DeckStep begin = activate(1);
+};
+
+const InSwitch kInSwitch[] = {
+    {"ActiveTabInBeforeTabSwitch", on(&TabDeck::BeforeTabSwitch), activate(2),
+     "Before(1) Before(2) Switch(0) Switch(2)", 1, 2},
+    {"ActiveTabInBeforeTabSwitchOfAClick", on(&TabDeck::BeforeTabSwitch), activate(2),
+     "Before(1) Before(2) Switch(0) Switch(2)", 1, 2, false, clickOnTabOne},
+    {"ActiveTabInTabSwitch", on(&TabDeck::TabSwitch), activate(2),
+     "Before(1) Switch(0) Before(2) Switch(1)", 2, 1},
+    {"ActiveTabInDrawOnActiveTabChange", on(&TabDeck::DrawOnActiveTabChange), activate(2),
+     "Before(1) Before(2) Switch(1) Switch(1)", 2, 1, true},
+    {"TargetMadeActiveInBeforeTabSwitch", on(&TabDeck::BeforeTabSwitch), activate(1),
+     "Before(1) Before(1) Switch(0)", 1, 0},
+    {"TabAddedInBeforeTabSwitch", on(&TabDeck::BeforeTabSwitch), countOf(4), "Before(1) Switch(0)",
+     1, 0},
+    {"TabAddedInDrawOnActiveTabChange", on(&TabDeck::DrawOnActiveTabChange), countOf(4),
+     "Before(1) Switch(0)", 1, 0, true},
+    {"TargetDroppedInBeforeTabSwitch", on(&TabDeck::BeforeTabSwitch), countOf(1), "Before(1)", 0,
+     1},
+    {"TargetDroppedInDrawOnActiveTabChange", on(&TabDeck::DrawOnActiveTabChange), countOf(1),
+     "Before(1) Before(0) Switch(1)", 0, 1, true},
+};
+
+struct ChangedInASwitch : ::testing::TestWithParam<InSwitch> {};
+
+TEST_P(ChangedInASwitch, TheSwitchGoesOnWhileItsTabExists) {
+    const InSwitch& c = GetParam();
+    TabHost host;
+    TabDeck* d = host.deck({10, 10, 300, 200});
+    QLineEdit* fields[3];
+    for (int16_t i = 2; i >= 0; --i) {
+        d->setActiveTab(i);
+        fields[i] = TabHost::field(d, QStringLiteral("txt%1").arg(i), 300 + 900 * i);
+    }
+    if (c.ownerDrawn) d->setTabTheme(xThemeOD);
+    testsupport::processPending();
+
+    QStringList events;
+    QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [&events](int16_t tab, bool&) {
+        events << QStringLiteral("Before(%1)").arg(tab);
+    });
+    QObject::connect(d, &TabDeck::TabSwitch, d,
+                     [&events](int16_t last) { events << QStringLiteral("Switch(%1)").arg(last); });
+    int acted = 0;
+    c.connect(d, [&acted, d, act = c.act] {
+        if (acted++ == 0) act(d);
+    });
+    c.begin(d);
+
+    EXPECT_EQ(events.join(QLatin1Char(' ')).toStdString(), c.events);
+    EXPECT_EQ(d->ActiveTab(), c.active);
+    EXPECT_EQ(d->LastActiveTab(), c.last);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(inView(fields[i]), i == d->ActiveTab()) << "the control of tab " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ChangedInASwitch, ::testing::ValuesIn(kInSwitch),
+                         [](const ::testing::TestParamInfo<InSwitch>& test) {
+                             return std::string(test.param.name);
+                         });
+
 // The events raised inside a host's own call on the deck: the owner-drawn theme hands each
 // drawing to the host, and a shrinking count switches tabs. The host may delete the deck there.
 struct DeletingCase {
@@ -136,13 +230,6 @@ struct DeletingCase {
     std::function<void(TabDeck*)> act;
     int16_t activeTab = 0;  // before the act
 };
-
-template <class... Params>
-std::function<void(TabDeck*, std::function<void()>)> on(void (TabDeck::*event)(Params...)) {
-    return [event](TabDeck* d, std::function<void()> unload) {
-        QObject::connect(d, event, d, [unload = std::move(unload)] { unload(); });
-    };
-}
 
 const DeletingCase kDeletingCases[] = {
     {"DrawBackgroundOfRefresh", on(&TabDeck::DrawBackground), [](TabDeck* d) { d->Refresh(); }},
