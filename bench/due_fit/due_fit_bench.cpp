@@ -113,10 +113,12 @@ BENCHMARK(BM_DueListFillAndFit)->Unit(benchmark::kMillisecond);
 
 // The two walks take turns, five times each, and are judged by their medians: a few
 // milliseconds each, their ratio would follow the machine's load from one moment to the next.
+// The rows are made before the first pass, as the list is.
 constexpr int kWalkRepetitions = 5;
 
 // Every place a line may end in every text of the rows.
 void BM_DueListLineBreaks(benchmark::State& state) {
+    dueRows();
     for ([[maybe_unused]] auto _ : state) {
         qsizetype places = 0;
         for (const QStringList& row : dueRows())
@@ -132,6 +134,7 @@ BENCHMARK(BM_DueListLineBreaks)->Unit(benchmark::kMillisecond)->Repetitions(kWal
 
 // The places after each run of blanks alone, and each text's end, found the same way.
 void BM_DueListBlankBreaks(benchmark::State& state) {
+    dueRows();
     for ([[maybe_unused]] auto _ : state) {
         qsizetype places = 0;
         for (const QStringList& row : dueRows())
