@@ -270,9 +270,9 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         value = txtEdit_->Text();
         changed = value != model_.rowAt(row).Cells.at(size_t(colIndex)).Text;
     }
-    // Whether AfterEdit's handlers left the rows as they were: if not, the value goes into
-    // the edit's record where it now stands, and nothing else follows.
-    bool asItWas = true;
+    // AfterEdit's handlers may change the rows: the value then goes into the edit's record
+    // where it now stands, and the move after the edit starts from the current cell as they
+    // left it.
     if (changed) {
         bool cancel = false;
         ax::AfterHost after;
@@ -282,7 +282,6 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         }
         if (after.gone()) return Commit::Gone;
         if (after.changed()) {
-            asItWas = false;
             row = EditRow();
             if (cancel || row < 0) {
                 DropEdit();
@@ -307,7 +306,7 @@ Commit CellEditor::UpdateCell(bool allowMove) {
                 model_.setCellFlag(row, colIndex, cellflag::Changed, true);
             if (model_.DisplayChange().gone()) return Commit::Gone;
         }
-        if (allowMove && asItWas) {
+        if (allowMove) {
             int32_t current = model_.currentRow();
             int32_t colPos = model_.currentColPos();
             if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
@@ -316,15 +315,12 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             } else if (settings_.EditMove == lgMoveDown) {
                 current = NextRow(model_, current, 1, 0);
             }
-            const ax::AfterHost moved = model_.moveCurrentAfterEdit(current, colPos);
-            if (moved.gone()) return Commit::Gone;
-            asItWas = moved.asItWas();
+            if (model_.moveCurrentAfterEdit(current, colPos).gone()) return Commit::Gone;
         }
     }
-    // Shown at once, also when the handlers changed the rows: nothing else follows then. Rows
-    // the repaint's RequestRowData loads end nothing: the value is stored.
+    // Rows the repaint's RequestRowData loads end nothing: the value is stored.
     if (model_.DrawGrid().gone()) return Commit::Gone;
-    return asItWas ? Commit::Stored : Commit::Ended;
+    return Commit::Stored;
 }
 
 void CellEditor::keepFocusFrom(QWidget* editor) {

@@ -74,9 +74,9 @@ class CellEditor {
     // the edit ends, as after Clear, when the record is gone.
     void FollowRecord();
     // Commits an open edit into its own record; Refused when the host cancelled AfterEdit (the
-    // edit stays open). A handler of AfterEdit (or of the move after it) that changes the rows
-    // ends the edit: the value goes into the edit's record wherever it now stands unless the
-    // host cancelled it or the record is gone, and the answer is Ended.
+    // edit stays open). A handler of AfterEdit that changes the rows leaves the value to go into
+    // the edit's record wherever it now stands, with the move after it; one that also cancels
+    // it, or removes the record, ends the edit with nothing stored, and the answer is Ended.
     Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();

@@ -58,9 +58,11 @@ int32_t KeyHandler::currentColumnIndex() const {
 
 // A host's handler may delete the grid inside any event raised here: each answer that it is
 // gone ends the handling at once, nothing of the grid touched after it (the drawing switch
-// suspended for the key included). One that changed the rows ends the key's move: its
-// positions may name other rows. The move's repaint is its last step; rows its RequestRowData
-// loads (a host fills the list as its end comes into view) leave the key to be reported.
+// suspended for the key included). One that changed the rows leaves the key to go on with
+// what it works on, found again by identity: the row it removes, empties or ticks, the row it
+// moves to; a step whose row is gone is left out, and KeyDown still reports the key. The
+// move's repaint is its last step; rows its RequestRowData loads (a host fills the list as its
+// end comes into view) end nothing either.
 ax::AfterHost KeyHandler::KeyDown(int& keyCode, int shift) {
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
@@ -68,24 +70,26 @@ ax::AfterHost KeyHandler::KeyDown(int& keyCode, int shift) {
     if (model_.lastRow() < 0) return {};
     const int pressed = keyCode;
     Move move;
+    ax::AfterHost answer;
     {
         RedrawSuspension suspended(model_);
-        if (const ax::AfterHost handled = handleKey(pressed, shift, move); !handled.asItWas())
-            return handled;
+        answer = handleKey(pressed, shift, move);
+        if (answer.gone()) return answer;
     }
-    ax::AfterHost shown;
     if (move.consumed) {
-        if (const ax::AfterHost moved = finishMove(pressed, move); !moved.asItWas()) return moved;
+        answer |= finishMove(pressed, move);
+        if (answer.gone()) return answer;
         keyCode = 0;
-        if (move.repaint) {
-            shown = model_.DrawGrid();
-            if (shown.gone()) return shown;
+        // The rows a handler changed while drawing was suspended are shown too.
+        if (move.repaint || answer.changed()) {
+            answer |= model_.DrawGrid();
+            if (answer.gone()) return answer;
         }
     }
     // The host sees the key as it was pressed; its changes have no effect.
     int reported = pressed;
     int reportedShift = shift;
-    return shown | keyEvents_.KeyDown(reported, reportedShift);
+    return answer | keyEvents_.KeyDown(reported, reportedShift);
 }
 
 ax::AfterHost KeyHandler::startEdit(bool allowMove, bool& consumed) {
@@ -218,6 +222,7 @@ ax::AfterHost KeyHandler::page(int key, Move& move) {
 
 ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
     const bool home = key == kHome;
+    ax::AfterHost answer;
     if (shift & (kShift | kCtrl)) {
         input_.LastKeyCode = key;
         move.consumed = true;
@@ -231,13 +236,17 @@ ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
             int32_t from = home ? 0 : model_.currentRow();
             int32_t to = home ? model_.currentRow() : model_.lastRow();
             model_.SelectRange(true, from, to);
-            if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
-                return after;
+            // The key moves to the end of the rows it selected, wherever SelectionChanged's
+            // handlers put it.
+            RecordRef edge = model_.recordRefAt(home ? 0 : model_.lastRow());
+            answer = model_.events().SelectionChanged();
+            if (answer.gone()) return answer;
+            move.row = model_.positionOf(edge);
         }
-        move.row = home ? 0 : model_.lastRow();
+        if (!move.row || *move.row < 0) move.row = home ? 0 : model_.lastRow();
         const auto edge = home ? env_.scrollMin : env_.scrollMax;
         if (edge) model_.view().SBSetValue(1, edge(1));
-        return {};
+        return answer;
     }
     if (editor_.EditPending()) return {};
     input_.LastKeyCode = key;
@@ -252,28 +261,33 @@ ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
 
 ax::AfterHost KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
+    // The row goes in at the current row as BeforeInsert's handlers leave it; one that removed
+    // the current record (or cleared the rows) took the insertion's place away.
+    RecordRef current = model_.recordRefAt(model_.currentRow());
+    const bool onARow = model_.currentRow() >= 0;
     bool cancel = false;
-    if (const ax::AfterHost after = keyEvents_.BeforeInsert(model_.currentRow(), cancel);
-        !after.asItWas())
-        return after;
-    if (cancel) return {};
+    ax::AfterHost answer = keyEvents_.BeforeInsert(model_.currentRow(), cancel);
+    if (answer.gone() || cancel) return answer;
+    if (answer.changed() && onARow && model_.positionOf(current) < 0) return answer;
     const int32_t pos = model_.currentRow() < 0 ? 0 : model_.currentRow();
     RowSpec blank;
     blank.Row = pos;
     blank.MarkAsNew = true;
-    const int32_t current = model_.currentRow();
-    int32_t added = -1;
-    if (const ax::AfterHost after = model_.AddRow(blank, added); !after.asItWas()) return after;
-    // The new row becomes current unless a handler of RowCountChanged made another row
-    // current; after AfterInsert the current row is where its handler left it.
-    if (model_.currentRow() == current) {
-        model_.rowInsertedAt(pos);
-        if (const ax::AfterHost after = model_.RowColSet(pos, -1); !after.asItWas()) return after;
+    const int32_t currentRow = model_.currentRow();
+    RecordRef added;
+    answer |= model_.AddRow(blank, added);
+    if (answer.gone()) return answer;
+    // The new row becomes current, wherever a handler of RowCountChanged moved it, unless that
+    // handler made another row current or removed it; after AfterInsert the current row is
+    // where its handler left it.
+    if (const int32_t at = model_.positionOf(added); at >= 0 && model_.currentRow() == currentRow) {
+        model_.rowInsertedAt(at);
+        answer |= model_.RowColSet(at, -1);
+        if (answer.gone()) return answer;
     }
-    if (const ax::AfterHost after = keyEvents_.AfterInsert(model_.currentRow()); !after.asItWas())
-        return after;
+    answer |= keyEvents_.AfterInsert(model_.currentRow());
     move.repaint = true;
-    return {};
+    return answer;
 }
 
 ax::AfterHost KeyHandler::deleteKey(Move& move) {
@@ -283,39 +297,44 @@ ax::AfterHost KeyHandler::deleteKey(Move& move) {
         // Without a current row there is nothing to remove.
         const int32_t row = model_.currentRow();
         if (row < 0) return {};
+        // The record BeforeDelete names goes, also when its handler made another row current
+        // or moved it; the current row position stays where the handler put it.
+        RecordRef named = model_.recordRefAt(row);
         bool cancel = false;
-        if (const ax::AfterHost after = keyEvents_.BeforeDelete(row, cancel); !after.asItWas())
-            return after;
-        if (cancel) return {};
-        // The row BeforeDelete named goes, also when its handler made another row current (a
-        // raise that answers AsItWas left every row where it stood); the current row position
-        // stays where the handler put it.
-        if (const ax::AfterHost after = model_.RemoveRow(row); !after.asItWas()) return after;
-        if (const ax::AfterHost after = keyEvents_.AfterDelete(); !after.asItWas()) return after;
+        ax::AfterHost answer = keyEvents_.BeforeDelete(row, cancel);
+        if (answer.gone() || cancel) return answer;
+        const int32_t at = model_.positionOf(named);
+        if (at < 0) return answer;
+        answer |= model_.RemoveRow(at);
+        if (answer.gone()) return answer;
+        answer |= keyEvents_.AfterDelete();
         move.repaint = true;
-        return {};
+        return answer;
     }
     const int32_t col = currentColumnIndex();
     const int32_t row = model_.currentRow();
     if (col < 0 || row < 0) return {};
     const GridColumn& column = model_.column(col);
     if (column.DataType == lgBoolean || column.Locked) return {};
-    // The cell BeforeEdit names is the one emptied, wherever its handlers move the current cell.
+    // The cell BeforeEdit names is the one emptied, wherever its handlers move the current cell
+    // or its record.
+    RecordRef named = model_.recordRefAt(row);
     bool cancel = false;
-    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
-        return after;
-    if (const ax::AfterHost after = keyEvents_.BeforeDelete(row, cancel); !after.asItWas())
-        return after;
-    if (cancel) return {};
-    model_.storeCellText(row, col, QString());
+    ax::AfterHost answer = editEvents_.BeforeEdit(row, col, cancel);
+    if (answer.gone()) return answer;
+    if (model_.positionOf(named) < 0) return answer;
+    answer |= keyEvents_.BeforeDelete(model_.positionOf(named), cancel);
+    if (answer.gone() || cancel) return answer;
+    const int32_t at = model_.positionOf(named);
+    if (at < 0 || col > model_.lastCol()) return answer;
+    model_.storeCellText(at, col, QString());
     QString value;
     bool ignored = false;
-    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, ignored);
-        !after.asItWas())
-        return after;
-    if (const ax::AfterHost after = keyEvents_.AfterDelete(); !after.asItWas()) return after;
+    answer |= editEvents_.AfterEdit(at, col, value, ignored);
+    if (answer.gone()) return answer;
+    answer |= keyEvents_.AfterDelete();
     move.repaint = true;
-    return {};
+    return answer;
 }
 
 ax::AfterHost KeyHandler::space(Move& move) {
@@ -329,7 +348,7 @@ ax::AfterHost KeyHandler::space(Move& move) {
         const int32_t row = model_.currentRow();
         model_.setRowFlag(row, rowflag::Checked,
                           !IsFlagSet(rowflag::Checked, model_.rowAt(row).Flags));
-        return keyEvents_.RowChecked(model_.currentRow());
+        return keyEvents_.RowChecked(row);
     }
     // Space clicks a hand pointer or a button cell, or ticks a check box: its character then
     // starts no typed edit.
@@ -350,32 +369,37 @@ ax::AfterHost KeyHandler::space(Move& move) {
     move.replaceSelection = false;
     input_.SuppressTypeAhead = true;
     // The check box BeforeEdit names is the one ticked, wherever its handlers move the current
-    // cell (a raise that answers AsItWas left every row where it stood).
+    // cell or its record.
+    RecordRef named = model_.recordRefAt(row);
     bool cancel = false;
-    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
-        return after;
-    if (cancel) return {};
+    ax::AfterHost answer = editEvents_.BeforeEdit(row, col, cancel);
+    if (answer.gone() || cancel) return answer;
+    int32_t at = model_.positionOf(named);
+    if (at < 0 || col > model_.lastCol()) return answer;
     // The host sees the new value before it is stored and may veto it, as with the mouse;
     // a check box holds True or False, so a changed value is not used.
     const bool checked =
-        !IsFlagSet(cellflag::Checked, model_.rowAt(row).Cells.at(size_t(col)).Flags);
+        !IsFlagSet(cellflag::Checked, model_.rowAt(at).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, cancel);
-        !after.asItWas())
-        return after;
-    if (cancel) return {};
-    model_.storeCheck(row, col, checked);
+    answer |= editEvents_.AfterEdit(at, col, value, cancel);
+    if (answer.gone() || cancel) return answer;
+    at = model_.positionOf(named);
+    if (at < 0 || col > model_.lastCol()) return answer;
+    model_.storeCheck(at, col, checked);
     // Shown by the key's repaint, before KeyDown.
     move.repaint = true;
     move.consumed = true;
-    return {};
+    return answer;
 }
 
-// The cell move of a consumed key; the repaint it asks for is the key's last step.
+// The cell move of a consumed key; the repaint it asks for is the key's last step. The row it
+// moves to is the same record after SelectionChanged's handlers, wherever they moved it; the
+// move ends where they removed it.
 ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
     if (key == kPageUp || key == kPageDown) return {};
-    const int32_t row = move.row.value_or(model_.currentRow());
+    int32_t row = move.row.value_or(model_.currentRow());
     const int32_t col = move.col.value_or(model_.currentColPos());
+    ax::AfterHost answer;
     if (row != -1) {
         if (move.replaceSelection && row != model_.currentRow()) {
             int32_t from = -1;
@@ -383,18 +407,19 @@ ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
             if (model_.SelectRange(false, from, to)) move.repaint = true;
         }
         if (row <= model_.lastRow() && !model_.RowSelected(row)) {
+            RecordRef target = model_.recordRefAt(row);
             model_.setRowFlag(row, rowflag::Selected, true);
             move.repaint = true;
-            if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
-                return after;
+            answer = model_.events().SelectionChanged();
+            if (answer.gone()) return answer;
+            row = model_.positionOf(target);
+            if (row < 0) return answer;
         }
     }
     bool moved = false;
-    if (const ax::AfterHost after = model_.SetRowCol(row, col, true, true, &moved);
-        !after.asItWas())
-        return after;
+    answer |= model_.SetRowCol(row, col, true, true, &moved);
     if (moved) move.repaint = true;
-    return {};
+    return answer;
 }
 
 // The character of a key that acts on its own (Space on a check box, a button cell or a hand

@@ -24,23 +24,28 @@ int32_t MouseHandler::indexAt(int32_t colPos) const {
 }
 
 void MouseHandler::forgetStalePositions() {
-    if (model_.partChanges() == positionsParts_) return;
-    positionsParts_ = model_.partChanges();
-    PressedHeaderCol = SwapSourceCol = DragSourceCol = ResizeCol = ResizeRow = -1;
+    if (model_.partChanges() != positionsParts_) {
+        positionsParts_ = model_.partChanges();
+        ResizeRow = -1;
+    }
+    if (model_.columnChanges() == positionsColumns_) return;
+    positionsColumns_ = model_.columnChanges();
+    PressedHeaderCol = SwapSourceCol = DragSourceCol = ResizeCol = -1;
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
 }
 
 // A host's handler may delete the grid inside any event raised here: each answer that it is
 // gone ends the handling at once, nothing of the grid touched after it. One that changed the
-// rows ends the press. A repaint ends nothing: the press's rows are its own by identity (the
-// pressed record), and rows its RequestRowData loads leave the press to be reported.
+// rows, or a repaint whose RequestRowData loaded rows, leaves the press to go on with its own
+// record (the pressed record, held by identity) and to be reported; a step whose record is
+// gone is left out.
 ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y) {
     forgetStalePositions();
     if (env_.hideToolTip) env_.hideToolTip();
     model_.clearRefusedMoves();
     input_.LastShift = shift;
     bool selectionChanged = false;
-    ax::AfterHost shown;
+    ax::AfterHost answer;
     if (button != 0 && model_.lastRow() >= 0) {
         input_.LastKeyCode = 0;
         stopAutoScroll();
@@ -58,18 +63,16 @@ ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y)
                 const Commit commit = editor_.UpdateCell(false);
                 if (commit == Commit::Gone || commit == Commit::Ended) return afterCommit(commit);
                 // The commit's repaint may have loaded rows: the pressed row is found again.
-                const int32_t pressed = model_.pressedRow();
-                if (commit == Commit::Stored && pressed != -1) {
+                if (commit == Commit::Stored && model_.pressedRow() != -1) {
                     bool moved = false;
                     const int32_t colPos = col < 0 ? c : model_.ColDisplayIndex(col);
-                    if (const ax::AfterHost after =
-                            model_.SetRowCol(pressed, colPos, false, true, &moved);
-                        !after.asItWas())
-                        return after;
+                    answer = model_.SetRowCol(model_.pressedRow(), colPos, false, true, &moved);
+                    if (answer.gone()) return answer;
                     int32_t from = -1;
                     int32_t to = -1;
                     selectionChanged = model_.SelectRange(false, from, to);
-                    if (!model_.RowSelected(pressed)) {
+                    if (const int32_t pressed = model_.pressedRow();
+                        pressed != -1 && !model_.RowSelected(pressed)) {
                         model_.setRowFlag(pressed, rowflag::Selected, true);
                         selectionChanged = true;
                     }
@@ -94,23 +97,22 @@ ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y)
                 }
             } else if (r != -1) {
                 if (env_.paint) env_.paint->MouseDown = true;
-                if (const ax::AfterHost after = pressRow(c, shift, x, y, selectionChanged, repaint);
-                    !after.asItWas())
-                    return after;
+                answer = pressRow(c, shift, x, y, selectionChanged, repaint);
+                if (answer.gone()) return answer;
             }
         }
-        if (repaint) {
-            shown = model_.DrawGrid();
-            if (shown.gone()) return shown;
+        if (repaint || answer.changed()) {
+            answer |= model_.DrawGrid();
+            if (answer.gone()) return answer;
         }
     }
     if (selectionChanged) {
-        if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
-            return after;
+        answer |= model_.events().SelectionChanged();
+        if (answer.gone()) return answer;
     }
     float fx = float(x);
     float fy = float(y);
-    return shown | events_.MouseDown(button, shift, fx, fy);
+    return answer | events_.MouseDown(button, shift, fx, fy);
 }
 
 // A left press on the pressed row (held by identity) and the column at position c.
@@ -119,9 +121,9 @@ ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
     const int32_t col = indexAt(c);
     const Commit commit = editor_.UpdateCell(false);
     if (commit != Commit::Stored) return afterCommit(commit);
-    // The commit's repaint may have loaded rows: the pressed row is found again, and the
-    // column by its index.
-    const int32_t r = model_.pressedRow();
+    // The commit's handlers or repaint may have changed the rows: the pressed row is found
+    // again, and the column by its index.
+    int32_t r = model_.pressedRow();
     if (r == -1) return {};
     if (col >= 0) c = model_.ColDisplayIndex(col);
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
@@ -131,15 +133,17 @@ ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
         return events_.RowChecked(r);
     }
     bool toggled = false;
-    if (const ax::AfterHost after = toggleBooleanCell(r, c, x, y, toggled); !after.asItWas())
-        return after;
+    ax::AfterHost answer = toggleBooleanCell(r, c, x, y, toggled);
+    if (answer.gone()) return answer;
+    r = model_.pressedRow();
+    if (r == -1) return answer;
     select(r, shift, selectionChanged);
     bool moved = false;
-    if (const ax::AfterHost after = model_.SetRowCol(r, c, false, true, &moved); !after.asItWas())
-        return after;
+    answer |= model_.SetRowCol(r, c, false, true, &moved);
+    if (answer.gone()) return answer;
     const bool button = c != -1 && model_.column(indexAt(c)).DataType == lgButton;
     repaint = button || toggled || moved || selectionChanged;
-    return {};
+    return answer;
 }
 
 ax::AfterHost MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, double y,
@@ -150,19 +154,22 @@ ax::AfterHost MouseHandler::toggleBooleanCell(int32_t r, int32_t c, double x, do
     gdi::RECT box;
     CellPartRect(model_, geometry_, r, c, RowTop(model_, geometry_, r), box, cpCheckBox);
     if (!inside(box, x, y)) return {};
+    // The check box of the pressed record, wherever the handlers move it.
     bool cancel = false;
-    if (const ax::AfterHost after = editEvents_.BeforeEdit(r, col, cancel); !after.asItWas())
-        return after;
-    if (cancel) return {};
+    ax::AfterHost answer = editEvents_.BeforeEdit(r, col, cancel);
+    if (answer.gone() || cancel) return answer;
+    r = model_.pressedRow();
+    if (r == -1 || col > model_.lastCol()) return answer;
     const bool checked = !IsFlagSet(cellflag::Checked, model_.rowAt(r).Cells.at(size_t(col)).Flags);
     QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    if (const ax::AfterHost after = editEvents_.AfterEdit(r, col, value, cancel); !after.asItWas())
-        return after;
-    if (cancel) return {};
+    answer |= editEvents_.AfterEdit(r, col, value, cancel);
+    if (answer.gone() || cancel) return answer;
+    r = model_.pressedRow();
+    if (r == -1 || col > model_.lastCol()) return answer;
     // The host's change of the value is not used: a check box holds True or False.
     model_.storeCheck(r, col, checked);
     toggled = true;
-    return {};
+    return answer;
 }
 
 // The press's repaint shows the selection.
@@ -192,43 +199,38 @@ void MouseHandler::select(int32_t r, int shift, bool& selectionChanged) {
     }
 }
 
-// The release's repaints end nothing (their answers are gathered in shown); its events'
-// handlers that change the rows end it.
+// The release goes on after its events' handlers changed the rows: the cell it reports is the
+// one under the pointer, where there still is one.
 ax::AfterHost MouseHandler::MouseUp(int button, int shift, double x, double y) {
     forgetStalePositions();
     if (model_.Cols() == 0) return {};
     if (env_.paint) env_.paint->MouseDown = false;
-    ax::AfterHost shown;
+    ax::AfterHost answer;
     if (button == kLeft) {
         bool ended = false;
-        if (const ax::AfterHost after =
-                releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift,
-                            x, y, ended, shown);
-            !after.asItWas())
-            return after;
-        if (ended) return shown;
+        answer = releaseLeft(RowFromY(model_, geometry_, y), ColFromX(model_, geometry_, x), shift,
+                             x, y, ended);
+        if (answer.gone() || ended) return answer;
     }
     DragSelecting = false;
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
-    if (row != -1 && colPos != -1) {
+    if (row != -1 && colPos != -1 && row <= model_.lastRow() && colPos <= model_.lastCol()) {
         const int32_t col = indexAt(colPos);
         if (model_.column(col).DataType == lgButton) {
-            shown |= model_.DrawGrid();
-            if (shown.gone()) return shown;
-            if (const ax::AfterHost after = events_.CellButtonClick(row, col); !after.asItWas())
-                return after;
+            answer |= model_.DrawGrid();
+            if (answer.gone()) return answer;
+            answer |= events_.CellButtonClick(row, col);
+            if (answer.gone()) return answer;
         }
         if (env_.pointer && env_.pointer() == kPointerHand) {
             int lastShift = input_.LastShift;
-            if (const ax::AfterHost after =
-                    events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift);
-                !after.asItWas())
-                return after;
+            answer |= events_.CellHandClick(row, indexAt(model_.currentColPos()), lastShift);
+            if (answer.gone()) return answer;
         }
-    } else if (model_.pressedRow() == -1) {
-        shown |= model_.DrawGrid();
-        if (shown.gone()) return shown;
+    } else if (!model_.pressedOnARow()) {
+        answer |= model_.DrawGrid();
+        if (answer.gone()) return answer;
     }
     PressedHeaderCol = -1;
     SwapSourceCol = -1;
@@ -236,20 +238,20 @@ ax::AfterHost MouseHandler::MouseUp(int button, int shift, double x, double y) {
     ResizeCol = -1;
     if (env_.paint) env_.paint->SwapCol = env_.paint->DragCol = -1;
     stopAutoScroll();
-    if (model_.pressedRow() == -1) {
-        shown |= showHeaders();
-        if (shown.gone()) return shown;
+    if (!model_.pressedOnARow()) {
+        answer |= showHeaders();
+        if (answer.gone()) return answer;
     }
     float fx = float(x);
     float fy = float(y);
-    if (const ax::AfterHost after = events_.MouseUp(button, shift, fx, fy); !after.asItWas())
-        return after;
+    answer |= events_.MouseUp(button, shift, fx, fy);
+    if (answer.gone()) return answer;
     input_.LastShift = shift;
-    return shown;
+    return answer;
 }
 
 ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double x, double y,
-                                        bool& ended, ax::AfterHost& shown) {
+                                        bool& ended) {
     if (env_.capture) env_.capture(false);
     const int32_t col = indexAt(c);
     if (r != -1 && IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags)) {
@@ -258,17 +260,17 @@ ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double 
         int32_t to = -1;
         model_.SelectRange(false, from, to);
         ended = true;
-        if (const ax::AfterHost after = model_.RowColSet(-1, -1); !after.asItWas()) return after;
-        if (c == -1) return ax::AfterHost::AsItWas;
-        return events_.ColumnClick(col);
+        const ax::AfterHost answer = model_.RowColSet(-1, -1);
+        if (answer.gone() || c == -1) return answer;
+        return answer | events_.ColumnClick(col);
     }
     if (SwapSourceCol != -1) {
         if (c >= 0) {
             const int32_t from = SwapSourceCol;
             model_.swapColumnPositions(from, c);
-            shown = model_.DrawGrid();
+            const ax::AfterHost shown = model_.DrawGrid();
             if (shown.gone()) return shown;
-            return events_.ColumnOrderChanged(c, from);
+            return shown | events_.ColumnOrderChanged(c, from);
         }
     } else if (DragSourceCol != -1) {
         if (c != -1 && c != DragSourceCol) {
@@ -276,41 +278,42 @@ ax::AfterHost MouseHandler::releaseLeft(int32_t r, int32_t c, int shift, double 
             const int32_t savedCol = indexAt(input_.SavedColPos);
             const int32_t from = DragSourceCol;
             model_.moveColumnPosition(from, c);
-            if (const ax::AfterHost after = model_.RowColSet(-1, savedCol); !after.asItWas())
-                return after;
-            shown = model_.DrawGrid();
-            if (shown.gone()) return shown;
-            return events_.ColumnOrderChanged(c, from);
+            ax::AfterHost answer = model_.RowColSet(-1, savedCol);
+            if (answer.gone()) return answer;
+            answer |= model_.DrawGrid();
+            if (answer.gone()) return answer;
+            return answer | events_.ColumnOrderChanged(c, from);
         }
     } else if (ResizeCol != -1 || ResizeRow != -1) {
         model_.view().SetScrollBars();
-        shown = model_.DrawGrid();
-        return shown.gone() ? shown : ax::AfterHost::AsItWas;
+        return model_.DrawGrid();
     } else if (r == -1) {
+        ax::AfterHost answer;
         if (c == PressedHeaderCol && c != -1) {
             if (settings_.AllowColumnSort) {
-                if (const ax::AfterHost after = headerSort(shift); !after.asItWas()) return after;
-                if (const ax::AfterHost after = model_.RowColSet(-1, col); !after.asItWas())
-                    return after;
+                // The sort and the move to the column go on after handlers that changed the
+                // rows; ColumnClick names the column by its index.
+                answer = headerSort(shift);
+                if (answer.gone()) return answer;
+                if (col <= model_.lastCol()) answer |= model_.RowColSet(-1, col);
             } else {
-                shown = showHeaders();
-                if (shown.gone()) return shown;
+                answer = showHeaders();
             }
+            if (answer.gone()) return answer;
         }
-        if (c == -1) return ax::AfterHost::AsItWas;
-        return events_.ColumnClick(col);
+        if (c == -1 || col > model_.lastCol()) return answer;
+        return answer | events_.ColumnClick(col);
     } else if (model_.mouseRow() >= 0 && model_.mouseColPos() >= 0) {
-        return releaseOnCell(x, y, shown);
-    } else if (model_.pressedRow() == -1) {
-        shown = showHeaders();
-        return shown.gone() ? shown : ax::AfterHost::AsItWas;
+        return releaseOnCell(x, y);
+    } else if (!model_.pressedOnARow()) {
+        return showHeaders();
     }
     return {};
 }
 
 // A left release on a cell: its image reports a click, a wrapped cell's expand image toggles
 // the row between one line and its whole text; every such release reports its column.
-ax::AfterHost MouseHandler::releaseOnCell(double x, double y, ax::AfterHost& shown) {
+ax::AfterHost MouseHandler::releaseOnCell(double x, double y) {
     const int32_t row = model_.mouseRow();
     const int32_t colPos = model_.mouseColPos();
     input_.SavedColPos = colPos;
@@ -321,16 +324,17 @@ ax::AfterHost MouseHandler::releaseOnCell(double x, double y, ax::AfterHost& sho
     const bool onImage = inside(image, x, y);
     const bool hasImage =
         cell.FormatIndex >= 0 && model_.cellFormats().at(cell.FormatIndex).Image != 0;
+    ax::AfterHost answer;
     if (hasImage && onImage) {
-        if (const ax::AfterHost after = events_.CellImageClick(row, col); !after.asItWas())
-            return after;
+        answer = events_.CellImageClick(row, col);
     } else if (IsFlagSet(cellflag::WordWrap, cell.Flags) && model_.settings().AllowWordWrap &&
                settings_.ExpandRowImage > 0 && onImage && env_.oneLineRowHeight) {
         const int32_t oneLine = env_.oneLineRowHeight();
-        shown = model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));
-        if (shown.gone()) return shown;
+        answer =
+            model_.LetRowHeight(row, model_.rowHeight(row) == oneLine ? -1.0f : float(oneLine));
     }
-    return events_.ColumnClick(col);
+    if (answer.gone() || col > model_.lastCol()) return answer;
+    return answer | events_.ColumnClick(col);
 }
 
 ax::AfterHost MouseHandler::headerSort(int shift) {
@@ -359,34 +363,42 @@ ax::AfterHost MouseHandler::showHeaders() {
     return {};
 }
 
+// A click whose press was on a row is reported, also where a handler has removed the pressed
+// record since; the cell it names is the one under the pointer, where there still is one.
 ax::AfterHost MouseHandler::Click() {
+    ax::AfterHost answer;
     const int32_t r = model_.mouseRow();
-    if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
+    if (r != -1 && r <= model_.lastRow() && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 8)) {
         bool editable = false;
-        if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
-            return after;
+        answer = editor_.StartEdit(false, editable);
+        if (answer.gone()) return answer;
     }
-    if (model_.pressedRow() == -1) return {};
-    if (const ax::AfterHost after = events_.Click(); !after.asItWas()) return after;
+    if (!model_.pressedOnARow()) return answer;
+    answer |= events_.Click();
+    if (answer.gone() || model_.mouseRow() > model_.lastRow() ||
+        model_.mouseColPos() > model_.lastCol())
+        return answer;
     int shift = input_.LastShift;
-    return events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
+    return answer | events_.CellClick(model_.mouseRow(), model_.mouseColPos(), shift);
 }
 
 ax::AfterHost MouseHandler::DblClick() {
+    ax::AfterHost answer;
     const int32_t r = model_.mouseRow();
-    if (r != -1 && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
+    if (r != -1 && r <= model_.lastRow() && !IsFlagSet(rowflag::Locked, model_.rowAt(r).Flags) &&
         (settings_.EditTrigger & 16)) {
         input_.LastKeyCode = 113;
         bool editable = false;
-        if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
-            return after;
+        answer = editor_.StartEdit(false, editable);
+        if (answer.gone()) return answer;
     }
-    if (model_.pressedRow() != -1) return events_.DblClick();
+    if (model_.pressedOnARow()) return answer | events_.DblClick();
     if (env_.pointer && env_.pointer() == kPointerSizeWE && settings_.AllowColumnResizing &&
-        env_.autoSizeColumn && model_.mouseColPos() >= 0)
-        return env_.autoSizeColumn(indexAt(model_.mouseColPos()));
-    return {};
+        env_.autoSizeColumn && model_.mouseColPos() >= 0 &&
+        model_.mouseColPos() <= model_.lastCol())
+        return answer | env_.autoSizeColumn(indexAt(model_.mouseColPos()));
+    return answer;
 }
 
 }  // namespace grid

@@ -102,8 +102,9 @@ class MouseHandler {
     bool DragSelecting = false;
 
   private:
-    // A host's handler that changed the rows or columns since the gesture's positions were
-    // taken ends the gesture: they may name other columns or rows now.
+    // A host's handler that changed the columns since the gesture's column positions were
+    // taken ends the gesture (they may name other columns now), one that changed the rows ends
+    // the sizing of a row.
     void forgetStalePositions();
     // The members that may raise an event answer what its handlers left of the grid; those
     // that repaint last (repaint, shown) leave it to their caller, whose work goes on after it.
@@ -120,9 +121,8 @@ class MouseHandler {
     int choosePointer(double x, double y);
     void showHandPointer(int sizingPointer);
     // Release.
-    ax::AfterHost releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended,
-                              ax::AfterHost& shown);
-    ax::AfterHost releaseOnCell(double x, double y, ax::AfterHost& shown);
+    ax::AfterHost releaseLeft(int32_t r, int32_t c, int shift, double x, double y, bool& ended);
+    ax::AfterHost releaseOnCell(double x, double y);
     ax::AfterHost headerSort(int shift);
     void stopAutoScroll();
     ax::AfterHost showHeaders();
@@ -140,7 +140,10 @@ class MouseHandler {
     MouseEvents& events_;
     EditEvents& editEvents_;
     int32_t mouseDownX_ = 0;
-    uint64_t positionsParts_ = 0;  // the model's part changes when the positions were taken
+    // The model's changes when the positions were taken: of its columns, of any of its parts.
+    uint64_t positionsColumns_ = 0;
+    uint64_t positionsParts_ = 0;
+
     int32_t dragStartLeft_ = 0;
 };
 

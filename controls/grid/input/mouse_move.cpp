@@ -8,9 +8,8 @@ namespace grid {
 
 using namespace mouse;
 
-// The move's repaints end nothing: a gesture's positions that rows its RequestRowData loaded
-// made stale are forgotten, and the move is reported. Its events' handlers that change the
-// rows end it.
+// Neither the move's repaints nor its events' handlers end it: a gesture's positions that their
+// changes made stale are forgotten, and the move is reported.
 ax::AfterHost MouseHandler::MouseMove(int button, int shift, double x, double y) {
     forgetStalePositions();
     model_.clearRefusedColumnMove();
@@ -43,7 +42,7 @@ ax::AfterHost MouseHandler::MouseMove(int button, int shift, double x, double y)
         } else if (!editor_.EditPending()) {
             shown |= dragHeader(x);
         }
-        if (!after.asItWas()) return after;
+        shown |= after;
         if (shown.gone()) return shown;
         forgetStalePositions();
     } else if (button == 0) {
@@ -52,8 +51,7 @@ ax::AfterHost MouseHandler::MouseMove(int button, int shift, double x, double y)
     showHandPointer(sizingPointer);
     float fx = float(x);
     float fy = float(y);
-    const ax::AfterHost reported = events_.MouseMove(button, shift, fx, fy);
-    return reported.asItWas() ? shown : reported;
+    return shown | events_.MouseMove(button, shift, fx, fy);
 }
 
 bool MouseHandler::overHeaderBand(double y) const {
@@ -93,10 +91,10 @@ ax::AfterHost MouseHandler::sizeColumn(double x, ax::AfterHost& shown) {
         col, w, env_.pixelsToScaleUnits ? std::optional(env_.pixelsToScaleUnits(w)) : std::nullopt);
     shown = model_.DrawGrid();
     if (shown.gone()) return shown;
-    if (const ax::AfterHost after = events_.ColumnSizeChanged(col, moveControl); !after.asItWas())
-        return after;
+    const ax::AfterHost after = events_.ColumnSizeChanged(col, moveControl);
+    if (after.gone()) return after;
     if (editor_.EditPending()) editor_.PositionEditor();
-    return {};
+    return after;
 }
 
 ax::AfterHost MouseHandler::sizeRow(double y) {
@@ -130,15 +128,13 @@ ax::AfterHost MouseHandler::dragSelect(int shift, double y, ax::AfterHost& shown
     to = model_.mouseRow();
     model_.SelectRange(true, from, to);
     bool moved = false;
-    if (const ax::AfterHost after =
-            model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true, &moved);
-        !after.asItWas())
-        return after;
-    if (!moved) return {};
-    if (const ax::AfterHost after = model_.events().SelectionChanged(); !after.asItWas())
-        return after;
+    ax::AfterHost answer =
+        model_.SetRowCol(model_.mouseRow(), model_.mouseColPos(), false, true, &moved);
+    if (answer.gone() || !moved) return answer;
+    answer |= model_.events().SelectionChanged();
+    if (answer.gone()) return answer;
     shown = model_.DrawGrid();
-    return shown.gone() ? shown : ax::AfterHost::AsItWas;
+    return shown.gone() ? shown : answer;
 }
 
 // The dragged header follows the pointer over the headers repainted in their places.

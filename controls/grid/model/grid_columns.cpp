@@ -28,7 +28,7 @@ ax::AfterHost GridModel::AddColumn(const ColumnSpec& wanted, int32_t& added) {
     const int32_t n = Cols();
     const int16_t cellAlignment = rt::CInt(wanted.Alignment);
     const size_t count = size_t(n) + 1;
-    ++partChanges_;
+    columnsChanged();
     ColumnList.resize(count);
     ColumnOrder.resize(count);
     TotalsSettings.resize(count);
@@ -81,7 +81,7 @@ void GridModel::swapColumnPositions(int32_t colPos1, int32_t colPos2) {
     columnAt(colPos1);
     columnAt(colPos2);
     std::swap(ColumnOrder[size_t(colPos1)], ColumnOrder[size_t(colPos2)]);
-    ++partChanges_;
+    columnsChanged();
 }
 
 void GridModel::moveColumnPosition(int32_t fromPos, int32_t toPos) {
@@ -89,7 +89,7 @@ void GridModel::moveColumnPosition(int32_t fromPos, int32_t toPos) {
     columnAt(toPos);
     ColumnOrder.erase(ColumnOrder.begin() + fromPos);
     ColumnOrder.insert(ColumnOrder.begin() + toPos, moved);
-    ++partChanges_;
+    columnsChanged();
 }
 
 bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
@@ -100,7 +100,7 @@ bool GridModel::setColumnOrder(const std::vector<int32_t>& order) {
         seen[size_t(col)] = true;
     }
     ColumnOrder = order;
-    ++partChanges_;
+    columnsChanged();
     return true;
 }
 
@@ -153,7 +153,7 @@ void GridModel::LetColType(int32_t col, int32_t value) {
 
 ax::AfterHost GridModel::LetColVisible(int32_t col, bool value) {
     GridColumn& column = editableColumn(col);
-    if (column.Visible != value) ++partChanges_;
+    if (column.Visible != value) columnsChanged();
     column.Visible = value;
     return DrawGrid();
 }

@@ -47,19 +47,22 @@ ax::AfterHost GridModel::SetRowCol(int32_t row, int32_t colPos, bool scrollIntoV
         }
     } catch (const std::exception&) {
     }
+    ax::AfterHost answer;
     if (makeCurrent) {
         CurrentColPos = colPos;
         CurrentRow = row;
-        if (const ax::AfterHost after = events_.RowColChanged(); !after.asItWas()) return after;
-        // A handler may have moved the current cell on: that is the cell brought into view.
+        answer = events_.RowColChanged();
+        if (answer.gone()) return answer;
+        // A handler may have moved the current cell on, or the rows under it: the current cell
+        // as it left it is the one brought into view.
         row = CurrentRow;
         colPos = CurrentColPos;
     }
     if (scrollIntoView) {
         view_.ScrollCellIntoView(row, colPos);
-        return events_.Scroll();
+        answer |= events_.Scroll();
     }
-    return {};
+    return answer;
 }
 
 ax::AfterHost GridModel::moveCurrentAfterEdit(int32_t row, int32_t colPos) {
@@ -97,59 +100,53 @@ ax::AfterHost GridModel::RowColSet(int32_t newRow, int32_t newCol) {
             int32_t to = -1;
             changed = SelectRange(false, from, to);
         }
+        // Handlers of RowColChanged or SelectionChanged may move the row's record: the move
+        // follows it, and ends where they removed it.
+        RecordRef target = recordRefAt(row);
+        const auto followed = [&](ax::AfterHost after) {
+            return after.asItWas() || (row = positionOf(target)) >= 0;
+        };
         bool moved = false;
-        if (const ax::AfterHost after = SetRowCol(row, colPos, false, true, &moved);
-            !after.asItWas())
-            return after;
-        GridRow& r = editableRow(row);
-        if (!IsFlagSet(rowflag::Selected, r.Flags)) {
-            SetFlag(r.Flags, rowflag::Selected, true);
-            if (const ax::AfterHost after = events_.SelectionChanged(); !after.asItWas())
-                return after;
+        ax::AfterHost answer = SetRowCol(row, colPos, false, true, &moved);
+        if (answer.gone() || !followed(answer)) return answer;
+        if (!IsFlagSet(rowflag::Selected, rowAt(row).Flags)) {
+            SetFlag(editableRow(row).Flags, rowflag::Selected, true);
+            const ax::AfterHost selected = events_.SelectionChanged();
+            answer |= selected;
+            if (answer.gone() || !followed(selected)) return answer;
             changed = true;
         }
-        if (const ax::AfterHost after = SetRowCol(row, colPos, true, true, &moved);
-            !after.asItWas())
-            return after;
+        const ax::AfterHost made = SetRowCol(row, colPos, true, true, &moved);
+        answer |= made;
+        if (answer.gone() || !followed(made)) return answer;
         if (moved || changed) {
             CurrentRow = row;
             if (row < painted_.first || row > painted_.lastWhole) view_.SBSetValue(1, row);
-            return DrawGrid();
+            return answer | DrawGrid();
         }
+        return answer;
     } catch (const std::exception&) {
     }
     return {};
 }
 
-namespace {
-
-uint8_t bitOf(GridModel::Held which) {
-    return uint8_t(1u << unsigned(which));
+RecordRef GridModel::recordRefAt(int32_t row) const {
+    if (row < 0 || row > LastRow) return {};
+    return {rowAt(row).Serial, row};
 }
 
-}  // namespace
-
-void GridModel::hold(Held which, int32_t row) {
-    const int32_t before = heldRow(which);
-    if (before >= 0) editableRow(before).Holds &= uint8_t(~bitOf(which));
-    held_[size_t(which)] = {row >= 0, row};
-    if (row >= 0) editableRow(row).Holds |= bitOf(which);
-}
-
-// Where it was last seen first: only a change of the rows sends it looking, and a record
-// found gone is held no longer.
-int32_t GridModel::heldRow(Held which) const {
-    HeldRecord& h = held_[size_t(which)];
-    if (!h.held) return -1;
-    const auto holds = [&](int32_t p) { return (rowAt(p).Holds & bitOf(which)) != 0; };
-    if (h.seenAt >= 0 && h.seenAt <= LastRow && holds(h.seenAt)) return h.seenAt;
+int32_t GridModel::positionOf(RecordRef& record) const {
+    if (record.serial == 0) return -1;
+    const auto shows = [&](int32_t p) { return rowAt(p).Serial == record.serial; };
+    if (record.seenAt >= 0 && record.seenAt <= LastRow && shows(record.seenAt))
+        return record.seenAt;
     for (int32_t p = 0; p <= LastRow; ++p) {
-        if (holds(p)) {
-            h.seenAt = p;
+        if (shows(p)) {
+            record.seenAt = p;
             return p;
         }
     }
-    h = {};
+    record = {};
     return -1;
 }
 

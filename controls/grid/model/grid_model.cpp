@@ -175,6 +175,7 @@ ax::AfterHost GridModel::Clear() {
     totalledRecords_ = 0;
     LastRow = -1;
     held_[0] = held_[1] = {};
+    pressedOnARow_ = false;
     CurrentRow = -1;
     CurrentColPos = -1;
     SortPrimaryPos = -1;
@@ -190,6 +191,7 @@ ax::AfterHost GridModel::Clear() {
 }
 
 ax::AfterHost GridModel::ClearAll() {
+    columnsChanged();
     ColumnList.clear();
     TotalsSettings.clear();
     ColumnOrder.assign(1, 0);

@@ -10,9 +10,11 @@
 //
 // A member that may raise an event (a repaint may raise RequestRowData) answers what it left of
 // the grid (grid_view.h): after Gone nothing of the model is touched; after Changed no position
-// read before the event is used, and the member ends, unless its work follows its records by
-// identity (an open edit, the removals of DeleteSelected). A repaint is the last step of what
-// asked for it: what the rows it showed made the host change is handed up for the caller.
+// read before the event is used: the member goes on with the records it works on, found again
+// by identity (RecordRef: the current record of a sort, the row a move goes to, an open edit's,
+// the removals of DeleteSelected), and leaves out only a step whose record is gone. A repaint
+// is the last step of what asked for it: what the rows it showed made the host change is
+// handed up for the caller.
 //
 // Rows, cells and columns are written by the model's members alone: outside it they are
 // reached read-only, so the column totals it keeps follow every change of a cell's text.
@@ -139,6 +141,8 @@ class GridModel {
     // grid cleared. The control's raise compares it before and after a host's handlers
     // (activex/raise_event.h), so that code holding a position across them ends there.
     uint64_t partChanges() const { return partChanges_; }
+    // Counts those of them that change what column positions name.
+    uint64_t columnChanges() const { return columnChanges_; }
     // Expires with the model. A scope that puts the model's state back on its way out asks it
     // first: a host's runtime error may unwind through it from a handler that deleted the grid,
     // and no answer arrives then.
@@ -187,13 +191,19 @@ class GridModel {
     // ---- The mouse (kept by the mouse handling; read by the painter and the tool tip) ----
     int32_t mouseRow() const { return MouseRow; }  // row position under the mouse, -1 none
     int32_t mouseColPos() const { return MouseColPos; }
-    // Row position of the last press's record; -1 off the rows.
+    // Row position of the last press's record; -1 off the rows, or when it is gone.
     int32_t pressedRow() const { return heldRow(Held::Press); }
+    // Whether the last press was on a row, also where its record is gone since: its click is
+    // reported all the same.
+    bool pressedOnARow() const { return pressedOnARow_; }
     void mouseOver(int32_t row, int32_t colPos) {
         MouseRow = row;
         MouseColPos = colPos;
     }
-    void mousePressedOn(int32_t row) { hold(Held::Press, row); }
+    void mousePressedOn(int32_t row) {
+        hold(Held::Press, row);
+        pressedOnARow_ = pressedRow() != -1;
+    }
 
     // ---- Redraw ----
     ax::AfterHost LetRedraw(bool value);
@@ -218,15 +228,15 @@ class GridModel {
     // Returns the new row's position, -1 when a handler of its events deleted the grid or
     // changed its parts. A failure raises and leaves no trace of the row.
     int32_t AddRow(const RowSpec& wanted);
-    // The same, answering what its events left; position is the new row's.
-    ax::AfterHost AddRow(const RowSpec& wanted, int32_t& position);
+    // The same, answering what its events left; added is the new row's record.
+    ax::AfterHost AddRow(const RowSpec& wanted, RecordRef& added);
     // The same with the cell texts given one by one (wanted.Item is not read): a TAB or line
     // break inside a text stays in its cell.
     int32_t AddRowCells(const QStringList& texts, const RowSpec& wanted);
     // The same with the texts moved into the cells when the list is the caller's alone: it
     // keeps its length, its texts emptied, for the next row's (a loader copies no text).
     int32_t AddRowTakingTexts(QStringList& texts, const RowSpec& wanted);
-    ax::AfterHost AddRowTakingTexts(QStringList& texts, const RowSpec& wanted, int32_t& position);
+    ax::AfterHost AddRowTakingTexts(QStringList& texts, const RowSpec& wanted, RecordRef& added);
     ax::AfterHost Clear();
     ax::AfterHost ClearAll();
     ax::AfterHost DeleteSelected();
@@ -391,15 +401,21 @@ class GridModel {
         if (CurrentRow >= row) ++CurrentRow;
     }
 
-    // ---- Records held by identity: the one an open edit goes into, the one the mouse pressed.
-    // A handler that adds, removes or sorts rows leaves each the same record, wherever it then
-    // stands ----
+    // ---- Records by identity: a handler that adds, removes or sorts rows leaves each the same
+    // record, wherever it then stands ----
+    // The record at a position; one naming none for a position outside the rows.
+    RecordRef recordRefAt(int32_t row) const;
+    // The position showing the record; -1 when it names none or is gone (removed, or the grid
+    // cleared). Where it was last seen first: only a change of the rows sends it looking.
+    int32_t positionOf(RecordRef& record) const;
+    // The two records the model holds for its input: the one an open edit goes into, the one
+    // the mouse pressed.
     enum class Held : uint8_t { Edit, Press };
     // Holds the record at the position (-1 holds none).
-    void hold(Held which, int32_t row);
-    // The position showing the held record; -1 when none is held or it is gone (removed, or
-    // the grid cleared).
-    int32_t heldRow(Held which) const;
+    void hold(Held which, int32_t row) { held_[size_t(which)] = recordRefAt(row); }
+    // The position showing the held record; -1 when none is held or it is gone. A record found
+    // gone is held no longer.
+    int32_t heldRow(Held which) const { return positionOf(held_[size_t(which)]); }
 
     // ---- Sorting, finding, filtering ----
     ax::AfterHost Sort(int32_t col1 = -1, int32_t col1SortType = -1, int32_t col2 = -1,
@@ -435,7 +451,7 @@ class GridModel {
     ax::AfterHost letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
                                    const QVariant& value);
     GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
-    ax::AfterHost addBuiltRow(GridRow row, const RowSpec& wanted, int32_t& position);
+    ax::AfterHost addBuiltRow(GridRow row, const RowSpec& wanted, RecordRef& added);
     // DisplayChange, then RowCountChanged unless the repaint's handlers deleted the grid.
     ax::AfterHost paintedThenCounted();
     // Moves the rows DeleteSelected is removing after the others, each record to the position
@@ -490,12 +506,14 @@ class GridModel {
     PaintedRows painted_;
 
     uint64_t partChanges_ = 0;
-    // Per Held: whether a record is held, and the position it was last found at.
-    struct HeldRecord {
-        bool held = false;
-        int32_t seenAt = -1;
-    };
-    mutable HeldRecord held_[2];
+    uint64_t columnChanges_ = 0;
+    void columnsChanged() {
+        ++partChanges_;
+        ++columnChanges_;
+    }
+    mutable RecordRef held_[2];  // per Held
+    bool pressedOnARow_ = false;
+    uint32_t lastSerial_ = 0;  // the identity the last added record took
     const std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     GridView& view_;
     GridEvents& events_;

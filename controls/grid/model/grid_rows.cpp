@@ -62,9 +62,9 @@ int32_t GridModel::AddRow(const RowSpec& wanted) {
     return AddRowCells(splitItem(wanted.Item), wanted);
 }
 
-ax::AfterHost GridModel::AddRow(const RowSpec& wanted, int32_t& position) {
+ax::AfterHost GridModel::AddRow(const RowSpec& wanted, RecordRef& added) {
     QStringList texts = splitItem(wanted.Item);
-    return AddRowTakingTexts(texts, wanted, position);
+    return AddRowTakingTexts(texts, wanted, added);
 }
 
 int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) {
@@ -73,13 +73,13 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
 }
 
 int32_t GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted) {
-    int32_t position = -1;
-    return AddRowTakingTexts(texts, wanted, position).asItWas() ? position : -1;
+    RecordRef added;
+    return AddRowTakingTexts(texts, wanted, added).asItWas() ? positionOf(added) : -1;
 }
 
 ax::AfterHost GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted,
-                                           int32_t& position) {
-    position = -1;
+                                           RecordRef& added) {
+    added = {};
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
@@ -87,10 +87,10 @@ ax::AfterHost GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wa
         if (const ax::AfterHost after = AddColumn(first, index); !after.asItWas()) return after;
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
-    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted, position);
+    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted, added);
 }
 
-ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, int32_t& added) {
+ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, RecordRef& added) {
     const int32_t index = LastRow + 1;
     if (size_t(index) >= RowList.size()) {
         const size_t capacity = size_t(index) + size_t(std::max(settings_.CacheIncrement, 0)) + 1;
@@ -99,6 +99,9 @@ ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, int32_t
     }
     LastRow = index;
     ++partChanges_;
+    // Past 2^32 additions an identity comes round again; 0 stays no record's.
+    if (++lastSerial_ == 0) ++lastSerial_;
+    row.Serial = lastSerial_;
     RowList[size_t(index)] = std::move(row);
 
     int32_t position = LastRow;
@@ -112,7 +115,7 @@ ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, int32_t
     }
 
     if (settings_.AllowWordWrap) fitRowHeight(position);
-    added = position;
+    added = recordRefAt(position);
     return paintedThenCounted();
 }
 

@@ -219,27 +219,35 @@ ax::AfterHost GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2,
         editableColumn(SortSecondaryPos).SortOrder =
             col2SortType == -1 ? primary.SortOrder : col2SortType;
 
-    const int32_t remembered = CurrentRow >= 0 ? RowOrder[size_t(CurrentRow)] : 0;
+    RecordRef remembered =
+        CurrentRow >= 0 ? recordRefAt(CurrentRow) : RecordRef{RowList.front().Serial, -1};
     ++partChanges_;
+    ax::AfterHost answer;
     if (primary.SortOrder != lgSTNormal) {
-        if (const ax::AfterHost after = sortColumn(0, LastRow, SortPrimaryPos, primary.SortOrder);
-            !after.asItWas())
-            return after;
-        if (const ax::AfterHost after = sortSecondary(); !after.asItWas()) return after;
+        // A handler of CustomSort that changes the rows stops the pass over them: the rows it
+        // left are sorted once more, and a second change leaves them as that pass did.
+        for (int pass = 0; pass < 2 && SortPrimaryPos != -1 && LastRow != -1; ++pass) {
+            ax::AfterHost sorted =
+                sortColumn(0, LastRow, SortPrimaryPos, column(SortPrimaryPos).SortOrder);
+            if (!sorted.gone()) sorted |= sortSecondary();
+            answer |= sorted;
+            if (!sorted.changed()) break;
+        }
+        if (answer.gone()) return answer;
     } else {
         for (int32_t i = 0; i <= LastRow; ++i)
             RowOrder[size_t(i)] = i;
         SortPrimaryPos = -1;
         SortSecondaryPos = -1;
     }
-    for (int32_t p = 0; p <= LastRow; ++p) {
-        if (RowOrder[size_t(p)] == remembered) {
-            if (const ax::AfterHost after = RowColSet(p, -1); !after.asItWas()) return after;
-            break;
-        }
+    // The current record stays current wherever the sort put it.
+    if (const int32_t p = positionOf(remembered); p >= 0) {
+        answer |= RowColSet(p, -1);
+        if (answer.gone()) return answer;
     }
-    if (const ax::AfterHost after = events_.SortComplete(); !after.asItWas()) return after;
-    return view_.DoEvents();
+    answer |= events_.SortComplete();
+    if (answer.gone()) return answer;
+    return answer | view_.DoEvents();
 }
 
 }  // namespace grid

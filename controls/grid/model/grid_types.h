@@ -150,14 +150,22 @@ struct GridRow {
     int32_t Height = 0;  // pixels
     int32_t Image = 0;   // image-list index; negative: chosen by key, index is the absolute value
     int32_t RowData = 0;
-    int16_t Flags = 0;
+    uint32_t Serial = 0;  // the record's identity in its grid (RecordRef); 0 before it is added
     QString Tag;
+    int16_t Flags = 0;
     bool GroupHeader = false;
     bool Visible = true;
     bool HeightPending = false;   // an automatic height not measured yet: Height is its least
     bool Leaving = false;         // selected when DeleteSelected began: it is being removed
-    uint8_t Holds = 0;            // bits of what holds the record by identity (GridModel::Held)
     std::vector<GridCell> Cells;  // one per column index
+};
+
+// A row record named by identity: the same record wherever a sort, a filter, an insertion or a
+// removal moves it, and none once it is removed or the grid cleared (GridModel::positionOf).
+// What a key or a press works on is held so across a host's handlers.
+struct RecordRef {
+    uint32_t serial = 0;  // 0 names no record
+    int32_t seenAt = -1;  // the position it was last found at
 };
 
 struct CellFormat {

@@ -17,10 +17,11 @@ namespace grid {
 
 // What committing an open edit came to.
 enum class [[nodiscard]] Commit{
-    Stored,   // stored, or there was no edit; a repaint of it may have changed the rows
+    Stored,   // stored, or there was no edit; its handlers or its repaint may have changed the
+              // rows, so the caller reads again what it goes on with
     Refused,  // the host cancelled AfterEdit: the edit stays open
-    Ended,    // AfterEdit's handlers changed the rows: the edit ended with its own record, and
-              // the caller goes no further
+    Ended,    // AfterEdit's handlers changed the rows and cancelled it or removed its record:
+              // the edit ended with nothing stored, and the caller goes no further
     Gone,     // a handler destroyed the grid
 };
 

@@ -119,8 +119,8 @@ ax::AfterHost FillGridFromQuery(GridModel& model, ado::Recordset* recordset, boo
             QStringList texts;
             for (int64_t i = 0; i < count; ++i) {
                 readRecordTexts(fields, packed, texts);
-                int32_t position = -1;
-                const ax::AfterHost after = model.AddRowTakingTexts(texts, {}, position);
+                RecordRef added;
+                const ax::AfterHost after = model.AddRowTakingTexts(texts, {}, added);
                 if (!after.asItWas()) return after;
                 recordset->MoveNext();
             }

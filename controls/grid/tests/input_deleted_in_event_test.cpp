@@ -1,8 +1,9 @@
 // A host may unload the grid from any of its event handlers (a Click that closes the window),
 // clear it, clear and refill it (a ColumnClick that rebuilds the list), or change part of it:
 // remove one row, add one, sort, filter, or move the current cell. The grid's own handling must
-// stop at the event, touch nothing of the deleted control and go on with none of the rows or
-// positions it had, and no runtime error of its own may end the input. Input goes through the
+// touch nothing of the deleted control, go on with none of the positions it had, and change no
+// row the host left but the records its input works on, found by identity; no runtime error
+// of its own may end the input. Input goes through the
 // host window, as the window system delivers it, so that what follows the event reaches
 // whatever is left.
 
@@ -105,7 +106,28 @@ struct DeletionCase {
     // The input moves the current cell no further after the event: a Row or col the host sets
     // in it is where the input leaves the current cell.
     bool hostsCellStays = false;
+    // The rows (by their look) of the records the input goes on with after the host's change,
+    // wherever the change moved them: the one it removes, empties, ticks or inserts. Whether it
+    // does no more and no less to them than with a handler that does nothing is the event
+    // table's to check (control_event_table_tests).
+    std::function<bool(const QString& look)> itsOwn = {};
+    bool sorts = false;  // the input goes on to sort the rows the host left
 };
+
+// The case, going on after the host's change with the rows `own` picks.
+DeletionCase goesOnWith(DeletionCase c, std::function<bool(const QString&)> own,
+                        bool sorts = false) {
+    c.itsOwn = std::move(own);
+    c.sorts = sorts;
+    return c;
+}
+
+// The row of the record with this identity.
+std::function<bool(const QString&)> record(int32_t id) {
+    return [prefix = QStringLiteral("%1|").arg(id)](const QString& look) {
+        return look.startsWith(prefix);
+    };
+}
 
 // What the host's handler does, the first time the event is raised.
 enum class HostAction {
@@ -208,16 +230,21 @@ TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
     });
     c.act(*this);
     // The grid went no further with the rows the host left: it removed, added, moved or wrote
-    // none of them, but for the text typed into an open edit, which goes into the edit's own
-    // record (the one shown at the current row 2 when the edit opened), or nowhere.
-    const auto expectRowsLeftByHost = [this] {
+    // none of them, but for its input's own records and the text typed into an open edit,
+    // which goes into the edit's own record (the one shown at the current row 2 when the edit
+    // opened), or nowhere.
+    const auto others = [&c = c](QStringList looks) {
+        if (c.itsOwn) looks.removeIf(c.itsOwn);
+        if (c.sorts) looks.sort();
+        return looks.join(QLatin1Char('\n')).toStdString();
+    };
+    const auto expectRowsLeftByHost = [&] {
         if (leftByHost.isEmpty()) return;
         QStringList left = rowLooks(grid->model());
         for (QString& look : left)
             if (look.startsWith(QLatin1String("2|")))
                 look.replace(QStringLiteral("|x|"), QStringLiteral("|item 2|"));
-        EXPECT_EQ(left.join(QLatin1Char('\n')).toStdString(),
-                  leftByHost.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(others(left), others(leftByHost));
     };
     if (action == HostAction::Delete) {
         EXPECT_EQ(raised, 1);
@@ -321,14 +348,18 @@ const DeletionCase kCases[] = {
      [](DeletedInEvent& t) { click(t, t.cell(5, 0)); }},
     {"SortComplete", on(&LedgerGrid::SortComplete),
      [](DeletedInEvent& t) { click(t, t.header(1)); }},
-    {"CustomSort", on(&LedgerGrid::CustomSort), [](DeletedInEvent& t) { click(t, t.header(4)); }},
+    goesOnWith({"CustomSort", on(&LedgerGrid::CustomSort),
+                [](DeletedInEvent& t) { click(t, t.header(4)); }},
+               {}, true),
     {"RowCheckedByItsBox", on(&LedgerGrid::RowChecked),
      [](DeletedInEvent& t) { click(t, t.onHost(QPoint(8, t.cellPoint(3, 0).y()))); },
      [](DeletedInEvent& t) { t.set("RowCheckBoxes", true); }},
-    {"BeforeEditOfACheckBox", on(&LedgerGrid::BeforeEdit),
-     [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
-    {"AfterEditOfACheckBox", on(&LedgerGrid::AfterEdit),
-     [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
+    goesOnWith({"BeforeEditOfACheckBox", on(&LedgerGrid::BeforeEdit),
+                [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
+               record(3)),
+    goesOnWith({"AfterEditOfACheckBox", on(&LedgerGrid::AfterEdit),
+                [](DeletedInEvent& t) { click(t, t.checkBox(3)); }},
+               record(3)),
     {"BeforeEditOfAClick", on(&LedgerGrid::BeforeEdit),
      [](DeletedInEvent& t) { click(t, t.cell(2, 0)); },
      [](DeletedInEvent& t) { t.set("EditTrigger", 8); }},
@@ -338,8 +369,9 @@ const DeletionCase kCases[] = {
          testsupport::mouseDoubleClick(t.window(), t.cell(3, 0));
      }},
     // The open edit is committed by the press on the header, before the sort it starts.
-    {"AfterEditOfAHeaderClick", on(&LedgerGrid::AfterEdit),
-     [](DeletedInEvent& t) { click(t, t.header(1)); }, openEditWithF2},
+    goesOnWith({"AfterEditOfAHeaderClick", on(&LedgerGrid::AfterEdit),
+                [](DeletedInEvent& t) { click(t, t.header(1)); }, openEditWithF2},
+               {}, true),
     {"ColumnSizeChangedWhileADividerIsDragged", on(&LedgerGrid::ColumnSizeChanged),
      [](DeletedInEvent& t) {
          const QPoint at = t.divider(0);
@@ -403,32 +435,39 @@ const DeletionCase kCases[] = {
     {"EditKeyPressOfTyping", on(&LedgerGrid::EditKeyPress), openEditWithF2},
     {"AfterEditOfEnter", on(&LedgerGrid::AfterEdit),
      [](DeletedInEvent& t) { t.key(Qt::Key_Return); }, openEditWithF2},
-    {"BeforeInsert", on(&LedgerGrid::BeforeInsert),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
+    goesOnWith({"BeforeInsert", on(&LedgerGrid::BeforeInsert),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
+               [](const QString& look) { return look.startsWith(QLatin1String("0|shown||")); }),
     {"RowCountChangedOfInsert", on(&LedgerGrid::RowCountChanged),
      [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
     {"AfterInsert", on(&LedgerGrid::AfterInsert), [](DeletedInEvent& t) { t.key(Qt::Key_Insert); }},
     // Delete removes the row in row focus, clears the cell in column focus.
-    {"BeforeDelete", on(&LedgerGrid::BeforeDelete),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
-    {"BeforeDeleteOfEveryRowSelected", on(&LedgerGrid::BeforeDelete),
-     [](DeletedInEvent& t) {
-         t.key(Qt::Key_A, Qt::ControlModifier);
-         t.key(Qt::Key_Delete);
-     },
-     [](DeletedInEvent& t) {
-         rowFocus(t);
-         t.set("MultiSelect", lgMultiLatch);
-         t.set("EditTrigger", 4);  // Ctrl+A's character opens no edit
-     }},
+    goesOnWith({"BeforeDelete", on(&LedgerGrid::BeforeDelete),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
+               record(2)),
+    // Every record there was when the rows were selected.
+    goesOnWith(
+        {"BeforeDeleteOfEveryRowSelected", on(&LedgerGrid::BeforeDelete),
+         [](DeletedInEvent& t) {
+             t.key(Qt::Key_A, Qt::ControlModifier);
+             t.key(Qt::Key_Delete);
+         },
+         [](DeletedInEvent& t) {
+             rowFocus(t);
+             t.set("MultiSelect", lgMultiLatch);
+             t.set("EditTrigger", 4);  // Ctrl+A's character opens no edit
+         }},
+        [](const QString& look) { return look.section(QLatin1Char('|'), 0, 0).toInt() < 40; }),
     {"RowCountChangedOfDelete", on(&LedgerGrid::RowCountChanged),
      [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, rowFocus},
     {"AfterDelete", on(&LedgerGrid::AfterDelete), [](DeletedInEvent& t) { t.key(Qt::Key_Delete); },
      rowFocus},
-    {"BeforeEditOfDeleteInColumnFocus", on(&LedgerGrid::BeforeEdit),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
-    {"BeforeDeleteInColumnFocus", on(&LedgerGrid::BeforeDelete),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+    goesOnWith({"BeforeEditOfDeleteInColumnFocus", on(&LedgerGrid::BeforeEdit),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+               record(2)),
+    goesOnWith({"BeforeDeleteInColumnFocus", on(&LedgerGrid::BeforeDelete),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
+               record(2)),
     {"AfterEditOfDeleteInColumnFocus", on(&LedgerGrid::AfterEdit),
      [](DeletedInEvent& t) { t.key(Qt::Key_Delete); }, columnFocus},
     {"AfterDeleteInColumnFocus", on(&LedgerGrid::AfterDelete),
@@ -439,10 +478,14 @@ const DeletionCase kCases[] = {
          t.set("RowCheckBoxes", true);
          noTypedEdits(t);
      }},
-    {"BeforeEditOfSpaceOnACheckBox", on(&LedgerGrid::BeforeEdit),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
-    {"AfterEditOfSpaceOnACheckBox", on(&LedgerGrid::AfterEdit),
-     [](DeletedInEvent& t) { t.key(Qt::Key_Space); }, [](DeletedInEvent& t) { t.grid->setCol(2); }},
+    goesOnWith({"BeforeEditOfSpaceOnACheckBox", on(&LedgerGrid::BeforeEdit),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
+                [](DeletedInEvent& t) { t.grid->setCol(2); }},
+               record(2)),
+    goesOnWith({"AfterEditOfSpaceOnACheckBox", on(&LedgerGrid::AfterEdit),
+                [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
+                [](DeletedInEvent& t) { t.grid->setCol(2); }},
+               record(2)),
     {"CellButtonClickBySpace", on(&LedgerGrid::CellButtonClick),
      [](DeletedInEvent& t) { t.key(Qt::Key_Space); },
      [](DeletedInEvent& t) {
