@@ -1,5 +1,6 @@
-// StyledButton's events: the pointer, the keys and OLE drag and drop, on a command or check
-// button. XP_ProgressBar raises no events; it is listed so that one it gains needs a trigger.
+// StyledButton's events: the pointer, the keys and OLE drag and drop, on a command, check or
+// option button (the last beside another option button, pressed). XP_ProgressBar raises no
+// events; it is listed so that one it gains needs a trigger.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,28 @@ class ButtonStage final : public Stage {
     ax::UserControl* control() const override { return button_; }
     StyledButton* button() const { return button_; }
 
+    // The Value of a check or option button, and of the option button beside it; none for a
+    // command button.
+    QString current() const override {
+        if (button_->Mode() == buttons::sb_CommandButton) return {};
+        QString values = QStringLiteral("Value %1").arg(button_->Value());
+        if (otherOption_)
+            values += QStringLiteral(", the other option's %1").arg(otherOption_->Value());
+        return values;
+    }
+
+    // The button an option button, with another option button of the same window pressed.
+    void besidePressedOption() {
+        button_->setMode(buttons::sb_OptionButton);
+        otherOption_ = new StyledButton(&window());
+        otherOption_->setGeometry(kPlace.translated(0, 60));
+        otherOption_->InitNew();
+        otherOption_->setMode(buttons::sb_OptionButton);
+        otherOption_->setValue(true);
+        otherOption_->show();
+        testsupport::processPending();
+    }
+
     void key(Qt::Key k) {
         QTest::keyClick(window().windowHandle(), k);
         testsupport::processPending();
@@ -59,9 +82,16 @@ class ButtonStage final : public Stage {
   protected:
     void shown() override { button_->setFocus(); }
     bool actOnControl(HostAction action) override {
-        if (action != HostAction::Disable) return false;
-        button_->setEnabled(false);
-        return true;
+        switch (action) {
+            case HostAction::Disable:
+                button_->setEnabled(false);
+                return true;
+            case HostAction::SetValue:  // a command button refuses True
+                button_->setValue(!button_->Value());
+                return true;
+            default:
+                return false;
+        }
     }
     void furtherInput() override {
         testsupport::mouseClick(&window(), kCentre);
@@ -70,6 +100,7 @@ class ButtonStage final : public Stage {
 
   private:
     QPointer<StyledButton> button_;
+    QPointer<StyledButton> otherOption_;
     QMimeData dragged_;
 };
 
@@ -82,6 +113,12 @@ Trigger trigger(const char* event, const char* how, Step fire, Step before = {})
 
 void checkButton(ButtonStage& s) {
     s.button()->setMode(buttons::sb_CheckBox);
+}
+void optionButton(ButtonStage& s) {
+    s.besidePressedOption();
+}
+void click(ButtonStage& s) {
+    testsupport::mouseClick(&s.window(), kCentre);
 }
 
 // A drag from the button to a target that reads the text the host promised and takes a move.
@@ -101,6 +138,14 @@ void takesDrops(ButtonStage& s) {
     s.button()->setOLEDropMode(ax::vbOLEDropManual);
 }
 
+// A click or a key goes on with the button while it takes input: the host's window moved or
+// sized leaves it, and the button's Value then ends as with a handler that does nothing. It
+// ends where the host sets Value itself, or takes the button or its window out of the input
+// (deleted, hidden, disabled, minimised).
+bool keepsTarget(const Trigger&, HostAction action) {
+    return action == HostAction::MoveWindow || action == HostAction::ResizeWindow;
+}
+
 }  // namespace
 }  // namespace button_table
 
@@ -109,8 +154,8 @@ const ControlTable& styledButtonTable() {
     static const ControlTable table{
         "StyledButton",
         &StyledButton::staticMetaObject,
-        {HostAction::Delete, HostAction::Hide, HostAction::Disable, HostAction::MoveWindow,
-         HostAction::ResizeWindow, HostAction::MinimiseWindow},
+        {HostAction::Delete, HostAction::Hide, HostAction::Disable, HostAction::SetValue,
+         HostAction::MoveWindow, HostAction::ResizeWindow, HostAction::MinimiseWindow},
         [] { return std::make_unique<ButtonStage>(); },
         {
             trigger("MouseOnButton", "OfThePointerArriving",
@@ -125,14 +170,16 @@ const ControlTable& styledButtonTable() {
                     }),
             trigger("MouseDown", "OfADoubleClick",
                     [](ButtonStage& s) { testsupport::mouseDoubleClick(&s.window(), kCentre); }),
-            trigger("MouseUp", "",
-                    [](ButtonStage& s) { testsupport::mouseClick(&s.window(), kCentre); }),
-            trigger("Click", "",
-                    [](ButtonStage& s) { testsupport::mouseClick(&s.window(), kCentre); }),
-            trigger(
-                "Click", "OfACheckButton",
-                [](ButtonStage& s) { testsupport::mouseClick(&s.window(), kCentre); }, checkButton),
+            trigger("MouseDown", "OfACheckButton", click, checkButton),
+            trigger("MouseUp", "", click),
+            trigger("MouseUp", "OfAnOptionButton", click, optionButton),
+            trigger("Click", "", click),
+            trigger("Click", "OfACheckButton", click, checkButton),
+            trigger("Click", "OfAnOptionButton", click, optionButton),
             trigger("Click", "OfSpace", [](ButtonStage& s) { s.key(Qt::Key_Space); }),
+            trigger(
+                "Click", "OfAnArrowOnAnOptionButton", [](ButtonStage& s) { s.key(Qt::Key_Down); },
+                optionButton),
             trigger("DoubleClick", "",
                     [](ButtonStage& s) { testsupport::mouseDoubleClick(&s.window(), kCentre); }),
             trigger("KeyDown", "", [](ButtonStage& s) { s.key(Qt::Key_Space); }),
@@ -158,7 +205,9 @@ const ControlTable& styledButtonTable() {
                 takesDrops),
             trigger(
                 "OLEDragDrop", "", [](ButtonStage& s) { s.dragOver(true); }, takesDrops),
-        }};
+        },
+        keepsTarget,
+        {"MouseOnButton"}};
     return table;
 }
 

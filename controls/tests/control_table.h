@@ -30,6 +30,9 @@ struct Trigger {
     // drag moves the window).
     std::function<void(Stage&, HostAction)> expectDone = {};
     bool shownByTheTrigger = false;  // the control waits hidden: its first show raises it
+    // The part the trigger leaves current is found by position after the event (not chosen
+    // before it), so that a host's change may rightly leave another part current.
+    bool currentByPosition = false;
     std::string name() const { return event + how; }
 };
 
@@ -39,6 +42,14 @@ struct ControlTable {
     std::vector<HostAction> actions;
     std::function<std::unique_ptr<Stage>()> stage;
     std::vector<Trigger> triggers;
+    // Whether the host's action in the trigger's event leaves the input its target, as the
+    // control's Parts say: then the control must also do no less than with a handler that does
+    // nothing, while the part it reaches then is still there (event_table_test.cpp).
+    std::function<bool(const Trigger&, HostAction)> keepsTarget = {};
+    // The events that follow from what the control shows or where the pointer rests, not from
+    // the input's steps: a host's change may rightly take them away (a row added moves the end
+    // of the rows out of view, a window moved takes the control from under the pointer).
+    std::vector<std::string> viewEvents = {};
 };
 
 // The signals the control's class declares, in declaration order.

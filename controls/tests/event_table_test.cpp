@@ -4,14 +4,18 @@
 // left it, must be sound: no runtime error, no message box, no sanitizer report; it went on
 // only with what the host left (the same changes it makes with no handler, each to the same
 // part by identity); what it holds names parts that exist; and it takes further input and
-// repaints.
+// repaints. Where the host's action left the input its target (the control's table says
+// which), the control must also do no less than with a handler that does nothing: reach the
+// same part by identity and raise the events that follow the host's event.
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <algorithm>
 #include <map>
 
 #include "control_table.h"
+#include "event_log.h"
 #include "event_probe.h"
 #include "runtime/unhandled_error.h"
 #include "testsupport/case_name.h"
@@ -75,13 +79,16 @@ Parts partsOf(Stage& stage) {
     }
 }
 
-// The same trigger with a handler that does nothing: whether it raises the event, and what it
-// changes of the parts on its own.
+// The same trigger with a handler that does nothing: whether it raises the event, what it
+// changes of the parts on its own, what it makes current and the events that follow.
 struct Reference {
     int raised = 0;
     PartChanges fired;
     PartChanges afterInput;
     bool movesCurrentAfterTheEvent = false;  // the trigger's own input moves it further
+    QString reached;                         // current() when the trigger is done
+    QString target;                          // the part it names
+    QSet<QByteArray> raisedAfter;            // the events after the first raise of the event
 };
 
 Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
@@ -90,12 +97,20 @@ Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
     Reference reference;
     std::unique_ptr<Stage> stage = setUp(table, trigger);
     QString currentAtTheEvent;
-    EventProbe probe([&] { currentAtTheEvent = stage->current(); });
+    EventLog log;
+    log.listenTo(stage->control());
+    EventProbe probe([&] {
+        log.markTheHostsEvent();
+        currentAtTheEvent = stage->current();
+    });
     listen(probe, *stage, trigger);
     const Parts start = partsOf(*stage);
     trigger.fire(*stage);
     reference.raised = probe.raised();
-    reference.movesCurrentAfterTheEvent = stage->current() != currentAtTheEvent;
+    reference.reached = stage->current();
+    reference.target = stage->currentPart();
+    reference.movesCurrentAfterTheEvent = reference.reached != currentAtTheEvent;
+    reference.raisedAfter = log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
     reference.fired = changesBetween(start, partsOf(*stage));
     stage->goOn();
     reference.afterInput = changesBetween(start, partsOf(*stage));
@@ -127,6 +142,31 @@ void expectKept(Stage& stage, HostAction action, const Parts& left, const PartCh
     stage.expectSound();
 }
 
+bool holdsPart(const Parts& parts, const QString& id) {
+    return std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.id == id; });
+}
+
+// Where the host left the input its target, the input goes as far as with no handler: to the
+// same part by identity, wherever the host's change moved it, raising every event that follows
+// the host's event with no handler.
+void expectNoLess(Stage& stage, const Reference& reference, const EventLog& log,
+                  const ControlTable& table, const Trigger& trigger) {
+    SCOPED_TRACE("the host left the input its target");
+    if (reference.movesCurrentAfterTheEvent && !trigger.currentByPosition) {
+        EXPECT_EQ(stage.current().toStdString(), reference.reached.toStdString())
+            << "the input stopped short of where it goes with a handler that does nothing";
+    }
+    QSet<QByteArray> missing =
+        reference.raisedAfter - log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
+    for (const std::string& event : table.viewEvents)
+        missing.remove(QByteArray::fromStdString(event));
+    QByteArrayList names(missing.begin(), missing.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_TRUE(names.isEmpty()) << "after the host's event it raised no "
+                                 << names.join(", ").toStdString()
+                                 << ", which follow with a handler that does nothing";
+}
+
 struct Case {
     const ControlTable* table;
     const Trigger* trigger;
@@ -149,7 +189,10 @@ TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
     const QPointer<ax::UserControl> alive(stage->control());
     Parts left;
     QString currentSetByHost;
+    EventLog log;
+    log.listenTo(stage->control());
     EventProbe probe([&, action = action] {
+        log.markTheHostsEvent();
         stage->act(action);
         if (!alive) return;
         left = partsOf(*stage);
@@ -173,6 +216,9 @@ TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
             EXPECT_EQ(stage->current().toStdString(), currentSetByHost.toStdString())
                 << "the control undid what its host set";
         }
+        if (alive && table->keepsTarget && table->keepsTarget(*trigger, action) &&
+            (reference.target.isEmpty() || holdsPart(left, reference.target)))
+            expectNoLess(*stage, reference, log, *table, *trigger);
     }
     stage->goOn();
     {

@@ -16,6 +16,7 @@ namespace {
 using explorerbar::ExplorerBar;
 
 constexpr int16_t kGroup = 1;  // the group the events are about
+const QString kGroupTitle = QStringLiteral("Edit");
 
 class BarStage final : public Stage {
   public:
@@ -53,12 +54,14 @@ class BarStage final : public Stage {
         return parts;
     }
 
-    // The state of the group the events are about.
+    // The state of the group the events are about, wherever the host's change put it.
     QString current() const override {
-        if (kGroup >= bar_->GetGroupCount()) return QStringLiteral("no group");
-        return bar_->GetGroupTitle(kGroup) + QLatin1Char(' ') +
-               QString::number(bar_->GetWindowState(kGroup));
+        for (int16_t g = 0; g < bar_->GetGroupCount(); ++g)
+            if (bar_->GetGroupTitle(g) == kGroupTitle)
+                return kGroupTitle + QLatin1Char(' ') + QString::number(bar_->GetWindowState(g));
+        return QStringLiteral("no group ") + kGroupTitle;
     }
+    QString currentPart() const override { return kGroupTitle; }
 
     // Each group has its boxes, its panel shown as its state says.
     void expectSound() override {
@@ -177,6 +180,22 @@ std::vector<Trigger> triggers() {
     };
 }
 
+// A click goes on with the group it began on, and the link, while they are there: a group
+// deleted after it or added, or the host's window moved or sized leave them, and an item of the
+// group deleted leaves a header its group (but not a link the link itself, the first, which
+// the host deletes). A group deleted before it moves its header and links up, from under the
+// pointer: a click still to find them there (its press, a link's release) misses them then, as
+// the pointer does; in GroupClick and ItemClick the click has found them. It ends where the
+// host deletes or replaces that group, opens or closes it itself, or takes the bar or its
+// window out of the input (deleted, hidden, disabled, minimised).
+bool keepsTarget(const Trigger& trigger, HostAction action) {
+    using enum HostAction;
+    if (action == DeleteItem) return !trigger.how.ends_with("ALink");
+    if (action == RemoveBefore)
+        return trigger.event == "GroupClick" || trigger.event == "ItemClick";
+    return action == RemoveAfter || action == Add || action == MoveWindow || action == ResizeWindow;
+}
+
 }  // namespace
 }  // namespace explorer_bar_table
 
@@ -188,7 +207,8 @@ const ControlTable& explorerBarTable() {
         {Delete, Hide, Disable, Clear, Refill, RemoveBefore, DeleteGroup, RemoveAfter, DeleteItem,
          Add, SetWindowState, MoveWindow, ResizeWindow, MinimiseWindow},
         [] { return std::make_unique<explorer_bar_table::BarStage>(); },
-        explorer_bar_table::triggers()};
+        explorer_bar_table::triggers(),
+        explorer_bar_table::keepsTarget};
     return table;
 }
 

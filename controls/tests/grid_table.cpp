@@ -1,7 +1,7 @@
 // LedgerGrid's events: the mouse, the keys, editing, inserting and deleting rows, sorting,
 // scrolling and the host's calls, on forty rows of five typed columns, the third row current.
 // A row's identity is its RowData: the host's rows have 1 to 40, refilled rows 1001 on, the
-// row the host adds first 999; a row the grid inserts has none.
+// rows the host adds 2001 on; a row the grid inserts has none.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ using grid::LedgerGrid;
 
 constexpr int32_t kRows = 40;
 constexpr int32_t kRefilledRows = 25;
+constexpr int32_t kAddedRows = 30;  // as a host answers RequestRowData
 
 class GridStage final : public Stage {
   public:
@@ -138,6 +139,11 @@ class GridStage final : public Stage {
                                                                : QStringLiteral("none");
         return QStringLiteral("row %1, column %2").arg(row).arg(grid_->col());
     }
+    QString currentPart() const override {
+        const grid::GridModel& m = grid_->model();
+        const int32_t id = m.Row() >= 0 && m.Row() < m.Rows() ? m.RowData(m.Row()) : 0;
+        return id ? QString::number(id) : QString();
+    }
 
     void expectSound() override {
         const grid::GridModel& m = grid_->model();
@@ -188,8 +194,12 @@ class GridStage final : public Stage {
             case HostAction::RemoveAfter:
                 if (row + 1 < m.Rows()) grid::nothingFollows(m.RemoveRow(row + 1));
                 return true;
-            case HostAction::Add:  // first, so that every row moves down
-                addRow(QStringLiteral("added\t99\tFalse\tgo\t0"), 999, 0);
+            case HostAction::Add:  // after the last, as a host answers RequestRowData
+                grid_->setRedraw(false);
+                for (int r = 0; r < kAddedRows; ++r)
+                    addRow(QStringLiteral("added %1\t%2\tFalse\tgo\t0").arg(r).arg(r % 40),
+                           2001 + r);
+                grid_->setRedraw(true);
                 return true;
             case HostAction::SortAscending:
                 grid::nothingFollows(m.Sort(1, grid::lgSTAscending));
@@ -227,6 +237,13 @@ using Step = std::function<void(GridStage&)>;
 Trigger trigger(const char* event, const char* how, Step fire, Step before = {}) {
     return {event, how, on<GridStage>(std::move(fire)),
             before ? on<GridStage>(std::move(before)) : std::function<void(Stage&)>()};
+}
+
+// A drag's pointer picks its row anew at each move, and a removal leaves current the row that
+// takes the removed one's place: the row either ends on is found by position after the event.
+Trigger byPosition(Trigger t) {
+    t.currentByPosition = true;
+    return t;
 }
 
 Step clickOn(int32_t row, int32_t colPos) {
@@ -281,6 +298,12 @@ void handCell(GridStage& s) {
     s.grid()->setMouseIcon(gdi::Picture::fromImage(hand, gdi::PICTYPE_ICON));
     grid::nothingFollows(s.model().LetCellHandPointer(3, 1, true));
     testsupport::mouseMove(&s.window(), s.cell(3, 1));
+}
+
+// The last row but one current, with the end of the rows in view.
+void lastButOneRowCurrent(GridStage& s) {
+    s.key(Qt::Key_End, Qt::ControlModifier);
+    s.key(Qt::Key_Up);
 }
 
 std::vector<Trigger> triggers() {
@@ -365,7 +388,7 @@ std::vector<Trigger> triggers() {
                 }),
         trigger("Scroll", "ByTheWheel",
                 [](GridStage& s) { testsupport::turnWheel(&s.window(), s.cell(3, 0), -1); }),
-        trigger(
+        byPosition(trigger(
             "Scroll", "OfADragSelectionsAutoScroll",
             [](GridStage& s) {
                 testsupport::mousePress(&s.window(), s.cell(3, 0));
@@ -375,8 +398,24 @@ std::vector<Trigger> triggers() {
                 s.clock.advance(100);
                 testsupport::mouseRelease(&s.window(), below);
             },
-            setting("MultiSelect", grid::lgMultiStandard)),
-        trigger("RequestRowData", "", keyOf(Qt::Key_End, Qt::ControlModifier)),
+            setting("MultiSelect", grid::lgMultiStandard))),
+        // The end of the rows comes into view: the paint asks the host for more rows, before the
+        // key or the click moves on.
+        trigger("RequestRowData", "OfCtrlEnd", keyOf(Qt::Key_End, Qt::ControlModifier)),
+        trigger("RequestRowData", "OfDown", keyOf(Qt::Key_Down), lastButOneRowCurrent),
+        trigger(
+            "RequestRowData", "OfAClick",
+            [](GridStage& s) { s.click(s.cell(s.grid()->RowFirstVisible() + 1, 0)); },
+            lastButOneRowCurrent),
+        trigger(
+            "RequestRowData", "OfTheWheel",
+            [](GridStage& s) {
+                testsupport::turnWheel(&s.window(), s.onHost({100, 100}), -1);
+            },
+            [](GridStage& s) {
+                s.key(Qt::Key_End, Qt::ControlModifier);
+                testsupport::turnWheel(&s.window(), s.onHost({100, 100}), 1);
+            }),
         trigger("ThemeChanged", "OfAnotherVisualStyle",
                 [](GridStage&) { gdi::ScopedVisualStyle style(QStringLiteral("Metallic")); }),
         // The keyboard.
@@ -423,9 +462,24 @@ std::vector<Trigger> triggers() {
         trigger("CellButtonClick", "BySpace", keyOf(Qt::Key_Space),
                 [](GridStage& s) { s.grid()->setCol(3); }),
         // The host's calls.
-        trigger("SelectionChanged", "OfDeleteSelected", deleteSelected, fiveRowsSelected),
-        trigger("RowCountChanged", "OfDeleteSelected", deleteSelected, fiveRowsSelected),
+        byPosition(
+            trigger("SelectionChanged", "OfDeleteSelected", deleteSelected, fiveRowsSelected)),
+        byPosition(
+            trigger("RowCountChanged", "OfDeleteSelected", deleteSelected, fiveRowsSelected)),
     };
+}
+
+// A key or a click moves to a row of the rows in their order: to the next, the last, the one
+// clicked. A row the host removes after the current one or adds before all of them leaves
+// that order, and the record the move reaches, where it was, and so does a move or a new size
+// of the host's window: the move then reaches that record wherever the host's change put it.
+// The move's target is lost where the host removes the row it moves from or one before it
+// (the next row then takes its place as the current one), removes the row it moves to, sorts
+// or filters the rows it moves over, sets Row or Col itself, or takes the grid or its window
+// out of the input (deleted, hidden, disabled, minimised).
+bool keepsTarget(const Trigger&, HostAction action) {
+    using enum HostAction;
+    return action == RemoveAfter || action == Add || action == MoveWindow || action == ResizeWindow;
 }
 
 }  // namespace
@@ -440,7 +494,9 @@ const ControlTable& ledgerGridTable() {
          SortAscending, SortDescending, Filter, SetRow, SetCol, MoveWindow, ResizeWindow,
          MinimiseWindow},
         [] { return std::make_unique<grid_table::GridStage>(); },
-        grid_table::triggers()};
+        grid_table::triggers(),
+        grid_table::keepsTarget,
+        {"MouseEnter", "MouseLeave", "RequestRowData"}};
     return table;
 }
 

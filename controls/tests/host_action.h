@@ -28,6 +28,7 @@ namespace event_table {
     X(SetCol, CurrentSet)                                                                \
     X(SetActiveTab, CurrentSet)   /* another tab made current */                         \
     X(SetWindowState, CurrentSet) /* the group the event is about opened or closed */    \
+    X(SetValue, CurrentSet)       /* a check or option button's Value turned over */     \
     X(MoveWindow, WindowChanged)  /* the host's window */                                \
     X(ResizeWindow, WindowChanged)                                                       \
     X(MinimiseWindow, WindowChanged)

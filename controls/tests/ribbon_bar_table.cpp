@@ -76,6 +76,7 @@ class RibbonStage final : public Stage {
     }
 
     QString current() const override { return ribbon_->CurrentTab(); }
+    QString currentPart() const override { return QStringLiteral("tab ") + ribbon_->CurrentTab(); }
 
     // The current tab exists, each tab has its element, and the buttons shown are its own.
     void expectSound() override {
@@ -241,6 +242,15 @@ std::vector<Trigger> triggers() {
     };
 }
 
+// A click goes on with the tab, category or button it began on, and a drag with the window:
+// a tab, a category and a button added, or the host's window moved or sized, leave them. It
+// ends where the host selects another tab itself, or takes the ribbon or its window out of the
+// input (deleted, hidden, disabled, minimised).
+bool keepsTarget(const Trigger&, HostAction action) {
+    using enum HostAction;
+    return action == Add || action == MoveWindow || action == ResizeWindow;
+}
+
 }  // namespace
 }  // namespace ribbon_bar_table
 
@@ -251,7 +261,8 @@ const ControlTable& ribbonBarTable() {
         &ribbon::RibbonBar::staticMetaObject,
         {Delete, Hide, Disable, Add, SetActiveTab, MoveWindow, ResizeWindow, MinimiseWindow},
         [] { return std::make_unique<ribbon_bar_table::RibbonStage>(); },
-        ribbon_bar_table::triggers()};
+        ribbon_bar_table::triggers(),
+        ribbon_bar_table::keepsTarget};
     return table;
 }
 

@@ -31,6 +31,8 @@ class Stage {
     // What the control's current row and column, active tab or the event's group state name
     // (empty for a control with none).
     virtual QString current() const { return {}; }
+    // The identity of the part current() names, as parts() gives it; empty for none.
+    virtual QString currentPart() const { return {}; }
     // What the control holds indexes parts that exist; failures go to the running test.
     virtual void expectSound() {}
     // The window back in view, then input of the kind the control takes and a repaint.

@@ -65,6 +65,15 @@ class TabStage final : public Stage {
         return active >= 0 && active < deck_->TabCount() ? deck_->TabCaption(active)
                                                          : QStringLiteral("tab %1").arg(active);
     }
+    QString currentPart() const override {
+        const int16_t active = deck_->ActiveTab();
+        return active >= 0 && active < deck_->TabCount() ? deck_->TabCaption(active) : QString();
+    }
+    // The focus on the host's own text box, away from the deck.
+    void focusOutside() {
+        outside_->setFocus();
+        testsupport::processPending();
+    }
 
     // The active tab exists, and its text box is the only one in view; every tab is drawn
     // (unless the host draws them).
@@ -89,7 +98,7 @@ class TabStage final : public Stage {
   protected:
     // Each tab is given its text box as a host places controls on a tab: with the tab active.
     void shown() override {
-        if (deck_->ActiveTab() != 0 || deck_->TabCount() != kTabs) return;  // the host acted
+        if (deck_->ActiveTab() != 0 || deck_->TabCount() < kTabs) return;  // the host acted
         for (int16_t i = 0; i < kTabs; ++i) {
             const TabInfo t = deck_->GetTabInfo(i);
             tabCentres_[size_t(i)] =
@@ -174,9 +183,15 @@ void ownerDrawn(TabStage& s) {
     testsupport::processPending();
 }
 
+// The deck placed hidden: its first show raises the event (with `before` run while it waits).
+Trigger firstShow(const char* event, Step before = {}) {
+    Trigger t = trigger(
+        event, "OfTheFirstShow", [](TabStage& s) { s.showControl(); }, std::move(before));
+    t.shownByTheTrigger = true;
+    return t;
+}
+
 std::vector<Trigger> triggers() {
-    Trigger firstShow{"AfterCompleteInit", "OfTheFirstShow", [](Stage& s) { s.showControl(); }};
-    firstShow.shownByTheTrigger = true;
     return {
         trigger("MouseDown", "", clickTab(1)),
         trigger("MouseUp", "", clickTab(1)),
@@ -197,7 +212,9 @@ std::vector<Trigger> triggers() {
         trigger("KeyDown", "", keyOf(Qt::Key_Right)),
         trigger("KeyUp", "", keyOf(Qt::Key_Right)),
         trigger("KeyPress", "", keyOf(Qt::Key_Q)),
-        firstShow,
+        firstShow("AfterCompleteInit"),
+        firstShow("DrawBackground", ownerDrawn),
+        firstShow("DrawTabs", ownerDrawn),
         trigger(
             "DrawBackground", "OfARefresh", [](TabStage& s) { s.deck()->Refresh(); }, ownerDrawn),
         trigger(
@@ -209,7 +226,30 @@ std::vector<Trigger> triggers() {
         trigger(
             "ShowHideFocus", "OfTheFocusLeaving",
             [](TabStage& s) { testsupport::mouseClick(&s.window(), kOutside); }, ownerDrawn),
+        trigger(
+            "ShowHideFocus", "OfTheFocusArriving",
+            [](TabStage& s) {
+                s.deck()->setFocus();
+                testsupport::processPending();
+            },
+            [](TabStage& s) {
+                ownerDrawn(s);
+                s.focusOutside();
+            }),
     };
+}
+
+// A switch goes on to its tab while that tab is there: a tab added, or the host's window moved
+// or sized, leave it, and so does ActiveTab set by the host inside BeforeTabSwitch or
+// TabSwitch, a nested switch after which the switch the input began goes on. It ends where the
+// host cuts the tabs down to one, sets ActiveTab before the input chose its tab (in KeyDown or
+// MouseDown), or takes the deck or its window out of the input (deleted, hidden, disabled,
+// minimised).
+bool keepsTarget(const Trigger& trigger, HostAction action) {
+    using enum HostAction;
+    if (action == SetActiveTab)
+        return trigger.event == "BeforeTabSwitch" || trigger.event == "TabSwitch";
+    return action == Add || action == MoveWindow || action == ResizeWindow;
 }
 
 }  // namespace
@@ -222,7 +262,8 @@ const ControlTable& tabDeckTable() {
                                     {Delete, Hide, Disable, ChangeTabCount, Add, SetActiveTab,
                                      MoveWindow, ResizeWindow, MinimiseWindow},
                                     [] { return std::make_unique<tab_deck_table::TabStage>(); },
-                                    tab_deck_table::triggers()};
+                                    tab_deck_table::triggers(),
+                                    tab_deck_table::keepsTarget};
     return table;
 }
 
