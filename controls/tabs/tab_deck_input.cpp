@@ -26,16 +26,18 @@ constexpr int kCtrlMask = 2;
 // Sets the busy flag and the persistent image for the length of one handling. The handling
 // keeps in it what its host's code left: a deck the host deleted has nothing to restore. A
 // key, a click or an access key repaints at its end when a handler asked for a repaint
-// meanwhile (one that changed the tabs, say): the busy flag kept it from running then.
+// meanwhile (one that changed the tabs, say): the busy flag kept it from running then. A
+// host's runtime error may unwind through the scope from a handler that deleted the deck, and
+// no answer arrives then: the scope asks the deck's own pointer.
 class TabDeck::BusyScope {
   public:
     explicit BusyScope(TabDeck* deck, bool repaintAtEnd = true)
-        : deck_(deck), repaintAtEnd_(repaintAtEnd) {
+        : deck_(deck), alive_(deck), repaintAtEnd_(repaintAtEnd) {
         deck_->busy_ = true;
         deck_->SetAutoRedraw(true);
     }
     ~BusyScope() {
-        if (left.gone()) return;
+        if (left.gone() || alive_.isNull()) return;
         deck_->SetAutoRedraw(false);
         deck_->busy_ = false;
         if (repaintAtEnd_ && deck_->paintDropped_) deck_->Refresh();
@@ -47,6 +49,7 @@ class TabDeck::BusyScope {
 
   private:
     TabDeck* deck_;
+    const QPointer<TabDeck> alive_;
     bool repaintAtEnd_;
 };
 

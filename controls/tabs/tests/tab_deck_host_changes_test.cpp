@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "activex/extender.h"
+#include "runtime/unhandled_error.h"
 #include "tab_host.h"
 #include "testsupport/case_name.h"
 
@@ -266,5 +267,27 @@ INSTANTIATE_TEST_SUITE_P(Events, DeletedInsideItsOwnCall, ::testing::ValuesIn(kD
                          [](const ::testing::TestParamInfo<DeletingCase>& test) {
                              return std::string(test.param.name);
                          });
+
+// A host's runtime error raised after its handler deleted the deck unwinds through the arrow
+// key's handling, which then has no answer to read: it touches nothing of the deck on its way
+// out (run under the sanitizers), and the error reaches the program's report.
+TEST(TabDeckHostChanges, AnErrorAfterTheDeckWasDeletedEndsTheKeyUntouched) {
+    TabHost host;
+    TabDeck* d = host.deck({10, 10, 300, 200});
+    testsupport::processPending();
+    QStringList reported;
+    rt::setUnhandledErrorReport([&](const rt::RuntimeError& e) { reported << e.description(); });
+    QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [d] {
+        delete d;
+        rt::raise(rt::err::SubscriptOutOfRange);
+    });
+    const QPointer<TabDeck> alive(d);
+    d->setFocus();
+    QTest::keyClick(d->window()->windowHandle(), Qt::Key_Right);
+    testsupport::processPending();
+    rt::setUnhandledErrorReport({});
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(reported.size(), 1);
+}
 
 }  // namespace
