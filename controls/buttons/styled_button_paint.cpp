@@ -1,7 +1,6 @@
 // StyledButton: the redraw through the back buffer, the shared background, gradient, edge and
 // focus stages, and the one-pixel press nudge.
 
-#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -4,8 +4,6 @@
 // general settings. The lists and "Use Mask Color for Picture" act at once; the text boxes
 // and the other check boxes wait for Apply.
 
-#include <QPointer>
-
 #include "activex/property_page.h"
 
 class QCheckBox;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
 
 #include "fake_view.h"
 #include "grid/input/mouse_handler.h"
@@ -13,6 +14,7 @@ namespace {
 struct MouseRecorder : MouseEvents, EditEvents {
     QStringList raised;
     bool cancel = false;
+    std::function<void()> onColumnSize;  // the host's change of the parts in ColumnSizeChanged
     ax::AfterHost MouseDown(int&, int&, float&, float&) override {
         raised << QStringLiteral("MouseDown");
         return {};
@@ -52,7 +54,9 @@ struct MouseRecorder : MouseEvents, EditEvents {
     }
     ax::AfterHost ColumnSizeChanged(int32_t c, int32_t) override {
         raised << QStringLiteral("ColumnSizeChanged %1").arg(c);
-        return {};
+        if (!onColumnSize) return {};
+        onColumnSize();
+        return ax::AfterHost::Changed;
     }
     ax::AfterHost ColumnOrderChanged(int32_t to, int32_t from) override {
         raised << QStringLiteral("ColumnOrderChanged %1 %2").arg(to).arg(from);
@@ -206,6 +210,33 @@ TEST_F(MouseFixture, DividerDragSizesTheColumnBeyondFourPixels) {
     EXPECT_TRUE(rec.raised.contains(QStringLiteral("ColumnSizeChanged 0")));
     EXPECT_TRUE(mouse.MouseUp(1, 0, 131, 10).asItWas());
     EXPECT_EQ(mouse.ResizeCol, -1);
+}
+
+// A divider drag holds a column position: rows its host adds in ColumnSizeChanged leave the
+// drag to go on, a column it adds ends it (the position may name another column now).
+TEST_F(MouseFixture, DividerDragGoesOnPastRowsItsHostAddsButNotPastColumns) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int32_t widthAfterTheSecondMove;
+    };
+    const Case cases[] = {
+        {"rows added", [this] { model.AddRow(RowSpec{QStringLiteral("added\tFalse\tgo")}); }, 150},
+        {"column added", [this] { model.AddColumn(ColumnSpec{}); }, 130},
+    };
+    mouseSettings.AllowColumnResizing = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.resizeColumn(0, 100, std::nullopt);
+        rec.onColumnSize = c.change;
+        EXPECT_TRUE(mouse.MouseMove(0, 0, 101, 10).asItWas());
+        EXPECT_TRUE(mouse.MouseDown(1, 0, 101, 10).asItWas());
+        EXPECT_TRUE(mouse.MouseMove(1, 0, 131, 10).changed());
+        rec.onColumnSize = nullptr;
+        EXPECT_FALSE(mouse.MouseMove(1, 0, 151, 10).gone());
+        EXPECT_EQ(model.column(0).WidthPixels, c.widthAfterTheSecondMove);
+        EXPECT_TRUE(mouse.MouseUp(1, 0, 151, 10).asItWas());
+    }
 }
 
 TEST_F(MouseFixture, HeaderSwapExchangesExactlyTwoColumns) {
