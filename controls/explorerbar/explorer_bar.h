@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPointer>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "activex/picture_box.h"
@@ -380,8 +382,18 @@ class ExplorerBar final : public ax::UserControl {
     // The group an event of box Box is about: while Button is held (or on its release), the
     // group pressed, wherever it is now (-1 when gone); else the group the box shows.
     int boxGroup(int Box, int Button) const;
-    // Raises a mouse event about group Group and answers where that group is after it: -1 when
-    // a handler removed it, or the bar (nothing of it may be touched then).
+    // Raises an event about group Group and answers where that group is after it: -1 when a
+    // handler removed it; none when a handler deleted the bar (nothing of it may be touched).
+    template <typename... Params, typename... Args>
+    std::optional<int> raiseAbout(int Group, void (ExplorerBar::*raised)(Params...),
+                                  Args&&... args) {
+        const uint64_t id = groupId(Group);
+        const ax::AfterHost after = ax::raiseEvent(*this, raised, std::forward<Args>(args)...);
+        if (after.gone()) return std::nullopt;
+        return after.changed() ? groupIndexOf(id) : Group;
+    }
+    // A mouse event about group Group: where that group is after it, -1 when it or the bar is
+    // gone.
     int raiseMouse(void (ExplorerBar::*event)(int16_t&, int16_t&, float&, float&), int Group,
                    int Button, int Shift, float X, float Y);
 

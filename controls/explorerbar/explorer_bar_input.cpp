@@ -103,12 +103,9 @@ int ExplorerBar::boxGroup(int Box, int Button) const {
 
 int ExplorerBar::raiseMouse(void (ExplorerBar::*mouseEvent)(int16_t&, int16_t&, float&, float&),
                             int Group, int Button, int Shift, float X, float Y) {
-    const uint64_t id = groupId(Group);
     int16_t button = int16_t(Button);
     int16_t shift = int16_t(Shift);
-    const ax::AfterHost after = ax::raiseEvent(*this, mouseEvent, button, shift, X, Y);
-    if (after.gone()) return -1;
-    return after.changed() ? groupIndexOf(id) : Group;
+    return raiseAbout(Group, mouseEvent, button, shift, X, Y).value_or(-1);
 }
 
 // Moves over the bare surface, hooked or not.
@@ -239,13 +236,12 @@ void ExplorerBar::headerMouseUp(int Index, int Button, int Shift, float X, float
     // A state the handler stores into the event's argument becomes its group's, wherever that
     // group is now; a state it set with SetWindowState holds otherwise. The click is heard
     // either way.
-    const uint64_t id = groupId(group);
     int16_t index = int16_t(group);
     const int32_t clicked = Groups_[size_t(group)].WindowState;
     int32_t state = clicked;
-    const ax::AfterHost after = ax::raiseEvent(*this, &ExplorerBar::GroupClick, index, state);
-    if (after.gone()) return;
-    if (after.changed()) group = groupIndexOf(id);
+    const std::optional<int> after = raiseAbout(group, &ExplorerBar::GroupClick, index, state);
+    if (!after) return;
+    group = *after;
     if (group >= 0 && state != clicked) static_cast<void>(SetWindowState(int16_t(group), state));
     if (soundGroupClicked_ && state != Fixed) PlayClickSound(1);
     if (group >= 0) static_cast<void>(hoverHeaderAt(group, 0, 0, onBar, false));
@@ -271,14 +267,12 @@ void ExplorerBar::itemsMouseUp(int Index, int Button, int Shift, float X, float 
     if (hit < 0 || Button != kLeftButton) return;
     // A handler that fills the bar anew for the window it opens still hears the click, and
     // the links of the group clicked light again under the pointer while that group is there.
-    const uint64_t id = groupId(group);
     int16_t index = int16_t(group);
     int16_t item = int16_t(hit);
-    const ax::AfterHost after = ax::raiseEvent(*this, &ExplorerBar::ItemClick, index, item);
-    if (after.gone()) return;
+    const std::optional<int> after = raiseAbout(group, &ExplorerBar::ItemClick, index, item);
+    if (!after) return;
     if (soundItemClicked_) PlayClickSound(2);
-    if (after.changed()) group = groupIndexOf(id);
-    if (group >= 0) hoverItemsAt(group, 0, 0, onBar, false);
+    if (*after >= 0) hoverItemsAt(*after, 0, 0, onBar, false);
 }
 
 // Plays click sound 1 (group) or 2 (item) from the library's resources. Nothing is heard

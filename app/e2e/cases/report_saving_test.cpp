@@ -88,19 +88,6 @@ class ReportSaving : public GroupFixture<SavingGroup> {
             QStringLiteral("the question whether to replace the file"));
         return question;
     }
-    // Clicks the question's button and waits until the question has gone.
-    void answer(const QJsonObject& question, const QString& button) {
-        for (const QJsonValue& b : question["buttons"].toArray())
-            if (b["text"].toString().remove(QLatin1Char('&')) == button)
-                s().click(centreOf(b.toObject()));
-        s().waitUntil(
-            [&] {
-                for (const QJsonValue& box : s().boxes())
-                    if (box["class"].toString() == QLatin1String("QMessageBox")) return false;
-                return true;
-            },
-            QStringLiteral("the question to close"));
-    }
     void closeAll() {
         s().input().keyThatCloses(QStringLiteral("Escape"));
         s().waitForWindowGone(kPreview);
@@ -211,7 +198,7 @@ TEST_F(ReportSaving, ANameTypedWithoutItsSuffixIsAskedAboutBeforeItsFileIsReplac
     EXPECT_TRUE(
         question["text"].toString().startsWith(QStringLiteral("facilities.pdf already exists")))
         << question["text"].toString().toStdString();
-    answer(question, QStringLiteral("No"));
+    s().answerBox(question, QStringLiteral("No"));
     // The file box stays for another name, the active window again; the user leaves it.
     s().waitUntil(
         [&] {
@@ -243,7 +230,7 @@ TEST_F(ReportSaving, EscapeRightAfterYesToReplacingTheFileStopsTheSave) {
     QTemporaryDir folder;
     const QString path = earlierFile(folder, kEarlier);
     saveAs(path);
-    answer(replaceQuestion(), QStringLiteral("Yes"));
+    s().answerBox(replaceQuestion(), QStringLiteral("Yes"));
     s().input().key(QStringLiteral("Escape"));
     s().waitUntil([&] { return !saving(); }, QStringLiteral("the save to end"), 120000);
     s().settle();

@@ -278,7 +278,10 @@ void Session::clickText(const QString& window, const QString& text, const QStrin
 }
 
 void Session::answerBox(const QString& button) {
-    const QJsonObject box = waitForBox();
+    answerBox(waitForBox(), button);
+}
+
+void Session::answerBox(const QJsonObject& box, const QString& button) {
     for (const QJsonValue& b : box["buttons"].toArray()) {
         if (b["text"].toString().remove(QLatin1Char('&')) != button) continue;
         click(centreOf(b.toObject()));

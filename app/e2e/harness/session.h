@@ -98,6 +98,8 @@ class Session : private InputWitness {
     void clickText(const QString& window, const QString& text, const QString& name = {});
     // Clicks the box's button of that text and waits until the box has gone.
     void answerBox(const QString& button);
+    // The same for a box already found (one of several shown: a file box's own question).
+    void answerBox(const QJsonObject& box, const QString& button);
     // Names a file in the file box that has come up, as a user types its path, and takes it.
     void answerFileBox(const QString& path);
     void typeInto(const QString& window, const QString& name, const QString& text, int index = -1);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -199,6 +200,21 @@ void finishAnimation(ExplorerBar* bar, testsupport::SteppedClock& clock) {
     EXPECT_EQ(bar->AnimatingGroup(), -1);
 }
 
+// Clicks at a point of one of the bar's boxes, the host acting in the event's first raise, and
+// runs the animation to its end; the bar's events go to events.
+void clickActingInEvent(BarFixture& f, testsupport::SteppedClock& clock, const HostAction& action,
+                        const Event& event, QStringList& events, QWidget* box, QPoint at) {
+    ExplorerBar* bar = f.bar;
+    record(bar, events);
+    const auto acted = std::make_shared<bool>(false);
+    event.connect(bar, [bar, acted, act = action.act] {
+        if (!std::exchange(*acted, true)) act(bar);
+    });
+    clickWithAShake(f.host.widget(), box->mapTo(f.host.widget(), at));
+    finishAnimation(bar, clock);
+    EXPECT_TRUE(*acted);
+}
+
 // Each panel shown as its group's state says, where a repaint places it.
 void expectLaidOutAsARepaintLaysItOut(const BarFixture& f) {
     ExplorerBar* bar = f.bar;
@@ -229,15 +245,7 @@ TEST_P(ChangedInAHeaderClick, TheClickGoesOnWithItsGroupWhileItExists) {
     ExplorerBar* bar = f.bar;
     fill(bar, state);
     QStringList events;
-    record(bar, events);
-    bool acted = false;
-    event.connect(bar, [&] {
-        if (!std::exchange(acted, true)) action.act(bar);
-    });
-    clickWithAShake(f.host.widget(),
-                    f.header(action.clicked)->mapTo(f.host.widget(), f.headerPoint()));
-    finishAnimation(bar, clock);
-    EXPECT_TRUE(acted);
+    clickActingInEvent(f, clock, action, event, events, f.header(action.clicked), f.headerPoint());
     const Outcome expected = headerClick(action, event, state);
     EXPECT_EQ(events.join(", ").toStdString(), expected.events.join(", ").toStdString());
 
@@ -278,16 +286,8 @@ TEST_P(ChangedInALinkClick, TheClickGoesOnWithItsGroupWhileItExists) {
     ExplorerBar* bar = f.bar;
     fill(bar, Expanded);
     QStringList events;
-    record(bar, events);
-    bool acted = false;
-    event.connect(bar, [&] {
-        if (!std::exchange(acted, true)) action.act(bar);
-    });
-    clickWithAShake(
-        f.host.widget(),
-        f.panel(action.clicked)->mapTo(f.host.widget(), f.itemPoint(action.clicked, 0)));
-    finishAnimation(bar, clock);
-    EXPECT_TRUE(acted);
+    clickActingInEvent(f, clock, action, event, events, f.panel(action.clicked),
+                       f.itemPoint(action.clicked, 0));
     const Outcome expected = linkClick(action, event);
     EXPECT_EQ(events.join(", ").toStdString(), expected.events.join(", ").toStdString());
 

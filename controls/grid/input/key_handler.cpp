@@ -322,10 +322,11 @@ ax::AfterHost KeyHandler::deleteKey(Move& move) {
     bool cancel = false;
     ax::AfterHost answer = editEvents_.BeforeEdit(row, col, cancel);
     if (answer.gone()) return answer;
-    if (model_.positionOf(named) < 0) return answer;
-    answer |= keyEvents_.BeforeDelete(model_.positionOf(named), cancel);
+    int32_t at = model_.positionOf(named);
+    if (at < 0) return answer;
+    answer |= keyEvents_.BeforeDelete(at, cancel);
     if (answer.gone() || cancel) return answer;
-    const int32_t at = model_.positionOf(named);
+    at = model_.positionOf(named);
     if (at < 0 || col > model_.lastCol()) return answer;
     model_.storeCellText(at, col, QString());
     QString value;
