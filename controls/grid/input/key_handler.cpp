@@ -393,13 +393,14 @@ ax::AfterHost KeyHandler::space(Move& move) {
     return answer;
 }
 
-// The cell move of a consumed key; the repaint it asks for is the key's last step. The row it
-// moves to is the same record after SelectionChanged's handlers, wherever they moved it; the
-// move ends where they removed it.
+// The cell move of a consumed key; the repaint it asks for is the key's last step. The row and
+// the column it moves to are the same record and column after SelectionChanged's handlers,
+// wherever they moved them; the move ends where they removed the record.
 ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
     if (key == kPageUp || key == kPageDown) return {};
     int32_t row = move.row.value_or(model_.currentRow());
-    const int32_t col = move.col.value_or(model_.currentColPos());
+    int32_t col = move.col.value_or(model_.currentColPos());
+    const int32_t colIndex = model_.columnAtOrNone(col);
     ax::AfterHost answer;
     if (row != -1) {
         if (move.replaceSelection && row != model_.currentRow()) {
@@ -415,6 +416,7 @@ ax::AfterHost KeyHandler::finishMove(int key, Move& move) {
             if (answer.gone()) return answer;
             row = model_.positionOf(target);
             if (row < 0) return answer;
+            if (answer.changed() && colIndex >= 0) col = model_.ColDisplayIndex(colIndex);
         }
     }
     bool moved = false;

@@ -100,11 +100,14 @@ ax::AfterHost GridModel::RowColSet(int32_t newRow, int32_t newCol) {
             int32_t to = -1;
             changed = SelectRange(false, from, to);
         }
-        // Handlers of RowColChanged or SelectionChanged may move the row's record: the move
-        // follows it, and ends where they removed it.
+        // Handlers of RowColChanged or SelectionChanged may move the row's record or the
+        // column: the move follows them, and ends where they removed the record.
         RecordRef target = recordRefAt(row);
+        const int32_t colIndex = columnAtOrNone(colPos);
         const auto followed = [&](ax::AfterHost after) {
-            return after.asItWas() || (row = positionOf(target)) >= 0;
+            if (after.asItWas()) return true;
+            if (colIndex >= 0) colPos = ColDisplayIndex(colIndex);
+            return (row = positionOf(target)) >= 0;
         };
         bool moved = false;
         ax::AfterHost answer = SetRowCol(row, colPos, false, true, &moved);

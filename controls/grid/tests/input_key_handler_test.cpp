@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "activex/text_box.h"
 #include "fake_view.h"
@@ -158,6 +160,38 @@ TEST_F(KeyFixture, ArrowsMoveSkipLockedRowsAndWrapColumns) {
     EXPECT_EQ(model.currentColPos(), 2);
     press(39);
     EXPECT_EQ(model.currentColPos(), 0);
+}
+
+// Down's move goes to its row and stays in its column, by identity, wherever a handler of the
+// SelectionChanged it raises first moves them.
+TEST_F(KeyFixture, AnArrowFollowsItsRowAndColumnWhereSelectionChangedMovesThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a row added first",
+         [this] {
+             RowSpec first{QStringLiteral("added\tFalse\tgo")};
+             first.Row = 0;
+             model.AddRow(first);
+         }},
+        {"the columns swapped", [this] { model.swapColumnPositions(0, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(model.RowColSet(model.FindItem(QStringLiteral("row0"), 0), 0).asItWas());
+        bool changed = false;
+        events.handler = [&](const QString& event) {
+            if (event == QLatin1String("SelectionChanged") && !std::exchange(changed, true))
+                c.change();
+        };
+        int key = 40;
+        EXPECT_TRUE(handler.KeyDown(key, 0).changed());
+        events.handler = nullptr;
+        EXPECT_EQ(model.CellText(model.currentRow(), 0), QStringLiteral("row1"));
+        EXPECT_EQ(model.columnAtOrNone(model.currentColPos()), 0);
+    }
 }
 
 TEST_F(KeyFixture, ShiftDownExtendsOnlyInStandardMultiSelect) {
