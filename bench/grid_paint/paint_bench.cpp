@@ -152,8 +152,8 @@ BENCHMARK(BM_LedgerGridDownToAFarRow)
     ->Arg(500000)
     ->Unit(benchmark::kMillisecond);
 
-// The repaints compared are repeated and their medians compared: a repaint takes a few
-// milliseconds, and one slow moment of the machine would otherwise decide a ratio.
+// The repaints compared are repeated, taking turns, and their medians compared: a repaint
+// takes a few milliseconds, and one slow moment of the machine would otherwise decide a ratio.
 constexpr int kRepaintRepetitions = 5;
 BENCHMARK(BM_LedgerGridRepaint)
     ->Arg(1000)

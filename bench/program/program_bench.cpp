@@ -600,14 +600,21 @@ double residentMb() {
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
 }
 
+// What the window thread's heap holds in use (megabytes).
+double heapInUseMb() {
+    return double(mallinfo2().uordblks) / 1048576.0;
+}
+
 // The due list for a month opened and closed, as the program keeps memory (freed memory kept
 // until quiet), then the quiet moment and the return of that memory, while a millisecond timer
 // on the window thread allocates as a key's handling does. The time is the longest the window
 // thread was away between two ticks from the quiet moment's end until the return ended: the
 // longest a key arriving then waits for the return. Beside it, the longest gap during the
-// quiet moment itself, the machine's own share of the gaps; what the window thread's heap
-// held free once the list had closed, and what the return gave back of it before it touched
-// again what a next window takes.
+// quiet moment itself, the machine's own share of the gaps; the freed memory the list left in
+// RAM once it had closed, and what the return gave back of it before it touched again what a
+// next window takes. That memory is what the program's RAM grew by beyond what its heap holds
+// in use: the heap's own count of its free memory would also count what the benchmarks before
+// this one left free, given back long before.
 //
 // Each repetition starts as the first, the heap's free memory given back: the due list opened
 // after a return would take the memory that return touched again, faulting no page in, and the
@@ -624,6 +631,8 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
     double returned = 0;
     for ([[maybe_unused]] auto _ : state) {
         malloc_trim(0);
+        const double residentAtStart = residentMb();
+        const double inUseAtStart = heapInUseMb();
         auto* window = static_cast<due::frmMaintainanceDue*>(
             forms::Forms::get(QStringLiteral("frmMaintainanceDue")));
         window->Show();
@@ -634,7 +643,7 @@ void BM_Program_LongestWaitDuringMemoryReturn(benchmark::State& state, int scale
         if (!forms::returningMemory())
             throw std::runtime_error("closing the due list asked for no memory return");
         const double held = residentMb();
-        free = double(mallinfo2().fordblks) / 1048576.0;
+        free = (held - residentAtStart) - (heapInUseMb() - inUseAtStart);
         double least = held;
         QElapsedTimer sinceClosed;
         sinceClosed.start();
