@@ -11,7 +11,10 @@
 // - Changed: the parts the control's positions name were changed (user_control.h,
 //   partChanges). The caller uses no row position, index, count or pointer it read before: it
 //   reads again by identity what it works on (a record, a group, a tab) and goes on with it
-//   where that still exists, and ends only what lost its object.
+//   where that still exists, and ends only what lost its object. A caller may end on Changed
+//   in two cases only, each with its reason beside the end: what it works on is gone when
+//   read again, or it is a pass over positions read before that its own caller runs once more
+//   over the changed parts (a sort's pass). Everything else goes on.
 // - AsItWas: nothing the caller holds was touched.
 
 #include <QPointer>

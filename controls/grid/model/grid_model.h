@@ -139,7 +139,8 @@ class GridModel {
     // Counts the changes to what row and column positions name: a row added or removed, the
     // rows sorted, a row or column shown or hidden (a filter), a column added or moved, the
     // grid cleared. The control's raise compares it before and after a host's handlers
-    // (activex/raise_event.h), so that code holding a position across them ends there.
+    // (activex/raise_event.h), so that code holding a position across them reads again by
+    // identity what it works on.
     uint64_t partChanges() const { return partChanges_; }
     // Counts those of them that change what column positions name.
     uint64_t columnChanges() const { return columnChanges_; }
@@ -450,6 +451,13 @@ class GridModel {
     ax::AfterHost letCellFlag(int32_t row, int32_t col, int16_t bit, bool value);
     ax::AfterHost letPoolAttribute(int32_t row, int32_t col, int32_t attribute,
                                    const QVariant& value);
+    // Lets the columns colFrom to colTo of each record through a cell member, which repaints. A
+    // host that changes the rows in such a repaint (loads rows in RequestRowData) leaves each
+    // record the same: the walk goes on with it where it now stands and passes over one that
+    // is gone; a cell member's own answers are taken in.
+    using CellLet = std::function<ax::AfterHost(int32_t row, int32_t col)>;
+    ax::AfterHost letCellsOf(std::vector<RecordRef> records, int32_t colFrom, int32_t colTo,
+                             const CellLet& letCell);
     GridRow buildRow(QStringList& texts, bool takeTexts, const RowSpec& wanted);
     ax::AfterHost addBuiltRow(GridRow row, const RowSpec& wanted, RecordRef& added);
     // DisplayChange, then RowCountChanged unless the repaint's handlers deleted the grid.

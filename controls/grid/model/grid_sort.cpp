@@ -124,6 +124,8 @@ ax::AfterHost GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t
                     bool swap = false;
                     const ax::AfterHost after =
                         events_.CustomSort(ascending, column, value1, value2, swap);
+                    // The pass sorts positions it read before: the rows changed under it,
+                    // so it stops, and Sort runs it once more over the rows as they are.
                     if (!after.asItWas()) throw HostChangedMidSort{after};
                     return swap;
                 });
@@ -166,6 +168,7 @@ ax::AfterHost GridModel::sortSecondary() {
         if (p - 1 > runStart) {
             const ax::AfterHost after =
                 sortColumn(runStart, p - 1, SortSecondaryPos, secondaryType);
+            // The runs were read before: Sort sorts the changed rows once more.
             if (!after.asItWas()) return after;
         }
         runStart = p;
