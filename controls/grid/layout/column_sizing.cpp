@@ -45,10 +45,13 @@ ax::AfterHost ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberW
                     fitted.push_back(float(m.ColWidth(i) * factor));
                     scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
-                for (int32_t i = 0; i <= m.lastCol(); ++i)
-                    if (const ax::AfterHost after = m.LetColWidth(i, fitted[size_t(i)]);
-                        !after.asItWas())
-                        return after;
+                // The widths were fitted to the columns there were: a handler that changed the
+                // columns meanwhile ends the fit, one that changed only the rows does not.
+                const uint64_t columns = m.columnChanges();
+                for (int32_t i = 0; i <= m.lastCol(); ++i) {
+                    const ax::AfterHost after = m.LetColWidth(i, fitted[size_t(i)]);
+                    if (after.gone() || m.columnChanges() != columns) return after;
+                }
             }
             m.markRepaintPending();
         } catch (const rt::RuntimeError&) {

@@ -88,6 +88,7 @@ ax::AfterHost shownThenReported(GridModel& m, const std::function<ax::AfterHost(
 ax::AfterHost ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
     QSettings store(layoutStorePath(), QSettings::IniFormat);
     store.beginGroup(layoutSectionName(uniqueGridName));
+    ax::AfterHost answer;
     for (int32_t i = 0; i <= m.lastCol(); ++i) {
         const QString key = QStringLiteral("W%1").arg(i);
         if (!store.contains(key)) continue;
@@ -95,9 +96,12 @@ ax::AfterHost ColWidthsLoad(GridModel& m, const QString& uniqueGridName) {
         const QString text = store.value(key).toString();
         const float width = float(rt::IsNumeric(text) ? rt::CDbl(text) : rVal(text));
         if (!isSaneWidth(width, m.settings().ScaleUnits)) continue;
-        if (const ax::AfterHost after = m.LetColWidth(i, width); !after.asItWas()) return after;
+        // Each width names its column by index: rows or columns a handler of the repaint
+        // added leave the later widths theirs.
+        answer |= m.LetColWidth(i, width);
+        if (answer.gone()) return answer;
     }
-    return {};
+    return answer;
 }
 
 void ColOrderSave(const GridModel& m, const QString& uniqueGridName) {
@@ -139,8 +143,10 @@ ax::AfterHost ColOrderRestore(GridModel& m, int32_t column,
     std::vector<int32_t> order(size_t(m.Cols()));
     std::iota(order.begin(), order.end(), 0);
     m.setColumnOrder(order);
-    if (const ax::AfterHost after = m.RowColSet(-1, column); !after.asItWas()) return after;
-    return shownThenReported(m, orderChanged);
+    // The order is restored whatever the move's handlers did; it is shown and reported too.
+    const ax::AfterHost moved = m.RowColSet(-1, column);
+    if (moved.gone()) return moved;
+    return moved | shownThenReported(m, orderChanged);
 }
 
 }  // namespace grid

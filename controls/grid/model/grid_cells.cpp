@@ -228,6 +228,20 @@ bool GridModel::CellFontUnderline(int32_t row, int32_t col) const {
 
 // ---- Ranges ----
 
+ax::AfterHost GridModel::letCellsOf(std::vector<RecordRef> records, int32_t colFrom, int32_t colTo,
+                                    const CellLet& letCell) {
+    ax::AfterHost answer;
+    for (RecordRef& record : records) {
+        for (int32_t c = colFrom; c <= std::min(colTo, lastCol()); ++c) {
+            const int32_t row = positionOf(record);
+            if (row < 0) break;
+            answer |= letCell(row, c);
+            if (answer.gone()) return answer;
+        }
+    }
+    return answer;
+}
+
 ax::AfterHost GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t colFrom, int32_t colTo,
                                      int32_t mode, const QString& newValue, int32_t newAlign) {
     if (LastRow == -1) return {};
@@ -238,49 +252,37 @@ ax::AfterHost GridModel::FormatCells(int32_t rowFrom, int32_t rowTo, int32_t col
     rowFrom = std::max(rowFrom, 0);
     colFrom = std::max(colFrom, 0);
     rowTo = std::min(rowTo, LastRow);
-    colTo = std::min(colTo, lastCol());
     const bool skipFont = mode == lgCFFontName && rt::Trim(newValue).isEmpty();
-    for (int32_t r = rowFrom; r <= rowTo; ++r) {
-        for (int32_t c = colFrom; c <= colTo; ++c) {
-            ax::AfterHost after;
-            try {
-                switch (mode) {
-                    case lgCFBackColor:
-                        after = LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
-                        break;
-                    case lgCFForeColor:
-                        after = LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
-                        break;
-                    case lgCFImage:
-                        after = LetCellImage(r, c, rVal(newValue));
-                        break;
-                    case lgCFFontName:
-                        if (!skipFont) after = LetCellFontName(r, c, newValue);
-                        break;
-                    case lgCFFontBold:
-                        after = LetCellFontBold(r, c, rVal(newValue) != 0);
-                        break;
-                    case lgCFFontItalic:
-                        after = LetCellFontItalic(r, c, rVal(newValue) != 0);
-                        break;
-                    case lgCFFontUnderline:
-                        after = LetCellFontUnderline(r, c, rVal(newValue) != 0);
-                        break;
-                    case lgCFHandPointer:
-                        after = LetCellHandPointer(r, c, rVal(newValue) != 0);
-                        break;
-                    case lgCFAlignment:
-                        after = LetCellAlignment(r, c, newAlign);
-                        break;
-                    default:
-                        return {};
-                }
-            } catch (const rt::RuntimeError&) {
+    const auto letFormat = [&](int32_t r, int32_t c) -> ax::AfterHost {
+        try {
+            switch (mode) {
+                case lgCFBackColor:
+                    return LetCellBackColor(r, c, rt::CLng(rVal(newValue)));
+                case lgCFForeColor:
+                    return LetCellForeColor(r, c, rt::CLng(rVal(newValue)));
+                case lgCFImage:
+                    return LetCellImage(r, c, rVal(newValue));
+                case lgCFFontName:
+                    return skipFont ? ax::AfterHost() : LetCellFontName(r, c, newValue);
+                case lgCFFontBold:
+                    return LetCellFontBold(r, c, rVal(newValue) != 0);
+                case lgCFFontItalic:
+                    return LetCellFontItalic(r, c, rVal(newValue) != 0);
+                case lgCFFontUnderline:
+                    return LetCellFontUnderline(r, c, rVal(newValue) != 0);
+                case lgCFHandPointer:
+                    return LetCellHandPointer(r, c, rVal(newValue) != 0);
+                case lgCFAlignment:
+                    return LetCellAlignment(r, c, newAlign);
             }
-            if (!after.asItWas()) return after;
+        } catch (const rt::RuntimeError&) {
         }
-    }
-    return {};
+        return {};
+    };
+    std::vector<RecordRef> records;
+    for (int32_t r = rowFrom; r <= rowTo; ++r)
+        records.push_back(recordRefAt(r));
+    return letCellsOf(std::move(records), colFrom, colTo, letFormat);
 }
 
 ax::AfterHost GridModel::FormatCellsAlignment(int32_t rowFrom, int32_t rowTo, int32_t colFrom,

@@ -74,20 +74,23 @@ int32_t GridModel::AddRowCells(const QStringList& texts, const RowSpec& wanted) 
 
 int32_t GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted) {
     RecordRef added;
-    return AddRowTakingTexts(texts, wanted, added).asItWas() ? positionOf(added) : -1;
+    return AddRowTakingTexts(texts, wanted, added).gone() ? -1 : positionOf(added);
 }
 
 ax::AfterHost GridModel::AddRowTakingTexts(QStringList& texts, const RowSpec& wanted,
                                            RecordRef& added) {
     added = {};
+    ax::AfterHost answer;
     if (Cols() == 0) {
         ColumnSpec first;
         first.Width = float(view_.VisibleWidth());
         int32_t index = -1;
-        if (const ax::AfterHost after = AddColumn(first, index); !after.asItWas()) return after;
+        // A handler of the column's repaint may add rows too: the host's row still goes in.
+        answer = AddColumn(first, index);
+        if (answer.gone()) return answer;
     }
     // The row is built completely before it is counted, so a failure leaves no half row.
-    return addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted, added);
+    return answer | addBuiltRow(buildRow(texts, texts.isDetached(), wanted), wanted, added);
 }
 
 ax::AfterHost GridModel::addBuiltRow(GridRow row, const RowSpec& wanted, RecordRef& added) {
@@ -144,14 +147,18 @@ ax::AfterHost GridModel::RemoveRow(int32_t row) {
     --LastRow;
     ++partChanges_;
 
+    // A handler that changes the rows meanwhile (loads rows when the emptied grid asks for
+    // them) leaves the removal done: what follows reads the rows as it left them.
+    ax::AfterHost answer;
     if (LastRow == -1) {
-        if (const ax::AfterHost after = Clear(); !after.asItWas()) return after;
+        answer = Clear();
+        if (answer.gone()) return answer;
     } else {
         shrinkRoom();
         if (wasSelected) {
             if (settings_.MultiSelect != lgSingleSelect) {
-                if (const ax::AfterHost after = events_.SelectionChanged(); !after.asItWas())
-                    return after;
+                answer = events_.SelectionChanged();
+                if (answer.gone()) return answer;
             } else {
                 SetFlag(editableRow(std::min(row, LastRow)).Flags, rowflag::Selected, true);
             }
@@ -160,14 +167,13 @@ ax::AfterHost GridModel::RemoveRow(int32_t row) {
         // last row becomes current (also when the move is refused, as for a locked row).
         if (CurrentRow > LastRow) {
             bool moved = false;
-            if (const ax::AfterHost after = SetRowCol(LastRow, CurrentColPos, false, true, &moved);
-                !after.asItWas())
-                return after;
+            answer |= SetRowCol(LastRow, CurrentColPos, false, true, &moved);
+            if (answer.gone()) return answer;
             if (CurrentRow > LastRow) CurrentRow = LastRow;
         }
     }
     SetRedraw(true);
-    return paintedThenCounted();
+    return answer.gone() ? answer : answer | paintedThenCounted();
 }
 
 // Each removal raises what RemoveRow raises, and a handler reading Rows reads the rows left.
@@ -453,26 +459,26 @@ ax::AfterHost GridModel::LetRowImage(int32_t row, const QVariant& value) {
 
 ax::AfterHost GridModel::LetRowBackColor(int32_t row, int32_t value) {
     if (!fixRow(row)) return {};
-    for (int32_t c = 0; c <= lastCol(); ++c)
-        if (const ax::AfterHost after = LetCellBackColor(row, c, value); !after.asItWas())
-            return after;
-    return DrawGrid();
+    const ax::AfterHost answer =
+        letCellsOf({recordRefAt(row)}, 0, lastCol(),
+                   [&](int32_t r, int32_t c) { return LetCellBackColor(r, c, value); });
+    return answer.gone() ? answer : answer | DrawGrid();
 }
 
 ax::AfterHost GridModel::LetRowForeColor(int32_t row, int32_t value) {
     if (!fixRow(row)) return {};
-    for (int32_t c = 0; c <= lastCol(); ++c)
-        if (const ax::AfterHost after = LetCellForeColor(row, c, value); !after.asItWas())
-            return after;
-    return DrawGrid();
+    const ax::AfterHost answer =
+        letCellsOf({recordRefAt(row)}, 0, lastCol(),
+                   [&](int32_t r, int32_t c) { return LetCellForeColor(r, c, value); });
+    return answer.gone() ? answer : answer | DrawGrid();
 }
 
 ax::AfterHost GridModel::LetRowFontBold(int32_t row, bool value) {
     if (!fixRow(row)) return {};
-    for (int32_t c = 0; c <= lastCol(); ++c)
-        if (const ax::AfterHost after = LetCellFontBold(row, c, value); !after.asItWas())
-            return after;
-    return DrawGrid();
+    const ax::AfterHost answer =
+        letCellsOf({recordRefAt(row)}, 0, lastCol(),
+                   [&](int32_t r, int32_t c) { return LetCellFontBold(r, c, value); });
+    return answer.gone() ? answer : answer | DrawGrid();
 }
 
 int32_t GridModel::RowData(int32_t row) const {

@@ -49,25 +49,30 @@ bool isProgressName(const QString& name) {
            lower == QLatin1String("current_life_span_utilised");
 }
 
+// A host's handlers run by the repaints of the fill (RequestRowData) may change the rows and
+// columns: the fill goes on, and ends only when the grid is gone or the column it sets up was
+// cleared away.
 ax::AfterHost addColumns(GridModel& model, const ado::Fields& fields) {
+    ax::AfterHost answer;
     for (int i = 0; i < fields.Count(); ++i) {
         const ado::Field field = fields.Item(i);
         const int type = field.Type();
         if (skipped(type)) continue;
         ColumnSpec wanted;
         wanted.Caption = field.Name();
+        // The new column's index: columns a handler adds come after it.
+        const int32_t col = model.Cols();
         int32_t position = -1;
-        if (const ax::AfterHost after = model.AddColumn(wanted, position); !after.asItWas())
-            return after;
-        const int32_t col = model.Cols() - 1;
+        answer |= model.AddColumn(wanted, position);
+        if (answer.gone() || col >= model.Cols()) return answer;
         model.LetColType(col, columnTypeOf(type));
         if (type == ado::adBoolean) {
-            const ax::AfterHost after = model.LetColAlignment(col, lgAlignCenterCenter);
-            if (!after.asItWas()) return after;
+            answer |= model.LetColAlignment(col, lgAlignCenterCenter);
+            if (answer.gone() || col >= model.Cols()) return answer;
         }
         if (isProgressName(field.Name())) model.LetColType(col, lgProgressBar);
     }
-    return {};
+    return answer;
 }
 
 // The fields that fill cells, in order.
@@ -94,14 +99,14 @@ void readRecordTexts(const std::vector<ado::Field>& fields, rt::PackedTexts& pac
 
 ax::AfterHost FillGridFromQuery(GridModel& model, ado::Recordset* recordset, bool withColumns,
                                 bool fitColWidth) {
+    ax::AfterHost answer;
     try {
-        if (const ax::AfterHost after = withColumns ? model.ClearAll() : model.Clear();
-            !after.asItWas())
-            return after;
+        answer = withColumns ? model.ClearAll() : model.Clear();
+        if (answer.gone()) return answer;
         if (!recordset) rt::raise(rt::err::ObjectVariableNotSet);
         if (withColumns) {
-            const ax::AfterHost after = addColumns(model, recordset->Fields());
-            if (!after.asItWas()) return after;
+            answer |= addColumns(model, recordset->Fields());
+            if (answer.gone()) return answer;
         }
         if (!(recordset->BOF() && recordset->EOF_())) {
             const int64_t bookmark = recordset->Bookmark();
@@ -117,21 +122,26 @@ ax::AfterHost FillGridFromQuery(GridModel& model, ado::Recordset* recordset, boo
             constexpr qsizetype kCharsACell = 16;
             rt::PackedTexts packed(qsizetype(count) * qsizetype(fields.size()) * kCharsACell);
             QStringList texts;
+            RecordRef first;
             for (int64_t i = 0; i < count; ++i) {
                 readRecordTexts(fields, packed, texts);
                 RecordRef added;
                 const ax::AfterHost after = model.AddRowTakingTexts(texts, {}, added);
-                if (!after.asItWas()) return after;
+                answer |= after;
+                if (answer.gone()) return answer;
+                if (i == 0) first = added;
+                // A handler that cleared or refilled the grid took the fill's rows away.
+                if (after.changed() && model.positionOf(first) < 0) break;
                 recordset->MoveNext();
             }
             recordset->setBookmark(bookmark);
         }
     } catch (const rt::RuntimeError& e) {
-        if (e.number() == rt::err::ObjectVariableNotSet) return model.Clear();
+        if (e.number() == rt::err::ObjectVariableNotSet) return answer | model.Clear();
         forms::MsgBox(e.description(), forms::vbOKOnly, controls::libraryTitle());
-        return {};
+        return answer;
     }
-    return fitColWidth ? model.view().ColForceFit() : ax::AfterHost::AsItWas;
+    return fitColWidth ? answer | model.view().ColForceFit() : answer;
 }
 
 }  // namespace grid

@@ -22,11 +22,18 @@ class FakeView : public GridView {
     int32_t visibleWidth = 4000;
     std::map<QString, int32_t> images;  // image keys and their indexes
     GridModel* model = nullptr;         // set by the fixture, told of each paint asked for
+    // A host's handler run by each repaint, as RequestRowData runs one. As the control's raise
+    // does, the paint answers Changed when it changed which rows or columns there are.
+    std::function<void()> onRepaint;
 
     ax::AfterHost DrawGrid(bool redraw, bool) override {
         if (model) model->paintAsked(redraw);
-        if (redraw) ++paints;
-        return ax::AfterHost::AsItWas;
+        if (!redraw) return ax::AfterHost::AsItWas;
+        ++paints;
+        if (!onRepaint || !model) return ax::AfterHost::AsItWas;
+        const uint64_t parts = model->partChanges();
+        onRepaint();
+        return model->partChanges() == parts ? ax::AfterHost::AsItWas : ax::AfterHost::Changed;
     }
     void CalcMetrics() override { ++metrics; }
     void SetScrollBars() override { ++scrollBarSets; }
