@@ -43,8 +43,8 @@ struct ControlTable {
     std::function<std::unique_ptr<Stage>()> stage;
     std::vector<Trigger> triggers;
     // Whether the host's action in the trigger's event leaves the input its target, by the
-    // control's documented behaviour: then the control must also do no less than with a handler that does
-    // nothing, while the part it reaches then is still there (event_table_test.cpp).
+    // control's documented behaviour: then the control must also do no less than with a handler
+    // that does nothing, while the part it reaches then is still there (event_table_test.cpp).
     std::function<bool(const Trigger&, HostAction)> keepsTarget = {};
     // The events that follow from what the control shows or where the pointer rests, not from
     // the input's steps: a host's change may rightly take them away (a row added moves the end
