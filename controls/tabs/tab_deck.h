@@ -229,11 +229,11 @@ class TabDeck final : public ax::UserControl {
     // Tells the container which property changed: its host's code may run there.
     ax::AfterHost reportChange(const QString& propertyName);
     // Runs an operation of the theme, which may hand the drawing to the host (the owner-drawn
-    // theme) or make a tab active (a click). A runtime error ends the operation, not the
-    // handling that called it.
+    // theme) or make a tab active (a click). A runtime error goes on to the caller.
     ax::AfterHost runTheme(const std::function<void(ITheme&)>& operation);
     void checkTabIndex(int16_t index) const;  // error 9
     bool designMode() const { return !IsUserMode(); }
+    bool activeTabExists() const { return activeTab_ >= 0 && activeTab_ < TabCount(); }
 
     // ---- Switching and contained controls (tab_deck_switch.cpp)
     ax::AfterHost makeActive(int16_t tab);
@@ -247,6 +247,10 @@ class TabDeck final : public ax::UserControl {
 
     // ---- Input, focus and painting (tab_deck_input.cpp)
     class BusyScope;
+    ax::AfterHost whileBusy(const std::function<ax::AfterHost()>& handling);
+    ax::AfterHost repaintDropped();
+    ax::AfterHost drawWhole(const std::function<ax::AfterHost()>& drawing);
+    void putBack(const QImage& picture);
     ax::AfterHost Paint();
     void UpdateFocusDisplay();
     ax::AfterHost navigate(int keyCode, int shift);

@@ -2,6 +2,8 @@
 // designer's window procedure.
 
 #include <QPointer>
+#include <algorithm>
+#include <cstring>
 
 #include "activex/keys.h"
 #include "activex/raise_event.h"
@@ -23,24 +25,22 @@ constexpr int kCtrlMask = 2;
 
 }  // namespace
 
-// Sets the busy flag and the persistent image for the length of one handling. The handling
-// keeps in it what its host's code left: a deck the host deleted has nothing to restore. A
-// key, a click or an access key repaints at its end when a handler asked for a repaint
-// meanwhile (one that changed the tabs, say): the busy flag kept it from running then. A
-// host's runtime error may unwind through the scope from a handler that deleted the deck, and
-// no answer arrives then: the scope asks the deck's own pointer.
+// Sets the busy flag, and the persistent image where asked, for the length of one handling, and
+// clears them on every way out of it, a host's runtime error too. The handling keeps in it what
+// its host's code left: a deck the host deleted has nothing to restore. A host's runtime error
+// may unwind through the scope from a handler that deleted the deck, and no answer arrives then:
+// the scope asks the deck's own pointer.
 class TabDeck::BusyScope {
   public:
-    explicit BusyScope(TabDeck* deck, bool repaintAtEnd = true)
-        : deck_(deck), alive_(deck), repaintAtEnd_(repaintAtEnd) {
+    explicit BusyScope(TabDeck* deck, bool persistentImage = true)
+        : deck_(deck), alive_(deck), persistentImage_(persistentImage) {
         deck_->busy_ = true;
-        deck_->SetAutoRedraw(true);
+        if (persistentImage_) deck_->SetAutoRedraw(true);
     }
     ~BusyScope() {
         if (left.gone() || alive_.isNull()) return;
-        deck_->SetAutoRedraw(false);
+        if (persistentImage_) deck_->SetAutoRedraw(false);
         deck_->busy_ = false;
-        if (repaintAtEnd_ && deck_->paintDropped_) deck_->Refresh();
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -50,18 +50,70 @@ class TabDeck::BusyScope {
   private:
     TabDeck* deck_;
     const QPointer<TabDeck> alive_;
-    bool repaintAtEnd_;
+    bool persistentImage_;
 };
 
+// A runtime error of the operation (raised by a host's handler of an owner-drawn event, or of a
+// switch a click makes) goes on to the caller, as every host handler's error does.
 ax::AfterHost TabDeck::runTheme(const std::function<void(ITheme&)>& operation) {
     return ax::runHostCode(*this, [&] {
-        if (!theme_) return;
-        try {
-            operation(*theme_);
-        } catch (const rt::RuntimeError&) {
-            // The next paint or input tries again.
-        }
+        if (theme_) operation(*theme_);
     });
+}
+
+// A drawing that a runtime error ends leaves the picture as it was before it, so that the deck
+// never shows part of one (the background without its tabs, the half a host drew); the error goes
+// on to the caller, and the next drawing draws again.
+ax::AfterHost TabDeck::drawWhole(const std::function<ax::AfterHost()>& drawing) {
+    const QImage before = Image().copy();
+    const QPointer<TabDeck> alive(this);
+    try {
+        return drawing();
+    } catch (const rt::RuntimeError&) {
+        if (alive && !deletionPending()) putBack(before);
+        throw;
+    }
+}
+
+// In place: the device context the themes and the host draw with draws on this image.
+void TabDeck::putBack(const QImage& picture) {
+    QImage& image = Image();
+    const int height = std::min(image.height(), picture.height());
+    const size_t bytes =
+        size_t(std::min(image.width(), picture.width())) * size_t(image.depth() / 8);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), picture.constScanLine(y), bytes);
+    update();
+}
+
+// A key, a click or an access key repaints at its end when a handler asked for a repaint
+// meanwhile (one that changed the tabs, say): the busy flag kept it from running then. It does so
+// also when a host's runtime error ends the handling, so that the deck shows, and its theme's hit
+// test reads, the tabs it has; the error then goes on to the caller. An error of that repaint
+// comes second, while the first is on its way, and goes no further.
+ax::AfterHost TabDeck::whileBusy(const std::function<ax::AfterHost()>& handling) {
+    const QPointer<TabDeck> alive(this);
+    ax::AfterHost after;
+    try {
+        BusyScope scope(this);
+        scope.left = after = handling();
+    } catch (const rt::RuntimeError&) {
+        if (alive && !deletionPending()) {
+            try {
+                static_cast<void>(repaintDropped());
+            } catch (const rt::RuntimeError&) {
+                // The handling's own error goes on.
+            }
+        }
+        throw;
+    }
+    if (after.gone()) return after;
+    return after | repaintDropped();
+}
+
+ax::AfterHost TabDeck::repaintDropped() {
+    if (!paintDropped_) return {};
+    return redraw();
 }
 
 // ---- Painting
@@ -72,7 +124,7 @@ ax::AfterHost TabDeck::Paint() {
         return {};
     }
     paintDropped_ = false;
-    BusyScope scope(this, false);
+    BusyScope scope(this);
     ax::AfterHost& after = scope.left;
     if (!initialised_) {
         initialised_ = true;
@@ -82,10 +134,19 @@ ax::AfterHost TabDeck::Paint() {
             if (after.gone()) return after;
         }
     }
+    // No active tab to draw: a shrinking tab count removed it and the switch off it is under way
+    // (its BeforeTabSwitch raised), to be drawn by the count's own repaint; or a stored ActiveTab
+    // names no tab until the host sets one.
+    if (!activeTabExists()) {
+        paintDropped_ = true;
+        return after;
+    }
     // The drawing reads the tabs afresh: what a handler changed is drawn.
-    after |= runTheme([](ITheme& theme) { theme.DrawBackground(); });
-    if (after.gone()) return after;
-    after |= runTheme([](ITheme& theme) { theme.DrawTabs(); });
+    after |= drawWhole([this] {
+        const ax::AfterHost background = runTheme([](ITheme& theme) { theme.DrawBackground(); });
+        if (background.gone()) return background;
+        return background | runTheme([](ITheme& theme) { theme.DrawTabs(); });
+    });
     return after;
 }
 
@@ -111,16 +172,14 @@ void TabDeck::UserControl_LostFocus() {
 }
 
 void TabDeck::UpdateFocusDisplay() {
-    if (busy_ || !theme_) return;
-    busy_ = true;
+    if (busy_ || !theme_ || !activeTabExists()) return;
+    // Before the first paint there is no picture to keep the focus in.
     const bool drawn = initialised_;
-    if (drawn) SetAutoRedraw(true);
-    if (runTheme([](ITheme& theme) { theme.ShowHideFocus(); }).gone()) return;
-    if (drawn) {
-        update();
-        SetAutoRedraw(false);
-    }
-    busy_ = false;
+    BusyScope scope(this, drawn);
+    scope.left =
+        drawWhole([this] { return runTheme([](ITheme& theme) { theme.ShowHideFocus(); }); });
+    if (scope.left.gone() || !drawn) return;
+    update();
 }
 
 // ---- Keyboard
@@ -134,8 +193,7 @@ void TabDeck::UserControl_KeyDown(int& keyCode, int& shift) {
     shift = mask;
     if (after.gone()) return;
     // The navigation reads the tabs the handler left.
-    BusyScope scope(this);
-    scope.left = navigate(code, mask);
+    static_cast<void>(whileBusy([&] { return navigate(code, mask); }));
 }
 
 ax::AfterHost TabDeck::navigate(int keyCode, int shift) {
@@ -172,8 +230,7 @@ void TabDeck::UserControl_AccessKeyPress(int keyAscii) {
         const TabInfo& tab = tabs_[size_t(i)];
         if (tab.AccessKey != keyAscii || i == activeTab_ || !tab.Enabled) continue;
         if (busy_) return;
-        BusyScope scope(this);
-        scope.left = makeActive(i);
+        static_cast<void>(whileBusy([&] { return makeActive(i); }));
         return;
     }
 }
@@ -202,13 +259,14 @@ void TabDeck::mouseButton(bool down, int16_t button, int16_t shift, float x, flo
             .gone() ||
         button != ax::vbLeftButton)
         return;
-    BusyScope scope(this);
-    scope.left = runTheme([=](ITheme& theme) {
-        if (down)
-            theme.MouseDownHanlder(button, shift, x, y);
-        else
-            theme.MouseUpHanlder(button, shift, x, y);
-    });
+    static_cast<void>(whileBusy([=, this] {
+        return runTheme([=](ITheme& theme) {
+            if (down)
+                theme.MouseDownHanlder(button, shift, x, y);
+            else
+                theme.MouseUpHanlder(button, shift, x, y);
+        });
+    }));
 }
 
 void TabDeck::UserControl_MouseMove(int button, int shift, float x, float y) {

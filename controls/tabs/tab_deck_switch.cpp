@@ -78,7 +78,7 @@ ax::AfterHost TabDeck::makeActive(int16_t tab) {
     SwitchTabControls();
     // An owner-drawn theme hands the drawing to the host.
     if (theme_ && isVisible()) {
-        after |= ax::runHostCode(*this, [this] { theme_->DrawOnActiveTabChange(); });
+        after |= runTheme([](ITheme& theme) { theme.DrawOnActiveTabChange(); });
         if (after.gone() || tab >= TabCount()) return after;
     }
     update();
