@@ -1,5 +1,7 @@
 #include "activex/text_box.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -7,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include "activex/surface.h"
@@ -48,32 +51,76 @@ bool dropHalfCharacters(QString& text, int& pos) {
     return true;
 }
 
-// A one-line box's text set by code, cut at MaxLength before a character rather than by the
-// editor within one.
-QString withinMaxLength(QString text, int maxLength) {
-    if (maxLength > 0 && text.size() > maxLength) {
-        text.truncate(maxLength);
-        if (text.back().isHighSurrogate()) text.chop(1);
-    }
-    return text;
+// The one-line editor's limit when the box has none.
+constexpr int kUnlimited = 32767;
+
+// What an edit by the user changed, seen in the text before and after it: it kept `head` units
+// at the start and `tail` at the end, and put `inserted` units between them in place of what
+// it took out.
+struct EditSpan {
+    qsizetype head;
+    qsizetype inserted;
+    qsizetype tail;
+};
+
+// The caret stands after what the edit put in, so a run of equal characters is read as put in
+// there; a character beyond the Basic Multilingual Plane is never split between the parts.
+EditSpan editSpan(const QString& before, const QString& after, qsizetype caret) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    const qsizetype tailMax = std::min(shorter, after.size() - caret);
+    qsizetype tail = 0;
+    while (tail < tailMax &&
+           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    if (tail > 0 && after.at(after.size() - tail).isLowSurrogate()) --tail;
+    qsizetype head = 0;
+    while (head < shorter - tail && before.at(head) == after.at(head))
+        ++head;
+    if (head > 0 && after.at(head - 1).isHighSurrogate()) --head;
+    return {head, after.size() - head - tail, tail};
 }
 
-// The one-line editor counts its limit in UTF-16 units and cuts what is typed, pasted or set
-// there: a character beyond the Basic Multilingual Plane that does not fit whole would leave
-// its first half, which no database keeps. The half goes again, so the character is refused as
-// a letter past the limit is. When nothing else came in, the edit is refused as a whole, so the
-// box raises no Change and keeps its undo.
-class WholeCharacters final : public QValidator {
+// How much of what an edit put in fits the limit: none where what the edit kept already fills
+// it, as a longer text set by code does, which the user can still shorten.
+qsizetype roomFor(const EditSpan& edit, int maxLength) {
+    return std::max<qsizetype>(0, maxLength - (edit.head + edit.tail));
+}
+
+// Holds what the user types, pastes or drops into the one-line editor to the box's MaxLength;
+// a text set by code passes whole, and so does an undo, which brings back a text that stood
+// before. The editor's own limit cuts such input while the text fits the box; this cuts it where
+// a longer text set by code raised that limit. A character beyond the Basic Multilingual Plane
+// that does not fit whole would leave its first half, which no database keeps: the half goes
+// again, so the character is refused as a letter past the limit is. When nothing else came in,
+// the edit is refused as a whole, so the box raises no Change and keeps its undo.
+class UserInputLimit final : public QValidator {
   public:
-    using QValidator::QValidator;
+    UserInputLimit(QLineEdit* editor, const int& maxLength, const bool& settingText)
+        : QValidator(editor), editor_(editor), maxLength_(maxLength), settingText_(settingText) {}
 
     State validate(QString& text, int& pos) const override {
-        if (dropHalfCharacters(text, pos) && text == accepted_) return Invalid;
+        bool refused = false;
+        // An edit by the user leaves nothing to redo; an undo does.
+        const bool byUser = !settingText_ && !editor_->isRedoAvailable();
+        if (byUser && maxLength_ > 0 && text.size() > maxLength_) {
+            const EditSpan edit = editSpan(accepted_, text, pos);
+            const qsizetype fits = roomFor(edit, maxLength_);
+            if (edit.inserted > fits) {
+                text = text.left(edit.head + fits) + text.right(edit.tail);
+                pos = int(edit.head + fits);
+                refused = true;
+            }
+        }
+        refused = dropHalfCharacters(text, pos) || refused;
+        if (refused && text == accepted_) return Invalid;
         accepted_ = text;
         return Acceptable;
     }
 
   private:
+    const QLineEdit* editor_;
+    const int& maxLength_;
+    const bool& settingText_;
     mutable QString accepted_;  // the editor's text as it last let it stand
 };
 
@@ -82,8 +129,13 @@ class WholeCharacters final : public QValidator {
 TextBox::TextBox(QWidget* container, const QString& name)
     : Element(container, name), font_(ax::Font::createDefault()) {
     setFocusPolicy(Qt::StrongFocus);
+    makeLineEditor();
+}
+
+void TextBox::makeLineEditor() {
     edit_ = new QLineEdit(this);
-    edit_->setValidator(new WholeCharacters(edit_));
+    edit_->setMaxLength(kUnlimited);
+    edit_->setValidator(new UserInputLimit(edit_, maxLength_, settingText_));
     connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
     adoptEditor(edit_);
 }
@@ -121,11 +173,8 @@ void TextBox::setMultiLine(bool multiLine) {
         edit_ = nullptr;
         adoptEditor(area_);
     } else {
-        edit_ = new QLineEdit(this);
-        edit_->setValidator(new WholeCharacters(edit_));
-        connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
         area_ = nullptr;
-        adoptEditor(edit_);
+        makeLineEditor();
     }
     delete old;
     setMaxLength(maxLength_);
@@ -136,7 +185,7 @@ void TextBox::setMultiLine(bool multiLine) {
     const QSignalBlocker quiet(this);  // the text stays what it was
     if (edit_) {
         setPasswordChar(passwordChar_);
-        edit_->setText(withinMaxLength(text, maxLength_));
+        setLineText(text);
     } else {
         const QScopedValueRollback<bool> setting(settingText_, true);
         area_->setPlainText(toEditorText(text));
@@ -150,7 +199,7 @@ QString TextBox::Text() const {
 
 void TextBox::setText(const QString& text) {
     if (!area_) {
-        edit_->setText(withinMaxLength(text, maxLength_));
+        setLineText(text);
         // As the window system's edit box: the caret goes before the first character, so a
         // text longer than the box shows its start (a line edit would show its end).
         edit_->setCursorPosition(0);
@@ -164,6 +213,27 @@ void TextBox::setText(const QString& text) {
     }
     lastText_ = Text();
     emit Change();
+}
+
+// The one-line editor cuts a text set to it at its own limit: the limit is raised to hold the
+// text whole, and brought back to the box's once the text is in.
+void TextBox::setLineText(const QString& text) {
+    if (text.size() > edit_->maxLength()) setLineLimit(int(text.size()));
+    {
+        const QScopedValueRollback<bool> setting(settingText_, true);
+        edit_->setText(text);
+    }
+    setLineLimit(lineLimitFor(edit_->text()));
+}
+
+int TextBox::lineLimitFor(const QString& text) const {
+    return std::max(maxLength_ > 0 ? maxLength_ : kUnlimited, int(text.size()));
+}
+
+void TextBox::setLineLimit(int limit) {
+    if (edit_->maxLength() == limit) return;
+    const QScopedValueRollback<bool> setting(settingText_, true);
+    edit_->setMaxLength(limit);  // sets the editor's text again, which starts its undo afresh
 }
 
 int TextBox::toEditorPosition(int position) const {
@@ -229,23 +299,30 @@ void TextBox::setSelText(const QString& text) {
 }
 
 // Counted in UTF-16 units, as the text's size is: a character beyond the Basic Multilingual
-// Plane takes two, and one that does not fit whole is refused.
+// Plane takes two, and one that does not fit whole is refused. The limit holds what the user
+// types or pastes; a text set by code, the one there now included, is kept whole.
 void TextBox::setMaxLength(int length) {
     if (length < 0) rt::raise(rt::err::InvalidPropertyValue);
     maxLength_ = length;
-    if (edit_) edit_->setMaxLength(length == 0 ? 32767 : length);
+    if (edit_) setLineLimit(lineLimitFor(edit_->text()));
 }
 
 void TextBox::keepWithinMaxLength() {
-    if (maxLength_ > 0 && Text().size() > maxLength_) {
-        // Typing or pasting past the limit takes nothing in, as in a one-line box.
-        const int caret = SelStart();
-        const QScopedValueRollback<bool> quiet(settingText_, true);
-        area_->setPlainText(toEditorText(lastText_));
-        setSelStart(std::max(0, caret - int(Text().size() - lastText_.size())));
-        return;
+    const QString text = Text();
+    // An undo brings back a text that stood before, a longer one set by code included; an edit
+    // by the user leaves nothing to redo.
+    const bool undone = area_->document()->isRedoAvailable();
+    if (maxLength_ > 0 && text.size() > maxLength_ && !undone) {
+        const EditSpan edit = editSpan(lastText_, text, SelStart());
+        if (edit.inserted > roomFor(edit, maxLength_)) {
+            // Typing or pasting past the limit takes nothing in; taking out always can.
+            const QScopedValueRollback<bool> quiet(settingText_, true);
+            area_->setPlainText(toEditorText(lastText_));
+            setSelStart(int(edit.head));
+            return;
+        }
     }
-    lastText_ = Text();
+    lastText_ = text;
 }
 
 bool TextBox::Locked() const {

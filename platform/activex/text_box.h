@@ -32,7 +32,9 @@ class TextBox final : public Element {
     QString SelText() const;
     void setSelText(const QString& text);  // replaces the selection
     int MaxLength() const { return maxLength_; }
-    void setMaxLength(int length);  // 0: no limit
+    // 0: no limit. Holds what the user types or pastes (and SelText); Text set by code is kept
+    // whole, however long.
+    void setMaxLength(int length);
     bool Locked() const;
     void setLocked(bool locked);
     int Alignment() const { return alignment_; }
@@ -72,7 +74,11 @@ class TextBox final : public Element {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void makeLineEditor();
     void adoptEditor(QWidget* editor);
+    void setLineText(const QString& text);
+    int lineLimitFor(const QString& text) const;
+    void setLineLimit(int limit);
     void applyColors();
     void applyAlignment();
     void applyScrollBars();
@@ -91,8 +97,8 @@ class TextBox final : public Element {
     uint32_t backColor_ = 0x80000005;  // window
     uint32_t foreColor_ = 0x80000008;  // window text
     FontRef font_;
-    QString lastText_;  // the multi-line text before the latest edit, within MaxLength
-    bool settingText_ = false;
+    QString lastText_;          // the multi-line text as the latest edit or code left it
+    bool settingText_ = false;  // code sets the text: no limit holds it
 };
 
 }  // namespace ax

@@ -157,12 +157,12 @@ TEST_F(TextBoxTest, MaxLengthLockAndKeyHandlersHoldForSeveralLines) {
 }
 
 // A length limit counts UTF-16 units: a character beyond the Basic Multilingual Plane takes two.
-// One that does not fit whole is refused, as a letter past the limit is, however it comes in;
-// the box never holds half of it, which a database would store as "?".
+// One that does not fit whole is refused, as a letter past the limit is, however the user or
+// SelText puts it in; the box never holds half of it, which a database would store as "?".
 TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
     const QString emoji = QStringLiteral("\U0001F600");
     const QString kanji = QStringLiteral("\U00020BB7");
-    enum How { Typed, Pasted, Set, Inserted };
+    enum How { Typed, Pasted, Inserted };
     struct Case {
         const char* name;
         bool multiLine;
@@ -179,8 +179,6 @@ TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
         {"typed into several lines", true, Typed, "abcde", 5, emoji, "abcde", 0},
         {"pasted after a letter that fits", false, Pasted, "abcd", 4, "x" + emoji, "abcdx", 1},
         {"pasted alone", false, Pasted, "abcde", 0, kanji, "abcde", 0},
-        {"set by code", false, Set, "", 0, "abcde" + emoji, "abcde", 1},
-        {"set again by code", false, Set, "abcde", 0, "abcde" + emoji, "abcde", 0},
         {"inserted between letters", false, Inserted, "abc", 1, emoji + kanji, "a" + emoji + "bc",
          1},
     };
@@ -200,9 +198,6 @@ TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
                 QApplication::clipboard()->setText(c.input);
                 testsupport::keyClick(box->editWidget(), Qt::Key_V, Qt::ControlModifier);
                 break;
-            case Set:
-                box->setText(c.input);
-                break;
             case Inserted:
                 box->setSelText(c.input);
                 break;
@@ -210,6 +205,105 @@ TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
         EXPECT_EQ(box->Text(), c.after);
         EXPECT_EQ(changes, c.changes) << "a Change without a change, or none";
         delete box;
+    }
+}
+
+// The limit holds only what the user types or pastes: a text set by code is kept whole, however
+// long (a name another program stored, 45 letters and five emoji in a box of 50 UTF-16 units).
+// The user cannot lengthen it, but can shorten it, also while it stays too long, or undo that,
+// and then types up to the limit again.
+TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
+    const QString letters(45, QLatin1Char('x'));
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString stored = letters + emoji.repeated(5);  // 55 UTF-16 units
+    enum How { Nothing, Typed, Pasted, LimitSetAgain, Shortened, ShortenedAndUndone };
+    struct Case {
+        const char* name;
+        How how;
+        int selStart;  // -1: at the end
+        int selLength;
+        QString input;
+        QString after;           // in one line
+        QString afterInSeveral;  // in a multi-line box, where it differs
+    } cases[] = {
+        {"nothing done", Nothing, 0, 0, {}, stored, {}},
+        {"limit set again", LimitSetAgain, 0, 0, {}, stored, {}},
+        {"typed at the end", Typed, -1, 0, QStringLiteral("ab"), stored, {}},
+        {"typed at the start", Typed, 0, 0, QStringLiteral("a"), stored, {}},
+        {"pasted at the end", Pasted, -1, 0, QStringLiteral("ab"), stored, {}},
+        // What fits of a paste goes in, counted after the selection it replaces; a multi-line
+        // box takes a paste that does not fit whole in not at all, as before.
+        {"pasted over six letters", Pasted, 0, 6, QStringLiteral("abc"),
+         QStringLiteral("a") + letters.mid(6) + emoji.repeated(5), stored},
+        {"shortened, then typed",
+         Shortened,
+         -1,
+         0,
+         QStringLiteral("yz"),
+         letters + emoji.repeated(2) + QStringLiteral("y"),
+         {}},
+        {"shortened, undone, then typed",
+         ShortenedAndUndone,
+         -1,
+         0,
+         QStringLiteral("a"),
+         letters + emoji.repeated(4),
+         {}},
+    };
+    for (const bool multiLine : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (multiLine ? ", several lines" : ", one line"));
+            TextBox* box = makeBox(multiLine);
+            box->setMaxLength(50);
+            int changes = 0;
+            QObject::connect(box, &TextBox::Change, [&] { ++changes; });
+            box->setText(stored);
+            EXPECT_EQ(box->Text(), stored) << "cut as it was put in";
+            EXPECT_EQ(changes, 1);
+            box->setSelStart(c.selStart < 0 ? int(stored.size()) : c.selStart);
+            box->setSelLength(c.selLength);
+            QWidget* editor = box->editWidget();
+            switch (c.how) {
+                case Nothing:
+                    break;
+                case LimitSetAgain:
+                    box->setMaxLength(10);
+                    break;
+                case Typed:
+                    testsupport::typeText(editor, c.input);
+                    break;
+                case Pasted:
+                    QApplication::clipboard()->setText(c.input);
+                    testsupport::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case Shortened:
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    EXPECT_EQ(box->Text(), letters + emoji.repeated(4))
+                        << "an emoji goes whole, and the text, still too long, is shorter";
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    testsupport::typeText(editor, c.input);
+                    break;
+                case ShortenedAndUndone:
+                    // Two steps to undo, the caret moved between them.
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    testsupport::keyClick(editor, Qt::Key_Left);
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    testsupport::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+                    EXPECT_EQ(box->Text(), letters + emoji.repeated(4)) << "the undo is cut";
+                    testsupport::typeText(editor, c.input);
+                    break;
+            }
+            const QString after =
+                multiLine && !c.afterInSeveral.isNull() ? c.afterInSeveral : c.after;
+            EXPECT_EQ(box->Text(), after);
+            if (after == stored && c.how != ShortenedAndUndone) {
+                EXPECT_EQ(changes, 1) << "a Change for an edit refused";
+            }
+            EXPECT_EQ(box->SelText(), QString());
+            EXPECT_LE(box->SelStart(), int(after.size()));
+            delete box;
+        }
     }
 }
 

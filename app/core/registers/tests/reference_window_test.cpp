@@ -285,6 +285,51 @@ TEST_F(ReferenceWindows, ACharacterThatDoesNotFitTheNameBoxIsNotSaved) {
     }
 }
 
+// A name another program stored (an import) within the table's 50 characters but longer than
+// the box's 50 UTF-16 units shows whole, and Edit then Update with nothing touched write the
+// row back unchanged.
+TEST_F(ReferenceWindows, AStoredNameLongerThanTheBoxIsKeptByAnUntouchedUpdate) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString names[] = {QString(49, QLatin1Char('x')) + emoji,
+                             QString(45, QLatin1Char('y')) + emoji.repeated(5)};
+    struct {
+        const char* window;
+        const char* table;
+        const char* field;
+    } cases[] = {{"frmCategory", "tblCategory", "Category"},
+                 {"frmDepartment", "tblDepartment", "Department"},
+                 {"frmLocation", "tblLocation", "Location"}};
+    for (const auto& c : cases) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2 units").arg(c.window).arg(name.size()).toStdString());
+            const QString table = QLatin1String(c.table);
+            const QString field = QLatin1String(c.field);
+            run(QStringLiteral("insert into %1 (%2) values ('%3')").arg(table, field, name));
+            const QStringList id = column(
+                QStringLiteral("select %1_Id from %2 where %1='%3'").arg(field, table, name));
+            ASSERT_EQ(id.size(), 1);
+            const QString row =
+                QStringLiteral("select quote(%1) || ',' || hex(%1) from %2 where %1_Id=%3")
+                    .arg(field, table, id[0]);
+            const QStringList stored = column(row);
+            ASSERT_EQ(stored.size(), 1);
+            ReferenceWindow* w = open(c.window);
+            clickRow(w->LedgerGrid1, w->LedgerGrid1->Rows() - 1);
+            EXPECT_EQ(w->box(1)->Text(), name) << "the box shows the name cut";
+            press(w->vbEdit);
+            ASSERT_EQ(w->vbEdit->Caption(), "Update");
+            boxes.clear();
+            press(w->vbEdit);
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().prompt, kUpdated);
+            EXPECT_EQ(column(row), stored) << "the row was changed";
+            close(w);
+            run(QStringLiteral("delete from %1 where %2_Id=%3").arg(table, field, id[0]));
+        }
+    }
+}
+
 TEST_F(ReferenceWindows, ARecordOthersStillReferToIsKeptWithAClearMessage) {
     run("insert into tblFacility (Facility_Description, Location_Id, Category_Id) values "
         "('Main pump', 2, 1), ('Spare pump', 2, 1)");

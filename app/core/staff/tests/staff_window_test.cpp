@@ -216,6 +216,49 @@ TEST_F(StaffWindow, EditingAUserKeepsThePrivilegesOutsideTheEditorsTree) {
               shell::PasswordMatch::Hash);
 }
 
+// Names and an address another program stored (an import) within the table's characters but
+// longer than their boxes' limits in UTF-16 units show whole, and Edit then Update with nothing
+// touched write the row back unchanged (but for the photograph, which every Update stores as
+// shown).
+TEST_F(StaffWindow, StoredNamesLongerThanTheirBoxesAreKeptByAnUntouchedUpdate) {
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString first = QString(49, QLatin1Char('x')) + emoji;
+    const QString last = QString(45, QLatin1Char('y')) + emoji.repeated(5);
+    const QString address = QString(99, QLatin1Char('z')) + emoji;
+    addUser(QStringLiteral("Tavrin/7/01/26"), QStringLiteral("kim"), QStringLiteral("Setup\r\n"));
+    run(QStringLiteral("update tblStaff set First_Name='%1', Last_Name='%2', Address='%3' where "
+                       "User_Name='kim'")
+            .arg(first, last, address));
+    const QString row = QStringLiteral(
+        "select hex(First_Name) || ',' || hex(Last_Name) || ',' || hex(Sex) || ',' || "
+        "quote(Department) || ',' || hex(Address) || ',' || hex(Mobile_Phone) || ',' || "
+        "hex(EMail) || ',' || hex(Notes) || ',' || hex(User_Name) || ',' || hex(Password) || ',' "
+        "|| hex(Priviledges) || ',' || hex(Staff_Id) || ',' || hex(Title) from tblStaff where "
+        "Staff_Id='Tavrin/7/01/26'");
+    const auto read = [&] {
+        modDB::RecordsetPtr rs;
+        modDB::OpenRecordset(row, rs);
+        const QString values = rs->EOF_() ? QString() : rs->Fields().Item(0).Value().toString();
+        modDB::CloseRecordset(rs);
+        return values;
+    };
+    const QString stored = read();
+    forms::Forms::unloadAll();  // opened again, to list the row
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = static_cast<frmStaff*>(forms::Forms::get(QStringLiteral("frmStaff")));
+    window->Show();
+    clickRow(QStringLiteral("Tavrin/7/01/26"));
+    EXPECT_EQ(window->box(0)->Text(), first);
+    EXPECT_EQ(window->box(1)->Text(), last);
+    EXPECT_EQ(window->box(4)->Text(), address);
+    press(window->vbEdit);
+    ASSERT_EQ(window->vbEdit->Caption(), QLatin1String("Update"));
+    press(window->vbEdit);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().prompt, QLatin1String("Database Was Successfully Updated!"));
+    EXPECT_EQ(read(), stored) << "the row was changed";
+}
+
 // The boxes the window fills itself take no typing, no paste and no Tab: the sex, the
 // department id, the password's hash, the privileges text and the key.
 TEST_F(StaffWindow, BoxesTheWindowFillsAreNeitherTypedIntoNorReachedByTab) {
