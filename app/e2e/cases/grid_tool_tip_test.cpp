@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <algorithm>
 #include <optional>
 
 #include "harness/group_fixture.h"
@@ -82,10 +83,6 @@ class GridToolTip : public GroupFixture<LongDepartment> {
         ASSERT_TRUE(s().poll([&] { return tipShown(); }, 6000)) << "the tip shows the cut text";
     }
 
-    QPoint cell_;
-    QRect pastTheColumn_;
-
-  public:
     // A point well away from the frames of the program's windows other than `window`: in that
     // window, or on the desktop when none is named.
     std::optional<QPoint> landingPoint(const QString& window) {
@@ -106,6 +103,9 @@ class GridToolTip : public GroupFixture<LongDepartment> {
                     return QPoint(x, y);
         return std::nullopt;
     }
+
+    QPoint cell_;
+    QRect pastTheColumn_;
 };
 
 TEST_F(GridToolTip, ACutCellShowsItsWholeTextWhileThePointerRestsOnIt) {
