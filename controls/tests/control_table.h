@@ -33,6 +33,10 @@ struct Trigger {
     // The part the trigger leaves current is found by position after the event (not chosen
     // before it), so that a host's change may rightly leave another part current.
     bool currentByPosition = false;
+    // The change the trigger makes on its own needs none of the parts there were (Insert puts
+    // its row at the current row, or first when there is none): where the host replaced every
+    // part, it goes on all the same.
+    bool changesWhateverTheParts = false;
     std::string name() const { return event + how; }
 };
 

@@ -88,6 +88,8 @@ struct Reference {
     bool movesCurrentAfterTheEvent = false;  // the trigger's own input moves it further
     QString reached;                         // current() when the trigger is done
     QString target;                          // the part it names
+    QString editAtTheEvent;                  // edit() in the handler
+    QString editReached;                     // edit() when the trigger is done
     QSet<QByteArray> raisedAfter;            // the events after the first raise of the event
 };
 
@@ -102,12 +104,14 @@ Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
     EventProbe probe([&] {
         log.markTheHostsEvent();
         currentAtTheEvent = stage->current();
+        reference.editAtTheEvent = stage->edit();
     });
     listen(probe, *stage, trigger);
     const Parts start = partsOf(*stage);
     trigger.fire(*stage);
     reference.raised = probe.raised();
     reference.reached = stage->current();
+    reference.editReached = stage->edit();
     reference.target = stage->currentPart();
     reference.movesCurrentAfterTheEvent = reference.reached != currentAtTheEvent;
     reference.raisedAfter = log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
@@ -147,14 +151,18 @@ bool holdsPart(const Parts& parts, const QString& id) {
 }
 
 // Where the host left the input its target, the input goes as far as with no handler: to the
-// same part by identity, wherever the host's change moved it, raising every event that follows
-// the host's event with no handler.
+// same part by identity, wherever the host's change moved it, with the same edit opened there
+// or ended, raising every event that follows the host's event with no handler.
 void expectNoLess(Stage& stage, const Reference& reference, const EventLog& log,
                   const ControlTable& table, const Trigger& trigger) {
     SCOPED_TRACE("the host left the input its target");
     if (reference.movesCurrentAfterTheEvent && !trigger.currentByPosition) {
         EXPECT_EQ(stage.current().toStdString(), reference.reached.toStdString())
             << "the input stopped short of where it goes with a handler that does nothing";
+    }
+    if (reference.editReached != reference.editAtTheEvent) {
+        EXPECT_EQ(stage.edit().toStdString(), reference.editReached.toStdString())
+            << "the edit is not as the input leaves it with a handler that does nothing";
     }
     QSet<QByteArray> missing =
         reference.raisedAfter - log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
@@ -209,7 +217,8 @@ TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
     if (trigger->expectDone) trigger->expectDone(*stage, action);
     {
         SCOPED_TRACE("after the trigger");
-        expectKept(*stage, action, left, reference.fired, replacesEveryPart(action));
+        expectKept(*stage, action, left, reference.fired,
+                   replacesEveryPart(action) && !trigger->changesWhateverTheParts);
         // Where the trigger's input moves nothing further after the event, what the host set
         // stays set.
         if (alive && !currentSetByHost.isEmpty() && !reference.movesCurrentAfterTheEvent) {

@@ -9,9 +9,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include "activex/text_box.h"
 #include "control_table.h"
 #include "gdi/image_list.h"
 #include "gdi/visual_styles.h"
+#include "grid/edit/cell_editor.h"
+#include "grid/input/grid_interaction.h"
 #include "grid/input/grid_navigation.h"
 #include "grid/ledger_grid.h"
 #include "testsupport/events.h"
@@ -145,6 +148,20 @@ class GridStage final : public Stage {
         return id ? QString::number(id) : QString();
     }
 
+    // The open edit's record, column and text.
+    QString edit() const override {
+        if (!grid_->EditPending()) return {};
+        const grid::GridModel& m = grid_->model();
+        grid::CellEditor& editor = grid_->interaction().editor();
+        const int32_t row = editor.EditRow();
+        const QString record =
+            row >= 0 && row < m.Rows() ? QString::number(m.RowData(row)) : QStringLiteral("none");
+        return QStringLiteral("record %1, column %2, \"%3\"")
+            .arg(record)
+            .arg(editor.EditCol())
+            .arg(editor.txtEdit().Text());
+    }
+
     void expectSound() override {
         const grid::GridModel& m = grid_->model();
         EXPECT_GE(m.Row(), -1);
@@ -243,6 +260,12 @@ Trigger trigger(const char* event, const char* how, Step fire, Step before = {})
 // takes the removed one's place: the row either ends on is found by position after the event.
 Trigger byPosition(Trigger t) {
     t.currentByPosition = true;
+    return t;
+}
+
+// Insert's blank row goes in at the current row, or first after a clear.
+Trigger insertingAnyway(Trigger t) {
+    t.changesWhateverTheParts = true;
     return t;
 }
 
@@ -430,9 +453,11 @@ std::vector<Trigger> triggers() {
         trigger("SelectionChanged", "OfCtrlA", keyOf(Qt::Key_A, Qt::ControlModifier),
                 setting("MultiSelect", grid::lgMultiLatch)),
         trigger("BeforeEdit", "OfF2", keyOf(Qt::Key_F2)),
+        // The typed character opens the edit and becomes its text, then KeyPress reports it.
+        trigger("BeforeEdit", "OfATypedEdit", keyOf(Qt::Key_7)),
         trigger("EditKeyPress", "OfTyping", openEditWithF2),
         trigger("AfterEdit", "OfEnter", keyOf(Qt::Key_Return), openEditWithF2),
-        trigger("BeforeInsert", "", keyOf(Qt::Key_Insert)),
+        insertingAnyway(trigger("BeforeInsert", "", keyOf(Qt::Key_Insert))),
         trigger("RowCountChanged", "OfInsert", keyOf(Qt::Key_Insert)),
         trigger("AfterInsert", "", keyOf(Qt::Key_Insert)),
         // Delete removes the row in row focus, empties the cell in column focus.

@@ -117,26 +117,33 @@ bool CellEditor::CanEdit() const {
 }
 
 ax::AfterHost CellEditor::EditCell() {
+    ax::AfterHost answer;
     if (editPending_) {
         const Commit commit = UpdateCell(false);
-        if (commit != Commit::Stored) return afterCommit(commit);
+        if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+        // An open edit whose record AfterEdit's handlers removed is over all the same.
+        answer = afterCommit(commit);
     }
     const int32_t rowPos = model_.currentRow();
     const int32_t colPos = model_.currentColPos();
-    if (!CanEdit() || rowPos < 0 || colPos < 0) return {};
+    if (!CanEdit() || rowPos < 0 || colPos < 0) return answer;
     try {
         const int32_t colIndex = model_.columnAt(colPos);
-        if (model_.column(colIndex).DataType == lgBoolean) return {};
+        if (model_.column(colIndex).DataType == lgBoolean) return answer;
+        // BeforeEdit's handlers may change the rows: the edit opens on the record it names,
+        // wherever that now stands.
+        RecordRef record = model_.recordRefAt(rowPos);
         bool cancel = false;
-        if (const ax::AfterHost after = events_.BeforeEdit(rowPos, colIndex, cancel);
-            !after.asItWas())
-            return after;
-        if (cancel) return {};
+        answer |= events_.BeforeEdit(rowPos, colIndex, cancel);
+        if (answer.gone() || cancel) return answer;
+        const int32_t row = answer.changed() ? model_.positionOf(record) : rowPos;
+        // The edit's record or column is gone: there is nothing left to edit.
+        if (row < 0 || colIndex > model_.lastCol()) return answer;
         const GridColumn& column = model_.column(colIndex);
         editColumn_ = colIndex;
-        model_.hold(GridModel::Held::Edit, rowPos);
+        model_.hold(GridModel::Held::Edit, row);
         PositionEditor();
-        const GridCell& cell = model_.rowAt(rowPos).Cells.at(size_t(colIndex));
+        const GridCell& cell = model_.rowAt(row).Cells.at(size_t(colIndex));
         if (column.EditControl)
             dressBoundControl(column.EditControl, cell, column);
         else
@@ -145,7 +152,7 @@ ax::AfterHost CellEditor::EditCell() {
         editPending_ = true;
     } catch (const std::exception&) {
     }
-    return {};
+    return answer;
 }
 
 void CellEditor::dressTextBox(const GridCell& cell, const GridColumn& column) {
@@ -283,13 +290,12 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         if (after.gone()) return Commit::Gone;
         if (after.changed()) {
             row = EditRow();
-            if (cancel || row < 0) {
+            if (row < 0) {
                 DropEdit();
                 return Commit::Ended;
             }
-        } else if (cancel) {
-            return Commit::Refused;
         }
+        if (cancel) return Commit::Refused;
     }
     {
         RedrawSuspension suspended(model_);
@@ -376,7 +382,7 @@ ax::AfterHost CellEditor::ForceCellEdit(int32_t newRow, int32_t newCol, bool bla
     const ax::AfterHost opened = EditCell();
     if (opened.gone()) return opened;
     forcing_ = false;
-    if (opened.asItWas() && blankCell) txtEdit_->setText(QString());
+    if (blankCell) txtEdit_->setText(QString());
     return opened;
 }
 

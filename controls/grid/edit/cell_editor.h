@@ -65,8 +65,10 @@ class CellEditor {
     bool CanEdit() const;
 
     // Opens an edit on the current cell, as it stands once an open edit is committed (the
-    // commit's repaint may load rows). The members below that may raise an event answer what
-    // its handlers left of the grid.
+    // commit's repaint may load rows). Handlers of BeforeEdit that change the rows leave the
+    // edit to open on the record it named, wherever that now stands; none opens when they
+    // removed it. The members below that may raise an event answer what its handlers left of
+    // the grid.
     ax::AfterHost EditCell();
     // Lays the open edit's editor over its cell again.
     void PositionEditor();
@@ -74,9 +76,10 @@ class CellEditor {
     // the edit ends, as after Clear, when the record is gone.
     void FollowRecord();
     // Commits an open edit into its own record; Refused when the host cancelled AfterEdit (the
-    // edit stays open). A handler of AfterEdit that changes the rows leaves the value to go into
-    // the edit's record wherever it now stands, with the move after it; one that also cancels
-    // it, or removes the record, ends the edit with nothing stored, and the answer is Ended.
+    // edit stays open on its record, with the editor and its text). A handler of AfterEdit that
+    // changes the rows leaves the value to go into the edit's record wherever it now stands,
+    // with the move after it; one that removes the record ends the edit with nothing stored, and
+    // the answer is Ended.
     Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();

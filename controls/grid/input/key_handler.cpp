@@ -99,9 +99,11 @@ ax::AfterHost KeyHandler::startEdit(bool allowMove, bool& consumed) {
     return after;
 }
 
-ax::AfterHost KeyHandler::commit(bool& stored) {
+ax::AfterHost KeyHandler::commit(bool& goesOn) {
     const Commit committed = editor_.UpdateCell(false);
-    stored = committed == Commit::Stored;
+    // A refused commit stops the key's move, as the documented behaviour says; an edit whose
+    // record AfterEdit's handlers removed is over, and the move goes on from the current cell.
+    goesOn = committed == Commit::Stored || committed == Commit::Ended;
     return afterCommit(committed);
 }
 
@@ -172,14 +174,15 @@ ax::AfterHost KeyHandler::arrowUpDown(int key, int shift, Move& move) {
     input_.LastKeyCode = key;
     move.consumed = true;
     if (model_.settings().MultiSelect & shift & lgMultiStandard) move.replaceSelection = false;
-    bool stored = false;
-    if (const ax::AfterHost after = commit(stored); !stored) return after;
+    bool goesOn = false;
+    const ax::AfterHost answer = commit(goesOn);
+    if (!goesOn) return answer;
     const int32_t row = FindUnlockedRow(model_, key == kUp);
     // A row out of view is brought in by the cell move, which scrolls no further than that.
     if ((row >= model_.painted().first && row <= model_.painted().lastWhole) ||
         (env_.scrollShown && env_.scrollShown(1)))
         move.row = row;
-    return {};
+    return answer;
 }
 
 ax::AfterHost KeyHandler::arrowLeftRight(int key, Move& move) {
@@ -205,8 +208,9 @@ ax::AfterHost KeyHandler::page(int key, Move& move) {
     move.consumed = true;
     if (editor_.EditPending()) return {};
     if (key == kPageUp && model_.currentRow() < 0) return {};
-    bool stored = false;
-    if (const ax::AfterHost after = commit(stored); !stored) return after;
+    bool goesOn = false;
+    const ax::AfterHost answer = commit(goesOn);
+    if (!goesOn) return answer;
     if (key == kPageUp) {
         // The old top row ends near the bottom of the new page.
         model_.view().SBSetValue(
@@ -226,8 +230,9 @@ ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
     if (shift & (kShift | kCtrl)) {
         input_.LastKeyCode = key;
         move.consumed = true;
-        bool stored = false;
-        if (const ax::AfterHost after = commit(stored); !stored) return after;
+        bool goesOn = false;
+        answer = commit(goesOn);
+        if (!goesOn) return answer;
         if ((shift & kShift) && model_.settings().MultiSelect != lgSingleSelect) {
             move.replaceSelection = false;
             int32_t all = -1;
@@ -239,7 +244,7 @@ ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
             // The key moves to the end of the rows it selected, wherever SelectionChanged's
             // handlers put it.
             RecordRef edge = model_.recordRefAt(home ? 0 : model_.lastRow());
-            answer = model_.events().SelectionChanged();
+            answer |= model_.events().SelectionChanged();
             if (answer.gone()) return answer;
             move.row = model_.positionOf(edge);
         }
@@ -261,14 +266,12 @@ ax::AfterHost KeyHandler::homeEnd(int key, int shift, Move& move) {
 
 ax::AfterHost KeyHandler::insertRow(Move& move) {
     input_.LastKeyCode = kInsert;
-    // The row goes in at the current row as BeforeInsert's handlers leave it; one that removed
-    // the current record (or cleared the rows) took the insertion's place away.
-    RecordRef current = model_.recordRefAt(model_.currentRow());
-    const bool onARow = model_.currentRow() >= 0;
+    // The row goes in at the current row as BeforeInsert's handlers leave it: one that removed
+    // the current record leaves the current row on its position, one that cleared the rows
+    // leaves none, and the row goes in at the top.
     bool cancel = false;
     ax::AfterHost answer = keyEvents_.BeforeInsert(model_.currentRow(), cancel);
     if (answer.gone() || cancel) return answer;
-    if (answer.changed() && onARow && model_.positionOf(current) < 0) return answer;
     const int32_t pos = model_.currentRow() < 0 ? 0 : model_.currentRow();
     RowSpec blank;
     blank.Row = pos;
@@ -432,43 +435,45 @@ ax::AfterHost KeyHandler::KeyPress(int& keyAscii) {
     if (!input_.KeyInputEnabled) return {};
     const bool actsOnItsOwn = std::exchange(input_.SuppressTypeAhead, false);
     bool consumed = false;
+    // Handlers that change the rows leave the character to go on: into the edit it opened on
+    // its record, or to the type-ahead and KeyPress when that record is gone.
+    ax::AfterHost answer;
     if (settings_.EditTrigger & lgAnyKey) {
         if (editor_.EditPending()) {
             if (keyAscii == kEscape) {
                 editor_.CancelEdit();
                 consumed = true;
             } else if (keyAscii == kEnter) {
-                if (const ax::AfterHost after = startEdit(true, consumed); !after.asItWas())
-                    return after;
+                answer = startEdit(true, consumed);
+                if (answer.gone()) return answer;
             }
         } else if (!actsOnItsOwn && !controlChord(input_.LastShift)) {
             bool editable = false;
-            if (const ax::AfterHost after = editor_.StartEdit(false, editable); !after.asItWas())
-                return after;
+            answer = editor_.StartEdit(false, editable);
+            if (answer.gone()) return answer;
             if (editable && editor_.EditPending() && !editor_.ReplaceTextWithKey(keyAscii))
                 return ax::AfterHost::Gone;
         }
     }
-    ax::AfterHost shown;
     if (!consumed && (keyAscii == kEscape || keyAscii == kEnter) &&
         (settings_.EditTrigger & lgEnterKey)) {
         consumed = true;
     } else if (!consumed && !actsOnItsOwn && !editor_.EditPending() && keyAscii > 0 &&
                keyAscii <= 0xFFFF && QChar(char16_t(keyAscii)).isLetterOrNumber()) {
         bool found = false;
-        if (const ax::AfterHost after = typeAhead(QChar(char16_t(keyAscii)), found);
-            !after.asItWas())
-            return after;
-        if (found) {
-            shown = model_.DrawGrid();
-            if (shown.gone()) return shown;
+        answer |= typeAhead(QChar(char16_t(keyAscii)), found);
+        if (answer.gone()) return answer;
+        // The rows RowColChanged's handlers changed are shown too.
+        if (found || answer.changed()) {
+            answer |= model_.DrawGrid();
+            if (answer.gone()) return answer;
         }
     }
     if (consumed) {
         keyAscii = 0;
-        return shown;
+        return answer;
     }
-    return shown | keyEvents_.KeyPress(keyAscii);
+    return answer | keyEvents_.KeyPress(keyAscii);
 }
 
 ax::AfterHost KeyHandler::typeAhead(QChar c, bool& found) {

@@ -93,8 +93,8 @@ class KeyHandler {
     // Makes the row found current; found tells whether one was, to be shown.
     ax::AfterHost typeAhead(QChar c, bool& found);
     ax::AfterHost startEdit(bool allowMove, bool& consumed);
-    // Commits an open edit; stored tells whether the key's move goes on.
-    ax::AfterHost commit(bool& stored);
+    // Commits an open edit; goesOn tells whether the key's move goes on.
+    ax::AfterHost commit(bool& goesOn);
     int32_t currentColumnIndex() const;
 
     GridModel& model_;

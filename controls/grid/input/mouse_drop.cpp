@@ -40,45 +40,53 @@ ax::AfterHost MouseHandler::DropText(const QString& dropped, double x, double y,
     int32_t row = -1;
     int32_t colPos = -1;
     if (!dropTarget(x, y, row, colPos)) return {};
-    // An open edit is committed first, as a press on a cell does; its repaint may load rows,
-    // so the cell under the point is found again.
-    if (const Commit commit = editor_.UpdateCell(false); commit != Commit::Stored)
-        return afterCommit(commit);
-    if (!dropTarget(x, y, row, colPos)) return {};
+    // An open edit is committed first, as a press on a cell does; its handlers or its repaint
+    // may change the rows, so the cell under the point is found again. A refused commit keeps
+    // the text out, as it keeps a press from the cell.
+    const Commit commit = editor_.UpdateCell(false);
+    if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+    const ax::AfterHost committed = afterCommit(commit);
+    if (!dropTarget(x, y, row, colPos)) return committed;
     const int32_t col = indexAt(colPos);
-    bool cancel = false;
-    if (const ax::AfterHost after = editEvents_.BeforeEdit(row, col, cancel); !after.asItWas())
-        return after;
-    if (cancel) return {};
-
     const GridColumn& column = model_.column(col);
     const ForcedCase forced = ForcedCaseOf(column.InputFilter);
+    const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
+    // The text goes into the record under the point, wherever the handlers of BeforeEdit,
+    // EditKeyPress and AfterEdit move it; nowhere once they removed it.
+    RecordRef target = model_.recordRefAt(row);
+    bool cancel = false;
+    ax::AfterHost answer = committed | editEvents_.BeforeEdit(row, col, cancel);
+    if (answer.gone() || cancel) return answer;
+
     QString text;
     for (const QChar ch : firstLine(dropped)) {
         int32_t key = ch.unicode();
-        if (const ax::AfterHost after = editor_.FilterKeyFor(col, key); !after.asItWas())
-            return after;
+        answer |= editor_.FilterKeyFor(col, key);
+        if (answer.gone()) return answer;
         // A character that typing would lose refuses the whole text.
-        if (key <= 0 || key > 0xFFFF) return {};
+        if (key <= 0 || key > 0xFFFF) return answer;
         text += QChar(char16_t(key));
     }
     if (forced == ForcedCase::Upper) text = text.toUpper();
     if (forced == ForcedCase::Lower) text = text.toLower();
     if (IsBlankText(text)) text.clear();
 
-    const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
+    row = model_.positionOf(target);
+    // The drop's record or column is gone: the text has nowhere to go.
+    if (row < 0 || col > model_.lastCol()) return answer;
     if (value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
         taken = true;
-        return {};
+        return answer;
     }
-    if (const ax::AfterHost after = editEvents_.AfterEdit(row, col, value, cancel);
-        !after.asItWas())
-        return after;
-    if (cancel) return {};
+    answer |= editEvents_.AfterEdit(row, col, value, cancel);
+    if (answer.gone() || cancel) return answer;
+    row = model_.positionOf(target);
+    // The same: AfterEdit's handlers removed the record or the column.
+    if (row < 0 || col > model_.lastCol()) return answer;
     taken = true;
-    return numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
-                                       : model_.LetCellText(row, col, value);
+    return answer | (numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
+                                                 : model_.LetCellText(row, col, value));
 }
 
 }  // namespace grid

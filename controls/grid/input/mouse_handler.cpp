@@ -61,12 +61,14 @@ ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y)
             if (r != -1 && !keepSelection) {
                 const int32_t col = indexAt(c);
                 const Commit commit = editor_.UpdateCell(false);
-                if (commit == Commit::Gone || commit == Commit::Ended) return afterCommit(commit);
-                // The commit's repaint may have loaded rows: the pressed row is found again.
-                if (commit == Commit::Stored && model_.pressedRow() != -1) {
+                if (commit == Commit::Gone) return afterCommit(commit);
+                answer = afterCommit(commit);
+                // The commit's handlers or repaint may have changed the rows: the pressed row is
+                // found again. A refused commit keeps the current cell.
+                if (commit != Commit::Refused && model_.pressedRow() != -1) {
                     bool moved = false;
                     const int32_t colPos = col < 0 ? c : model_.ColDisplayIndex(col);
-                    answer = model_.SetRowCol(model_.pressedRow(), colPos, false, true, &moved);
+                    answer |= model_.SetRowCol(model_.pressedRow(), colPos, false, true, &moved);
                     if (answer.gone()) return answer;
                     int32_t from = -1;
                     int32_t to = -1;
@@ -120,20 +122,23 @@ ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
                                      bool& selectionChanged, bool& repaint) {
     const int32_t col = indexAt(c);
     const Commit commit = editor_.UpdateCell(false);
-    if (commit != Commit::Stored) return afterCommit(commit);
+    // A refused commit keeps the current cell, as the documented behaviour says. One whose
+    // record AfterEdit's handlers removed ended the edit, and the press goes on.
+    if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+    const ax::AfterHost committed = afterCommit(commit);
     // The commit's handlers or repaint may have changed the rows: the pressed row is found
     // again, and the column by its index.
     int32_t r = model_.pressedRow();
-    if (r == -1) return {};
+    if (r == -1) return committed;
     if (col >= 0) c = model_.ColDisplayIndex(col);
     if (settings_.RowCheckBoxes && x <= geometry_.RowNumberWidth + 15) {
         DragSelecting = false;
         model_.setRowFlag(r, rowflag::Checked, !IsFlagSet(rowflag::Checked, model_.rowAt(r).Flags));
         repaint = true;
-        return events_.RowChecked(r);
+        return committed | events_.RowChecked(r);
     }
     bool toggled = false;
-    ax::AfterHost answer = toggleBooleanCell(r, c, x, y, toggled);
+    ax::AfterHost answer = committed | toggleBooleanCell(r, c, x, y, toggled);
     if (answer.gone()) return answer;
     r = model_.pressedRow();
     if (r == -1) return answer;

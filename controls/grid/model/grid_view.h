@@ -20,8 +20,8 @@ enum class [[nodiscard]] Commit{
     Stored,   // stored, or there was no edit; its handlers or its repaint may have changed the
               // rows, so the caller reads again what it goes on with
     Refused,  // the host cancelled AfterEdit: the edit stays open
-    Ended,    // AfterEdit's handlers changed the rows and cancelled it or removed its record:
-              // the edit ended with nothing stored, and the caller goes no further
+    Ended,    // AfterEdit's handlers removed the edit's record: the edit ended with nothing
+              // stored, and the caller goes no further with the positions it read before
     Gone,     // a handler destroyed the grid
 };
 

@@ -202,28 +202,23 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
 // selected. The edit goes on with its own record wherever that now stands, or ends when the
 // record is gone: what was typed goes into that record or nowhere, never into another,
 // however the user goes on. An AfterEdit handler that changes the rows and refuses the value
-// ends the edit with nothing stored: no later commit stores what it refused.
+// leaves the edit open on its record with what was typed, as a refusal does on its own.
 enum class HostChange {
     RemoveFirst,
     RemoveEdited,
     RemoveLast,
     AddFirst,
+    AddLast,
     SortReversed,
     DeleteSelected
 };
 
-struct MovedUnderEditCase {
-    const char* name;
-    bool typedEdit;  // the edit starts by typing (KeyPress), else by F2 and ends by Enter
-    HostChange change;
-    bool cancelled = false;  // AfterEdit's handler also refuses the value
-};
-
-struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
-                              testing::RunningGridHost {
+// Ten records "row 00".."row 09" (RowData 0 to 9) under Name and Amount, the fourth current and
+// the seventh selected too, in a grid the user may edit.
+struct TenRecords : testing::RunningGridHost {
     static constexpr int32_t kEdited = 3;  // the record "row 03", shown at position 3
 
-    RowsMovedUnderAnEdit() {
+    TenRecords() {
         load({{"Name", lgString, 120}, {"Amount", lgNumeric, 80}});
         for (int32_t r = 0; r < 10; ++r) {
             RowSpec row;
@@ -253,10 +248,11 @@ struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
             case HostChange::RemoveLast:
                 EXPECT_TRUE(m.RemoveRow(m.lastRow()).asItWas());
                 break;
-            case HostChange::AddFirst: {
+            case HostChange::AddFirst:
+            case HostChange::AddLast: {
                 RowSpec row;
                 row.Item = QStringLiteral("added\t99");
-                row.Row = 0;
+                row.Row = what == HostChange::AddFirst ? 0 : -1;
                 row.RowData = 99;
                 EXPECT_GE(m.AddRow(row), 0);
                 break;
@@ -269,7 +265,24 @@ struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>,
                 break;
         }
     }
+    // The position showing the record with this RowData; -1 for none.
+    int32_t positionOf(int32_t record) const {
+        const GridModel& m = grid->model();
+        for (int32_t p = 0; p <= m.lastRow(); ++p)
+            if (m.RowData(p) == record) return p;
+        return -1;
+    }
+    ax::TextBox& editor() { return grid->interaction().editor().txtEdit(); }
 };
+
+struct MovedUnderEditCase {
+    const char* name;
+    bool typedEdit;  // the edit starts by typing (KeyPress), else by F2 and ends by Enter
+    HostChange change;
+    bool cancelled = false;  // AfterEdit's handler also refuses the value
+};
+
+struct RowsMovedUnderAnEdit : ::testing::TestWithParam<MovedUnderEditCase>, TenRecords {};
 
 TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
     const MovedUnderEditCase& c = GetParam();
@@ -293,7 +306,17 @@ TEST_P(RowsMovedUnderAnEdit, TheTypedTextGoesIntoItsOwnRecordOrNowhere) {
         testsupport::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
         testsupport::typeText(focus(), QStringLiteral("7"));
         testsupport::keyClick(focus(), Qt::Key_Return);
-        // The edit ended with its value stored, or refused, and what was stored is shown at once.
+        if (c.cancelled) {
+            // Refused: the edit stays open on its record, with the editor and what was typed;
+            // the user gives it up.
+            EXPECT_TRUE(grid->EditPending());
+            EXPECT_EQ(grid->interaction().editor().EditRow(), positionOf(kEdited));
+            EXPECT_TRUE(editor().isVisible());
+            EXPECT_EQ(editor().Text(), QStringLiteral("7"));
+            testsupport::keyClick(focus(), Qt::Key_Escape);
+        }
+        // The edit ended with its value stored, or given up, and what was stored is shown at
+        // once.
         EXPECT_FALSE(grid->EditPending());
         EXPECT_FALSE(grid->model().repaintPending());
     }
@@ -326,6 +349,98 @@ std::string movedUnderEditName(const ::testing::TestParamInfo<MovedUnderEditCase
     return test.param.name;
 }
 
+// A host may change the rows in BeforeEdit (a data-entry list that keeps one empty row at its
+// end appends one): the edit opens all the same, on the record BeforeEdit named, wherever that
+// now stands, and what the user types goes into it. None opens when the host removed it.
+enum class EditOpener { TypedKey, F2, DoubleClick, Enter };
+
+struct ChangedInBeforeEditCase {
+    const char* name;
+    EditOpener opener;
+    HostChange change;
+};
+
+struct RowsChangedInBeforeEdit : ::testing::TestWithParam<ChangedInBeforeEditCase>, TenRecords {
+    QStringList keyPresses;
+};
+
+TEST_P(RowsChangedInBeforeEdit, TheEditOpensOnItsRecordAndTakesWhatIsTyped) {
+    const ChangedInBeforeEditCase& c = GetParam();
+    testsupport::ScriptedMessageBoxes boxes;
+    int raised = 0;
+    QObject::connect(grid, &LedgerGrid::BeforeEdit, grid, [&](int32_t row, int32_t, bool&) {
+        EXPECT_EQ(row, kEdited);
+        if (raised++ == 0) change(c.change);
+    });
+    QObject::connect(grid, &LedgerGrid::KeyPress, grid,
+                     [&](int& key) { keyPresses << QString::number(key); });
+    const bool removed = c.change == HostChange::RemoveEdited;
+    switch (c.opener) {
+        case EditOpener::TypedKey:
+            grid->setProperty(QStringLiteral("EditTrigger"), lgAnyKey);
+            testsupport::typeText(focus(), QStringLiteral("7"));
+            // The character opened the edit and is its text; the host heard it.
+            EXPECT_EQ(keyPresses, QStringList{QStringLiteral("55")});
+            break;
+        case EditOpener::F2:
+            testsupport::keyClick(focus(), Qt::Key_F2);
+            break;
+        case EditOpener::DoubleClick:
+            testsupport::mouseClick(grid, cellPoint(kEdited, 0));
+            testsupport::mouseDoubleClick(grid, cellPoint(kEdited, 0));
+            break;
+        case EditOpener::Enter:
+            grid->setProperty(QStringLiteral("EditTrigger"), lgF2Key);
+            testsupport::keyClick(focus(), Qt::Key_Return);
+            break;
+    }
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(grid->EditPending(), !removed);
+    if (removed) return;
+    EXPECT_EQ(grid->interaction().editor().EditRow(), positionOf(kEdited));
+    EXPECT_TRUE(editor().isVisible());
+    if (c.opener != EditOpener::TypedKey) {
+        EXPECT_EQ(editor().Text(), QStringLiteral("row 03"));
+        testsupport::keyClick(focus(), Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeText(focus(), QStringLiteral("7"));
+    }
+    EXPECT_EQ(editor().Text(), QStringLiteral("7"));
+    testsupport::keyClick(focus(), Qt::Key_Return);
+    EXPECT_FALSE(grid->EditPending());
+    const GridModel& m = grid->model();
+    for (int32_t p = 0; p <= m.lastRow(); ++p) {
+        const int32_t record = m.RowData(p);
+        const QString expected =
+            record == kEdited ? QStringLiteral("7")
+            : record == 99    ? QStringLiteral("added")
+                              : QStringLiteral("row %1").arg(record, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(m.CellText(p, 0), expected) << "position " << p;
+    }
+    for (const auto& box : boxes.shown())
+        ADD_FAILURE() << box.prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RowsChangedInBeforeEdit,
+    ::testing::Values(
+        ChangedInBeforeEditCase{"TypedKey_AddLast", EditOpener::TypedKey, HostChange::AddLast},
+        ChangedInBeforeEditCase{"TypedKey_AddFirst", EditOpener::TypedKey, HostChange::AddFirst},
+        ChangedInBeforeEditCase{"TypedKey_RemoveLast", EditOpener::TypedKey,
+                                HostChange::RemoveLast},
+        ChangedInBeforeEditCase{"TypedKey_SortReversed", EditOpener::TypedKey,
+                                HostChange::SortReversed},
+        ChangedInBeforeEditCase{"TypedKey_RemoveEdited", EditOpener::TypedKey,
+                                HostChange::RemoveEdited},
+        ChangedInBeforeEditCase{"F2_AddLast", EditOpener::F2, HostChange::AddLast},
+        ChangedInBeforeEditCase{"F2_RemoveFirst", EditOpener::F2, HostChange::RemoveFirst},
+        ChangedInBeforeEditCase{"F2_RemoveEdited", EditOpener::F2, HostChange::RemoveEdited},
+        ChangedInBeforeEditCase{"DoubleClick_AddLast", EditOpener::DoubleClick,
+                                HostChange::AddLast},
+        ChangedInBeforeEditCase{"DoubleClick_RemoveLast", EditOpener::DoubleClick,
+                                HostChange::RemoveLast},
+        ChangedInBeforeEditCase{"Enter_AddLast", EditOpener::Enter, HostChange::AddLast}),
+    [](const ::testing::TestParamInfo<ChangedInBeforeEditCase>& test) { return test.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, RowsMovedUnderAnEdit,
     ::testing::Values(
@@ -338,6 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
         MovedUnderEditCase{"AfterEditCancelled_AddFirst", false, HostChange::AddFirst, true},
         MovedUnderEditCase{"AfterEditCancelled_SortReversed", false, HostChange::SortReversed,
                            true},
+        MovedUnderEditCase{"AfterEditCancelled_AddLast", false, HostChange::AddLast, true},
         MovedUnderEditCase{"KeyPress_RemoveFirst", true, HostChange::RemoveFirst},
         MovedUnderEditCase{"KeyPress_RemoveEdited", true, HostChange::RemoveEdited},
         MovedUnderEditCase{"KeyPress_RemoveLast", true, HostChange::RemoveLast},

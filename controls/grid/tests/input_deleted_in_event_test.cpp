@@ -260,11 +260,15 @@ TEST_P(HostActsInEach, TheGridGoesOnOnlyWithWhatTheHostLeft) {
         if (c.hostsCellStays && action == HostAction::SetCol) {
             EXPECT_EQ(grid->col(), 1);
         }
+        // The host's rows, beside the blank one Insert goes on to add after a clear.
+        QStringList hostsRows = rowLooks(grid->model());
+        hostsRows.removeIf(
+            [](const QString& look) { return look.startsWith(QLatin1String("0|shown||")); });
         if (action == HostAction::Clear) {
-            EXPECT_EQ(grid->model().Rows(), 0);
+            EXPECT_EQ(hostsRows.size(), 0);
         } else if (action == HostAction::ClearAndRefill) {
-            EXPECT_EQ(grid->model().Rows(), kRefilledRows);
-            EXPECT_EQ(grid->model().CellText(0, 0), QStringLiteral("new 0"));
+            EXPECT_EQ(hostsRows.size(), kRefilledRows);
+            EXPECT_TRUE(hostsRows.value(0).startsWith(QLatin1String("0|shown|new 0|")));
         }
         expectRowsLeftByHost();
     }

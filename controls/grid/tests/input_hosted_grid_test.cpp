@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "hook_running_grid.h"
 #include "testsupport/events.h"
@@ -116,6 +117,83 @@ TEST_F(HostedGrid, TypedCharactersReachTheGridAndItsTypeAhead) {
     testsupport::processPending();
     EXPECT_EQ(grid->Row(), 12);
     EXPECT_TRUE(raised.contains(QStringLiteral("KeyPress 122")));
+}
+
+// A host may change the rows in RowColChanged of the type-ahead's move: the character is still
+// reported, as with a handler that does nothing, and the move stays on the record it found.
+TEST_F(HostedGrid, TypeAheadGoesOnWhereRowColChangedChangedTheRows) {
+    struct Case {
+        const char* name;
+        std::function<void(GridModel&)> change;
+    };
+    const Case cases[] = {
+        {"a row added last", [](GridModel& m) { m.AddRow(RowSpec{QStringLiteral("added\t0")}); }},
+        {"a later row removed", [](GridModel& m) { nothingFollows(m.RemoveRow(20)); }},
+    };
+    testsupport::SteppedClock clock;
+    grid->setProperty("EditTrigger", lgF2Key);
+    EXPECT_TRUE(grid->model().LetCellText(12, 0, QStringLiteral("romeo")).asItWas());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.advance(2000);  // a new search
+        EXPECT_TRUE(grid->model().RowColSet(0, 0).asItWas());
+        int moves = 0;
+        const QMetaObject::Connection handler =
+            QObject::connect(grid, &LedgerGrid::RowColChanged, grid, [&] {
+                if (moves++ == 0) c.change(grid->model());
+            });
+        raised.clear();
+        QTest::keyClick(host.widget()->windowHandle(), Qt::Key_R);
+        testsupport::processPending();
+        QObject::disconnect(handler);
+        EXPECT_EQ(moves, 1);
+        EXPECT_EQ(grid->Text(), QStringLiteral("romeo"));
+        EXPECT_EQ(raised.filter(QStringLiteral("Key")),
+                  (QStringList{QStringLiteral("KeyDown 82"), QStringLiteral("KeyPress 114"),
+                               QStringLiteral("KeyUp 82")}));
+    }
+}
+
+// Insert after a BeforeInsert whose handler removed the current row (the row that took its
+// place is current at its position) or cleared the rows (none is current): a blank row goes in
+// at the current position, or at the top, becomes current and AfterInsert reports it.
+TEST(HostedGridInsert, InsertGoesOnWhereBeforeInsertRemovedTheCurrentRowOrClearedTheRows) {
+    struct Case {
+        const char* name;
+        bool clear;  // else the current row is removed
+        int32_t rows, inserted;
+        const char* below;  // the text of the row under the inserted one
+    };
+    const Case cases[] = {
+        {"current row removed", false, 30, 3, "item 4"},
+        {"rows cleared", true, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RunningGridHost t;
+        t.showThirtyItems();
+        QStringList raised;
+        t.grid->setProperty("AllowInsert", true);
+        t.grid->setRow(3);
+        QObject::connect(t.grid, &LedgerGrid::BeforeInsert, t.grid, [&](int32_t row, bool&) {
+            raised << QStringLiteral("BeforeInsert %1").arg(row);
+            GridModel& m = t.grid->model();
+            nothingFollows(c.clear ? m.Clear() : m.RemoveRow(3));
+        });
+        QObject::connect(t.grid, &LedgerGrid::AfterInsert, t.grid,
+                         [&](int32_t row) { raised << QStringLiteral("AfterInsert %1").arg(row); });
+        raised.clear();
+        testsupport::keyClick(t.grid, Qt::Key_Insert);
+        EXPECT_EQ(t.grid->Rows(), c.rows);
+        EXPECT_EQ(t.grid->Row(), c.inserted);
+        EXPECT_EQ(t.grid->model().CellText(c.inserted, 0), QString());
+        if (c.inserted + 1 < c.rows) {
+            EXPECT_EQ(t.grid->model().CellText(c.inserted + 1, 0), QString::fromLatin1(c.below));
+        }
+        const QStringList inserts = raised.filter(QStringLiteral("Insert"));
+        EXPECT_EQ(inserts, (QStringList{QStringLiteral("BeforeInsert 3"),
+                                        QStringLiteral("AfterInsert %1").arg(c.inserted)}));
+    }
 }
 
 TEST_F(HostedGrid, OneClickAndOneDoubleClickRaiseTheirEventsInOrder) {
