@@ -2,8 +2,9 @@
 // The fixture of a group of cases: one program start shared by the group's cases (also across
 // test suites of the same group), started again only after a case failed or ended the
 // program, so one fault does not spoil the rest. `Group` gives `static void
-// seed(TestDatabase&)` (the rows the cases need) and `static void prepare(Session&)` (from the
-// log-in window to where each case starts).
+// seed(TestDatabase&)` (the rows the cases need), or `static QString hostProgram()` (a
+// test-only host program run instead of the program), and `static void prepare(Session&)`
+// (from the log-in window, or the host's, to where each case starts).
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,10 @@ struct GroupSession {
         (void)registered;
         session.reset();
         spent = false;
-        session = std::make_unique<Session>(&Group::seed);
+        if constexpr (requires { Group::hostProgram(); })
+            session = std::make_unique<Session>(HostProgram{Group::hostProgram()});
+        else
+            session = std::make_unique<Session>(&Group::seed);
         Group::prepare(*session);
     }
 };

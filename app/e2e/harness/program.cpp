@@ -21,10 +21,7 @@ QString Program::rootPassword() {
 Program::Program(const QString& display, const std::function<void(TestDatabase&)>& seed) {
     if (!folder_.isValid()) throw std::runtime_error("no temporary folder");
     const QDir dir(folder_.path());
-    for (const char* sub : {"database", "home", "runtime"})
-        dir.mkpath(QLatin1String(sub));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    dir.mkpath(QStringLiteral("database"));
     const QString executable = dir.filePath(QStringLiteral("brantisol"));
     if (!QFile::copy(QStringLiteral(BRANTISOL_E2E_PROGRAM), executable))
         throw std::runtime_error("cannot copy the program");
@@ -41,7 +38,20 @@ Program::Program(const QString& display, const std::function<void(TestDatabase&)
         TestDatabase database(databasePath());
         if (seed) seed(database);
     }
+    start(display, executable);
+}
 
+Program::Program(const QString& display, const QString& hostProgram) {
+    if (!folder_.isValid()) throw std::runtime_error("no temporary folder");
+    start(display, hostProgram);
+}
+
+void Program::start(const QString& display, const QString& executable) {
+    const QDir dir(folder_.path());
+    for (const char* sub : {"home", "runtime"})
+        dir.mkpath(QLatin1String(sub));
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString home = dir.filePath(QStringLiteral("home"));
     pid_ = startProcess(
         executable, {},

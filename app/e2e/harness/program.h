@@ -17,6 +17,8 @@ class Program {
   public:
     // `seed` fills the fresh database before the program starts.
     Program(const QString& display, const std::function<void(TestDatabase&)>& seed);
+    // A test-only host program of the controls instead, with no database.
+    Program(const QString& display, const QString& hostProgram);
     // Stops the program; a sanitizer's report in its log fails the running case (or the run),
     // whatever the program's status told the case.
     ~Program();
@@ -34,6 +36,9 @@ class Program {
     std::optional<int> waitForExit(int ms) const;
 
   private:
+    // Makes the program's folder and starts `executable` in it with the probe.
+    void start(const QString& display, const QString& executable);
+
     QTemporaryDir folder_;
     pid_t pid_ = -1;
 };

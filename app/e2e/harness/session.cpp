@@ -62,11 +62,25 @@ QPoint centreOf(const QJsonObject& d) {
 }
 
 Session::Session(const Seed& seed) {
+    startDisplay();
+    program_ = std::make_unique<Program>(display_->name(), seed);
+    connectToProgram();
+}
+
+Session::Session(const HostProgram& host) {
+    startDisplay();
+    program_ = std::make_unique<Program>(display_->name(), host.path);
+    connectToProgram();
+}
+
+void Session::startDisplay() {
     display_ = std::make_unique<XDisplay>(kScreenWidth, kScreenHeight);
     inputDevice_ = std::make_unique<XInput>(display_->connection());
     // The pointer starts in a corner, away from every window.
     inputDevice_->move({kScreenWidth - 2, kScreenHeight - 2});
-    program_ = std::make_unique<Program>(display_->name(), seed);
+}
+
+void Session::connectToProgram() {
     probe_ = std::make_unique<ProbeClient>(program_->probeSocket());
     const LoadClock limit(30000);
     while (!probe_->connect(500)) {

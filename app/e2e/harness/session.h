@@ -37,12 +37,18 @@ struct StepFailure : std::runtime_error {
 
 using Seed = std::function<void(TestDatabase&)>;
 
+// A test-only host program of the controls, run instead of the program.
+struct HostProgram {
+    QString path;
+};
+
 QRect rectOf(const QJsonObject& described);
 QPoint centreOf(const QJsonObject& described);
 
 class Session : private InputWitness {
   public:
     explicit Session(const Seed& seed = {});
+    explicit Session(const HostProgram& host);
     ~Session();
 
     XInput& input() { return *inputDevice_; }
@@ -143,6 +149,9 @@ class Session : private InputWitness {
     QImage screen(QRect area = {});
 
   private:
+    void startDisplay();
+    // Waits until the program's probe answers.
+    void connectToProgram();
     QRect screenRect() const;
     Reading reading(QPoint pointer) override;
     void waitUntilRead(qint64 count) override;
