@@ -291,6 +291,7 @@ Commit CellEditor::UpdateCell(bool allowMove) {
         if (after.changed()) {
             row = EditRow();
             if (row < 0) {
+                // The edit's record is gone: its value has nowhere to go.
                 DropEdit();
                 return Commit::Ended;
             }
