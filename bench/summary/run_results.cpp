@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace benchsummary {
 namespace {
@@ -49,6 +51,42 @@ QString loadOf(const QJsonObject& context) {
     for (const QJsonValue& average : context[QLatin1String("load_avg")].toArray())
         averages << QString::number(average.toDouble(), 'f', 2);
     return averages.join(QLatin1Char(' '));
+}
+
+// Google Benchmark writes a value that is no number as a bare NaN or Infinity (a counter that
+// is 0 in every repetition has NaN as its coefficient of variation); JSON has no such token, and
+// a document holding one would be refused whole. Each is made null: no value, where it stands.
+QByteArray withNonNumbersAsNull(const QByteArray& json) {
+    static const char* const nonNumbers[] = {"NaN", "-NaN", "Infinity", "-Infinity"};
+    QByteArray read;
+    read.reserve(json.size());
+    bool inText = false;
+    bool escaped = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else {
+            const QByteArrayView rest = QByteArrayView(json).sliced(i);
+            const auto nonNumber =
+                std::find_if(std::begin(nonNumbers), std::end(nonNumbers),
+                             [&](const char* token) { return rest.startsWith(token); });
+            if (nonNumber != std::end(nonNumbers)) {
+                read += "null";
+                i += qsizetype(std::strlen(*nonNumber)) - 1;
+                continue;
+            }
+        }
+        read += c;
+    }
+    return read;
 }
 
 // The document up to the end of the last run it holds whole, closed; empty when its list of
@@ -110,10 +148,11 @@ void readRun(const QJsonObject& run, Results& results) {
 Read readResults(const QString& program, const QByteArray& json, Results& results) {
     Read read = Read::Whole;
     QJsonParseError error{};
-    QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QByteArray numbers = withNonNumbersAsNull(json);
+    QJsonDocument document = QJsonDocument::fromJson(numbers, &error);
     if (error.error != QJsonParseError::NoError) {
         read = Read::CutOff;
-        document = QJsonDocument::fromJson(closedAfterLastWholeRun(json));
+        document = QJsonDocument::fromJson(closedAfterLastWholeRun(numbers));
     }
     const QJsonArray runs = document[QLatin1String("benchmarks")].toArray();
     if (runs.isEmpty()) return Read::Nothing;

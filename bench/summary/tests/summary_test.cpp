@@ -161,6 +161,50 @@ TEST(SummaryVerdicts, MarksEachGoalMetOrMissed) {
     }
 }
 
+// A counter that is 0 in every repetition has no coefficient of variation: Google Benchmark
+// writes NaN in its "_cv" aggregate (and Infinity where it divides by 0), which JSON has no
+// token for. The file is read whole all the same, each such value as none, and every goal of
+// the program judged.
+TEST(SummaryResults, ReadsAFileWhoseAggregatesHoldNoNumber) {
+    QByteArray json = R"({
+  "context": {"load_avg": [0.5, 0.5, 0.5]},
+  "benchmarks": [
+    {"name": "B", "run_name": "B", "run_type": "iteration", "repetitions": 1,
+     "repetition_index": 0, "real_time": 1.0, "time_unit": "ms", "label": "NaN in a text"},
+)";
+    for (int i = 0; i < 2; ++i)
+        json += QByteArrayLiteral(R"(    {"name": "R", "run_name": "R", "run_type": "iteration",
+     "repetitions": 2, "repetition_index": )") +
+                QByteArray::number(i) +
+                R"(, "real_time": 3.0, "time_unit": "ms", "left_mb": 0, "total_ms": 30.0},
+)";
+    for (const char* aggregate : {"mean", "median", "stddev"})
+        json += QByteArrayLiteral(R"(    {"name": "R_", "run_name": "R", "run_type": "aggregate",
+     "aggregate_name": ")") +
+                aggregate + R"(", "repetitions": 2, "real_time": 3.0, "time_unit": "ms",
+     "left_mb": 0, "total_ms": 30.0},
+)";
+    json +=
+        R"(    {"name": "R_cv", "run_name": "R", "run_type": "aggregate", "aggregate_name": "cv",
+     "aggregate_unit": "percentage", "repetitions": 2, "real_time": 0, "time_unit": "ms",
+     "left_mb": NaN, "total_ms": -NaN, "rows": Infinity, "cols": -Infinity}
+  ]})";
+    Results results;
+    ASSERT_EQ(readResults(QStringLiteral("bench_sample"), json, results), Read::Whole);
+    const Table table = parseTable(QStringLiteral(R"(Time [4 ms]; R
+Counter [50 ms]; R:total_ms
+Ratio [2.5]; R; B
+)"));
+    ASSERT_TRUE(table.errors.isEmpty());
+    const char* const shown[] = {"3.00 ms  (3.00 ms-3.00 ms)  met",
+                                 "30.0 ms  (30.0 ms-30.0 ms)  met",
+                                 "3.00  (single; 3.00 ms / 1.00 ms)  MISSED"};
+    for (size_t i = 0; i < table.lines.size(); ++i)
+        EXPECT_EQ(judge(table.lines[i], results).shown, QString::fromUtf8(shown[i]));
+    EXPECT_EQ(results.byName.value(QStringLiteral("R:left_mb")).figure, 0.0);
+    EXPECT_FALSE(results.byName.contains(QStringLiteral("R:rows")));
+}
+
 // A program that ends while writing its results (an abort, a crash) leaves the file cut at any
 // byte: inside a run, inside a text (one holding brackets and quotes, too), between runs or in
 // the closing brackets. Every run written whole before the cut is read, and no other.
