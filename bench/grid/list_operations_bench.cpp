@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "grid/ledger_grid.h"
 
@@ -56,22 +57,27 @@ struct ShownGrid {
     }
 };
 
-// Grids are kept for the run (filling the large one takes seconds) and go before the
-// application does: widgets must not outlive it.
-std::map<int, std::unique_ptr<ShownGrid>>& grids() {
-    static std::map<int, std::unique_ptr<ShownGrid>> made;
+// The benchmarks whose grids are kept apart: their repetitions take turns, and one that
+// deletes rows must not leave another fewer rows, or others, than it names.
+enum class Operation { FilterOff, DeleteOneRowIn100, DeleteEveryOtherRow };
+
+// Grids are kept for the run (filling the large one takes seconds), one for each operation and
+// size, and go before the application does: widgets must not outlive it.
+std::map<std::pair<Operation, int>, std::unique_ptr<ShownGrid>>& grids() {
+    static std::map<std::pair<Operation, int>, std::unique_ptr<ShownGrid>> made;
     return made;
 }
 
-ShownGrid& shownGrid(int rows) {
+ShownGrid& shownGrid(Operation operation, int rows) {
     if (grids().empty()) qAddPostRoutine([] { grids().clear(); });
-    auto& g = grids()[rows];
+    auto& g = grids()[{operation, rows}];
     if (!g) g = std::make_unique<ShownGrid>(rows);
     return *g;
 }
 
+// FilterOff gives back the rows the filter hid: its grid keeps the rows it was made with.
 void BM_FilterOff_AfterTheTopRowsKept(benchmark::State& state) {
-    grid::GridModel& m = shownGrid(int(state.range(0))).grid.model();
+    grid::GridModel& m = shownGrid(Operation::FilterOff, int(state.range(0))).grid.model();
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         static_cast<void>(m.FilterOn(QStringLiteral("A"), 0, grid::lgSMBeginsWith));
@@ -87,10 +93,11 @@ BENCHMARK(BM_FilterOff_AfterTheTopRowsKept)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
-// Selects one row in `every` and deletes them, a host reading Rows in each RowCountChanged.
-void deleteSelected(benchmark::State& state, int every) {
+// Selects one row in `every` and deletes them, a host reading Rows in each RowCountChanged; the
+// rows deleted are added again before the next iteration.
+void deleteSelected(benchmark::State& state, Operation operation, int every) {
     const int rows = int(state.range(0));
-    ShownGrid& g = shownGrid(rows);
+    ShownGrid& g = shownGrid(operation, rows);
     grid::GridModel& m = g.grid.model();
     int64_t counted = 0;
     const QMetaObject::Connection host = QObject::connect(
@@ -108,7 +115,7 @@ void deleteSelected(benchmark::State& state, int every) {
 }
 
 void BM_DeleteSelected_OneRowIn100(benchmark::State& state) {
-    deleteSelected(state, 100);
+    deleteSelected(state, Operation::DeleteOneRowIn100, 100);
 }
 BENCHMARK(BM_DeleteSelected_OneRowIn100)
     ->ArgName("rows")
@@ -119,7 +126,7 @@ BENCHMARK(BM_DeleteSelected_OneRowIn100)
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeleteSelected_EveryOtherRow(benchmark::State& state) {
-    deleteSelected(state, 2);
+    deleteSelected(state, Operation::DeleteEveryOtherRow, 2);
 }
 BENCHMARK(BM_DeleteSelected_EveryOtherRow)
     ->ArgName("rows")
