@@ -138,7 +138,7 @@ void readRun(const QJsonObject& run, Results& results) {
     for (auto it = run.constBegin(); it != run.constEnd(); ++it) {
         if (!isCounter(it.key(), it.value())) continue;
         Times& counter = results.byName[name + QLatin1Char(':') + it.key()];
-        counter.counter = true;
+        counter.counter = !it.key().endsWith(QLatin1String("_ms"));
         record(counter, run, it.value().toDouble());
     }
 }

@@ -16,8 +16,8 @@ namespace benchsummary {
 struct Times {
     std::optional<double> figure;
     QMap<int, double> repetitions;
-    int repeated = 1;  // the repetitions the benchmark ran
-    bool counter = false;
+    int repeated = 1;      // the repetitions the benchmark ran
+    bool counter = false;  // a counter's values in no time unit (one in ms is named "..._ms")
 };
 
 // The first repetition of a benchmark that failed, and its message.
