@@ -2,10 +2,11 @@
 // 10 000 facilities, 30 000 activities, 2 000 frequency types, 100 000 log rows). The real
 // program runs on an X server of its own and is worked through XTest; each action is timed
 // from its input to the last paint of the window it changes (a report: to its preview's first
-// paint, which shows the first page while the others are composed). Beside each, in the same
-// run, the least a window can do for the same rows: their raw SQLite rows in a QTableView (the
-// report: on a page's view) in a window of the same size, shown by this process on an X server
-// of its own, timed from its start to the same paint the same way.
+// paint, which shows the first page while the others are composed). Beside each, taking turns
+// with it in the same benchmark, the least a window can do for the same rows: their raw SQLite
+// rows in a QTableView (the report: on a page's view) in a window of the same size, shown by
+// this process on an X server of its own, timed from its start to the same paint the same way
+// (the counter minimal_ms).
 //
 // Log-in is timed from Return in the password box to the due list's last paint; the manual
 // time reported is the work beyond the main window's one-second timer and the password check
@@ -67,23 +68,53 @@ void repeated(benchmark::internal::Benchmark* b, int iterations, int repetitions
 void fifteenOpenings(benchmark::internal::Benchmark* b) {
     repeated(b, 1, 15);
 }
-void threeLogIns(benchmark::internal::Benchmark* b) {
-    repeated(b, 3, 3);
+void nineLogIns(benchmark::internal::Benchmark* b) {
+    repeated(b, 1, 9);
 }
 // One opening a repetition, each of a new program: the median of five first openings.
 void fiveFirstOpenings(benchmark::internal::Benchmark* b) {
     repeated(b, 1, 5);
 }
 
-// Whether the benchmark running is in its first repetition: what a side prepares for its
-// openings (the site as they need it) is prepared once for all of them.
-bool& firstRepetition() {
-    static bool first = true;
-    return first;
+// The repetition of the benchmark running, from 0: what a side prepares for its openings (the
+// site as they need it) is prepared in the first, once for all of them.
+int& repetition() {
+    static int index = 0;
+    return index;
+}
+bool firstRepetition() {
+    return repetition() == 0;
 }
 
 double seconds(qint64 ns) {
     return double(ns) / 1e9;
+}
+
+// One measurement of a side of a pair, in nanoseconds; it sets its own counters (the minimal
+// side's named "minimal_...").
+using Side = std::function<qint64()>;
+
+// The two sides of a pair take turns, one measurement of each a repetition, the side going
+// first alternating from one repetition to the next: the machine's speed changes in the course
+// of a run (a shared machine's load comes and goes), and a pair measured one side after the
+// other had that change decide its ratio (the program's fifteen openings of Facilities read
+// 37-42 ms six times, then 48-106 ms). The benchmark's time is the program's; the minimal
+// window's is its counter minimal_ms. The program goes first in the first repetition: the
+// minimal window takes the size the program's window had.
+void takeTurns(benchmark::State& state, const Side& program, const Side& minimal) {
+    for ([[maybe_unused]] auto _ : state) {
+        qint64 programNs = 0;
+        qint64 minimalNs = 0;
+        if (repetition() % 2 == 0) {
+            programNs = program();
+            minimalNs = minimal();
+        } else {
+            minimalNs = minimal();
+            programNs = program();
+        }
+        state.SetIterationTime(seconds(programNs));
+        state.counters["minimal_ms"] = double(minimalNs) / 1e6;
+    }
 }
 
 // The size each program window had, for its minimal counterpart.
@@ -120,7 +151,7 @@ qint64 timeMinimal(const std::function<std::unique_ptr<QWidget>()>& show,
 
 // What a minimal table shows, beside what the program's window shows.
 void countRows(benchmark::State& state, const QWidget& table) {
-    state.counters["rows"] = static_cast<const QTableView&>(table).model()->rowCount();
+    state.counters["minimal_rows"] = static_cast<const QTableView&>(table).model()->rowCount();
 }
 
 // ---- Log-in to the due list
@@ -141,11 +172,14 @@ qint64 timePasswordCheck() {
     return took;
 }
 
-void reportLogIn(benchmark::State& state, qint64 total, qint64 password) {
-    state.SetIterationTime(seconds(total - kDueTimerNs - password));
-    state.counters["total_ms"] = double(total) / 1e6;
-    state.counters["password_ms"] = double(password) / 1e6;
+// The work beyond the timer and the password check; the whole and the check as counters, with
+// the side's prefix.
+qint64 reportLogIn(benchmark::State& state, const std::string& side, qint64 total,
+                   qint64 password) {
+    state.counters[side + "total_ms"] = double(total) / 1e6;
+    state.counters[side + "password_ms"] = double(password) / 1e6;
     state.counters["timer_ms"] = double(kDueTimerNs) / 1e6;
+    return total - kDueTimerNs - password;
 }
 
 // The program's own check, from Return to its log-in window hidden: the key's way in, the
@@ -158,17 +192,15 @@ qint64 programsCheck(e2e::Session& s, qint64 returnPressed) {
     return hidden - returnPressed;
 }
 
-void BM_Screen_LogIn(benchmark::State& state) {
+qint64 programLogIn(benchmark::State& state) {
     const QString due = QStringLiteral("frmMaintainanceDue");
-    for ([[maybe_unused]] auto _ : state) {
-        std::unique_ptr<e2e::Session> s = screen::startOnSite();
-        screen::typeLogIn(*s);
-        const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
-        const qint64 total = lastPaintOf(*s, due, start) - start;
-        sizes()[due] = screen::clientSize(*s, due);
-        state.counters["rows"] = s->grid(due)["rows"].toInt();
-        reportLogIn(state, total, programsCheck(*s, start));
-    }
+    std::unique_ptr<e2e::Session> s = screen::startOnSite();
+    screen::typeLogIn(*s);
+    const qint64 start = screen::keyTimed(*s, QStringLiteral("Return"));
+    const qint64 total = lastPaintOf(*s, due, start) - start;
+    sizes()[due] = screen::clientSize(*s, due);
+    state.counters["rows"] = s->grid(due)["rows"].toInt();
+    return reportLogIn(state, "", total, programsCheck(*s, start));
 }
 
 void execute(sqlite3* db, const char* sql) {
@@ -212,25 +244,28 @@ void waitForTheTimer() {
 
 // The same steps with nothing around them: the staff row, the password check, the timer, the
 // roll, whether rows are due, the due list's rows in a table.
-void BM_Minimal_LogIn(benchmark::State& state) {
+qint64 minimalLogIn(benchmark::State& state) {
     SiteDatabase& site = screen::site();
-    for ([[maybe_unused]] auto _ : state) {
-        site.restore();
-        qint64 password = 0;
-        const qint64 total = timeMinimal([&] {
-            password = timePasswordCheck();
-            waitForTheTimer();
-            const QDateTime now = QDateTime::currentDateTime();
-            rollOverdueRules(site.raw(), now);
-            const QString dueList = due::dueListSql(now, now.addDays(7));
-            site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
-            std::unique_ptr<QWidget> table = screen::showTable(
-                site.raw(), dueList, sizeOf(QStringLiteral("frmMaintainanceDue")));
-            countRows(state, *table);
-            return table;
-        });
-        reportLogIn(state, total, password);
-    }
+    site.restore();
+    qint64 password = 0;
+    const qint64 total = timeMinimal([&] {
+        password = timePasswordCheck();
+        waitForTheTimer();
+        const QDateTime now = QDateTime::currentDateTime();
+        rollOverdueRules(site.raw(), now);
+        const QString dueList = due::dueListSql(now, now.addDays(7));
+        site.rawRead(QStringLiteral("select exists (") + dueList + QLatin1Char(')'));
+        std::unique_ptr<QWidget> table =
+            screen::showTable(site.raw(), dueList, sizeOf(QStringLiteral("frmMaintainanceDue")));
+        countRows(state, *table);
+        return table;
+    });
+    return reportLogIn(state, "minimal_", total, password);
+}
+
+void BM_Screen_LogIn(benchmark::State& state) {
+    takeTurns(
+        state, [&] { return programLogIn(state); }, [&] { return minimalLogIn(state); });
 }
 
 // ---- Windows opened from the explorer bar
@@ -245,22 +280,23 @@ const Opening kFacilitiesOpening{"Facilities / Equipments", "frmEquipment"};
 const Opening kFrequencyTypeOpening{"Frequency Type", "frmFrequencyType"};
 const Opening kLifeSpanOpening{"Facility Life Span", "frmLifeSpan"};
 
-// Opens the window by its item in the logged-in program and times it to its last paint.
-e2e::Session& timeOneOpening(benchmark::State& state, const Opening& o) {
+// Opens the window by its item in the logged-in program: its time to its last paint.
+qint64 timeOneOpening(benchmark::State& state, const Opening& o) {
     const QString window = QLatin1String(o.window);
     e2e::Session& s = screen::loggedInProgram();
     const QPoint item = e2e::centreOf(s.explorerItem(QLatin1String(o.caption)));
     const qint64 start = screen::releaseAt(s, item);
-    state.SetIterationTime(seconds(lastPaintOf(s, window, start) - start));
+    const qint64 took = lastPaintOf(s, window, start) - start;
     sizes()[window] = screen::clientSize(s, window);
     state.counters["rows"] = s.grid(window)["rows"].toInt();
-    return s;
+    return took;
 }
 
 // Opens the window by its item, times it to its last paint, closes it.
-void timeOpening(benchmark::State& state, const Opening& o) {
-    for ([[maybe_unused]] auto _ : state)
-        screen::closeWindow(timeOneOpening(state, o), QLatin1String(o.window));
+qint64 timeOpening(benchmark::State& state, const Opening& o) {
+    const qint64 took = timeOneOpening(state, o);
+    screen::closeWindow(screen::loggedInProgram(), QLatin1String(o.window));
+    return took;
 }
 
 // The due lists open after log-in, whose roll has moved every overdue rule to its next date:
@@ -269,13 +305,13 @@ void timeOpening(benchmark::State& state, const Opening& o) {
 enum class SiteState { AsGenerated, RolledAtLogIn };
 
 // The minimal's table of the query, shown once in the window's size: its time to the last paint.
-void timeMinimalTableShown(benchmark::State& state, SiteDatabase& site, const QString& window,
-                           const QString& sql) {
-    state.SetIterationTime(seconds(timeMinimal([&] {
+qint64 timeMinimalTableShown(benchmark::State& state, SiteDatabase& site, const QString& window,
+                             const QString& sql) {
+    return timeMinimal([&] {
         std::unique_ptr<QWidget> table = screen::showTable(site.raw(), sql, sizeOf(window));
         countRows(state, *table);
         return table;
-    })));
+    });
 }
 
 // The table a minimal window shows in place of each of the program's windows.
@@ -303,105 +339,84 @@ MinimalTable lifeSpanTable() {
     return {QStringLiteral("frmLifeSpan"), due::lifeSpanSql()};
 }
 
-void timeMinimalTable(benchmark::State& state, const MinimalTable& table) {
+// The site as the table needs it is made in the benchmark's first repetition.
+qint64 timeMinimalTable(benchmark::State& state, const MinimalTable& table) {
     SiteDatabase& site = screen::site();
     if (firstRepetition()) {
         site.restore();
         if (table.siteState == SiteState::RolledAtLogIn)
             rollOverdueRules(site.raw(), QDateTime::currentDateTime());
     }
-    for ([[maybe_unused]] auto _ : state)
-        timeMinimalTableShown(state, site, table.window, table.sql);
+    return timeMinimalTableShown(state, site, table.window, table.sql);
+}
+
+// The program's opening and the minimal table take turns.
+void timeOpeningPair(benchmark::State& state, const Opening& o, const MinimalTable& table) {
+    takeTurns(
+        state, [&] { return timeOpening(state, o); },
+        [&] { return timeMinimalTable(state, table); });
 }
 
 void BM_Screen_DueListWeek(benchmark::State& state) {
-    timeOpening(state, kDueListOpening);
-}
-
-void BM_Minimal_DueListWeek(benchmark::State& state) {
-    timeMinimalTable(state, dueListWeekTable());
+    timeOpeningPair(state, kDueListOpening, dueListWeekTable());
 }
 
 void BM_Screen_Facilities(benchmark::State& state) {
-    timeOpening(state, kFacilitiesOpening);
-}
-
-void BM_Minimal_Facilities(benchmark::State& state) {
-    timeMinimalTable(state, facilitiesTable());
+    timeOpeningPair(state, kFacilitiesOpening, facilitiesTable());
 }
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
-    timeOpening(state, kFrequencyTypeOpening);
-}
-
-void BM_Minimal_FrequencyType(benchmark::State& state) {
-    timeMinimalTable(state, frequencyTypeTable());
+    timeOpeningPair(state, kFrequencyTypeOpening, frequencyTypeTable());
 }
 
 void BM_Screen_LifeSpan(benchmark::State& state) {
-    timeOpening(state, kLifeSpanOpening);
-}
-
-void BM_Minimal_LifeSpan(benchmark::State& state) {
-    timeMinimalTable(state, lifeSpanTable());
+    timeOpeningPair(state, kLifeSpanOpening, lifeSpanTable());
 }
 
 // ---- First openings
 
-// A window's first opening after log-in, the one a user meets: each iteration a new program
-// logged in (the windows of its due check closed), the window opened once to its last paint.
-void timeFirstOpening(benchmark::State& state, const Opening& o) {
-    for ([[maybe_unused]] auto _ : state) {
-        screen::endProgram();
-        timeOneOpening(state, o);
-    }
-    screen::endProgram();  // the warm openings start on a program of their own
+// A window's first opening after log-in, the one a user meets: a new program logged in (the
+// windows of its due check closed), the window opened once to its last paint. The program is
+// ended after it: the next benchmark starts one of its own.
+qint64 timeFirstOpening(benchmark::State& state, const Opening& o) {
+    screen::endProgram();
+    const qint64 took = timeOneOpening(state, o);
+    screen::endProgram();
+    return took;
 }
 
 // The minimal's first opening: a new connection to the site, whose page cache is as empty as
 // a new program's, and the table shown once.
-void timeMinimalFirstTable(benchmark::State& state, const MinimalTable& table) {
+qint64 timeMinimalFirstTable(benchmark::State& state, const MinimalTable& table) {
     SiteDatabase& site = screen::site();
-    for ([[maybe_unused]] auto _ : state) {
-        site.restore();
-        if (table.siteState == SiteState::RolledAtLogIn) {
-            rollOverdueRules(site.raw(), QDateTime::currentDateTime());
-            site.reopen();
-        }
-        timeMinimalTableShown(state, site, table.window, table.sql);
+    site.restore();
+    if (table.siteState == SiteState::RolledAtLogIn) {
+        rollOverdueRules(site.raw(), QDateTime::currentDateTime());
+        site.reopen();
     }
+    return timeMinimalTableShown(state, site, table.window, table.sql);
+}
+
+void timeFirstOpeningPair(benchmark::State& state, const Opening& o, const MinimalTable& table) {
+    takeTurns(
+        state, [&] { return timeFirstOpening(state, o); },
+        [&] { return timeMinimalFirstTable(state, table); });
 }
 
 void BM_Screen_FirstDueListWeek(benchmark::State& state) {
-    timeFirstOpening(state, kDueListOpening);
-}
-
-void BM_Minimal_FirstDueListWeek(benchmark::State& state) {
-    timeMinimalFirstTable(state, dueListWeekTable());
+    timeFirstOpeningPair(state, kDueListOpening, dueListWeekTable());
 }
 
 void BM_Screen_FirstFacilities(benchmark::State& state) {
-    timeFirstOpening(state, kFacilitiesOpening);
-}
-
-void BM_Minimal_FirstFacilities(benchmark::State& state) {
-    timeMinimalFirstTable(state, facilitiesTable());
+    timeFirstOpeningPair(state, kFacilitiesOpening, facilitiesTable());
 }
 
 void BM_Screen_FirstFrequencyType(benchmark::State& state) {
-    timeFirstOpening(state, kFrequencyTypeOpening);
-}
-
-void BM_Minimal_FirstFrequencyType(benchmark::State& state) {
-    timeMinimalFirstTable(state, frequencyTypeTable());
+    timeFirstOpeningPair(state, kFrequencyTypeOpening, frequencyTypeTable());
 }
 
 void BM_Screen_FirstLifeSpan(benchmark::State& state) {
-    timeFirstOpening(state, kLifeSpanOpening);
-}
-
-void BM_Minimal_FirstLifeSpan(benchmark::State& state) {
-    timeMinimalFirstTable(state, lifeSpanTable());
+    timeFirstOpeningPair(state, kLifeSpanOpening, lifeSpanTable());
 }
 
 // ---- The due list for a month
@@ -416,27 +431,28 @@ void openSettled(e2e::Session& s, const QString& caption, const QString& window)
 
 // The list runs to a week ahead; its end date's calendar steps a month on with Page Down,
 // which sets the date, and the list reloads.
-void BM_Screen_DueListMonth(benchmark::State& state) {
-    for ([[maybe_unused]] auto _ : state) {
-        e2e::Session& s = screen::loggedInProgram();
-        openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
-        const QRect picker = e2e::rectOf(s.widget(kDueList, QStringLiteral("dtpObject"), 0));
-        s.click({picker.right() - 6, picker.center().y()});
-        s.waitUntil(
-            [&] { return !screen::clientSize(s, QStringLiteral("QCalendarPopup")).isEmpty(); },
-            QStringLiteral("the calendar"));
-        const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
-        state.SetIterationTime(seconds(lastPaintOf(s, kDueList, start) - start));
-        state.counters["rows"] = s.grid(kDueList)["rows"].toInt();
-        s.input().key(QStringLiteral("Return"));
-        screen::closeWindow(s, kDueList);
-    }
+qint64 programDueListMonth(benchmark::State& state) {
+    e2e::Session& s = screen::loggedInProgram();
+    openSettled(s, QStringLiteral("Facilties Due For Maintainance"), kDueList);
+    const QRect picker = e2e::rectOf(s.widget(kDueList, QStringLiteral("dtpObject"), 0));
+    s.click({picker.right() - 6, picker.center().y()});
+    s.waitUntil([&] { return !screen::clientSize(s, QStringLiteral("QCalendarPopup")).isEmpty(); },
+                QStringLiteral("the calendar"));
+    const qint64 start = screen::keyTimed(s, QStringLiteral("Page_Down"));
+    const qint64 took = lastPaintOf(s, kDueList, start) - start;
+    state.counters["rows"] = s.grid(kDueList)["rows"].toInt();
+    s.input().key(QStringLiteral("Return"));
+    screen::closeWindow(s, kDueList);
+    return took;
 }
 
-void BM_Minimal_DueListMonth(benchmark::State& state) {
+void BM_Screen_DueListMonth(benchmark::State& state) {
     const QDateTime now = QDateTime::currentDateTime();
-    timeMinimalTable(state, {kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
-                             SiteState::RolledAtLogIn});
+    const MinimalTable month{kDueList, due::dueListSql(now, now.addDays(7).addMonths(1)),
+                             SiteState::RolledAtLogIn};
+    takeTurns(
+        state, [&] { return programDueListMonth(state); },
+        [&] { return timeMinimalTable(state, month); });
 }
 
 // ---- A facility's activities and log
@@ -479,27 +495,24 @@ void closeFacilities(e2e::Session& s) {
 
 // Chooses the first facility, then times its activities' tab and its log's tab, each to its
 // last paint.
-void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
-    for ([[maybe_unused]] auto _ : state) {
-        e2e::Session& s = screen::loggedInProgram();
-        openFirstFacility(s);
-        qint64 took = 0;
-        for (int tab : {1, 2}) {
-            const qint64 start = screen::pressAt(s, tabAt(s, tab));
-            took += lastPaintOf(s, kFacilities, start) - start;
-        }
-        state.SetIterationTime(seconds(took));
-        // What the tabs showed: none would mean they were not reached.
-        state.counters["activities"] =
-            s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
-        state.counters["log_rows"] =
-            s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
-        closeFacilities(s);
+qint64 programActivitiesAndLog(benchmark::State& state) {
+    e2e::Session& s = screen::loggedInProgram();
+    openFirstFacility(s);
+    qint64 took = 0;
+    for (int tab : {1, 2}) {
+        const qint64 start = screen::pressAt(s, tabAt(s, tab));
+        took += lastPaintOf(s, kFacilities, start) - start;
     }
+    // What the tabs showed: none would mean they were not reached.
+    state.counters["activities"] =
+        s.grid(kFacilities, QStringLiteral("LedgerGrid2"))["rows"].toInt();
+    state.counters["log_rows"] = s.grid(kFacilities, QStringLiteral("LedgerGrid3"))["rows"].toInt();
+    closeFacilities(s);
+    return took;
 }
 
 // The facility's rows shown in a table already on screen, as its tabs show them.
-void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
+qint64 minimalActivitiesAndLog() {
     SiteDatabase& site = screen::site();
     if (firstRepetition()) site.restore();
     const QString id = chosenFacility();
@@ -507,17 +520,23 @@ void BM_Minimal_FacilityActivitiesAndLog(benchmark::State& state) {
         site.raw(), QStringLiteral("select * from QryFacility"), sizeOf(kFacilities));
     auto& table = static_cast<QTableView&>(*window);
     lastOwnPaint(0);
-    for ([[maybe_unused]] auto _ : state) {
-        qint64 took = 0;
-        for (const QString& sql :
-             {QStringLiteral("select * from tblMaintainance where Facility_Id=") + id,
-              QStringLiteral("select * from qrymLog where Facility_Id=") + id}) {
-            const qint64 start = probe::monotonicNs();
-            screen::showRowsIn(table, site.raw(), sql);
-            took += lastOwnPaint(start) - start;
-        }
-        state.SetIterationTime(seconds(took));
+    qint64 took = 0;
+    for (const QString& sql :
+         {QStringLiteral("select * from tblMaintainance where Facility_Id=") + id,
+          QStringLiteral("select * from qrymLog where Facility_Id=") + id}) {
+        const qint64 start = probe::monotonicNs();
+        screen::showRowsIn(table, site.raw(), sql);
+        took += lastOwnPaint(start) - start;
     }
+    window.reset();
+    screen::runEventsForAMoment();
+    return took;
+}
+
+void BM_Screen_FacilityActivitiesAndLog(benchmark::State& state) {
+    takeTurns(
+        state, [&] { return programActivitiesAndLog(state); },
+        [] { return minimalActivitiesAndLog(); });
 }
 
 // ---- The reports' first pages
@@ -547,35 +566,38 @@ struct ReportPrint {
 // Times the press on Print to the preview's first page painted. Beside it, the most the
 // program held from the press until the preview had composed every page, and what it held just
 // after log-in.
-void timeReport(benchmark::State& state, const ReportPrint& print) {
-    double peak = 0;
+qint64 timeReport(benchmark::State& state, const ReportPrint& print) {
     state.counters["loggedIn_mb"] = screen::loggedInMb();
-    for ([[maybe_unused]] auto _ : state) {
-        e2e::Session& s = screen::loggedInProgram();
-        print.open(s);
-        screen::resetPeakMemory(s);
-        const qint64 start = screen::pressAt(s, e2e::centreOf(s.widget(print.window, print.print)));
-        // Its first paint shows the first page; the others are composed after it, while
-        // the page count it shows grows.
-        lastPaintOf(s, kPreview, start);
-        state.SetIterationTime(seconds(screen::firstPaintOf(s, kPreview) - start));
-        peak = std::max(peak, screen::peakMb(s));
-        sizes()[kPreview] = screen::clientSize(s, kPreview);
-        closePreview(s);
-        print.close(s);
-    }
-    state.counters["peak_mb"] = peak;
+    e2e::Session& s = screen::loggedInProgram();
+    print.open(s);
+    screen::resetPeakMemory(s);
+    const qint64 start = screen::pressAt(s, e2e::centreOf(s.widget(print.window, print.print)));
+    // Its first paint shows the first page; the others are composed after it, while the page
+    // count it shows grows.
+    lastPaintOf(s, kPreview, start);
+    const qint64 took = screen::firstPaintOf(s, kPreview) - start;
+    state.counters["peak_mb"] = screen::peakMb(s);
+    sizes()[kPreview] = screen::clientSize(s, kPreview);
+    closePreview(s);
+    print.close(s);
+    return took;
 }
 
 // The first page of the report's rows as a plain page shows them: as many as fit, only those
 // read. Timed to its first paint, as the preview is: the page is whole in it.
-void timeMinimalPage(benchmark::State& state, const QString& sql) {
+qint64 timeMinimalPage(const QString& sql) {
     SiteDatabase& site = screen::site();
     if (firstRepetition()) site.restore();
-    for ([[maybe_unused]] auto _ : state)
-        state.SetIterationTime(seconds(
-            timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); },
-                        Until::FirstPaint)));
+    return timeMinimal([&] { return screen::showFirstPage(site.raw(), sql, sizeOf(kPreview)); },
+                       Until::FirstPaint);
+}
+
+// The report printed by the program and the first page of its rows take turns. The rows are
+// named once the program has gone first: a facility's report reads the facility it chose.
+void timeReportPair(benchmark::State& state, const ReportPrint& print,
+                    const std::function<QString()>& rows) {
+    takeTurns(
+        state, [&] { return timeReport(state, print); }, [&] { return timeMinimalPage(rows()); });
 }
 
 const reports::RegisterReport& reportOf(const char* layout) {
@@ -588,14 +610,12 @@ QString rowsOfChosenFacility(const char* layout) {
 }
 
 void BM_Screen_FacilityReport(benchmark::State& state) {
-    timeReport(state, {[](e2e::Session& s) {
-                           openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
-                       },
-                       kFacilities, QStringLiteral("vbPrint"), closeFacilities});
-}
-
-void BM_Minimal_FacilityReport(benchmark::State& state) {
-    timeMinimalPage(state, reports::TopQuery(reportOf("rptFacility"), {}));
+    timeReportPair(state,
+                   {[](e2e::Session& s) {
+                        openSettled(s, QStringLiteral("Facilities / Equipments"), kFacilities);
+                    },
+                    kFacilities, QStringLiteral("vbPrint"), closeFacilities},
+                   [] { return reports::TopQuery(reportOf("rptFacility"), {}); });
 }
 
 // The first facility's report printed from its tab of that number by its Print button.
@@ -609,38 +629,31 @@ ReportPrint fromFacilityTab(int tab, const QString& print) {
 
 // One facility's log.
 void BM_Screen_MaintLogReport(benchmark::State& state) {
-    timeReport(state, fromFacilityTab(2, QStringLiteral("vbPrintX")));
-}
-
-void BM_Minimal_MaintLogReport(benchmark::State& state) {
-    timeMinimalPage(state, rowsOfChosenFacility("rptMaintLog"));
+    timeReportPair(state, fromFacilityTab(2, QStringLiteral("vbPrintX")),
+                   [] { return rowsOfChosenFacility("rptMaintLog"); });
 }
 
 // One facility's activities.
 void BM_Screen_MaintainanceReport(benchmark::State& state) {
-    timeReport(state, fromFacilityTab(1, QStringLiteral("vbPrint")));
-}
-
-void BM_Minimal_MaintainanceReport(benchmark::State& state) {
-    timeMinimalPage(state, rowsOfChosenFacility("rptMaintainance"));
+    timeReportPair(state, fromFacilityTab(1, QStringLiteral("vbPrint")),
+                   [] { return rowsOfChosenFacility("rptMaintainance"); });
 }
 
 const QString kFrequencyType = QStringLiteral("frmFrequencyType");
 
+// Beside it, the frequency types a page can show, each with its rules.
 void BM_Screen_FrequencyReport(benchmark::State& state) {
-    timeReport(state, {[](e2e::Session& s) {
-                           openSettled(s, QStringLiteral("Frequency Type"), kFrequencyType);
-                       },
-                       kFrequencyType, QStringLiteral("vbPrint"),
-                       [](e2e::Session& s) { screen::closeWindow(s, kFrequencyType); }});
-}
-
-// The frequency types a page can show, each with its rules.
-void BM_Minimal_FrequencyReport(benchmark::State& state) {
-    timeMinimalPage(
-        state, QStringLiteral("select * from (select * from tblFrequency order by Frequency_Id "
-                              "limit 60) f left join tblFreqDetail d on d.frequency_id = "
-                              "f.Frequency_Id order by f.Frequency_Id, d.freqdetail_id"));
+    timeReportPair(
+        state,
+        {[](e2e::Session& s) { openSettled(s, QStringLiteral("Frequency Type"), kFrequencyType); },
+         kFrequencyType, QStringLiteral("vbPrint"),
+         [](e2e::Session& s) { screen::closeWindow(s, kFrequencyType); }},
+        [] {
+            return QStringLiteral(
+                "select * from (select * from tblFrequency order by Frequency_Id limit 60) f left "
+                "join tblFreqDetail d on d.frequency_id = f.Frequency_Id order by f.Frequency_Id, "
+                "d.freqdetail_id");
+        });
 }
 
 const QString kComplaints = QStringLiteral("frmViewComplaints");
@@ -648,60 +661,79 @@ const QString kComplaint = QStringLiteral("frmAdmComplaint");
 
 // The complaint list's first complaint opened; its window prints the list's complaints.
 void BM_Screen_ComplaintsReport(benchmark::State& state) {
-    timeReport(state, {[](e2e::Session& s) {
-                           openSettled(s, QStringLiteral("View User Complaints"), kComplaints);
-                           s.input().doubleClick(firstShownRow(s, kComplaints));
-                           s.waitForWindow(kComplaint);
-                           lastPaintOf(s, kComplaint, 0);
-                       },
-                       kComplaint, QStringLiteral("vbPrint"),
-                       [](e2e::Session& s) {
-                           screen::closeWindow(s, kComplaint);
-                           screen::closeWindow(s, kComplaints);
-                       }});
-}
-
-void BM_Minimal_ComplaintsReport(benchmark::State& state) {
-    timeMinimalPage(state, reports::TopQuery(reportOf("rptComplaints"), {}));
+    timeReportPair(state,
+                   {[](e2e::Session& s) {
+                        openSettled(s, QStringLiteral("View User Complaints"), kComplaints);
+                        s.input().doubleClick(firstShownRow(s, kComplaints));
+                        s.waitForWindow(kComplaint);
+                        lastPaintOf(s, kComplaint, 0);
+                    },
+                    kComplaint, QStringLiteral("vbPrint"),
+                    [](e2e::Session& s) {
+                        screen::closeWindow(s, kComplaint);
+                        screen::closeWindow(s, kComplaints);
+                    }},
+                   [] { return reports::TopQuery(reportOf("rptComplaints"), {}); });
 }
 
 // ---- Memory once the windows have closed
 
-// A program just logged in (the windows of its due check closed), then each window of the
-// measured actions opened to its last paint and closed again, the report's preview too: what
-// the program holds in RAM after log-in and once every window has closed. The manual time is
-// that of the openings, and tells nothing.
-constexpr unsigned long kQuietReturnMs = 3000;  // past the program's quiet moment
+// Each window of the measured actions opened to its last paint and closed again, the report's
+// preview too.
+void openAndCloseEachWindow(e2e::Session& s) {
+    for (const auto& [caption, window] :
+         {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
+          std::pair{"Frequency Type", "frmFrequencyType"},
+          std::pair{"Facility Life Span", "frmLifeSpan"},
+          std::pair{"Facilities / Equipments", "frmEquipment"}}) {
+        openSettled(s, QLatin1String(caption), QLatin1String(window));
+        if (QLatin1String(window) == kFacilities) {
+            const qint64 pressed =
+                screen::pressAt(s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
+            lastPaintOf(s, kPreview, pressed);
+            closePreview(s);
+        }
+        screen::closeWindow(s, QLatin1String(window));
+    }
+}
 
+// What the program holds in RAM once quiet: windows are destroyed once their closing handlers
+// have returned, and the memory they let go comes back once the program has been quiet for a
+// moment.
+constexpr unsigned long kQuietReturnMs = 3000;  // past the program's quiet moment
+double quietResidentMb(e2e::Session& s) {
+    screen::runEventsForAMoment();
+    QThread::msleep(kQuietReturnMs);
+    return screen::residentMb(s);
+}
+
+// A program just logged in (the windows of its due check closed) opens and closes every
+// window twice. The first round fills what is kept for the next opening (the database's page
+// cache, the fonts' glyphs); after the second, what stayed in RAM beyond what the first left is
+// held against what the windows took at their peak beyond it. A window that leaks what it
+// showed leaves it in both: a leaked due list is most of what stays. Held against the memory
+// after log-in instead, a leak of the whole due list at ten times the site (17.7 MB) read 1.22,
+// below a goal of 1.5. The manual time is that of the second round's openings, and tells
+// nothing.
 void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         screen::endProgram();
         e2e::Session& s = screen::loggedInProgram();
-        screen::runEventsForAMoment();
-        // Measured as after closing: once the program, quiet, has given back what it let go.
-        QThread::msleep(kQuietReturnMs);
-        const double loggedIn = screen::residentMb(s);
+        const double loggedIn = quietResidentMb(s);
+        openAndCloseEachWindow(s);
+        const double before = quietResidentMb(s);
+        screen::resetPeakMemory(s);
         const qint64 start = probe::monotonicNs();
-        for (const auto& [caption, window] :
-             {std::pair{"Facilties Due For Maintainance", "frmMaintainanceDue"},
-              std::pair{"Frequency Type", "frmFrequencyType"},
-              std::pair{"Facility Life Span", "frmLifeSpan"},
-              std::pair{"Facilities / Equipments", "frmEquipment"}}) {
-            openSettled(s, QLatin1String(caption), QLatin1String(window));
-            if (QLatin1String(window) == kFacilities) {
-                const qint64 pressed = screen::pressAt(
-                    s, e2e::centreOf(s.widget(kFacilities, QStringLiteral("vbPrint"))));
-                lastPaintOf(s, kPreview, pressed);
-                closePreview(s);
-            }
-            screen::closeWindow(s, QLatin1String(window));
-        }
+        openAndCloseEachWindow(s);
         state.SetIterationTime(seconds(probe::monotonicNs() - start));
-        // Windows are destroyed once their closing handlers have returned; the memory
-        // they let go comes back once the program has been quiet for a moment.
-        QThread::msleep(kQuietReturnMs);
+        const double peak = screen::peakMb(s);
+        const double closed = quietResidentMb(s);
         state.counters["loggedIn_mb"] = loggedIn;
-        state.counters["closed_mb"] = screen::residentMb(s);
+        state.counters["before_mb"] = before;
+        state.counters["peak_mb"] = peak;
+        state.counters["closed_mb"] = closed;
+        state.counters["stayed_mb"] = closed - before;
+        state.counters["took_mb"] = peak - before;
     }
 }
 
@@ -719,39 +751,22 @@ void registerPairs() {
     };
     static const Entry entries[] = {
         {"BM_Screen_MemoryAfterClosing", BM_Screen_MemoryAfterClosing, onePass},
-        {"BM_Screen_LogIn", BM_Screen_LogIn, threeLogIns},
-        {"BM_Minimal_LogIn", BM_Minimal_LogIn, threeLogIns},
+        {"BM_Screen_LogIn", BM_Screen_LogIn, nineLogIns},
         {"BM_Screen_DueListWeek", BM_Screen_DueListWeek, fifteenOpenings},
-        {"BM_Minimal_DueListWeek", BM_Minimal_DueListWeek, fifteenOpenings},
         {"BM_Screen_Facilities", BM_Screen_Facilities, fifteenOpenings},
-        {"BM_Minimal_Facilities", BM_Minimal_Facilities, fifteenOpenings},
         {"BM_Screen_FrequencyType", BM_Screen_FrequencyType, fifteenOpenings},
-        {"BM_Minimal_FrequencyType", BM_Minimal_FrequencyType, fifteenOpenings},
         {"BM_Screen_LifeSpan", BM_Screen_LifeSpan, fifteenOpenings},
-        {"BM_Minimal_LifeSpan", BM_Minimal_LifeSpan, fifteenOpenings},
         {"BM_Screen_FirstDueListWeek", BM_Screen_FirstDueListWeek, fiveFirstOpenings},
-        {"BM_Minimal_FirstDueListWeek", BM_Minimal_FirstDueListWeek, fiveFirstOpenings},
         {"BM_Screen_FirstFacilities", BM_Screen_FirstFacilities, fiveFirstOpenings},
-        {"BM_Minimal_FirstFacilities", BM_Minimal_FirstFacilities, fiveFirstOpenings},
         {"BM_Screen_FirstFrequencyType", BM_Screen_FirstFrequencyType, fiveFirstOpenings},
-        {"BM_Minimal_FirstFrequencyType", BM_Minimal_FirstFrequencyType, fiveFirstOpenings},
         {"BM_Screen_FirstLifeSpan", BM_Screen_FirstLifeSpan, fiveFirstOpenings},
-        {"BM_Minimal_FirstLifeSpan", BM_Minimal_FirstLifeSpan, fiveFirstOpenings},
         {"BM_Screen_DueListMonth", BM_Screen_DueListMonth, fifteenOpenings},
-        {"BM_Minimal_DueListMonth", BM_Minimal_DueListMonth, fifteenOpenings},
         {"BM_Screen_FacilityActivitiesAndLog", BM_Screen_FacilityActivitiesAndLog, fifteenOpenings},
-        {"BM_Minimal_FacilityActivitiesAndLog", BM_Minimal_FacilityActivitiesAndLog,
-         fifteenOpenings},
         {"BM_Screen_FacilityReport", BM_Screen_FacilityReport, fifteenOpenings},
-        {"BM_Minimal_FacilityReport", BM_Minimal_FacilityReport, fifteenOpenings},
         {"BM_Screen_MaintLogReport", BM_Screen_MaintLogReport, fifteenOpenings},
-        {"BM_Minimal_MaintLogReport", BM_Minimal_MaintLogReport, fifteenOpenings},
         {"BM_Screen_MaintainanceReport", BM_Screen_MaintainanceReport, fifteenOpenings},
-        {"BM_Minimal_MaintainanceReport", BM_Minimal_MaintainanceReport, fifteenOpenings},
         {"BM_Screen_FrequencyReport", BM_Screen_FrequencyReport, fifteenOpenings},
-        {"BM_Minimal_FrequencyReport", BM_Minimal_FrequencyReport, fifteenOpenings},
         {"BM_Screen_ComplaintsReport", BM_Screen_ComplaintsReport, fifteenOpenings},
-        {"BM_Minimal_ComplaintsReport", BM_Minimal_ComplaintsReport, fifteenOpenings},
     };
     // A failed step throws (support/failed_repetitions.h). It may leave the program anywhere:
     // the next benchmark starts another.
@@ -762,7 +777,7 @@ void registerPairs() {
                 [e, scale, runs = std::make_shared<int>(0)](benchmark::State& state) {
                     try {
                         screen::measureOnSite(scale);
-                        firstRepetition() = (*runs)++ == 0;
+                        repetition() = (*runs)++;
                         e.run(state);
                     } catch (...) {
                         screen::endProgram();
