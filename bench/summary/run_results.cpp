@@ -53,17 +53,13 @@ QString loadOf(const QJsonObject& context) {
     return averages.join(QLatin1Char(' '));
 }
 
-// Google Benchmark writes a value that is no number as a bare NaN or Infinity (a counter that
-// is 0 in every repetition has NaN as its coefficient of variation); JSON has no such token, and
-// a document holding one would be refused whole. Each is made null: no value, where it stands.
-QByteArray withNonNumbersAsNull(const QByteArray& json) {
-    static const char* const nonNumbers[] = {"NaN", "-NaN", "Infinity", "-Infinity"};
-    QByteArray read;
-    read.reserve(json.size());
+// Where a walk over a JSON document stands: inside a string's text or not, minding escapes.
+struct JsonTextWalk {
     bool inText = false;
     bool escaped = false;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json[i];
+
+    // Takes the next character; true when it belongs to a string, its quotes included.
+    bool inString(char c) {
         if (inText) {
             if (escaped)
                 escaped = false;
@@ -71,9 +67,24 @@ QByteArray withNonNumbersAsNull(const QByteArray& json) {
                 escaped = true;
             else if (c == '"')
                 inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else {
+            return true;
+        }
+        inText = c == '"';
+        return inText;
+    }
+};
+
+// Google Benchmark writes a value that is no number as a bare NaN or Infinity (a counter that
+// is 0 in every repetition has NaN as its coefficient of variation); JSON has no such token, and
+// a document holding one would be refused whole. Each is made null: no value, where it stands.
+QByteArray withNonNumbersAsNull(const QByteArray& json) {
+    static const char* const nonNumbers[] = {"NaN", "-NaN", "Infinity", "-Infinity"};
+    QByteArray read;
+    read.reserve(json.size());
+    JsonTextWalk walk;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (!walk.inString(c)) {
             const QByteArrayView rest = QByteArrayView(json).sliced(i);
             const auto nonNumber =
                 std::find_if(std::begin(nonNumbers), std::end(nonNumbers),
@@ -94,24 +105,13 @@ QByteArray withNonNumbersAsNull(const QByteArray& json) {
 // anywhere, inside a run's text too; the runs before it are whole and are its figures.
 QByteArray closedAfterLastWholeRun(const QByteArray& json) {
     int depth = 0;
-    bool inText = false;
-    bool escaped = false;
+    JsonTextWalk walk;
     qsizetype runsBegin = -1;  // the top object's array: the runs
     qsizetype lastRunEnd = -1;
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-            continue;
-        }
-        if (c == '"') {
-            inText = true;
-        } else if (c == '{' || c == '[') {
+        if (walk.inString(c)) continue;
+        if (c == '{' || c == '[') {
             if (++depth == 2 && c == '[' && runsBegin < 0) runsBegin = i + 1;
         } else if (c == '}' || c == ']') {
             if (--depth == 2 && c == '}' && runsBegin >= 0) lastRunEnd = i + 1;
