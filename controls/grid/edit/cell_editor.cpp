@@ -120,7 +120,7 @@ ax::AfterHost CellEditor::EditCell() {
     ax::AfterHost answer;
     if (editPending_) {
         const Commit commit = UpdateCell(false);
-        if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+        if (!inputGoesOn(commit)) return afterCommit(commit);
         // An open edit whose record AfterEdit's handlers removed is over all the same.
         answer = afterCommit(commit);
     }

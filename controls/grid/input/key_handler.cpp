@@ -101,9 +101,7 @@ ax::AfterHost KeyHandler::startEdit(bool allowMove, bool& consumed) {
 
 ax::AfterHost KeyHandler::commit(bool& goesOn) {
     const Commit committed = editor_.UpdateCell(false);
-    // A refused commit stops the key's move, as the documented behaviour says; an edit whose
-    // record AfterEdit's handlers removed is over, and the move goes on from the current cell.
-    goesOn = committed == Commit::Stored || committed == Commit::Ended;
+    goesOn = inputGoesOn(committed);
     return afterCommit(committed);
 }
 

@@ -44,7 +44,7 @@ ax::AfterHost MouseHandler::DropText(const QString& dropped, double x, double y,
     // may change the rows, so the cell under the point is found again. A refused commit keeps
     // the text out, as it keeps a press from the cell.
     const Commit commit = editor_.UpdateCell(false);
-    if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+    if (!inputGoesOn(commit)) return afterCommit(commit);
     const ax::AfterHost committed = afterCommit(commit);
     if (!dropTarget(x, y, row, colPos)) return committed;
     const int32_t col = indexAt(colPos);

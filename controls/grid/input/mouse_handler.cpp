@@ -124,7 +124,7 @@ ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
     const Commit commit = editor_.UpdateCell(false);
     // A refused commit keeps the current cell, as the documented behaviour says. One whose
     // record AfterEdit's handlers removed ended the edit, and the press goes on.
-    if (commit == Commit::Refused || commit == Commit::Gone) return afterCommit(commit);
+    if (!inputGoesOn(commit)) return afterCommit(commit);
     const ax::AfterHost committed = afterCommit(commit);
     // The commit's handlers or repaint may have changed the rows: the pressed row is found
     // again, and the column by its index.

@@ -32,6 +32,12 @@ constexpr ax::AfterHost afterCommit(Commit commit) {
                                      : ax::AfterHost::AsItWas;
 }
 
+// Whether the input that committed goes on: a refused commit keeps the edit open and stops it;
+// one whose record was removed ended the edit, and the input goes on from the current cell.
+constexpr bool inputGoesOn(Commit commit) {
+    return commit == Commit::Stored || commit == Commit::Ended;
+}
+
 class GridView {
   public:
     virtual ~GridView() = default;
