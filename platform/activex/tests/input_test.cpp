@@ -26,6 +26,15 @@ class InputTest : public ::testing::Test {
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
+    // A button left held reaches the cases after this one: their presses and releases would
+    // come with it down. The case that left it fails, and the button comes up here.
+    void TearDown() override {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        EXPECT_EQ(held, Qt::NoButton) << "the case left a mouse button held";
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held.testFlag(button))
+                QTest::mouseRelease(form.windowHandle(), button, {}, QPoint(290, 190));
+    }
     QWidget form;
     testing::SampleControl* control = new testing::SampleControl(&form);
 };
@@ -68,14 +77,14 @@ TEST_F(InputTest, MousePositionsAreInTheElementsScale) {
     QObject::connect(box, &Element::MouseDown,
                      [&at](int, int, float x, float y) { at << QPointF(x, y); });
     QObject::connect(control, &QObject::destroyed, [] {});
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
                       QPoint(10 + 20 + 7, 10 + 10 + 3));
     control->events.clear();
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 5, 10 + 6), 1000);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 5, 10 + 6), 1000);
     ASSERT_EQ(at.size(), 1);
     EXPECT_EQ(at[0], QPointF(7, 3));
     box->setScaleMode(vbTwips);
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 20 + 7, 10 + 10 + 3),
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(10 + 20 + 7, 10 + 10 + 3),
                       1000);
     ASSERT_EQ(at.size(), 2);
     EXPECT_EQ(at[1], QPointF(105, 45));
