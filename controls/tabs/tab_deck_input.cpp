@@ -26,30 +26,27 @@ constexpr int kCtrlMask = 2;
 }  // namespace
 
 // Sets the busy flag, and the persistent image where asked, for the length of one handling, and
-// clears them on every way out of it, a host's runtime error too. The handling keeps in it what
-// its host's code left: a deck the host deleted has nothing to restore. A host's runtime error
-// may unwind through the scope from a handler that deleted the deck, and no answer arrives then:
-// the scope asks the deck's own pointer.
+// clears them on every way out of it, a host's runtime error too. A deck its host deleted meanwhile
+// has nothing to restore; a runtime error may unwind through the scope from a handler that deleted
+// it, with no answer to read, so the scope watches the deck itself.
 class TabDeck::BusyScope {
   public:
     explicit BusyScope(TabDeck* deck, bool persistentImage = true)
-        : deck_(deck), alive_(deck), persistentImage_(persistentImage) {
+        : deck_(deck), watch_(*deck), persistentImage_(persistentImage) {
         deck_->busy_ = true;
         if (persistentImage_) deck_->SetAutoRedraw(true);
     }
     ~BusyScope() {
-        if (left.gone() || alive_.isNull()) return;
+        if (watch_.gone()) return;
         if (persistentImage_) deck_->SetAutoRedraw(false);
         deck_->busy_ = false;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-    ax::AfterHost left;
-
   private:
     TabDeck* deck_;
-    const QPointer<TabDeck> alive_;
+    const ax::ControlWatch<TabDeck> watch_;
     bool persistentImage_;
 };
 
@@ -66,11 +63,11 @@ ax::AfterHost TabDeck::runTheme(const std::function<void(ITheme&)>& operation) {
 // on to the caller, and the next drawing draws again.
 ax::AfterHost TabDeck::drawWhole(const std::function<ax::AfterHost()>& drawing) {
     const QImage before = Image().copy();
-    const QPointer<TabDeck> alive(this);
+    const ax::ControlWatch watch(*this);
     try {
         return drawing();
     } catch (const rt::RuntimeError&) {
-        if (alive && !deletionPending()) putBack(before);
+        if (!watch.gone()) putBack(before);
         throw;
     }
 }
@@ -92,13 +89,13 @@ void TabDeck::putBack(const QImage& picture) {
 // test reads, the tabs it has; the error then goes on to the caller. An error of that repaint
 // comes second, while the first is on its way, and goes no further.
 ax::AfterHost TabDeck::whileBusy(const std::function<ax::AfterHost()>& handling) {
-    const QPointer<TabDeck> alive(this);
+    const ax::ControlWatch watch(*this);
     ax::AfterHost after;
     try {
-        BusyScope scope(this);
-        scope.left = after = handling();
+        const BusyScope scope(this);
+        after = handling();
     } catch (const rt::RuntimeError&) {
-        if (alive && !deletionPending()) {
+        if (!watch.gone()) {
             try {
                 static_cast<void>(repaintDropped());
             } catch (const rt::RuntimeError&) {
@@ -124,8 +121,8 @@ ax::AfterHost TabDeck::Paint() {
         return {};
     }
     paintDropped_ = false;
-    BusyScope scope(this);
-    ax::AfterHost& after = scope.left;
+    const BusyScope scope(this);
+    ax::AfterHost after;
     if (!initialised_) {
         initialised_ = true;
         if (IsUserMode()) {
@@ -175,10 +172,10 @@ void TabDeck::UpdateFocusDisplay() {
     if (busy_ || !theme_ || !activeTabExists()) return;
     // Before the first paint there is no picture to keep the focus in.
     const bool drawn = initialised_;
-    BusyScope scope(this, drawn);
-    scope.left =
+    const BusyScope scope(this, drawn);
+    const ax::AfterHost after =
         drawWhole([this] { return runTheme([](ITheme& theme) { theme.ShowHideFocus(); }); });
-    if (scope.left.gone() || !drawn) return;
+    if (after.gone() || !drawn) return;
     update();
 }
 

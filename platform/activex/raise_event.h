@@ -46,18 +46,31 @@ class [[nodiscard]] AfterHost {
     Kind kind_;
 };
 
+// Tells, after host code ran, whether its host deleted the control: at once, or with the
+// deletion waiting for Qt to let go of it (user_control.h). Code that holds the control across
+// host code without an answer of runHostCode (on its way out of a runtime error) asks this.
+template <typename Control>
+class ControlWatch {
+  public:
+    explicit ControlWatch(Control& control) : control_(&control) {}
+    bool gone() const { return control_.isNull() || control_->deletionPending(); }
+
+  private:
+    QPointer<Control> control_;
+};
+
 // Runs code that may run a host's code (and may answer an AfterHost of its own, taken in) and
 // answers what it left of control.
 template <typename Control, typename Code>
 AfterHost runHostCode(Control& control, Code&& code) {
-    const QPointer<Control> alive(&control);
+    const ControlWatch watch(control);
     const uint64_t parts = control.partChanges();
     AfterHost inner;
     if constexpr (std::is_same_v<std::invoke_result_t<Code>, AfterHost>)
         inner = std::forward<Code>(code)();
     else
         std::forward<Code>(code)();
-    if (alive.isNull() || control.deletionPending()) return AfterHost::Gone;
+    if (watch.gone()) return AfterHost::Gone;
     return inner | (control.partChanges() == parts ? AfterHost::AsItWas : AfterHost::Changed);
 }
 
