@@ -133,9 +133,16 @@ class TabStage final : public Stage {
         }
     }
 
+    // The window's own text box then takes the focus and keys too, whatever the host did to
+    // the deck.
     void furtherInput() override {
         testsupport::mouseClick(&window(), tab(1));
         key(Qt::Key_Right);
+        outside_->clear();
+        focusOutside();
+        key(Qt::Key_O);
+        key(Qt::Key_K);
+        EXPECT_EQ(outside_->text().toStdString(), "ok") << "the window's own text box";
     }
 
   private:

@@ -1,8 +1,9 @@
 // The deck's first show and its focus as a host sees them: AfterCompleteInit comes inside the
-// first show, once the controls are on their tabs and before the drawing; a host that deletes
-// the deck in that event, in an owner-drawn deck's drawing as it first shows, or in its focus
-// display as it gets the focus, loses the deck and keeps a window that takes input (under the
-// sanitizers nothing touches what the host deleted).
+// first show, once the controls are on their tabs and before the drawing; a host that deletes an
+// owner-drawn deck in its drawing as its window first shows, or in its focus display as a click
+// gives it the focus, loses the deck and keeps a window that takes input (under the sanitizers
+// nothing touches what the host deleted). The deck's own show and a focus the host sets are
+// rows of the event table (controls/tests).
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,8 @@ TEST(TabDeckFirstShow, AfterCompleteInitComesInsideTheShowOnceTheControlsAreOnTh
     EXPECT_EQ(events.count(QStringLiteral("AfterCompleteInit")), 1);
 }
 
-// Where a host deletes an owner-drawn deck, and what brings that event: its first show, or the
-// focus arriving.
+// Where a host deletes an owner-drawn deck, and what brings that event: its window's first show,
+// or the focus a click brings.
 struct DeletedAs {
     const char* name;
     std::function<void(TabDeck*, std::function<void()>)> connect;
@@ -89,14 +90,7 @@ std::function<void(TabDeck*, std::function<void()>)> deleteInShowHideFocus() {
     };
 }
 
-void showDeck(TabDeck* d) {
-    d->show();
-}
-
 const DeletedAs kDeletedAs[] = {
-    {"DrawBackgroundOfTheFirstShow", deleteIn(&TabDeck::DrawBackground), false, showDeck},
-    {"DrawTabsOfTheFirstShow", deleteIn(&TabDeck::DrawTabs), false, showDeck},
-    {"AfterCompleteInitOfTheFirstShow", deleteIn(&TabDeck::AfterCompleteInit), false, showDeck},
     {"DrawBackgroundOfTheWindowsFirstShow", deleteIn(&TabDeck::DrawBackground), false,
      [](TabDeck* d) {
          QWidget* window = d->window();
@@ -104,7 +98,6 @@ const DeletedAs kDeletedAs[] = {
          d->show();
          window->show();
      }},
-    {"ShowHideFocusOfSetFocus", deleteInShowHideFocus(), true, [](TabDeck* d) { d->setFocus(); }},
     {"ShowHideFocusOfAClick", deleteInShowHideFocus(), true,
      [](TabDeck* d) {
          testsupport::mouseClick(d, {150, 100});

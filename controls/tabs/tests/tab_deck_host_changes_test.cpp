@@ -1,19 +1,18 @@
-// A host that changes the tabs, or deletes the control, inside the events raised while the
-// deck switches or draws: the deck is left on a tab that exists, with the controls of that tab
-// in view and those of the others parked, and draws the tabs it has (run under the sanitizers,
-// a touch of a dropped tab or of a deleted deck fails the case).
+// A host that changes the tabs inside the events raised while the deck switches or draws: the
+// deck is left on a tab that exists, with the controls of that tab in view and those of the
+// others parked, and draws the tabs it has (run under the sanitizers, a touch of a dropped tab
+// fails the case). A host that deletes the deck in them is in the event table (controls/tests),
+// and one that deletes it and raises an error in tab_deck_host_errors_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QTest>
 #include <QWindow>
 #include <functional>
 #include <tuple>
 
 #include "activex/extender.h"
-#include "runtime/unhandled_error.h"
 #include "tab_host.h"
 #include "testsupport/case_name.h"
 
@@ -222,72 +221,5 @@ INSTANTIATE_TEST_SUITE_P(Events, ChangedInASwitch, ::testing::ValuesIn(kInSwitch
                          [](const ::testing::TestParamInfo<InSwitch>& test) {
                              return std::string(test.param.name);
                          });
-
-// The events raised inside a host's own call on the deck: the owner-drawn theme hands each
-// drawing to the host, and a shrinking count switches tabs. The host may delete the deck there.
-struct DeletingCase {
-    const char* name;
-    std::function<void(TabDeck*, std::function<void()>)> connect;
-    std::function<void(TabDeck*)> act;
-    int16_t activeTab = 0;  // before the act
-};
-
-const DeletingCase kDeletingCases[] = {
-    {"DrawBackgroundOfRefresh", on(&TabDeck::DrawBackground), [](TabDeck* d) { d->Refresh(); }},
-    {"DrawTabsOfRefresh", on(&TabDeck::DrawTabs), [](TabDeck* d) { d->Refresh(); }},
-    {"DrawBackgroundOfTabEnabled", on(&TabDeck::DrawBackground),
-     [](TabDeck* d) { d->setTabEnabled(2, false); }},
-    {"DrawOnActiveTabChange", on(&TabDeck::DrawOnActiveTabChange),
-     [](TabDeck* d) { d->setActiveTab(1); }},
-    {"BeforeTabSwitchOfTabCount", on(&TabDeck::BeforeTabSwitch),
-     [](TabDeck* d) { d->setTabCount(1); }, 2},
-};
-
-struct DeletedInsideItsOwnCall : ::testing::TestWithParam<DeletingCase> {};
-
-TEST_P(DeletedInsideItsOwnCall, TheDeckStopsAtTheEvent) {
-    TabHost host;
-    TabDeck* d = host.deck({10, 10, 300, 200});
-    d->setTabTheme(xThemeOD);
-    d->setActiveTab(GetParam().activeTab);
-    testsupport::processPending();
-    const QPointer<TabDeck> alive(d);
-    int raised = 0;
-    GetParam().connect(d, [d, &raised] {
-        ++raised;
-        delete d;
-    });
-    GetParam().act(d);
-    testsupport::processPending();
-    EXPECT_EQ(raised, 1);
-    EXPECT_TRUE(alive.isNull());
-}
-
-INSTANTIATE_TEST_SUITE_P(Events, DeletedInsideItsOwnCall, ::testing::ValuesIn(kDeletingCases),
-                         [](const ::testing::TestParamInfo<DeletingCase>& test) {
-                             return std::string(test.param.name);
-                         });
-
-// A host's runtime error raised after its handler deleted the deck unwinds through the arrow
-// key's handling, which then has no answer to read: it touches nothing of the deck on its way
-// out (run under the sanitizers), and the error reaches the program's report.
-TEST(TabDeckHostChanges, AnErrorAfterTheDeckWasDeletedEndsTheKeyUntouched) {
-    TabHost host;
-    TabDeck* d = host.deck({10, 10, 300, 200});
-    testsupport::processPending();
-    QStringList reported;
-    rt::setUnhandledErrorReport([&](const rt::RuntimeError& e) { reported << e.description(); });
-    QObject::connect(d, &TabDeck::BeforeTabSwitch, d, [d] {
-        delete d;
-        rt::raise(rt::err::SubscriptOutOfRange);
-    });
-    const QPointer<TabDeck> alive(d);
-    d->setFocus();
-    QTest::keyClick(d->window()->windowHandle(), Qt::Key_Right);
-    testsupport::processPending();
-    rt::setUnhandledErrorReport({});
-    EXPECT_TRUE(alive.isNull());
-    EXPECT_EQ(reported.size(), 1);
-}
 
 }  // namespace

@@ -113,6 +113,8 @@ const HostError kHostErrors[] = {
     {"DeletedInDrawTabsOfAShow", true, raiseIn(&TabDeck::DrawTabs), showAgain, true},
     {"DeletedInBeforeTabSwitchOfAClick", false, raiseIn(&TabDeck::BeforeTabSwitch), clickOnTabOne,
      true},
+    {"DeletedInBeforeTabSwitchOfAnArrow", false, raiseIn(&TabDeck::BeforeTabSwitch), rightArrow,
+     true},
 };
 
 struct ErrorOfAHostsHandler : ::testing::TestWithParam<HostError> {};
