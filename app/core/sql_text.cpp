@@ -39,4 +39,14 @@ qsizetype SqlLength(const QString& text) {
     return QStringView(text).toUcs4().size();
 }
 
+QString SqlLeft(const QString& text, qsizetype characters) {
+    qsizetype end = 0;
+    for (; characters > 0 && end < text.size(); --characters) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                          text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
 }  // namespace core

@@ -19,5 +19,8 @@ QString SqlLikePrefix(const QString& prefix);
 // The length of a text as the database counts it: in characters, where a QString counts
 // UTF-16 units (a character outside the Basic Multilingual Plane is two of them).
 qsizetype SqlLength(const QString& text);
+// The first `characters` characters of a text as the database counts them (substr(text, 1, n)):
+// a character beyond the Basic Multilingual Plane is never split.
+QString SqlLeft(const QString& text, qsizetype characters);
 
 }  // namespace core

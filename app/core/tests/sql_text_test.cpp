@@ -69,6 +69,25 @@ TEST_F(SqlText, LikePrefixTakesWildcardsLiterally) {
     EXPECT_EQ(rs.Fields().Item(0).Value().toInt(), 1);  // LIKE ignores case
 }
 
+// As the database's length() and substr(): a character beyond the Basic Multilingual Plane is
+// one, though two UTF-16 units, and a line break (CR LF) two.
+TEST_F(SqlText, LengthAndLeftCountCharactersAsTheDatabaseDoes) {
+    const QString kanji = QStringLiteral("\U00020BB7");
+    const QString texts[] = {QString(), QStringLiteral("Mr Obi"), "Mr " + kanji + kanji + "x",
+                             kanji.repeated(5), QStringLiteral("12 Road\r\nLagos")};
+    for (const QString& text : texts) {
+        const std::string name = text.toStdString();
+        EXPECT_EQ(core::SqlLength(text),
+                  readBack("length(" + core::SqlQuote(text) + ")").toLongLong())
+            << name;
+        for (const qsizetype count : {0, 1, 3, 4, 100})
+            EXPECT_EQ(
+                core::SqlLeft(text, count),
+                readBack(QStringLiteral("substr(%1, 1, %2)").arg(core::SqlQuote(text)).arg(count)))
+                << name << " " << count;
+    }
+}
+
 TEST_F(SqlText, KeysAreNumbersOrQuotedText) {
     const std::pair<const char*, const char*> cases[] = {
         {" 12 ", "12"},

@@ -6,6 +6,7 @@
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
 #include "core/mod_db.h"
+#include "core/sql_text.h"
 #include "forms/combo_box.h"
 #include "forms/date_picker.h"
 #include "forms/frame.h"
@@ -287,11 +288,12 @@ void frmInspect::vbOk_MouseDown() {
                                         modFunctioins::imagesOf(this), first, last))
         return;
     ax::TextBox* maintainedBy = control<ax::TextBox>(QStringLiteral("txtObject"), 0);
-    if (maintainedBy->Text().size() > kMaintainedByWidth) {
+    const qsizetype characters = core::SqlLength(maintainedBy->Text());
+    if (characters > kMaintainedByWidth) {
         forms::MsgBox(QStringLiteral("\"Maintained By\" can hold at most %1 characters; it has "
                                      "%2. Please shorten it.")
                           .arg(kMaintainedByWidth)
-                          .arg(maintainedBy->Text().size()),
+                          .arg(characters),
                       forms::vbExclamation);
         maintainedBy->SetFocus();
         return;

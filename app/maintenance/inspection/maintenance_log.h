@@ -8,7 +8,8 @@
 
 namespace maintenance {
 
-// The characters the log keeps of who maintained it.
+// The characters the log keeps of who maintained it, counted as the database counts them
+// (core::SqlLength).
 inline constexpr qsizetype kMaintainedByWidth = 50;
 
 struct MaintenanceLogEntry {

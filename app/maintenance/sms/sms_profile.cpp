@@ -1,6 +1,7 @@
 #include "maintenance/sms/sms_profile.h"
 
 #include "core/mod_db.h"
+#include "core/sql_text.h"
 #include "forms/msgbox.h"
 #include "maintenance/sms/sms_password.h"
 #include "runtime/convert.h"
@@ -65,7 +66,8 @@ void storeAlertFlag(bool alertUsers) {
 }
 
 QString senderField(const QString& sender) {
-    return sender.left(11).leftJustified(11, u' ');
+    const QString field = core::SqlLeft(sender, 11);
+    return field + QString(11 - core::SqlLength(field), u' ');
 }
 
 }  // namespace sms

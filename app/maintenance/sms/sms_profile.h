@@ -24,7 +24,8 @@ bool saveSmsProfile(const QString& user, const QString& password, const QString&
 // Sets the alert flag on every row.
 void storeAlertFlag(bool alertUsers);
 
-// The sender id in a field of exactly 11 characters: cut, or filled up with blanks.
+// The sender id in a field of exactly 11 characters as the database counts them: cut, or
+// filled up with blanks.
 QString senderField(const QString& sender);
 
 }  // namespace sms

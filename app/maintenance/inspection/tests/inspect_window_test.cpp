@@ -231,6 +231,44 @@ TEST_F(InspectWindow, ANameTooLongIsNamedWithItsBoxAndTheEntryCanBeLeft) {
     EXPECT_EQ(logRows(), 0);
 }
 
+// The log keeps 50 characters as the database counts them: a character beyond the Basic
+// Multilingual Plane is one, though it takes two UTF-16 units.
+TEST_F(InspectWindow, WhoMaintainedIsHeldToTheLogsCharactersNotItsUnits) {
+    const QString kanji = QStringLiteral("\U00020BB7");
+    struct Case {
+        const char* name;
+        QString staff;
+        QString prompt;  // empty: logged
+    } cases[] = {
+        {"50 characters in 51 units", "Mr " + QString(46, u'k') + kanji, {}},
+        {"53 characters in 54 units", "Mr " + QString(49, u'k') + kanji,
+         "\"Maintained By\" can hold at most 50 characters; it has 53. Please shorten it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from tblMaintainanceLog");
+        db.exec("update tblMaintainance set Assigned_Staff='" + c.staff +
+                " | 0801' where Maintainance_Id=101");
+        forms::Forms::unloadAll();
+        window = static_cast<frmInspect*>(forms::Forms::get("frmInspect"));
+        window->Show();
+        db.boxes.clear();
+        openFirstFacilitysLogPage();
+        ASSERT_EQ(entry(0)->Text(), c.staff) << "prefilled whole";
+        type(entry(1), "Valve reseated");
+        window->Combo1->setText("NONE");
+        press(window->vbOk);
+        if (c.prompt.isEmpty()) {
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+            EXPECT_EQ(db.value("select maintained_by from tblMaintainanceLog").toString(), c.staff);
+        } else {
+            EXPECT_EQ(prompts(), QStringList{c.prompt});
+            EXPECT_EQ(logRows(), 0);
+            EXPECT_EQ(window->currentPage(), window->frmMlog);
+        }
+    }
+}
+
 struct DeletedMeanwhile {
     const char* deletion;  // what another program deletes while the entry is typed
     const char* record;    // what the refusal calls it

@@ -78,9 +78,15 @@ TEST_F(SmsProfileStore, RefusedSaveIsReportedAndWritesNothing) {
     ASSERT_EQ(env.boxes.shown().size(), 1u);
 }
 
+// Characters as the database counts them: one beyond the Basic Multilingual Plane is one, and
+// is never split.
 TEST(SenderField, IsElevenCharactersExactly) {
+    const QString emoji = QStringLiteral("\U0001F600");
     EXPECT_EQ(sms::senderField("BrantisolMaint"), "BrantisolMa");
     EXPECT_EQ(sms::senderField(""), QString(11, u' '));
+    EXPECT_EQ(sms::senderField("Brantisol" + emoji + "Maint"), "Brantisol" + emoji + "M");
+    EXPECT_EQ(sms::senderField("BrantisolM" + emoji + "x"), "BrantisolM" + emoji);
+    EXPECT_EQ(sms::senderField(emoji + "Maint"), emoji + "Maint     ");
 }
 
 }  // namespace
