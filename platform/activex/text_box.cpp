@@ -1,11 +1,10 @@
 #include "activex/text_box.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -13,6 +12,7 @@
 #include <QValidator>
 
 #include "activex/surface.h"
+#include "activex/text_box_editors.h"
 #include "gdi/color.h"
 #include "runtime/error.h"
 #include "runtime/unhandled_error.h"
@@ -51,7 +51,19 @@ bool dropHalfCharacters(QString& text, int& pos) {
     return true;
 }
 
-// The one-line editor's limit when the box has none.
+// Characters as the database counts them: one beyond the Basic Multilingual Plane is one,
+// though it takes two UTF-16 units.
+qsizetype characterCount(QStringView text) {
+    return text.toUcs4().size();
+}
+
+// A line break that the multi-line editor keeps as one character, read as CR LF.
+bool isLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator;
+}
+
+// The one-line editor's own limit at the least: the window system's edit box takes as much.
 constexpr int kUnlimited = 32767;
 
 // What an edit by the user changed, seen in the text before and after it: it kept `head` units
@@ -80,39 +92,30 @@ EditSpan editSpan(const QString& before, const QString& after, qsizetype caret) 
     return {head, after.size() - head - tail, tail};
 }
 
-// How much of what an edit put in fits the limit: none where what the edit kept already fills
-// it, as a longer text set by code does, which the user can still shorten.
-qsizetype roomFor(const EditSpan& edit, int maxLength) {
-    return std::max<qsizetype>(0, maxLength - (edit.head + edit.tail));
-}
-
-// Holds what the user types, pastes or drops into the one-line editor to the box's MaxLength;
-// a text set by code passes whole, and so does an undo, which brings back a text that stood
-// before. The editor's own limit cuts such input while the text fits the box; this cuts it where
-// a longer text set by code raised that limit. A character beyond the Basic Multilingual Plane
-// that does not fit whole would leave its first half, which no database keeps: the half goes
-// again, so the character is refused as a letter past the limit is. When nothing else came in,
-// the edit is refused as a whole, so the box raises no Change and keeps its undo.
+// Refuses whole an edit by the user that puts in more than fits the box's MaxLength, so that
+// the editor takes it back and keeps its undo: a typed key, a drop. A paste was cut to what fits
+// before it came in (LineEditor). A text set by code passes whole, and so does an undo, which
+// brings back a text that stood before. A character beyond the Basic Multilingual Plane that
+// the editor's own limit split would leave its first half, which no database keeps: the half
+// goes again.
 class UserInputLimit final : public QValidator {
   public:
     UserInputLimit(QLineEdit* editor, const int& maxLength, const bool& settingText)
         : QValidator(editor), editor_(editor), maxLength_(maxLength), settingText_(settingText) {}
 
     State validate(QString& text, int& pos) const override {
-        bool refused = false;
         // An edit by the user leaves nothing to redo; an undo does.
         const bool byUser = !settingText_ && !editor_->isRedoAvailable();
-        if (byUser && maxLength_ > 0 && text.size() > maxLength_) {
+        if (byUser && maxLength_ > 0 && characterCount(text) > maxLength_) {
             const EditSpan edit = editSpan(accepted_, text, pos);
-            const qsizetype fits = roomFor(edit, maxLength_);
-            if (edit.inserted > fits) {
-                text = text.left(edit.head + fits) + text.right(edit.tail);
-                pos = int(edit.head + fits);
-                refused = true;
-            }
+            const QStringView after(text);
+            const qsizetype kept =
+                characterCount(after.left(edit.head)) + characterCount(after.right(edit.tail));
+            // Taking out always can, also from a text still too long.
+            const qsizetype room = std::max<qsizetype>(0, maxLength_ - kept);
+            if (characterCount(after.mid(edit.head, edit.inserted)) > room) return Invalid;
         }
-        refused = dropHalfCharacters(text, pos) || refused;
-        if (refused && text == accepted_) return Invalid;
+        if (dropHalfCharacters(text, pos) && text == accepted_) return Invalid;
         accepted_ = text;
         return Acceptable;
     }
@@ -133,7 +136,7 @@ TextBox::TextBox(QWidget* container, const QString& name)
 }
 
 void TextBox::makeLineEditor() {
-    edit_ = new QLineEdit(this);
+    edit_ = new LineEditor(this, [this](const QString& incoming) { return fitting(incoming); });
     edit_->setMaxLength(kUnlimited);
     edit_->setValidator(new UserInputLimit(edit_, maxLength_, settingText_));
     connect(edit_, &QLineEdit::textChanged, this, rt::handlerForQt([this] { emit Change(); }));
@@ -162,13 +165,12 @@ void TextBox::setMultiLine(bool multiLine) {
     QWidget* old = editWidget();
     old->removeEventFilter(this);
     if (multiLine) {
-        area_ = new QPlainTextEdit(this);
+        area_ = new AreaEditor(this, [this](const QString& incoming) { return fitting(incoming); });
         area_->setTabChangesFocus(true);  // Tab moves on, as in every other box
         connect(area_, &QPlainTextEdit::textChanged, this, rt::handlerForQt([this] {
-                    if (settingText_) return;
-                    const QString before = lastText_;
-                    keepWithinMaxLength();
-                    if (Text() != before) emit Change();  // unless taken back
+                    if (settingText_ || Text() == lastText_) return;
+                    lastText_ = Text();
+                    emit Change();
                 }));
         edit_ = nullptr;
         adoptEditor(area_);
@@ -226,8 +228,11 @@ void TextBox::setLineText(const QString& text) {
     setLineLimit(lineLimitFor(edit_->text()));
 }
 
+// The editor counts UTF-16 units: it leaves room for MaxLength characters of two units each,
+// and the box's limit holds the user to the characters.
 int TextBox::lineLimitFor(const QString& text) const {
-    return std::max(maxLength_ > 0 ? maxLength_ : kUnlimited, int(text.size()));
+    const int room = maxLength_ > kUnlimited ? std::numeric_limits<int>::max() : 2 * maxLength_;
+    return std::max({kUnlimited, room, int(text.size())});
 }
 
 void TextBox::setLineLimit(int limit) {
@@ -293,36 +298,40 @@ QString TextBox::SelText() const {
 
 void TextBox::setSelText(const QString& text) {
     if (area_)
-        area_->insertPlainText(toEditorText(text));
+        area_->insertPlainText(fitting(toEditorText(text)));
     else
-        edit_->insert(text);
+        edit_->insert(fitting(text));
 }
 
-// Counted in UTF-16 units, as the text's size is: a character beyond the Basic Multilingual
-// Plane takes two, and one that does not fit whole is refused. The limit holds what the user
-// types or pastes; a text set by code, the one there now included, is kept whole.
+QString TextBox::fitting(const QString& incoming) const {
+    if (maxLength_ <= 0) return incoming;
+    qsizetype room = maxLength_ - (characterCount(Text()) - characterCount(SelText()));
+    qsizetype end = 0;
+    while (end < incoming.size()) {
+        qsizetype next = end + 1;
+        qsizetype characters = 1;
+        const QChar c = incoming.at(end);
+        if (c.isHighSurrogate() && next < incoming.size() && incoming.at(next).isLowSurrogate()) {
+            ++next;
+        } else if (area_ && isLineBreak(c)) {
+            characters = 2;
+            if (c == QLatin1Char('\r') && next < incoming.size() &&
+                incoming.at(next) == QLatin1Char('\n'))
+                ++next;
+        }
+        if (characters > room) break;
+        room -= characters;
+        end = next;
+    }
+    return incoming.left(end);
+}
+
+// The limit holds what the user types or pastes; a text set by code, the one there now
+// included, is kept whole.
 void TextBox::setMaxLength(int length) {
     if (length < 0) rt::raise(rt::err::InvalidPropertyValue);
     maxLength_ = length;
     if (edit_) setLineLimit(lineLimitFor(edit_->text()));
-}
-
-void TextBox::keepWithinMaxLength() {
-    const QString text = Text();
-    // An undo brings back a text that stood before, a longer one set by code included; an edit
-    // by the user leaves nothing to redo.
-    const bool undone = area_->document()->isRedoAvailable();
-    if (maxLength_ > 0 && text.size() > maxLength_ && !undone) {
-        const EditSpan edit = editSpan(lastText_, text, SelStart());
-        if (edit.inserted > roomFor(edit, maxLength_)) {
-            // Typing or pasting past the limit takes nothing in; taking out always can.
-            const QScopedValueRollback<bool> quiet(settingText_, true);
-            area_->setPlainText(toEditorText(lastText_));
-            setSelStart(int(edit.head));
-            return;
-        }
-    }
-    lastText_ = text;
 }
 
 bool TextBox::Locked() const {

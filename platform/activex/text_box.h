@@ -31,9 +31,11 @@ class TextBox final : public Element {
     void setSelLength(int length);  // error 380 when negative
     QString SelText() const;
     void setSelText(const QString& text);  // replaces the selection
+    // In characters as the database counts them: one beyond the Basic Multilingual Plane counts
+    // one, though the selection counts it two; a line break counts two. 0: no limit. Holds what
+    // the user types or pastes (and SelText): a key past it is refused, and of a paste what fits
+    // goes in, each an edit that Ctrl+Z takes back. Text set by code is kept whole, however long.
     int MaxLength() const { return maxLength_; }
-    // 0: no limit. Holds what the user types or pastes (and SelText); Text set by code is kept
-    // whole, however long.
     void setMaxLength(int length);
     bool Locked() const;
     void setLocked(bool locked);
@@ -82,7 +84,9 @@ class TextBox final : public Element {
     void applyColors();
     void applyAlignment();
     void applyScrollBars();
-    void keepWithinMaxLength();
+    // The leading part of `incoming`, text in the editor's form, that MaxLength lets in at the
+    // caret, in place of the selection.
+    QString fitting(const QString& incoming) const;
     // Positions in the text as read (CR LF) and in the multi-line editor (one break each).
     int toEditorPosition(int position) const;
     int fromEditorPosition(int position) const;

@@ -178,5 +178,41 @@ TEST_F(StaffKeys, AListTakesOnlyItsOwnItems) {
     close();
 }
 
+// The Address box holds 100 characters. Of a paste, what fits goes in, and Ctrl+Z takes it back;
+// a key the box refuses leaves Ctrl+Z undoing the key that went in before it, then the BackSpace.
+TEST_F(StaffKeys, TheAddressBoxsLimitKeepsTheUndo) {
+    openNew();
+    const QString digits = QStringLiteral("0123456789").repeated(3);
+    s().typeInto(kStaff, QStringLiteral("txtObject"), digits, 6);
+    s().input().key(QStringLiteral("Home"), true);
+    s().input().key(QStringLiteral("c"), false, true);
+    s().clickWidget(kStaff, QStringLiteral("txtObject"), 4);
+    const auto address = [&] { return text(QStringLiteral("txtObject"), 4); };
+    const auto expectAddress = [&](const QString& expected, const QString& step) {
+        s().poll([&] { return address() == expected; }, 2000);
+        EXPECT_EQ(address(), expected) << step.toStdString();
+    };
+    for (int i = 0; i < 3; ++i)
+        s().input().key(QStringLiteral("v"), false, true);
+    expectAddress(digits.repeated(3), QStringLiteral("three pastes"));
+    s().input().key(QStringLiteral("v"), false, true);
+    const QString full = digits.repeated(3) + digits.left(10);
+    expectAddress(full, QStringLiteral("a paste cut to the limit"));
+    s().shot(QStringLiteral("cut paste"));
+    s().input().key(QStringLiteral("z"), false, true);
+    expectAddress(digits.repeated(3), QStringLiteral("the cut paste undone"));
+
+    s().input().key(QStringLiteral("v"), false, true);
+    s().input().key(QStringLiteral("BackSpace"));
+    s().input().type(QStringLiteral("zz"));
+    expectAddress(full.chopped(1) + QStringLiteral("z"), QStringLiteral("the second z refused"));
+    s().input().key(QStringLiteral("z"), false, true);
+    expectAddress(full.chopped(1), QStringLiteral("the z undone"));
+    s().input().key(QStringLiteral("z"), false, true);
+    expectAddress(full, QStringLiteral("the BackSpace undone"));
+    s().shot(QStringLiteral("undone"));
+    close();
+}
+
 }  // namespace
 }  // namespace e2e

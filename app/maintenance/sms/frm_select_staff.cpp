@@ -4,6 +4,7 @@
 #include "buttons/styled_button.h"
 #include "core/data/view_fillers.h"
 #include "core/records/mod_functions.h"
+#include "core/sql_text.h"
 #include "forms/form_registry.h"
 #include "forms/msgbox.h"
 #include "grid/ledger_grid.h"
@@ -95,7 +96,8 @@ void frmSelectStaff::vbOk_MouseDown(int16_t&, int16_t&, float&, float&) {
             qobject_cast<frmSendSMS*>(forms::Forms::loaded(QStringLiteral("frmSendSMS")))) {
         // The box's limit is for typing; picked numbers are never cut off.
         ax::TextBox* txtTo = sender->txtTo;
-        if (list.size() > txtTo->MaxLength()) txtTo->setMaxLength(int(list.size()));
+        const qsizetype characters = core::SqlLength(list);
+        if (characters > txtTo->MaxLength()) txtTo->setMaxLength(int(characters));
         txtTo->setText(list);
     }
     Unload();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -156,10 +158,11 @@ TEST_F(TextBoxTest, MaxLengthLockAndKeyHandlersHoldForSeveralLines) {
     EXPECT_EQ(box->editor(), nullptr);
 }
 
-// A length limit counts UTF-16 units: a character beyond the Basic Multilingual Plane takes two.
-// One that does not fit whole is refused, as a letter past the limit is, however the user or
-// SelText puts it in; the box never holds half of it, which a database would store as "?".
-TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
+// A length limit counts characters as the database does: one beyond the Basic Multilingual Plane
+// counts one, though it takes two UTF-16 units. One that does not fit is refused, as a letter
+// past the limit is, however the user or SelText puts it in; the box never holds half of it,
+// which a database would store as "?".
+TEST_F(TextBoxTest, ACharacterBeyondTheBasicPlaneCountsOneAndGoesWholeOrNotAtAll) {
     const QString emoji = QStringLiteral("\U0001F600");
     const QString kanji = QStringLiteral("\U00020BB7");
     enum How { Typed, Pasted, Inserted };
@@ -173,14 +176,16 @@ TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
         QString after;
         int changes;
     } cases[] = {
-        {"typed at the limit", false, Typed, "abcde", 5, emoji, "abcde", 0},
-        {"typed where it fits", false, Typed, "abcd", 4, emoji, "abcd" + emoji, 1},
-        {"typed between letters", false, Typed, "abcde", 2, kanji, "abcde", 0},
-        {"typed into several lines", true, Typed, "abcde", 5, emoji, "abcde", 0},
-        {"pasted after a letter that fits", false, Pasted, "abcd", 4, "x" + emoji, "abcdx", 1},
-        {"pasted alone", false, Pasted, "abcde", 0, kanji, "abcde", 0},
-        {"inserted between letters", false, Inserted, "abc", 1, emoji + kanji, "a" + emoji + "bc",
+        {"typed at the limit", false, Typed, "abcdef", 6, emoji, "abcdef", 0},
+        {"typed where one character is left", false, Typed, "abcde", 5, emoji, "abcde" + emoji, 1},
+        {"typed between letters", false, Typed, "abcdef", 2, kanji, "abcdef", 0},
+        {"typed into several lines", true, Typed, "abcdef", 6, emoji, "abcdef", 0},
+        {"typed into several lines where it fits", true, Typed, "abcde", 5, emoji, "abcde" + emoji,
          1},
+        {"pasted after a letter that fits", false, Pasted, "abcde", 5, "x" + emoji, "abcdex", 1},
+        {"pasted alone", false, Pasted, "abcdef", 0, kanji, "abcdef", 0},
+        {"inserted between letters", false, Inserted, "abcd", 1, emoji + kanji + emoji,
+         "a" + emoji + kanji + "bcd", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,13 +214,13 @@ TEST_F(TextBoxTest, ACharacterThatDoesNotFitWholeIsRefused) {
 }
 
 // The limit holds only what the user types or pastes: a text set by code is kept whole, however
-// long (a name another program stored, 45 letters and five emoji in a box of 50 UTF-16 units).
+// long (a name another program stored, 45 letters and eight emoji in a box of 50 characters).
 // The user cannot lengthen it, but can shorten it, also while it stays too long, or undo that,
 // and then types up to the limit again.
 TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
     const QString letters(45, QLatin1Char('x'));
     const QString emoji = QStringLiteral("\U0001F600");
-    const QString stored = letters + emoji.repeated(5);  // 55 UTF-16 units
+    const QString stored = letters + emoji.repeated(8);  // 53 characters, 61 UTF-16 units
     enum How { Nothing, Typed, Pasted, LimitSetAgain, Shortened, ShortenedAndUndone };
     struct Case {
         const char* name;
@@ -223,32 +228,20 @@ TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
         int selStart;  // -1: at the end
         int selLength;
         QString input;
-        QString after;           // in one line
-        QString afterInSeveral;  // in a multi-line box, where it differs
+        QString after;
     } cases[] = {
-        {"nothing done", Nothing, 0, 0, {}, stored, {}},
-        {"limit set again", LimitSetAgain, 0, 0, {}, stored, {}},
-        {"typed at the end", Typed, -1, 0, QStringLiteral("ab"), stored, {}},
-        {"typed at the start", Typed, 0, 0, QStringLiteral("a"), stored, {}},
-        {"pasted at the end", Pasted, -1, 0, QStringLiteral("ab"), stored, {}},
-        // What fits of a paste goes in, counted after the selection it replaces; a multi-line
-        // box takes a paste that does not fit whole in not at all, as before.
-        {"pasted over six letters", Pasted, 0, 6, QStringLiteral("abc"),
-         QStringLiteral("a") + letters.mid(6) + emoji.repeated(5), stored},
-        {"shortened, then typed",
-         Shortened,
-         -1,
-         0,
-         QStringLiteral("yz"),
-         letters + emoji.repeated(2) + QStringLiteral("y"),
-         {}},
-        {"shortened, undone, then typed",
-         ShortenedAndUndone,
-         -1,
-         0,
-         QStringLiteral("a"),
-         letters + emoji.repeated(4),
-         {}},
+        {"nothing done", Nothing, 0, 0, {}, stored},
+        {"limit set again", LimitSetAgain, 0, 0, {}, stored},
+        {"typed at the end", Typed, -1, 0, QStringLiteral("ab"), stored},
+        {"typed at the start", Typed, 0, 0, QStringLiteral("a"), stored},
+        {"pasted at the end", Pasted, -1, 0, QStringLiteral("ab"), stored},
+        // What fits of a paste goes in, counted after the selection it replaces.
+        {"pasted over six letters", Pasted, 0, 6, QStringLiteral("abcdef"),
+         QStringLiteral("abc") + letters.mid(6) + emoji.repeated(8)},
+        {"shortened, then typed", Shortened, -1, 0, QStringLiteral("yz"),
+         letters + emoji.repeated(4) + QStringLiteral("y")},
+        {"shortened, undone, then typed", ShortenedAndUndone, -1, 0, QStringLiteral("a"),
+         letters + emoji.repeated(7)},
     };
     for (const bool multiLine : {false, true}) {
         for (const Case& c : cases) {
@@ -278,10 +271,10 @@ TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
                     break;
                 case Shortened:
                     testsupport::keyClick(editor, Qt::Key_Backspace);
-                    EXPECT_EQ(box->Text(), letters + emoji.repeated(4))
+                    EXPECT_EQ(box->Text(), letters + emoji.repeated(7))
                         << "an emoji goes whole, and the text, still too long, is shorter";
-                    testsupport::keyClick(editor, Qt::Key_Backspace);
-                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    for (int i = 0; i < 3; ++i)
+                        testsupport::keyClick(editor, Qt::Key_Backspace);
                     testsupport::typeText(editor, c.input);
                     break;
                 case ShortenedAndUndone:
@@ -290,12 +283,11 @@ TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
                     testsupport::keyClick(editor, Qt::Key_Left);
                     testsupport::keyClick(editor, Qt::Key_Backspace);
                     testsupport::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-                    EXPECT_EQ(box->Text(), letters + emoji.repeated(4)) << "the undo is cut";
+                    EXPECT_EQ(box->Text(), letters + emoji.repeated(7)) << "the undo is cut";
                     testsupport::typeText(editor, c.input);
                     break;
             }
-            const QString after =
-                multiLine && !c.afterInSeveral.isNull() ? c.afterInSeveral : c.after;
+            const QString& after = c.after;
             EXPECT_EQ(box->Text(), after);
             if (after == stored && c.how != ShortenedAndUndone) {
                 EXPECT_EQ(changes, 1) << "a Change for an edit refused";
@@ -304,6 +296,130 @@ TEST_F(TextBoxTest, ATextSetByCodeIsKeptWholeAndOnlyTheUserIsHeldToTheLimit) {
             EXPECT_LE(box->SelStart(), int(after.size()));
             delete box;
         }
+    }
+}
+
+// Opens the editor's context menu and chooses Paste in it.
+void menuPaste(QWidget* editor) {
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                           editor->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(editor, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
+    menu->close();
+}
+
+// An input the limit refuses or cuts leaves the undo history as it was: Ctrl+Z then undoes the
+// user's last edit that went in, a cut paste whole, and only that.
+TEST_F(TextBoxTest, AnInputTheLimitRefusesOrCutsKeepsTheUndo) {
+    const QString address = QStringLiteral("12 Marina Road\r\n") + QString(84, u'a');  // 100
+    const QString kanji = QStringLiteral("\U00020BB7");
+    const QString stored = QString(45, u'k') + kanji.repeated(8);  // 53 characters
+    const QString typed = QString(40, u'k') + QStringLiteral("xy");
+    // Home, End: of the text. MenuPaste: Paste in the box's context menu.
+    enum Step { Home, End, SelectRight, BackSpace, Undo, Type, Paste, MenuPaste };
+    struct Action {
+        Step step;
+        QString input;   // typed or pasted; for SelectRight, one key per character
+        QString expect;  // the text after the step; null: not compared
+    };
+    struct Case {
+        const char* name;
+        bool multiLine;
+        QString before;  // set by code; the limit is 100 in several lines, 50 in one
+        std::vector<Action> actions;
+    } cases[] = {
+        {"a key refused after a BackSpace, several lines",
+         true,
+         address + QStringLiteral("b"),
+         {{End, {}, {}},
+          {BackSpace, {}, address},
+          {Type, QStringLiteral("z"), address},
+          {Undo, {}, address + QStringLiteral("b")}}},
+        {"a key refused after one that went in, several lines",
+         true,
+         address,
+         {{End, {}, {}},
+          {BackSpace, {}, address.chopped(1)},
+          {Type, QStringLiteral("z"), address.chopped(1) + QStringLiteral("z")},
+          {Type, QStringLiteral("z"), address.chopped(1) + QStringLiteral("z")},
+          {Undo, {}, address.chopped(1)},
+          {Undo, {}, address}}},
+        {"a paste cut in several lines, a line break counting two",
+         true,
+         address.left(95),
+         {{End, {}, {}},
+          {Type, QStringLiteral("b"), address.left(95) + QStringLiteral("b")},
+          {Paste, QStringLiteral("cd\nef"), address.left(95) + QStringLiteral("bcd\r\n")},
+          {Undo, {}, address.left(95) + QStringLiteral("b")}}},
+        {"a paste cut in one line raised for a longer text",
+         false,
+         stored,
+         {{Home, {}, {}},
+          {SelectRight, QStringLiteral("kkkkkk"), {}},
+          {Paste, QStringLiteral("abcdef"), QStringLiteral("abc") + stored.mid(6)},
+          {Undo, {}, stored}}},
+        {"a paste cut in one line after typing",
+         false,
+         QString(40, u'k'),
+         {{End, {}, {}},
+          {Type, QStringLiteral("xy"), typed},
+          {Paste, QStringLiteral("0123456789"), typed + QStringLiteral("01234567")},
+          {Undo, {}, typed}}},
+        {"a paste from the menu cut in one line",
+         false,
+         QString(40, u'k'),
+         {{End, {}, {}},
+          {Type, QStringLiteral("xy"), typed},
+          {MenuPaste, QStringLiteral("0123456789"), typed + QStringLiteral("01234567")},
+          {Undo, {}, typed}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox* box = makeBox(c.multiLine);
+        box->setMaxLength(c.multiLine ? 100 : 50);
+        box->setText(c.before);
+        QWidget* editor = box->editWidget();
+        const Qt::KeyboardModifiers wholeText = c.multiLine ? Qt::ControlModifier : Qt::NoModifier;
+        for (const Action& a : c.actions) {
+            switch (a.step) {
+                case Home:
+                    testsupport::keyClick(editor, Qt::Key_Home, wholeText);
+                    break;
+                case End:
+                    testsupport::keyClick(editor, Qt::Key_End, wholeText);
+                    break;
+                case SelectRight:
+                    for (qsizetype i = 0; i < a.input.size(); ++i)
+                        testsupport::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+                    EXPECT_EQ(box->SelText().toStdString(), a.input.toStdString());
+                    break;
+                case BackSpace:
+                    testsupport::keyClick(editor, Qt::Key_Backspace);
+                    break;
+                case Undo:
+                    testsupport::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+                    break;
+                case Type:
+                    testsupport::typeText(editor, a.input);
+                    break;
+                case Paste:
+                    QApplication::clipboard()->setText(a.input);
+                    testsupport::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case MenuPaste:
+                    QApplication::clipboard()->setText(a.input);
+                    menuPaste(editor);
+                    break;
+            }
+            if (!a.expect.isNull()) {
+                EXPECT_EQ(box->Text().toStdString(), a.expect.toStdString())
+                    << "after step " << (&a - c.actions.data());
+            }
+        }
+        delete box;
     }
 }
 

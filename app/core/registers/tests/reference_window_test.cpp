@@ -257,9 +257,10 @@ TEST_F(ReferenceWindows, NewSaveEditUpdateDeleteWithRealPresses) {
     EXPECT_EQ(boxes.shown().back().prompt, "Record Was Successfully Deleted!");
 }
 
-// A name box holds 50 UTF-16 units: an emoji typed after 49 letters does not fit whole and is
-// refused, so the row saved holds the letters the user typed, and no "?" for half a character.
-TEST_F(ReferenceWindows, ACharacterThatDoesNotFitTheNameBoxIsNotSaved) {
+// A name box holds 50 characters as the table counts them: an emoji typed after 49 letters is
+// the fiftieth and goes in whole, a letter after it is refused, and the row saved holds what the
+// box shows, with no "?" for half a character.
+TEST_F(ReferenceWindows, TheNameBoxHoldsTheCharactersTheTableHolds) {
     const QString letters = QString(49, QLatin1Char('x'));
     struct {
         const char* window;
@@ -274,21 +275,22 @@ TEST_F(ReferenceWindows, ACharacterThatDoesNotFitTheNameBoxIsNotSaved) {
         ReferenceWindow* w = open(c.window);
         press(w->vbNew);
         w->box(1)->SetFocus();
-        testsupport::typeText(w->box(1)->editor(), letters + QStringLiteral("\U0001F600"));
-        EXPECT_EQ(w->box(1)->Text(), letters);
+        const QString name = letters + QStringLiteral("\U0001F600");
+        testsupport::typeText(w->box(1)->editor(), name + QStringLiteral("x"));
+        EXPECT_EQ(w->box(1)->Text(), name);
         boxes.clear();
         press(w->vbNew);
         ASSERT_FALSE(boxes.shown().empty());
         EXPECT_EQ(boxes.shown().back().prompt, kUpdated);
-        EXPECT_EQ(column(c.saved), QStringList{letters});
+        EXPECT_EQ(column(c.saved), QStringList{name});
         close(w);
     }
 }
 
-// A name another program stored (an import) within the table's 50 characters but longer than
-// the box's 50 UTF-16 units shows whole, and Edit then Update with nothing touched write the
-// row back unchanged.
-TEST_F(ReferenceWindows, AStoredNameLongerThanTheBoxIsKeptByAnUntouchedUpdate) {
+// A name another program stored (an import) within the table's 50 characters, in more than 50
+// UTF-16 units, shows whole, and Edit then Update with nothing touched write the row back
+// unchanged.
+TEST_F(ReferenceWindows, AStoredNameOfMoreUnitsThanCharactersIsKeptByAnUntouchedUpdate) {
     const QString emoji = QStringLiteral("\U0001F600");
     const QString names[] = {QString(49, QLatin1Char('x')) + emoji,
                              QString(45, QLatin1Char('y')) + emoji.repeated(5)};

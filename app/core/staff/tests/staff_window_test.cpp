@@ -216,11 +216,10 @@ TEST_F(StaffWindow, EditingAUserKeepsThePrivilegesOutsideTheEditorsTree) {
               shell::PasswordMatch::Hash);
 }
 
-// Names and an address another program stored (an import) within the table's characters but
-// longer than their boxes' limits in UTF-16 units show whole, and Edit then Update with nothing
-// touched write the row back unchanged (but for the photograph, which every Update stores as
-// shown).
-TEST_F(StaffWindow, StoredNamesLongerThanTheirBoxesAreKeptByAnUntouchedUpdate) {
+// Names and an address another program stored (an import) within the table's characters, in
+// more UTF-16 units than that, show whole, and Edit then Update with nothing touched write the
+// row back unchanged (but for the photograph, which every Update stores as shown).
+TEST_F(StaffWindow, StoredNamesOfMoreUnitsThanCharactersAreKeptByAnUntouchedUpdate) {
     const QString emoji = QStringLiteral("\U0001F600");
     const QString first = QString(49, QLatin1Char('x')) + emoji;
     const QString last = QString(45, QLatin1Char('y')) + emoji.repeated(5);
