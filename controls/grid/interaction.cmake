@@ -45,5 +45,7 @@ brantisol_test(grid_interaction_tests
 
 # The same grid under a plain QApplication: this test program has its own main.
 brantisol_test(grid_plain_host_tests OWN_MAIN
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/plain_application_host_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/plain_application_host_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/plain_host_commit_outcome_test.cpp
   LIBS KestrovaCommonControls Qt6::GuiPrivate)

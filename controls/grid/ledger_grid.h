@@ -91,7 +91,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void ScrollCellIntoView(int32_t row, int32_t colPos) override;
     std::optional<int32_t> MeasureRowHeight(int32_t row) override;
     int32_t VisibleWidth() override;
-    // The host's commit: true when the edit was stored (or none was open).
+    // The host's commit: whether the host's work with the grid goes on, false only where the
+    // edit stays open (the host refused its value) or a handler destroyed the grid.
     bool UpdateCell(bool allowMove);
     Commit commitEdit(bool allowMove) override;
     void EndEdit() override;

@@ -35,7 +35,7 @@ int32_t argLong(const QVariantList& a, int i, int32_t fallback = -1) {
 }  // namespace
 
 bool LedgerGrid::UpdateCell(bool allowMove) {
-    return commitEdit(allowMove) == Commit::Stored;
+    return inputGoesOn(commitEdit(allowMove));
 }
 
 Commit LedgerGrid::commitEdit(bool allowMove) {

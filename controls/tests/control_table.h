@@ -54,6 +54,13 @@ struct ControlTable {
     // the input's steps: a host's change may rightly take them away (a row added moves the end
     // of the rows out of view, a window moved takes the control from under the pointer).
     std::vector<std::string> viewEvents = {};
+    // The events that tell of the parts (a sort done, a part made current or selected): where the
+    // host replaced every part, the parts they would tell of are gone.
+    std::vector<std::string> partEvents = {};
+    // Whether the host's action leaves an edit to the input, where the edit's part is still
+    // there (`openAtTheEvent`: the edit was open when the host acted): then the edit is as with
+    // a handler that does nothing.
+    std::function<bool(HostAction, bool openAtTheEvent)> keepsEdit = {};
 };
 
 // The signals the control's class declares, in declaration order.

@@ -6,13 +6,16 @@
 // part by identity); what it holds names parts that exist; and it takes further input and
 // repaints. Where the host's action left the input its target (the control's table says
 // which), the control must also do no less than with a handler that does nothing: reach the
-// same part by identity and raise the events that follow the host's event.
+// same part by identity and raise the events that follow the host's event. Wherever the host
+// left an open edit's part, the edit is as with a handler that does nothing; where it removed
+// the part of the edit the input commits, the input goes on as where it removed another part.
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "control_table.h"
 #include "event_log.h"
@@ -79,8 +82,9 @@ Parts partsOf(Stage& stage) {
     }
 }
 
-// The same trigger with a handler that does nothing: whether it raises the event, what it
-// changes of the parts on its own, what it makes current and the events that follow.
+// The same trigger with a handler that does nothing, or only the host action given: whether it
+// raises the event, what it changes of the parts on its own, what it makes current and the
+// events that follow.
 struct Reference {
     int raised = 0;
     PartChanges fired;
@@ -90,21 +94,27 @@ struct Reference {
     QString target;                          // the part it names
     QString editAtTheEvent;                  // edit() in the handler
     QString editReached;                     // edit() when the trigger is done
-    QSet<QByteArray> raisedAfter;            // the events after the first raise of the event
+    QString editPart;  // the part of the edit the trigger leaves open, else of the one at the event
+    QSet<QByteArray> raisedAfter;  // the events after the first raise of the event
 };
 
-Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
-    SCOPED_TRACE("the trigger with a handler that does nothing");
+Reference referenceRun(const ControlTable& table, const Trigger& trigger,
+                       std::optional<HostAction> action) {
+    SCOPED_TRACE(action ? "the trigger with a handler that does " + nameOf(*action)
+                        : "the trigger with a handler that does nothing");
     const ErrorsSeen errors;
     Reference reference;
     std::unique_ptr<Stage> stage = setUp(table, trigger);
     QString currentAtTheEvent;
+    QString editPartAtTheEvent;
     EventLog log;
     log.listenTo(stage->control());
     EventProbe probe([&] {
         log.markTheHostsEvent();
         currentAtTheEvent = stage->current();
         reference.editAtTheEvent = stage->edit();
+        editPartAtTheEvent = stage->editPart();
+        if (action) stage->act(*action);
     });
     listen(probe, *stage, trigger);
     const Parts start = partsOf(*stage);
@@ -112,6 +122,7 @@ Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
     reference.raised = probe.raised();
     reference.reached = stage->current();
     reference.editReached = stage->edit();
+    reference.editPart = reference.editReached.isEmpty() ? editPartAtTheEvent : stage->editPart();
     reference.target = stage->currentPart();
     reference.movesCurrentAfterTheEvent = reference.reached != currentAtTheEvent;
     reference.raisedAfter = log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
@@ -122,11 +133,13 @@ Reference referenceRun(const ControlTable& table, const Trigger& trigger) {
     return reference;
 }
 
-const Reference& referenceOf(const ControlTable& table, const Trigger& trigger) {
+const Reference& referenceOf(const ControlTable& table, const Trigger& trigger,
+                             std::optional<HostAction> action = std::nullopt) {
     static std::map<std::string, Reference> known;
-    const std::string key = table.control + "." + trigger.name();
+    const std::string key =
+        table.control + "." + trigger.name() + (action ? "." + nameOf(*action) : "");
     auto it = known.find(key);
-    if (it == known.end()) it = known.emplace(key, referenceRun(table, trigger)).first;
+    if (it == known.end()) it = known.emplace(key, referenceRun(table, trigger, action)).first;
     return it->second;
 }
 
@@ -150,29 +163,72 @@ bool holdsPart(const Parts& parts, const QString& id) {
     return std::any_of(parts.begin(), parts.end(), [&](const Part& p) { return p.id == id; });
 }
 
+// The events that follow the host's event in the reference and not in the case, but those that
+// may rightly not follow: what the control shows, and what tells of parts where the host
+// replaced every part.
+QByteArrayList missingEvents(const Reference& reference, const EventLog& log,
+                             const ControlTable& table, const Trigger& trigger, HostAction action) {
+    QSet<QByteArray> missing =
+        reference.raisedAfter - log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
+    for (const std::string& event : table.viewEvents)
+        missing.remove(QByteArray::fromStdString(event));
+    if (replacesEveryPart(action))
+        for (const std::string& event : table.partEvents)
+            missing.remove(QByteArray::fromStdString(event));
+    QByteArrayList names(missing.begin(), missing.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Where the host left the input its target, the input goes as far as with no handler: to the
-// same part by identity, wherever the host's change moved it, with the same edit opened there
-// or ended, raising every event that follows the host's event with no handler.
+// same part by identity, wherever the host's change moved it, raising every event that follows
+// the host's event with no handler.
 void expectNoLess(Stage& stage, const Reference& reference, const EventLog& log,
-                  const ControlTable& table, const Trigger& trigger) {
+                  const ControlTable& table, const Trigger& trigger, HostAction action) {
     SCOPED_TRACE("the host left the input its target");
     if (reference.movesCurrentAfterTheEvent && !trigger.currentByPosition) {
         EXPECT_EQ(stage.current().toStdString(), reference.reached.toStdString())
             << "the input stopped short of where it goes with a handler that does nothing";
     }
-    if (reference.editReached != reference.editAtTheEvent) {
-        EXPECT_EQ(stage.edit().toStdString(), reference.editReached.toStdString())
-            << "the edit is not as the input leaves it with a handler that does nothing";
-    }
-    QSet<QByteArray> missing =
-        reference.raisedAfter - log.raisedAfterTheMark(QByteArray::fromStdString(trigger.event));
-    for (const std::string& event : table.viewEvents)
-        missing.remove(QByteArray::fromStdString(event));
-    QByteArrayList names(missing.begin(), missing.end());
-    std::sort(names.begin(), names.end());
+    const QByteArrayList names = missingEvents(reference, log, table, trigger, action);
     EXPECT_TRUE(names.isEmpty()) << "after the host's event it raised no "
                                  << names.join(", ").toStdString()
                                  << ", which follow with a handler that does nothing";
+}
+
+// Where the host left the part of the edit the input works on, and the control to the input,
+// the edit is as with a handler that does nothing: opened there or ended, with its text.
+void expectTheSameEdit(Stage& stage, const Reference& reference, const Parts& left,
+                       const ControlTable& table, HostAction action) {
+    if (reference.editPart.isEmpty() || !holdsPart(left, reference.editPart)) return;
+    if (!table.keepsEdit || !table.keepsEdit(action, !reference.editAtTheEvent.isEmpty())) return;
+    EXPECT_EQ(stage.edit().toStdString(), reference.editReached.toStdString())
+        << "the edit is not as the input leaves it with a handler that does nothing";
+}
+
+// Where the host removed the part of the edit the input commits (the edited record), the input
+// goes on after the commit as where the host removed another part instead: it raises the same
+// events, and reaches the same part where that is not the edited one.
+void expectTheSameAfterTheEndedEdit(Stage& stage, const Reference& reference, const Parts& left,
+                                    const EventLog& log, const ControlTable& table,
+                                    const Trigger& trigger, HostAction action) {
+    const bool commits = !reference.editAtTheEvent.isEmpty() && reference.editReached.isEmpty();
+    if (!commits || kindOf(action) != ActionKind::PartsRemoved ||
+        holdsPart(left, reference.editPart) ||
+        std::find(table.actions.begin(), table.actions.end(), HostAction::RemoveAfter) ==
+            table.actions.end())
+        return;
+    SCOPED_TRACE("the host removed the edited part; compared with a host that removed the next");
+    const Reference& another = referenceOf(table, trigger, HostAction::RemoveAfter);
+    if (!replacesEveryPart(action) && another.movesCurrentAfterTheEvent &&
+        !trigger.currentByPosition && another.target != reference.editPart) {
+        EXPECT_EQ(stage.current().toStdString(), another.reached.toStdString())
+            << "the input stopped short of where it goes after the other part's removal";
+    }
+    const QByteArrayList names = missingEvents(another, log, table, trigger, action);
+    EXPECT_TRUE(names.isEmpty()) << "after the host's event it raised no "
+                                 << names.join(", ").toStdString()
+                                 << ", which follow where the host removed another part";
 }
 
 struct Case {
@@ -227,7 +283,11 @@ TEST_P(HostActsInEachEvent, TheControlGoesOnSoundWithWhatItsHostLeft) {
         }
         if (alive && table->keepsTarget && table->keepsTarget(*trigger, action) &&
             (reference.target.isEmpty() || holdsPart(left, reference.target)))
-            expectNoLess(*stage, reference, log, *table, *trigger);
+            expectNoLess(*stage, reference, log, *table, *trigger, action);
+        if (alive) {
+            expectTheSameEdit(*stage, reference, left, *table, action);
+            expectTheSameAfterTheEndedEdit(*stage, reference, left, log, *table, *trigger, action);
+        }
     }
     stage->goOn();
     {

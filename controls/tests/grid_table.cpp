@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "activex/text_box.h"
 #include "control_table.h"
@@ -162,6 +163,18 @@ class GridStage final : public Stage {
             .arg(editor.txtEdit().Text());
     }
 
+    QString editPart() const override {
+        if (!grid_->EditPending()) return {};
+        const grid::GridModel& m = grid_->model();
+        const int32_t row = grid_->interaction().editor().EditRow();
+        const int32_t id = row >= 0 && row < m.Rows() ? m.RowData(row) : 0;
+        return id ? QString::number(id) : QString();
+    }
+
+    // The edit the host's AfterEdit refused, and its record, as they were when it refused.
+    QString refusedEdit;
+    QString refusedPart;
+
     void expectSound() override {
         const grid::GridModel& m = grid_->model();
         EXPECT_GE(m.Row(), -1);
@@ -260,6 +273,33 @@ Trigger trigger(const char* event, const char* how, Step fire, Step before = {})
 // takes the removed one's place: the row either ends on is found by position after the event.
 Trigger byPosition(Trigger t) {
     t.currentByPosition = true;
+    return t;
+}
+
+// A host whose AfterEdit refuses the value: the edit stays open on its record with its text,
+// whatever else the host changed, while that record is there.
+Trigger refused(Trigger t) {
+    t.before = [before = std::move(t.before)](Stage& stage) {
+        if (before) before(stage);
+        auto& s = static_cast<GridStage&>(stage);
+        QObject::connect(s.grid(), &LedgerGrid::AfterEdit, s.grid(),
+                         [&s](int32_t, int32_t, QString&, bool& cancel) {
+                             cancel = true;
+                             if (!s.refusedEdit.isEmpty()) return;
+                             s.refusedEdit = s.edit();
+                             s.refusedPart = s.editPart();
+                         });
+    };
+    t.expectDone = [](Stage& stage, HostAction) {
+        auto& s = static_cast<GridStage&>(stage);
+        if (!s.grid() || s.refusedPart.isEmpty()) return;
+        const Parts parts = s.parts();
+        if (std::none_of(parts.begin(), parts.end(),
+                         [&](const Part& p) { return p.id == s.refusedPart; }))
+            return;
+        EXPECT_EQ(s.edit().toStdString(), s.refusedEdit.toStdString())
+            << "the refused edit did not stay open on its record";
+    };
     return t;
 }
 
@@ -382,6 +422,11 @@ std::vector<Trigger> triggers() {
         trigger(
             "AfterEdit", "OfAHeaderClick", [](GridStage& s) { s.click(s.header(1)); },
             openEditWithF2),
+        // The open edit is committed by the wheel's scroll, before Scroll.
+        trigger(
+            "AfterEdit", "OfTheWheel",
+            [](GridStage& s) { testsupport::turnWheel(&s.window(), s.cell(3, 0), -1); },
+            openEditWithF2),
         trigger(
             "ColumnSizeChanged", "WhileADividerIsDragged",
             [](GridStage& s) {
@@ -456,7 +501,13 @@ std::vector<Trigger> triggers() {
         // The typed character opens the edit and becomes its text, then KeyPress reports it.
         trigger("BeforeEdit", "OfATypedEdit", keyOf(Qt::Key_7)),
         trigger("EditKeyPress", "OfTyping", openEditWithF2),
-        trigger("AfterEdit", "OfEnter", keyOf(Qt::Key_Return), openEditWithF2),
+        // Enter's commit moves down (EditMove 2).
+        trigger("AfterEdit", "OfEnter", keyOf(Qt::Key_Return),
+                [](GridStage& s) {
+                    s.set("EditMove", grid::lgMoveDown);
+                    openEditWithF2(s);
+                }),
+        refused(trigger("AfterEdit", "RefusedOfEnter", keyOf(Qt::Key_Return), openEditWithF2)),
         insertingAnyway(trigger("BeforeInsert", "", keyOf(Qt::Key_Insert))),
         trigger("RowCountChanged", "OfInsert", keyOf(Qt::Key_Insert)),
         trigger("AfterInsert", "", keyOf(Qt::Key_Insert)),
@@ -507,6 +558,14 @@ bool keepsTarget(const Trigger&, HostAction action) {
     return action == RemoveAfter || action == Add || action == MoveWindow || action == ResizeWindow;
 }
 
+// The host's sort commits an edit open when it sorts, as every sort does; no other action ends
+// an edit, nor keeps one from opening, while its record is there and the grid in the input.
+bool keepsEdit(HostAction action, bool openAtTheEvent) {
+    using enum HostAction;
+    if (kindOf(action) == ActionKind::ControlGone || action == MinimiseWindow) return false;
+    return !openAtTheEvent || (action != SortAscending && action != SortDescending);
+}
+
 }  // namespace
 }  // namespace grid_table
 
@@ -521,7 +580,9 @@ const ControlTable& ledgerGridTable() {
         [] { return std::make_unique<grid_table::GridStage>(); },
         grid_table::triggers(),
         grid_table::keepsTarget,
-        {"MouseEnter", "MouseLeave", "RequestRowData"}};
+        {"MouseEnter", "MouseLeave", "RequestRowData"},
+        {"SortComplete", "RowColChanged", "SelectionChanged", "RowCountChanged"},
+        grid_table::keepsEdit};
     return table;
 }
 

@@ -36,6 +36,8 @@ class Stage {
     // The open edit: the identity of its part, its place in it and what its editor holds;
     // empty while none is open (and for a control with no edits).
     virtual QString edit() const { return {}; }
+    // The identity of the open edit's part, as parts() gives it; empty while none is open.
+    virtual QString editPart() const { return {}; }
     // What the control holds indexes parts that exist; failures go to the running test.
     virtual void expectSound() {}
     // The window back in view, then input of the kind the control takes and a repaint.

@@ -120,9 +120,8 @@ ax::AfterHost CellEditor::EditCell() {
     ax::AfterHost answer;
     if (editPending_) {
         const Commit commit = UpdateCell(false);
-        if (!inputGoesOn(commit)) return afterCommit(commit);
-        // An open edit whose record AfterEdit's handlers removed is over all the same.
         answer = afterCommit(commit);
+        if (!inputGoesOn(commit)) return answer;
     }
     const int32_t rowPos = model_.currentRow();
     const int32_t colPos = model_.currentColPos();
@@ -279,41 +278,45 @@ Commit CellEditor::UpdateCell(bool allowMove) {
     }
     // AfterEdit's handlers may change the rows: the value then goes into the edit's record
     // where it now stands, and the move after the edit starts from the current cell as they
-    // left it.
+    // left it, also where they removed the edit's record.
+    ax::AfterHost left;
+    bool ended = false;
     if (changed) {
         bool cancel = false;
-        ax::AfterHost after;
         {
             const Committing committing(*this, model_.lifetime());
-            after = events_.AfterEdit(row, colIndex, value, cancel);
+            left = events_.AfterEdit(row, colIndex, value, cancel);
         }
-        if (after.gone()) return Commit::Gone;
-        if (after.changed()) {
-            row = EditRow();
-            if (row < 0) {
-                // The edit's record is gone: its value has nowhere to go.
-                DropEdit();
-                return Commit::Ended;
-            }
+        if (left.gone()) return Commit::Gone;
+        if (left.changed()) row = EditRow();
+        if (row < 0) {
+            // The edit's record is gone: its value has nowhere to go.
+            DropEdit();
+            ended = true;
+        } else if (cancel) {
+            return {Commit::Refused, left};
         }
-        if (cancel) return Commit::Refused;
     }
     {
         RedrawSuspension suspended(model_);
-        // Cleared first: hiding the editor moves the focus, which must not commit again.
-        editPending_ = false;
-        closeEditor();
-        model_.hold(GridModel::Held::Edit, -1);
-        if (changed) {
+        if (!ended) {
+            // Cleared first: hiding the editor moves the focus, which must not commit again.
+            editPending_ = false;
+            closeEditor();
+            model_.hold(GridModel::Held::Edit, -1);
+        }
+        if (changed && !ended) {
             if (IsBlankText(value)) value.clear();
             model_.storeCellText(row, colIndex, value);
             model_.fitRowHeight(row);
             // A progress-bar cell's flag word is its value, not flags.
             if (model_.column(colIndex).DataType != lgProgressBar)
                 model_.setCellFlag(row, colIndex, cellflag::Changed, true);
-            if (model_.DisplayChange().gone()) return Commit::Gone;
+            left |= model_.DisplayChange();
+            if (left.gone()) return Commit::Gone;
         }
-        if (allowMove) {
+        // A grid the handlers emptied has no cell to move to.
+        if (allowMove && model_.lastRow() >= 0) {
             int32_t current = model_.currentRow();
             int32_t colPos = model_.currentColPos();
             if (settings_.EditMove == lgMoveRight && model_.Cols() > 0) {
@@ -322,12 +325,14 @@ Commit CellEditor::UpdateCell(bool allowMove) {
             } else if (settings_.EditMove == lgMoveDown) {
                 current = NextRow(model_, current, 1, 0);
             }
-            if (model_.moveCurrentAfterEdit(current, colPos).gone()) return Commit::Gone;
+            left |= model_.moveCurrentAfterEdit(current, colPos);
+            if (left.gone()) return Commit::Gone;
         }
     }
-    // Rows the repaint's RequestRowData loads end nothing: the value is stored.
-    if (model_.DrawGrid().gone()) return Commit::Gone;
-    return Commit::Stored;
+    // Rows the repaint's RequestRowData loads end nothing: the caller reads them again.
+    left |= model_.DrawGrid();
+    if (left.gone()) return Commit::Gone;
+    return {ended ? Commit::Ended : Commit::Stored, left};
 }
 
 void CellEditor::keepFocusFrom(QWidget* editor) {

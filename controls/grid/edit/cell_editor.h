@@ -79,7 +79,7 @@ class CellEditor {
     // edit stays open on its record, with the editor and its text). A handler of AfterEdit that
     // changes the rows leaves the value to go into the edit's record wherever it now stands,
     // with the move after it; one that removes the record ends the edit with nothing stored, and
-    // the answer is Ended.
+    // the answer is Ended, the move after it still made from the current cell.
     Commit UpdateCell(bool allowMove = false);
     // Escape: hides the own editor and ends the edit without storing anything.
     void CancelEdit();

@@ -134,8 +134,10 @@ ax::AfterHost GridInteraction::scroll(const wnd::Message& m) {
             break;
     }
     if (bars.SBGetValue(0) == startH && bars.SBGetValue(1) == startV) return shown;
-    const Commit commit = editor_.UpdateCell(false);
-    if (commit == Commit::Gone || commit == Commit::Ended) return shown | afterCommit(commit);
+    // The rows scrolled before the commit: whatever it came to, the repaint and Scroll follow,
+    // the edit left open where the host refused its value.
+    shown |= afterCommit(editor_.UpdateCell(false));
+    if (shown.gone()) return shown;
     if (redraw) {
         shown |= grid_.DrawGrid(model.drawEnabled(), false);
         if (shown.gone()) return shown;

@@ -20,49 +20,51 @@ QString firstLine(const QString& text) {
 
 }  // namespace
 
-bool MouseHandler::dropTarget(double x, double y, int32_t& row, int32_t& colPos) const {
+bool MouseHandler::dropTarget(double x, double y, int32_t& row, int32_t& col) const {
     if (!editor_.CanEdit()) return false;
-    colPos = ColFromX(model_, geometry_, x);
+    const int32_t colPos = ColFromX(model_, geometry_, x);
     row = RowFromY(model_, geometry_, y);
     if (row < 0 || colPos < 0 || model_.Cols() == 0) return false;
-    return !IsFlagSet(rowflag::Locked, model_.rowAt(row).Flags) &&
-           !model_.column(indexAt(colPos)).Locked;
+    col = indexAt(colPos);
+    return !IsFlagSet(rowflag::Locked, model_.rowAt(row).Flags) && !model_.column(col).Locked;
 }
 
 bool MouseHandler::TakesDropAt(double x, double y) const {
     int32_t row = -1;
-    int32_t colPos = -1;
-    return dropTarget(x, y, row, colPos);
+    int32_t col = -1;
+    return dropTarget(x, y, row, col);
 }
 
 ax::AfterHost MouseHandler::DropText(const QString& dropped, double x, double y, bool& taken) {
     taken = false;
     int32_t row = -1;
-    int32_t colPos = -1;
-    if (!dropTarget(x, y, row, colPos)) return {};
-    // An open edit is committed first, as a press on a cell does; its handlers or its repaint
-    // may change the rows, so the cell under the point is found again. A refused commit keeps
-    // the text out, as it keeps a press from the cell.
-    const Commit commit = editor_.UpdateCell(false);
-    if (!inputGoesOn(commit)) return afterCommit(commit);
-    const ax::AfterHost committed = afterCommit(commit);
-    if (!dropTarget(x, y, row, colPos)) return committed;
-    const int32_t col = indexAt(colPos);
-    const GridColumn& column = model_.column(col);
-    const ForcedCase forced = ForcedCaseOf(column.InputFilter);
-    const bool numeric = column.DataType == lgNumeric || column.DataType == lgBoolean;
-    // The text goes into the record under the point, wherever the handlers of BeforeEdit,
-    // EditKeyPress and AfterEdit move it; nowhere once they removed it.
+    int32_t col = -1;
+    if (!dropTarget(x, y, row, col)) return {};
+    // The text goes into the record and the column under the point when it was dropped,
+    // wherever the handlers of the open edit's commit, BeforeEdit, EditKeyPress and AfterEdit
+    // move them; nowhere once they removed either.
     RecordRef target = model_.recordRefAt(row);
+    const auto targetLeft = [&] {
+        row = model_.positionOf(target);
+        return row >= 0 && col <= model_.lastCol();
+    };
+    // An open edit is committed first, as a press on a cell does. A refused commit keeps the
+    // text out, as it keeps a press from the cell.
+    const Commit commit = editor_.UpdateCell(false);
+    ax::AfterHost answer = afterCommit(commit);
+    if (!inputGoesOn(commit) || (answer.changed() && !targetLeft())) return answer;
+    const ForcedCase forced = ForcedCaseOf(model_.column(col).InputFilter);
+    const int16_t type = model_.column(col).DataType;
+    const bool numeric = type == lgNumeric || type == lgBoolean;
     bool cancel = false;
-    ax::AfterHost answer = committed | editEvents_.BeforeEdit(row, col, cancel);
-    if (answer.gone() || cancel) return answer;
+    answer |= editEvents_.BeforeEdit(row, col, cancel);
+    if (answer.gone() || cancel || (answer.changed() && !targetLeft())) return answer;
 
     QString text;
     for (const QChar ch : firstLine(dropped)) {
         int32_t key = ch.unicode();
         answer |= editor_.FilterKeyFor(col, key);
-        if (answer.gone()) return answer;
+        if (answer.gone() || (answer.changed() && !targetLeft())) return answer;
         // A character that typing would lose refuses the whole text.
         if (key <= 0 || key > 0xFFFF) return answer;
         text += QChar(char16_t(key));
@@ -72,18 +74,12 @@ ax::AfterHost MouseHandler::DropText(const QString& dropped, double x, double y,
     if (IsBlankText(text)) text.clear();
 
     QString value = numeric && !text.isEmpty() ? rt::CStr(rVal(text)) : text;
-    row = model_.positionOf(target);
-    // The drop's record or column is gone: the text has nowhere to go.
-    if (row < 0 || col > model_.lastCol()) return answer;
     if (value == model_.rowAt(row).Cells.at(size_t(col)).Text) {
         taken = true;
         return answer;
     }
     answer |= editEvents_.AfterEdit(row, col, value, cancel);
-    if (answer.gone() || cancel) return answer;
-    row = model_.positionOf(target);
-    // The same: AfterEdit's handlers removed the record or the column.
-    if (row < 0 || col > model_.lastCol()) return answer;
+    if (answer.gone() || cancel || (answer.changed() && !targetLeft())) return answer;
     taken = true;
     return answer | (numeric && !value.isEmpty() ? model_.LetCellValue(row, col, value)
                                                  : model_.LetCellText(row, col, value));

@@ -61,11 +61,11 @@ ax::AfterHost MouseHandler::MouseDown(int button, int shift, double x, double y)
             if (r != -1 && !keepSelection) {
                 const int32_t col = indexAt(c);
                 const Commit commit = editor_.UpdateCell(false);
-                if (commit == Commit::Gone) return afterCommit(commit);
                 answer = afterCommit(commit);
+                if (answer.gone()) return answer;
                 // The commit's handlers or repaint may have changed the rows: the pressed row is
                 // found again. A refused commit keeps the current cell.
-                if (commit != Commit::Refused && model_.pressedRow() != -1) {
+                if (inputGoesOn(commit) && model_.pressedRow() != -1) {
                     bool moved = false;
                     const int32_t colPos = col < 0 ? c : model_.ColDisplayIndex(col);
                     answer |= model_.SetRowCol(model_.pressedRow(), colPos, false, true, &moved);
@@ -122,10 +122,10 @@ ax::AfterHost MouseHandler::pressRow(int32_t c, int shift, double x, double y,
                                      bool& selectionChanged, bool& repaint) {
     const int32_t col = indexAt(c);
     const Commit commit = editor_.UpdateCell(false);
+    const ax::AfterHost committed = afterCommit(commit);
     // A refused commit keeps the current cell, as the documented behaviour says. One whose
     // record AfterEdit's handlers removed ended the edit, and the press goes on.
-    if (!inputGoesOn(commit)) return afterCommit(commit);
-    const ax::AfterHost committed = afterCommit(commit);
+    if (!inputGoesOn(commit)) return committed;
     // The commit's handlers or repaint may have changed the rows: the pressed row is found
     // again, and the column by its index.
     int32_t r = model_.pressedRow();

@@ -128,8 +128,9 @@ class MouseHandler {
     ax::AfterHost showHeaders();
     int32_t indexAt(int32_t colPos) const;
     bool overHeaderBand(double y) const;
-    // The cell a drop at the point goes into, or false when none may take text.
-    bool dropTarget(double x, double y, int32_t& row, int32_t& colPos) const;
+    // The cell a drop at the point goes into (its row position and column index), or false
+    // when none may take text.
+    bool dropTarget(double x, double y, int32_t& row, int32_t& col) const;
 
     GridModel& model_;
     CellEditor& editor_;

@@ -27,6 +27,7 @@ constexpr int32_t kRowNumberMinimum = 19;
 
 ax::AfterHost ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberWidth,
                           const std::function<int32_t()>& visibleWidth) {
+    ax::AfterHost left;
     {
         RedrawSuspension suspended(m);
         if (m.Cols() == 0) return {};
@@ -45,20 +46,20 @@ ax::AfterHost ColForceFit(GridModel& m, bool showRowNumbers, int32_t& rowNumberW
                     fitted.push_back(float(m.ColWidth(i) * factor));
                     scaleToPixelsX(fitted.back(), m.settings().ScaleUnits);
                 }
-                // The widths were fitted to the columns there were: a handler that changed the
-                // columns meanwhile ends the fit, one that changed only the rows does not.
-                const uint64_t columns = m.columnChanges();
-                for (int32_t i = 0; i <= m.lastCol(); ++i) {
-                    const ax::AfterHost after = m.LetColWidth(i, fitted[size_t(i)]);
-                    if (after.gone() || m.columnChanges() != columns) return after;
+                // Each column keeps its index wherever it is moved: the fitted widths go to the
+                // columns still there after a width's repaint changed them, and a column added
+                // meanwhile keeps its own.
+                for (int32_t i = 0; i < int32_t(fitted.size()) && i <= m.lastCol(); ++i) {
+                    left |= m.LetColWidth(i, fitted[size_t(i)]);
+                    if (left.gone()) return left;
                 }
             }
             m.markRepaintPending();
         } catch (const rt::RuntimeError&) {
-            return {};
+            return left;
         }
     }
-    return m.redrawSetting() ? m.Refresh() : ax::AfterHost::AsItWas;
+    return left | (m.redrawSetting() ? m.Refresh() : ax::AfterHost::AsItWas);
 }
 
 namespace {

@@ -20,8 +20,14 @@ QString defaultInputFilter(int16_t dataType) {
 }  // namespace
 
 int32_t GridModel::AddColumn(const ColumnSpec& wanted) {
+    const int32_t index = Cols();
     int32_t position = -1;
-    return AddColumn(wanted, position).asItWas() ? position : -1;
+    const ax::AfterHost after = AddColumn(wanted, position);
+    if (after.asItWas()) return position;
+    // The repaint's handlers loaded rows or changed the columns: the new column is found again
+    // by its index, unless they removed it.
+    if (after.gone() || index > lastCol()) return -1;
+    return ColDisplayIndex(index);
 }
 
 ax::AfterHost GridModel::AddColumn(const ColumnSpec& wanted, int32_t& added) {

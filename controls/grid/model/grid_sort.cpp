@@ -186,18 +186,21 @@ void GridModel::setSortColumns(int32_t primary, int32_t secondary) {
 ax::AfterHost GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2,
                               int32_t col2SortType) {
     if (LastRow == -1) return {};
-    switch (view_.commitEdit(false)) {
-        case Commit::Stored:
-            break;
-        case Commit::Refused:
-            return view_.DoEvents();
-        case Commit::Ended:
-            return ax::AfterHost::Changed;
-        case Commit::Gone:
-            return ax::AfterHost::Gone;
-    }
+    // The sort columns the call names, handed over by a header click among them: a commit whose
+    // handler cleared the grid reset them, yet the sort is still asked for by them.
+    const int32_t firstAsked = col1 != -1 ? col1 : SortPrimaryPos;
+    const int32_t secondAsked = col2 != -1 ? col2 : SortSecondaryPos;
+    const Commit commit = view_.commitEdit(false);
+    ax::AfterHost answer = afterCommit(commit);
+    if (!inputGoesOn(commit)) return answer.gone() ? answer : answer | view_.DoEvents();
+    // The commit's handlers emptied the grid: there is nothing left to sort.
+    if (LastRow == -1) return answer | view_.DoEvents();
     int32_t first = col1 != -1 ? col1 : SortPrimaryPos;
     int32_t second = col2 != -1 ? col2 : SortSecondaryPos;
+    if (first == -1 && second == -1) {
+        first = firstAsked;
+        second = secondAsked;
+    }
     if (first == -1 && second != -1) {
         first = second;
         second = -1;
@@ -225,7 +228,6 @@ ax::AfterHost GridModel::Sort(int32_t col1, int32_t col1SortType, int32_t col2,
     RecordRef remembered =
         CurrentRow >= 0 ? recordRefAt(CurrentRow) : RecordRef{RowList.front().Serial, -1};
     ++partChanges_;
-    ax::AfterHost answer;
     if (primary.SortOrder != lgSTNormal) {
         // A handler of CustomSort that changes the rows stops the pass over them: the rows it
         // left are sorted once more, and a second change leaves them as that pass did.

@@ -15,25 +15,45 @@
 
 namespace grid {
 
-// What committing an open edit came to.
-enum class [[nodiscard]] Commit{
-    Stored,   // stored, or there was no edit; its handlers or its repaint may have changed the
-              // rows, so the caller reads again what it goes on with
-    Refused,  // the host cancelled AfterEdit: the edit stays open
-    Ended,    // AfterEdit's handlers removed the edit's record: the edit ended with nothing
-              // stored, and the caller goes no further with the positions it read before
-    Gone,     // a handler destroyed the grid
+// What committing an open edit came to, with what its handlers and its repaint left of the
+// grid. Every input and call that commits asks the two functions below, and nothing else, what
+// follows.
+class [[nodiscard]] Commit {
+  public:
+    enum Outcome : uint8_t {
+        Stored,   // stored, or there was no edit
+        Refused,  // the host cancelled AfterEdit: the edit stays open
+        Ended,    // AfterEdit's handlers removed the edit's record: the edit ended with nothing
+                  // stored
+        Gone,     // a handler destroyed the grid
+    };
+
+    // `left` is what the handlers of AfterEdit and the repaints left: Changed where they changed
+    // the rows or columns. An ended edit always changed them, a gone grid is gone.
+    constexpr Commit(Outcome outcome, ax::AfterHost left = {})
+        : outcome_(outcome),
+          left_(outcome == Gone    ? ax::AfterHost::Gone
+                : outcome == Ended ? ax::AfterHost::Changed
+                                   : left) {}
+
+    constexpr Outcome outcome() const { return outcome_; }
+    constexpr bool operator==(Outcome outcome) const { return outcome_ == outcome; }
+
+  private:
+    friend constexpr ax::AfterHost afterCommit(Commit commit);
+    Outcome outcome_;
+    ax::AfterHost left_;
 };
 
-// What a commit left of the grid, for a caller that goes no further with any position.
+// What a commit left of the grid. On Changed the caller reads again by identity what it goes
+// on with.
 constexpr ax::AfterHost afterCommit(Commit commit) {
-    return commit == Commit::Gone    ? ax::AfterHost::Gone
-           : commit == Commit::Ended ? ax::AfterHost::Changed
-                                     : ax::AfterHost::AsItWas;
+    return commit.left_;
 }
 
-// Whether the input that committed goes on: a refused commit keeps the edit open and stops it;
-// one whose record was removed ended the edit, and the input goes on from the current cell.
+// Whether the work of the input or call that committed goes on: a refused commit keeps the
+// edit open and stops it (the current cell stays, nothing is sorted); one whose record was
+// removed ended the edit, and the work goes on from the current cell as after a stored one.
 constexpr bool inputGoesOn(Commit commit) {
     return commit == Commit::Stored || commit == Commit::Ended;
 }

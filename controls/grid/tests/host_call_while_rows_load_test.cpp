@@ -135,6 +135,21 @@ TEST(HostCallWhileRowsLoad, TheHostsRowGoesInAfterTheFirstColumnsRepaint) {
     EXPECT_EQ(f.model.Rows(), 2);
 }
 
+// The new column's repaint loads rows: AddColumn still answers where the column went, appended
+// or placed at the index asked for.
+TEST(HostCallWhileRowsLoad, AddColumnAnswersTheNewColumnsPosition) {
+    for (const int32_t index : {0, 1}) {
+        SCOPED_TRACE(index);
+        LoadingHost h(1);
+        ColumnSpec wanted;
+        wanted.Index = index;
+        const int32_t position = h.f.model.AddColumn(wanted);
+        EXPECT_EQ(h.f.model.Rows(), 6);
+        EXPECT_EQ(position, index == 0 ? 3 : 1);
+        EXPECT_EQ(h.f.model.columnAtOrNone(position), 3);
+    }
+}
+
 TEST(HostCallWhileRowsLoad, EveryStoredWidthIsLoaded) {
     QTemporaryDir dir;
     setLayoutStorePath(QDir(dir.path()).filePath(QStringLiteral("layouts.ini")));
