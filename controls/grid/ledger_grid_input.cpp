@@ -35,7 +35,9 @@ int32_t argLong(const QVariantList& a, int i, int32_t fallback = -1) {
 }  // namespace
 
 bool LedgerGrid::UpdateCell(bool allowMove) {
-    return inputGoesOn(commitEdit(allowMove));
+    // False tells the host that its edit is still open; a handler that unloaded the grid left
+    // none.
+    return commitEdit(allowMove) != Commit::Refused;
 }
 
 Commit LedgerGrid::commitEdit(bool allowMove) {

@@ -191,7 +191,7 @@ TEST_F(HostedEdit, AnAfterEditHandlerMayUnloadTheGrid) {
         if (c.byEnter)
             testsupport::keyClick(focus(), Qt::Key_Return);
         else
-            EXPECT_FALSE(grid->UpdateCell(false));
+            EXPECT_TRUE(grid->UpdateCell(false));
         EXPECT_TRUE(alive.isNull());
         grid = nullptr;
     }
