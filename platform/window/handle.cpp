@@ -58,8 +58,11 @@ HWND SetParent(HWND hwnd, HWND newParent) {
         hwnd->setParent(newParent, Qt::Widget);
     } else {
         // A child window keeps its look on the desktop: no frame, and the tool-window style
-        // when it has one.
-        Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+        // when it has one. Nor does a window manager take it over: the desktop's children
+        // are neither framed nor activated (input that passes through the window would
+        // otherwise land on the manager's frame around it).
+        Qt::WindowFlags flags =
+            Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
         if (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
         hwnd->setParent(nullptr, flags);
     }

@@ -1,6 +1,7 @@
 #include "harness/x_input.h"
 
 #include <QThread>
+#include <cstdlib>
 #include <stdexcept>
 
 // X11 last: its macros (Bool, Status) would break the Qt headers.
@@ -84,6 +85,16 @@ void XInput::doubleClick(QPoint at) {
             XTestFakeButtonEvent(display_, 1, False, CurrentTime);
         }
     });
+}
+
+// The X server tells a wheel's click as a press and release of button 4 (away) or 5.
+void XInput::wheel(int clicks) {
+    const unsigned button = clicks < 0 ? 4 : 5;
+    for (int click = 0; click < std::abs(clicks); ++click)
+        deliver(Sent::Press, 2, [&] {
+            XTestFakeButtonEvent(display_, button, True, CurrentTime);
+            XTestFakeButtonEvent(display_, button, False, CurrentTime);
+        });
 }
 
 void XInput::drag(QPoint from, QPoint to) {

@@ -41,6 +41,9 @@ class XInput {
     // A press held for a moment before its release, as a hand clicks.
     void slowClick(QPoint at, int button = 1);
     void doubleClick(QPoint at);
+    // Turns the wheel where the pointer is, one click of it at a time: towards the user (down
+    // the page) for a positive count, away for a negative one.
+    void wheel(int clicks);
     // Press, move in steps while holding, release.
     void drag(QPoint from, QPoint to);
     // A key by its X name ("Tab", "Delete", "Return", "a"), with Shift or Control held.
