@@ -26,10 +26,9 @@ bool showsAt(const QWidget* window, QPoint screenPoint) {
 
 }  // namespace
 
-// Over a window that input passes through, the pointer is over what lies under it. The window
-// system cannot always tell what that is (a window manager puts such a window in a frame of
-// its own, which input does not pass through), so the program's own windows there are asked:
-// the active one first.
+// Over a window that input passes through, the pointer is over what lies under it. Not every
+// window system tells what that is (the offscreen one names the window itself), so the
+// program's own windows there are asked: the active one first.
 HWND WindowFromPoint(QPoint screenPoint) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool overPassThrough = std::any_of(windows.begin(), windows.end(), [&](QWidget* w) {

@@ -15,14 +15,14 @@ bool IsWindow(HWND hwnd);
 
 // The window that takes the mouse at a screen point: the innermost visible widget there
 // whose region contains the point, or nullptr over no window of ours. A window that input
-// passes through (a tool tip) is seen through, also in a window manager's frame.
+// passes through (a tool tip) is seen through.
 HWND WindowFromPoint(QPoint screenPoint);
 
 // The parent window; nullptr for a top-level window.
 HWND GetParent(HWND hwnd);
 // Moves the window into another parent, keeping its position numbers (so a child moved to the
-// desktop, newParent nullptr, keeps x and y as screen coordinates) and its visibility.
-// Returns the former parent.
+// desktop, newParent nullptr, keeps x and y as screen coordinates) and its visibility. On the
+// desktop no window manager manages it. Returns the former parent.
 HWND SetParent(HWND hwnd, HWND newParent);
 
 }  // namespace wnd

@@ -12,17 +12,8 @@
 #include "window/app_object.h"
 #include "window/capture.h"
 #include "window/subclass.h"
-#include "window/timers.h"
 
 namespace wnd::detail {
-
-namespace {
-
-// A timer id of the window module's own, out of the range controls number their timers in.
-constexpr uintptr_t kUnseenPointerTimerId = 0x7FFF'4C01;
-constexpr uint32_t kUnseenPointerIntervalMs = 50;
-
-}  // namespace
 
 Watcher& Watcher::instance() {
     return applicationObject<Watcher>();
@@ -38,7 +29,6 @@ void Watcher::trackLeave(HWND hwnd) {
 }
 
 void Watcher::cancelLeave(HWND hwnd) {
-    if (hwnd) KillTimer(hwnd, kUnseenPointerTimerId);
     std::erase_if(leaveTracked_, [hwnd](const QPointer<QWidget>& w) { return !w || w == hwnd; });
 }
 
@@ -53,29 +43,8 @@ void Watcher::checkLeaves(QPoint screenPoint) {
         left.push_back(w);
         return true;
     });
-    for (HWND w : left) {
-        KillTimer(w, kUnseenPointerTimerId);
+    for (HWND w : left)
         PostMessage(w, WM_MOUSELEAVE, 0, 0);
-    }
-    if (lastPointer_) return;
-    for (const QPointer<QWidget>& w : leaveTracked_)
-        if (w) watchUnseenPointer(w);
-}
-
-void Watcher::watchUnseenPointer(HWND hwnd) {
-    SetTimer(hwnd, kUnseenPointerTimerId, kUnseenPointerIntervalMs,
-             [this](HWND w, uint32_t, uintptr_t, uint32_t) { unseenPointerTick(w); });
-}
-
-void Watcher::unseenPointerTick(HWND hwnd) {
-    // Back over our windows, the window system's events tell again.
-    const bool tracked =
-        std::find(leaveTracked_.begin(), leaveTracked_.end(), hwnd) != leaveTracked_.end();
-    if (lastPointer_ || !tracked) {
-        KillTimer(hwnd, kUnseenPointerTimerId);
-        return;
-    }
-    checkLeaves(QCursor::pos());
 }
 
 HWND Watcher::mouseOwner() const {

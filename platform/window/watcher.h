@@ -28,10 +28,7 @@ class Watcher final : public QObject {
     HWND lastFocusLost() const { return lastFocusLost_; }
 
     // Mouse-leave tracking: WM_MOUSELEAVE is posted once when the pointer leaves the window,
-    // also into one of its child windows; never while the window holds the capture. While the
-    // pointer is off our windows as the window system sees it, yet a tracked window still lies
-    // under it (seen through a window that input passes through), no event says when it moves
-    // on: the window's timer then looks where the pointer is.
+    // also into one of its child windows; never while the window holds the capture.
     void trackLeave(HWND hwnd);
     void cancelLeave(HWND hwnd);
     void checkLeaves(QPoint screenPoint);
@@ -46,9 +43,6 @@ class Watcher final : public QObject {
     // until its release.
     HWND mouseOwner() const;
     void cancelMouseWork(HWND owner);
-    // Looks where the pointer is from the window's timer while no event tells.
-    void watchUnseenPointer(HWND hwnd);
-    void unseenPointerTick(HWND hwnd);
     QPointer<QWidget> pressTarget_;
     std::optional<QPoint> lastPointer_;
     QPointer<QWidget> lastFocusLost_;

@@ -155,9 +155,11 @@ class GridToolTip : public TipOverACutName {
 
 TEST_F(GridToolTip, ACutCellShowsItsWholeTextWhileThePointerRestsOnIt) {
     showTip();
-    // It stays while the pointer rests there.
+    // It stays while the pointer rests there, and takes neither the activation nor the focus.
     s().settle(600);
     EXPECT_TRUE(tipShown());
+    EXPECT_TRUE(s().window(window_)["active"].toBool());
+    EXPECT_EQ(s().focus()["window"].toString(), window_);
     s().shot(QStringLiteral("grid-tool-tip"));
 }
 
@@ -180,6 +182,10 @@ TEST_P(GridToolTipJump, OneJumpOffTheWindowHidesTheTip) {
     // It does not come back while the pointer rests there.
     s().settle(1800);
     EXPECT_FALSE(tipPainted());
+}
+
+void PrintTo(const Landing& l, std::ostream* os) {
+    *os << l.name;
 }
 
 const Landing kLandings[] = {{"OntoTheDesktop", {}}, {"OntoTheMainWindow", kMain}};

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QCursor>
 #include <QWidget>
-#include <QWindow>
 
 #include "message_log.h"
 #include "testsupport/events.h"
@@ -16,7 +14,7 @@ namespace {
 
 // A window with a child window inside it that asks for the leave notice at every mouse move,
 // as our controls do on their first move.
-struct LeaveTracked {
+struct MouseLeave : ::testing::Test {
     testsupport::HostWindow host;
     QWidget* window = host.add<QWidget>(QRect{10, 10, 100, 100});
     QWidget* child = new QWidget(window);
@@ -25,20 +23,11 @@ struct LeaveTracked {
         if (before && m.msg == WM_MOUSEMOVE) TrackMouseEvent({16, TME_LEAVE, m.hwnd, 0});
     });
 
-    LeaveTracked() {
+    MouseLeave() {
         child->setGeometry(50, 50, 40, 40);
         child->show();
     }
     size_t leaves() const { return messages.of(WM_MOUSELEAVE).size(); }
-};
-
-struct MouseLeave : ::testing::Test, LeaveTracked {};
-
-// The same under a window of another program, made first so that it lies above ours: a window
-// manager's frame.
-struct MouseLeaveUnderAFrame : ::testing::Test {
-    QWindow frame;
-    LeaveTracked tracked;
 };
 
 }  // namespace
@@ -89,32 +78,4 @@ TEST_F(MouseLeave, CaptureHoldsTheNoticeUntilReleased) {
     testsupport::processPending();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(leaves(), 1u);
-}
-
-// A window that input passes through (a tool tip), which a window manager puts in a frame of
-// its own: the frame is not ours, so over it the program gets no events of its own windows.
-TEST_F(MouseLeaveUnderAFrame, LeavingFromOverAFramedPassThroughWindowIsNoticed) {
-    QWidget* window = tracked.window;
-    QWidget tip;
-    tip.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    tip.setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), QSize(40, 20)));
-    tip.show();
-    frame.setGeometry(tip.geometry());
-    frame.show();
-    testsupport::processPending();
-
-    testsupport::mouseMove(window, {30, 30});
-    // The user's moves, which the program learns of only through the window system.
-    const auto userMove = [](QWidget* widget, QPoint pos) {
-        QCursor::setPos(widget->mapToGlobal(pos));
-        testsupport::processPending();
-    };
-    userMove(window, {10, 10});  // over the tip in its frame
-    testsupport::runEventsFor(200);
-    EXPECT_EQ(tracked.leaves(), 0u) << "the window lies under the tip";
-
-    // One jump to the desktop: the frame sees the pointer go, the program nothing.
-    userMove(tracked.host.widget(), {-30, -30});
-    testsupport::runEventsFor(200);
-    EXPECT_EQ(tracked.leaves(), 1u);
 }

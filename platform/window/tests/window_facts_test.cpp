@@ -82,6 +82,8 @@ TEST(WindowParent, ChildMovedToTheDesktopFloatsAsAToolWindow) {
     EXPECT_TRUE(tip->isWindow());
     EXPECT_TRUE(tip->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(tip->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Nor does a window manager frame it, whose frame input would not pass through.
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->pos(), QPoint(10, 20));  // now screen pixels
     EXPECT_EQ(GetParent(tip), nullptr);
