@@ -376,18 +376,17 @@ ax::AfterHost KeyHandler::space(Move& move) {
     bool cancel = false;
     ax::AfterHost answer = editEvents_.BeforeEdit(row, col, cancel);
     if (answer.gone() || cancel) return answer;
-    int32_t at = model_.positionOf(named);
+    const int32_t at = model_.positionOf(named);
     if (at < 0 || col > model_.lastCol()) return answer;
-    // The host sees the new value before it is stored and may veto it, as with the mouse;
-    // a check box holds True or False, so a changed value is not used.
+    // The tick stands before AfterEdit, which only reports it: its Cancel and a changed value
+    // are not read, unlike those of a click on the check box.
     const bool checked =
         !IsFlagSet(cellflag::Checked, model_.rowAt(at).Cells.at(size_t(col)).Flags);
-    QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-    answer |= editEvents_.AfterEdit(at, col, value, cancel);
-    if (answer.gone() || cancel) return answer;
-    at = model_.positionOf(named);
-    if (at < 0 || col > model_.lastCol()) return answer;
     model_.storeCheck(at, col, checked);
+    QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
+    bool ignored = false;
+    answer |= editEvents_.AfterEdit(at, col, value, ignored);
+    if (answer.gone()) return answer;
     // Shown by the key's repaint, before KeyDown.
     move.repaint = true;
     move.consumed = true;

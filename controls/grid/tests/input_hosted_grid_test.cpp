@@ -276,5 +276,43 @@ TEST(HostedGridWithAButtonColumn, ACharacterTypedAfterSpaceSentTheFocusAwayOpens
     EXPECT_EQ(h.grid->model().CellText(0, 0).toStdString(), "one");
 }
 
+// Space on a check box cell ticks it before AfterEdit is raised, and the tick stands whatever
+// the handler sets Cancel to; a click on the check box is the host's to refuse in AfterEdit.
+TEST(HostedGridWithACheckBoxColumn, SpacesTickStandsWhileAClickOnTheBoxMayBeRefused) {
+    testing::RunningGridHost h;
+    h.load({{"Name", lgString, 120}, {"Done", lgBoolean, 60}});
+    h.addRows({QStringLiteral("one\tFalse"), QStringLiteral("two\tFalse")});
+    h.grid->setProperty("AllowEdit", true);
+    h.grid->setRedraw(true);
+    h.grid->setRow(0);
+    h.grid->setCol(1);
+    h.grid->setFocus();
+    testsupport::processPending();
+    QStringList seen;  // the cell as AfterEdit's handler reads it, and the value it is given
+    QObject::connect(h.grid, &LedgerGrid::AfterEdit, h.grid,
+                     [&](int32_t row, int32_t col, QString& value, bool& cancel) {
+                         seen << h.grid->model().CellText(row, col) + QLatin1Char(' ') + value;
+                         cancel = true;
+                     });
+
+    QTest::keyClick(h.host.widget()->windowHandle(), Qt::Key_Space);
+    testsupport::processPending();
+    EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(), "True True");
+    EXPECT_EQ(h.grid->model().CellText(0, 1).toStdString(), "True");
+    EXPECT_TRUE(h.grid->model().CellChecked(0, 1));
+    EXPECT_TRUE(h.grid->model().CellChanged(0, 1));
+
+    seen.clear();
+    h.grid->interaction().sync();
+    const HitGeometry& g = h.grid->interaction().geometry();
+    gdi::RECT box;
+    CellPartRect(h.grid->model(), g, 1, 1, RowTop(h.grid->model(), g, 1), box, cpCheckBox);
+    testsupport::mouseClick(h.grid, QPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2) +
+                                        h.grid->contentsRect().topLeft());
+    EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(), "False True");
+    EXPECT_EQ(h.grid->model().CellText(1, 1).toStdString(), "False");
+    EXPECT_FALSE(h.grid->model().CellChecked(1, 1));
+}
+
 }  // namespace
 }  // namespace grid

@@ -284,19 +284,18 @@ TEST_F(KeyFixture, DeleteInColumnFocusKeepsTheColumnTotalsRight) {
     EXPECT_DOUBLE_EQ(model.TotalsCol(0), 51);
 }
 
-// Space on a Boolean cell: the host sees the new value in AfterEdit before it is stored and
-// may veto it there as well as in BeforeEdit, as with a click on the check box.
-TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
+// Space on a Boolean cell: BeforeEdit may veto the tick; AfterEdit comes once it is stored, and
+// its Cancel takes nothing back.
+TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessBeforeEditVetoes) {
     struct Case {
         const char* name;
         bool cancelBefore, cancelAfter;
-        const char* text;
-        bool afterEditRaised, consumed;
+        bool stored;
     };
     const Case cases[] = {
-        {"accepted", false, false, "True", true, true},
-        {"vetoed before", true, false, "False", false, false},
-        {"vetoed after", false, true, "False", true, false},
+        {"accepted", false, false, true},
+        {"vetoed before", true, false, false},
+        {"cancelled after", false, true, true},
     };
     editSettings.AllowEdit = true;
     EXPECT_TRUE(model.SetRowCol(model.currentRow(), 1, false, true).asItWas());
@@ -307,12 +306,12 @@ TEST_F(KeyFixture, SpaceTogglesABooleanCellUnlessTheHostVetoes) {
         rec.raised.clear();
         rec.cancel = c.cancelBefore;
         rec.cancelAfter = c.cancelAfter;
-        EXPECT_EQ(press(32) == 0, c.consumed);
-        const bool stored = c.afterEditRaised && !c.cancelAfter;
-        EXPECT_EQ(model.CellText(0, 1), QString::fromLatin1(c.text));
-        EXPECT_EQ(model.CellChecked(0, 1), stored);
-        EXPECT_EQ(model.CellChanged(0, 1), stored);
-        EXPECT_EQ(rec.raised.contains(QStringLiteral("AfterEdit 0 1 True")), c.afterEditRaised);
+        EXPECT_EQ(press(32) == 0, c.stored);
+        EXPECT_EQ(model.CellText(0, 1),
+                  c.stored ? QStringLiteral("True") : QStringLiteral("False"));
+        EXPECT_EQ(model.CellChecked(0, 1), c.stored);
+        EXPECT_EQ(model.CellChanged(0, 1), c.stored);
+        EXPECT_EQ(rec.raised.contains(QStringLiteral("AfterEdit 0 1 True")), c.stored);
     }
 }
 
