@@ -22,6 +22,7 @@ brantisol_test(grid_interaction_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/drop_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/edit_cell_editor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/edit_edge_keys_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/edit_hosted_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_focus_commit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/hook_grid_window_test.cpp

@@ -65,6 +65,7 @@ LedgerGrid::LedgerGrid(QWidget* parent)
           this, [this] { return openEditorWidget(); },
           [this] { return afterCommit(commitEdit(false)); })) {
     if (Font()) model_.setSetting(&GridSettings::FontName, Font()->Name());
+    routeEditorArrows();
 }
 
 LedgerGrid::~LedgerGrid() {

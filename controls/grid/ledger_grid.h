@@ -219,6 +219,8 @@ class LedgerGrid final : public ax::UserControl, private GridView {
     void terminate();
     // The widget that holds the focus while an edit is open; null while none is.
     QWidget* openEditorWidget();
+    // Hands the own editor's Left and Right to the grid's keyboard before the editor has them.
+    void routeEditorArrows();
 
     std::unique_ptr<Events> events_;
     GridModel model_;

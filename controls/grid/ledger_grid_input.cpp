@@ -4,6 +4,7 @@
 
 #include "grid/ledger_grid_input.h"
 
+#include "activex/keys.h"
 #include "activex/ole_drag.h"
 #include "activex/text_box.h"
 #include "grid/hook/focus_commit.h"
@@ -117,6 +118,18 @@ int32_t LedgerGrid::SelectedCount() const {
 void LedgerGrid::UserControl_KeyDown(int& keyCode, int& shift) {
     interaction_->sync();
     if (!interaction_->keys().KeyDown(keyCode, shift).gone()) interaction_->publish();
+}
+
+// The editor takes Left and Right for its caret, while at the edge of a typed edit's text the
+// grid's keyboard takes them out of the cell: the grid has them first, and the editor only
+// those it leaves. The grid's other keys of an edit (Up, Down, Enter, Escape) the editor does
+// not take, and Qt hands them on to the grid.
+void LedgerGrid::routeEditorArrows() {
+    connect(&interaction_->editor().txtEdit(), &ax::TextBox::KeyDown, this,
+            [this](int& keyCode, int& shift) {
+                if (keyCode == ax::VK_LEFT || keyCode == ax::VK_RIGHT)
+                    UserControl_KeyDown(keyCode, shift);
+            });
 }
 
 void LedgerGrid::UserControl_KeyPress(int& keyAscii) {

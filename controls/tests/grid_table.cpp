@@ -508,6 +508,14 @@ std::vector<Trigger> triggers() {
                     openEditWithF2(s);
                 }),
         refused(trigger("AfterEdit", "RefusedOfEnter", keyOf(Qt::Key_Return), openEditWithF2)),
+        // Left and Right at the edge of a typed edit's text commit it, then the key goes on.
+        trigger("AfterEdit", "OfRightAtTheEndOfATypedEdit", keyOf(Qt::Key_Right), keyOf(Qt::Key_7)),
+        trigger("AfterEdit", "OfLeftAtTheStartOfATypedEdit", keyOf(Qt::Key_Left),
+                [](GridStage& s) {
+                    s.key(Qt::Key_7);
+                    s.key(Qt::Key_Left);
+                }),
+        trigger("KeyDown", "OfRightAtTheEndOfATypedEdit", keyOf(Qt::Key_Right), keyOf(Qt::Key_7)),
         insertingAnyway(trigger("BeforeInsert", "", keyOf(Qt::Key_Insert))),
         trigger("RowCountChanged", "OfInsert", keyOf(Qt::Key_Insert)),
         trigger("AfterInsert", "", keyOf(Qt::Key_Insert)),

@@ -96,7 +96,6 @@ void GridInteraction::sync() {
     mouseSettings_.RowCheckBoxes = look.RowCheckBoxes;
     mouseSettings_.EditTrigger = look.EditTrigger;
     geometry_ = grid_.hitGeometry();
-    input_.LastKeyCode = grid_.paintState().LastKeyCode;
 }
 
 void GridInteraction::publish() {

@@ -28,7 +28,9 @@ class GridInteraction final : private EditEvents, private KeyEvents, private Mou
 
     // Copies the grid's settings, layout figures and scroll values in.
     void sync();
-    // Hands what the input changed back to the painter (the last navigation key).
+    // Hands the painter its copy of the last navigation key. The key is the input's own: a
+    // message handled inside a key's handling (the focus going to the editor F2 opened) leaves
+    // it as that key set it.
     void publish();
     // After a paint: an open edit's editor goes over its record's cell where that now stands
     // (a host's handler may have moved the rows), or the edit ends with its record.
