@@ -6,19 +6,12 @@
 
 #include <QJsonArray>
 
-#include "harness/group_fixture.h"
+#include "cases/appending_grid_host.h"
 
 namespace e2e {
 namespace {
 
-const QString kGridHostWindow = QStringLiteral("GridHost");
-
-struct EdgeKeysGridHost {
-    static QString hostProgram() { return QStringLiteral(BRANTISOL_E2E_APPENDING_GRID_HOST); }
-    static void prepare(Session& s) { s.waitForWindow(kGridHostWindow); }
-};
-
-class GridEdgeKeys : public GroupFixture<EdgeKeysGridHost> {
+class GridEdgeKeys : public GroupFixture<AppendingGridHost> {
   protected:
     // The Name cell of a shown row.
     static QString nameAt(const QJsonObject& grid, int row) {
@@ -29,7 +22,7 @@ class GridEdgeKeys : public GroupFixture<EdgeKeysGridHost> {
     // Clicks the Name cell of the first row that still holds its own item, which a click does
     // not open for editing, and answers the row.
     int chooseUntouchedRow() {
-        const QJsonObject grid = s().grid(kGridHostWindow);
+        const QJsonObject grid = s().grid(kAppendingGridHostWindow);
         for (const QJsonValue shown : grid["shown"].toArray()) {
             if (!shown["cells"].toArray().at(0).toString().startsWith(QLatin1String("item ")))
                 continue;
@@ -39,7 +32,7 @@ class GridEdgeKeys : public GroupFixture<EdgeKeysGridHost> {
                              (shown["top"].toInt() + shown["bottom"].toInt()) / 2));
             s().waitUntil(
                 [&] {
-                    const QJsonObject now = s().grid(kGridHostWindow);
+                    const QJsonObject now = s().grid(kAppendingGridHostWindow);
                     return now["row"].toInt() == row && !now["editing"].toBool() &&
                            s().focus()["name"].toString() == QLatin1String("LedgerGrid1");
                 },
@@ -53,7 +46,7 @@ class GridEdgeKeys : public GroupFixture<EdgeKeysGridHost> {
     void waitForEditorText(const QString& text) {
         s().waitUntil(
             [&] {
-                return s().grid(kGridHostWindow)["editing"].toBool() &&
+                return s().grid(kAppendingGridHostWindow)["editing"].toBool() &&
                        s().focus()["text"].toString() == text;
             },
             QStringLiteral("the editor holding \"%1\"").arg(text));
@@ -61,7 +54,7 @@ class GridEdgeKeys : public GroupFixture<EdgeKeysGridHost> {
     void waitUntilStored(int row, const QString& text) {
         s().waitUntil(
             [&] {
-                const QJsonObject grid = s().grid(kGridHostWindow);
+                const QJsonObject grid = s().grid(kAppendingGridHostWindow);
                 return !grid["editing"].toBool() && nameAt(grid, row) == text;
             },
             QStringLiteral("\"%1\" stored in row %2").arg(text).arg(row));
@@ -95,7 +88,7 @@ TEST_F(GridEdgeKeys, LeftAtTheStartOfATypedSevenStoresIt) {
 TEST_F(GridEdgeKeys, AfterF2LeftAndRightMoveTheCaret) {
     const int row = chooseUntouchedRow();
     ASSERT_GE(row, 0);
-    const QString item = nameAt(s().grid(kGridHostWindow), row);
+    const QString item = nameAt(s().grid(kAppendingGridHostWindow), row);
     s().input().key(QStringLiteral("F2"));
     waitForEditorText(item);
     // Right ends the selection at the end, then stays there; Left goes back over two.

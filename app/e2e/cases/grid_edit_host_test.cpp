@@ -6,17 +6,10 @@
 
 #include <QJsonArray>
 
-#include "harness/group_fixture.h"
+#include "cases/appending_grid_host.h"
 
 namespace e2e {
 namespace {
-
-const QString kHost = QStringLiteral("GridHost");
-
-struct AppendingGridHost {
-    static QString hostProgram() { return QStringLiteral(BRANTISOL_E2E_APPENDING_GRID_HOST); }
-    static void prepare(Session& s) { s.waitForWindow(kHost); }
-};
 
 class GridEditHost : public GroupFixture<AppendingGridHost> {};
 
@@ -31,18 +24,18 @@ QStringList names(const QJsonObject& grid) {
 TEST_F(GridEditHost, TheKeyThatOpensAnEditWhoseBeforeEditAppendsARowIsStored) {
     s().waitUntil(
         [&] {
-            return s().grid(kHost)["row"].toInt() == 3 &&
+            return s().grid(kAppendingGridHostWindow)["row"].toInt() == 3 &&
                    s().focus()["name"].toString() == QLatin1String("LedgerGrid1");
         },
         QStringLiteral("the list focused on its fourth row"));
     s().input().key(QStringLiteral("7"));
-    s().waitUntil([&] { return s().grid(kHost)["editing"].toBool(); },
+    s().waitUntil([&] { return s().grid(kAppendingGridHostWindow)["editing"].toBool(); },
                   QStringLiteral("the edit the 7 opened"));
     s().input().key(QStringLiteral("Return"));
     QJsonObject grid;
     s().waitUntil(
         [&] {
-            grid = s().grid(kHost);
+            grid = s().grid(kAppendingGridHostWindow);
             return !grid["editing"].toBool() && names(grid).value(3) == QLatin1String("7");
         },
         QStringLiteral("the 7 stored in the fourth row"));
