@@ -214,6 +214,7 @@ bool Form::unload(int mode) {
     Forms::forget(this);
     hide();
     endModalLoop();
+    windowClosing();
     // Destroyed later: Unload is usually called from a handler of one of its own controls.
     deleteLater();
     return true;

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "forms/form.h"
+#include "forms/freed_memory.h"
 
 namespace forms {
 namespace {
@@ -77,6 +78,7 @@ void Forms::unloadAll() {
     for (Form* form : all())
         forms.append(form);
     madeForms().clear();
+    windowClosing();
     for (const QPointer<Form>& form : forms) {
         if (!form) continue;
         form->hide();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -27,6 +28,11 @@ constexpr auto kStep = std::chrono::milliseconds(1);
 // next window's small allocations, in the smallest free blocks first.
 constexpr size_t kKeptPiece = 4096;
 
+// What the window thread's heap holds in use.
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
 std::function<bool()>& stepForTest() {
     static std::function<bool()> step;
     return step;
@@ -46,6 +52,7 @@ class QuietReturn final : public QObject {
     }
 
     bool pending() const { return quiet_.isActive() || steps_.isActive(); }
+    void windowClosing() { inUseAtClosing_ = std::max(inUseAtClosing_, heapInUse()); }
     void ask() {
         end();
         quiet_.start();
@@ -60,6 +67,14 @@ class QuietReturn final : public QObject {
 
   private:
     void begin() {
+        // What the windows closed since the last return let go: a return that a key ended
+        // and that began again keeps what the first measured.
+        if (inUseAtClosing_ > 0) {
+            const size_t inUse = heapInUse();
+            nextWindow_ = std::max(rt::kNextWindowBytes,
+                                   inUseAtClosing_ > inUse ? inUseAtClosing_ - inUse : 0);
+            inUseAtClosing_ = 0;
+        }
         heap_ = std::make_unique<rt::HeapReturn>();
         steps_.start();
     }
@@ -73,8 +88,9 @@ class QuietReturn final : public QObject {
             heap_.reset();
             kept_ = std::make_unique<rt::HeapReserve>(kKeptPiece);
         }
-        // What the next window takes is touched again and handed back to the heap.
-        if (!kept_->TouchFor(rt::kNextWindowBytes, kStep)) end();
+        // What the next window takes is touched again and handed back to the heap: as much as
+        // the last closed windows took, the same window opened again among them.
+        if (!kept_->TouchFor(nextWindow_, kStep)) end();
     }
     void end() {
         steps_.stop();
@@ -86,6 +102,8 @@ class QuietReturn final : public QObject {
     QTimer steps_;
     std::unique_ptr<rt::HeapReturn> heap_;
     std::unique_ptr<rt::HeapReserve> kept_;
+    size_t inUseAtClosing_ = 0;  // the most, as windows closed since the last return began
+    size_t nextWindow_ = rt::kNextWindowBytes;
 };
 
 // The user's input: the program is not quiet.
@@ -128,6 +146,10 @@ QuietReturn* quietReturn() {
 void keepFreedMemoryUntilQuiet() {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     mallopt(M_TRIM_THRESHOLD, kKeptTop);
+}
+
+void windowClosing() {
+    if (QuietReturn* quiet = quietReturn()) quiet->windowClosing();
 }
 
 void returnFreedMemoryWhenQuiet() {

@@ -13,12 +13,17 @@ void keepFreedMemoryUntilQuiet();
 // Once the program has been quiet for a moment after a window closed (no window made, no key,
 // click or wheel since), gives the memory the C library keeps free back to the system: the rows
 // of a long list or the pages of a report, freed in the middle of the heap, would otherwise
-// stay with the program for a reuse that may never come; then what a next window takes
-// (rt::kNextWindowBytes) is touched again, for its opening to fault no fresh pages in. Calls
-// before then come to one. The return goes a short step at a time between the window thread's
-// events, and ends at once when a key, a click or a window comes: nothing the user does waits
-// for it.
+// stay with the program for a reuse that may never come; then what a next window takes is
+// touched again, for its opening to fault no fresh pages in: as much as the windows closed
+// since the last return let go (the same window is often opened again), at least what a
+// window of the standard site takes (rt::kNextWindowBytes). Calls before then come to one. The
+// return goes a short step at a time between the window thread's events, and ends at once when a
+// key, a click or a window comes: nothing the user does waits for it.
 void returnFreedMemoryWhenQuiet();
+
+// A window is about to be destroyed, all it holds still in use: what it lets go is measured
+// against this for the next return.
+void windowClosing();
 
 // True while a return waits for a quiet moment or runs.
 bool returningMemory();
