@@ -16,7 +16,8 @@ constexpr int kHoverMs = 60;
 constexpr int kStartWindowsMs = 120000;
 constexpr int kCloseAttempts = 3;
 constexpr int kCloseMs = 10000;
-constexpr int kQuietReturnMs = 3000;  // past the program's quiet moment, when it gives back memory
+constexpr int kUserPauseMs = 2000;  // past the program's quiet moment (1.5 s)
+constexpr int kReturnMs = 20000;    // the return's end, on a loaded machine
 
 std::unique_ptr<e2e::Session>& shared() {
     static std::unique_ptr<e2e::Session> session;
@@ -137,11 +138,24 @@ double loggedInMb() {
     if (!loggedInMeasured()) {
         endProgram();
         e2e::Session& s = loggedInProgram();
-        runEventsForAMoment();
-        QThread::msleep(kQuietReturnMs);
+        pauseAsAUser();
         loggedInMeasured() = residentMb(s);
     }
     return *loggedInMeasured();
+}
+
+double pauseAsAUser() {
+    runEventsForAMoment();
+    QThread::msleep(kUserPauseMs);
+    e2e::Session* s = shared().get();
+    if (!s) return 0;
+    const qint64 paused = probe::monotonicNs();
+    s->waitUntil(
+        [&] {
+            return !s->ask({{"q", "memory"}})["returning"].toBool();
+        },
+        QStringLiteral("the program's memory return to end"), kReturnMs);
+    return double(probe::monotonicNs() - paused) / 1e6;
 }
 
 qint64 pressAt(e2e::Session& s, QPoint at) {

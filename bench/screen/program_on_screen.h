@@ -50,6 +50,11 @@ void resetPeakMemory(e2e::Session& s);
 // What the shared program held just after log-in (its start windows closed, once quiet). Made
 // on a program started for it, unless the shared one was measured so.
 double loggedInMb();
+// The state a user meets the program in: quiet for longer than the moment after which it
+// gives the memory its closed windows let go back (the shared program's, once its windows have
+// closed), and that return ended. What the return ran on past the pause, in milliseconds.
+double pauseAsAUser();
+
 // Clicks its Exit button and waits until it has gone.
 void closeWindow(e2e::Session& s, const QString& window);
 

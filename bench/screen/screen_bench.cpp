@@ -26,8 +26,8 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/due_rules/due_list_range.h"
@@ -101,19 +101,31 @@ using Side = std::function<qint64()>;
 // 37-42 ms six times, then 48-106 ms). The benchmark's time is the program's; the minimal
 // window's is its counter minimal_ms. The program goes first in the first repetition: the
 // minimal window takes the size the program's window had.
+//
+// Each side is measured in the state a user meets: after a pause longer than the program's
+// quiet moment, its memory return ended. Measured right after the other side, the program
+// opened a window either just after its own window closed or after its return, as the turns
+// fell, and the return's cost went into every other repetition (Facilities at 10x: 130-145 ms
+// against 252-267 ms). What the return ran on past the pause is the counter return_over_ms.
 void takeTurns(benchmark::State& state, const Side& program, const Side& minimal) {
+    double returnOver = 0;
+    const auto paused = [&](const Side& side) {
+        returnOver = std::max(returnOver, screen::pauseAsAUser());
+        return side();
+    };
     for ([[maybe_unused]] auto _ : state) {
         qint64 programNs = 0;
         qint64 minimalNs = 0;
         if (repetition() % 2 == 0) {
-            programNs = program();
-            minimalNs = minimal();
+            programNs = paused(program);
+            minimalNs = paused(minimal);
         } else {
-            minimalNs = minimal();
-            programNs = program();
+            minimalNs = paused(minimal);
+            programNs = paused(program);
         }
         state.SetIterationTime(seconds(programNs));
         state.counters["minimal_ms"] = double(minimalNs) / 1e6;
+        state.counters["return_over_ms"] = returnOver;
     }
 }
 
@@ -361,8 +373,20 @@ void BM_Screen_DueListWeek(benchmark::State& state) {
     timeOpeningPair(state, kDueListOpening, dueListWeekTable());
 }
 
+// Beside each opening after the pause, the program's side opens Facilities again right after
+// it closed, with the memory it let go still kept (its counter right_after_close_ms): the
+// return must cost the next opening nothing it would not cost without it.
 void BM_Screen_Facilities(benchmark::State& state) {
-    timeOpeningPair(state, kFacilitiesOpening, facilitiesTable());
+    const MinimalTable table = facilitiesTable();
+    takeTurns(
+        state,
+        [&] {
+            const qint64 took = timeOpening(state, kFacilitiesOpening);
+            state.counters["right_after_close_ms"] =
+                double(timeOpening(state, kFacilitiesOpening)) / 1e6;
+            return took;
+        },
+        [&] { return timeMinimalTable(state, table); });
 }
 
 void BM_Screen_FrequencyType(benchmark::State& state) {
@@ -376,10 +400,13 @@ void BM_Screen_LifeSpan(benchmark::State& state) {
 // ---- First openings
 
 // A window's first opening after log-in, the one a user meets: a new program logged in (the
-// windows of its due check closed), the window opened once to its last paint. The program is
+// windows of its due check closed, the pause after them), the window opened once to its last
+// paint. The program is
 // ended after it: the next benchmark starts one of its own.
 qint64 timeFirstOpening(benchmark::State& state, const Opening& o) {
     screen::endProgram();
+    screen::loggedInProgram();
+    screen::pauseAsAUser();
     const qint64 took = timeOneOpening(state, o);
     screen::endProgram();
     return took;
@@ -700,10 +727,8 @@ void openAndCloseEachWindow(e2e::Session& s) {
 // What the program holds in RAM once quiet: windows are destroyed once their closing handlers
 // have returned, and the memory they let go comes back once the program has been quiet for a
 // moment.
-constexpr unsigned long kQuietReturnMs = 3000;  // past the program's quiet moment
 double quietResidentMb(e2e::Session& s) {
-    screen::runEventsForAMoment();
-    QThread::msleep(kQuietReturnMs);
+    screen::pauseAsAUser();
     return screen::residentMb(s);
 }
 

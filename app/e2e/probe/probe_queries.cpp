@@ -22,6 +22,7 @@
 #include "explorerbar/explorer_bar.h"
 #include "forms/data_grid.h"
 #include "forms/form.h"
+#include "forms/freed_memory.h"
 #include "grid/ledger_grid.h"
 #include "probe/input_reading.h"
 #include "runtime/error.h"
@@ -397,7 +398,7 @@ QJsonObject inputReading(const QJsonObject& request) {
 }
 
 // The memory the program holds in RAM now (its resident set) and the most it has held since it
-// started or since the peak was last reset, in kilobytes.
+// started or since the peak was last reset, in kilobytes; whether it is giving memory back.
 QJsonObject memory() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -408,6 +409,7 @@ QJsonObject memory() {
         if (parts.value(0) == "VmRSS:") reply["residentKb"] = parts.value(1).toLongLong();
         if (parts.value(0) == "VmHWM:") reply["peakKb"] = parts.value(1).toLongLong();
     }
+    reply["returning"] = forms::returningMemory();
     return reply;
 }
 
