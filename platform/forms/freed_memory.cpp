@@ -28,7 +28,9 @@ constexpr auto kStep = std::chrono::milliseconds(1);
 // next window's small allocations, in the smallest free blocks first.
 constexpr size_t kKeptPiece = 4096;
 
-// What the window thread's heap holds in use.
+// What the window thread's heap holds in use. The C library walks its lists of free blocks for
+// it: at ten times the site, up to a millisecond as a window closes and a few as the quiet
+// moment ends, once each.
 size_t heapInUse() {
     return mallinfo2().uordblks;
 }
