@@ -7,10 +7,13 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "grid/ledger_grid.h"
 
@@ -100,12 +103,56 @@ Scene& scene(int rows) {
     return *s;
 }
 
+void repaint(Scene& s) {
+    static_cast<void>(s.grid.DrawGrid(true, false));
+    s.grid.repaint();
+}
+
 void BM_LedgerGridRepaint(benchmark::State& state) {
     Scene& s = scene(int(state.range(0)));
+    for ([[maybe_unused]] auto _ : state)
+        repaint(s);
+}
+
+qint64 repaintNs(Scene& s) {
+    QElapsedTimer clock;
+    clock.start();
+    repaint(s);
+    return clock.nsecsElapsed();
+}
+
+double medianMs(std::vector<qint64>& ns) {
+    if (ns.empty()) return 0;
+    const auto middle = ns.begin() + std::ptrdiff_t(ns.size() / 2);
+    std::nth_element(ns.begin(), middle, ns.end());
+    return double(*middle) / 1e6;
+}
+
+// The repaint at a row count against the repaint of 1 000 rows, taking turns a repaint at a
+// time, the side going first alternating, each side's figure the median of its repaints (the
+// counters rows_ms and thousand_rows_ms): both meet the shared machine as it is in the same
+// milliseconds, and a repaint the system held up moves neither. Measured as two benchmarks,
+// their repetitions seconds apart, the ratio spread 0.92-1.51 from run to run, though both
+// paint the same rows with the same count of instructions.
+void BM_LedgerGridRepaintBesideAThousandRows(benchmark::State& state) {
+    Scene& many = scene(int(state.range(0)));
+    Scene& thousand = scene(1000);
+    std::vector<qint64> manyNs;
+    std::vector<qint64> thousandNs;
+    bool manyFirst = true;
     for ([[maybe_unused]] auto _ : state) {
-        static_cast<void>(s.grid.DrawGrid(true, false));
-        s.grid.repaint();
+        if (manyFirst) {
+            manyNs.push_back(repaintNs(many));
+            thousandNs.push_back(repaintNs(thousand));
+        } else {
+            thousandNs.push_back(repaintNs(thousand));
+            manyNs.push_back(repaintNs(many));
+        }
+        manyFirst = !manyFirst;
+        state.SetIterationTime(double(manyNs.back()) / 1e9);
     }
+    state.counters["rows_ms"] = medianMs(manyNs);
+    state.counters["thousand_rows_ms"] = medianMs(thousandNs);
 }
 
 // The same repaint with the cost column shown through "#,##0.00" and the due date through
@@ -159,6 +206,11 @@ BENCHMARK(BM_LedgerGridRepaint)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Repetitions(kRepaintRepetitions)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LedgerGridRepaintBesideAThousandRows)
+    ->Arg(1000000)
+    ->UseManualTime()
     ->Repetitions(kRepaintRepetitions)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LedgerGridRepaintFormatted)->Arg(1000)->Unit(benchmark::kMicrosecond);
