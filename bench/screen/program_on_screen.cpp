@@ -129,6 +129,13 @@ double peakMb(e2e::Session& s) {
     return double(reply["peakKb"].toInteger()) / 1024.0;
 }
 
+double letGoMb(e2e::Session& s) {
+    const QJsonObject reply = s.ask({{"q", "memory"}});
+    if (!reply.contains(QLatin1String("letGoKb")))
+        throw std::runtime_error("the program did not tell what its closed windows let go");
+    return double(reply["letGoKb"].toInteger()) / 1024.0;
+}
+
 void resetPeakMemory(e2e::Session& s) {
     if (!s.ask({{"q", "resetPeakMemory"}})["reset"].toBool())
         throw std::runtime_error("the program's peak memory could not be reset");

@@ -46,6 +46,8 @@ QSize clientSize(e2e::Session& s, const QString& window);
 // (megabytes).
 double residentMb(e2e::Session& s);
 double peakMb(e2e::Session& s);
+// What the windows closed before the program's last memory return let go of its heap.
+double letGoMb(e2e::Session& s);
 void resetPeakMemory(e2e::Session& s);
 // What the shared program held just after log-in (its start windows closed, once quiet). Made
 // on a program started for it, unless the shared one was measured so.

@@ -735,11 +735,12 @@ double quietResidentMb(e2e::Session& s) {
 // A program just logged in (the windows of its due check closed) opens and closes every
 // window twice. The first round fills what is kept for the next opening (the database's page
 // cache, the fonts' glyphs); after the second, what stayed in RAM beyond what the first left is
-// held against what the windows took at their peak beyond it. A window that leaks what it
-// showed leaves it in both: a leaked due list is most of what stays. Held against the memory
-// after log-in instead, a leak of the whole due list at ten times the site (17.7 MB) read 1.22,
-// below a goal of 1.5. The manual time is that of the second round's openings, and tells
-// nothing.
+// held against what the windows took: their peak beyond it, or, where the memory the first
+// round's return touched again held them, what they let go of the heap as they closed. A
+// window that leaks what it showed leaves it in both: a leaked due list is most of what stays. Held
+// against the memory after log-in instead, a leak of the whole due list at ten times the site (17.7
+// MB) read 1.22, below a goal of 1.5. The manual time is that of the second round's openings, and
+// tells nothing.
 void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         screen::endProgram();
@@ -753,12 +754,14 @@ void BM_Screen_MemoryAfterClosing(benchmark::State& state) {
         state.SetIterationTime(seconds(probe::monotonicNs() - start));
         const double peak = screen::peakMb(s);
         const double closed = quietResidentMb(s);
+        const double letGo = screen::letGoMb(s);
         state.counters["loggedIn_mb"] = loggedIn;
         state.counters["before_mb"] = before;
         state.counters["peak_mb"] = peak;
         state.counters["closed_mb"] = closed;
+        state.counters["letGo_mb"] = letGo;
         state.counters["stayed_mb"] = closed - before;
-        state.counters["took_mb"] = peak - before;
+        state.counters["took_mb"] = std::max(peak - before, letGo);
     }
 }
 

@@ -54,6 +54,7 @@ class QuietReturn final : public QObject {
     }
 
     bool pending() const { return quiet_.isActive() || steps_.isActive(); }
+    size_t letGo() const { return letGo_; }
     void windowClosing() { inUseAtClosing_ = std::max(inUseAtClosing_, heapInUse()); }
     void ask() {
         end();
@@ -73,8 +74,8 @@ class QuietReturn final : public QObject {
         // and that began again keeps what the first measured.
         if (inUseAtClosing_ > 0) {
             const size_t inUse = heapInUse();
-            nextWindow_ = std::max(rt::kNextWindowBytes,
-                                   inUseAtClosing_ > inUse ? inUseAtClosing_ - inUse : 0);
+            letGo_ = inUseAtClosing_ > inUse ? inUseAtClosing_ - inUse : 0;
+            nextWindow_ = std::max(rt::kNextWindowBytes, letGo_);
             inUseAtClosing_ = 0;
         }
         heap_ = std::make_unique<rt::HeapReturn>();
@@ -106,6 +107,7 @@ class QuietReturn final : public QObject {
     std::unique_ptr<rt::HeapReserve> kept_;
     size_t inUseAtClosing_ = 0;  // the most, as windows closed since the last return began
     size_t nextWindow_ = rt::kNextWindowBytes;
+    size_t letGo_ = 0;  // of the heap in use, by the windows closed before the last return
 };
 
 // The user's input: the program is not quiet.
@@ -161,6 +163,11 @@ void returnFreedMemoryWhenQuiet() {
 bool returningMemory() {
     QuietReturn* quiet = quietReturn();
     return quiet && quiet->pending();
+}
+
+size_t memoryClosedWindowsLetGo() {
+    QuietReturn* quiet = quietReturn();
+    return quiet ? quiet->letGo() : 0;
 }
 
 void postponeReturningMemory() {

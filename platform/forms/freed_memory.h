@@ -28,6 +28,10 @@ void windowClosing();
 // True while a return waits for a quiet moment or runs.
 bool returningMemory();
 
+// What the windows closed before the last return let go of the heap they held: as much is
+// touched again for the next window.
+size_t memoryClosedWindowsLetGo();
+
 // A window is being made: the memory it is about to use is the memory a return would take
 // away (each page taken back costs a fault to have again), so a pending or running return
 // waits until the program is quiet again.

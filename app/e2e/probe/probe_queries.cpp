@@ -398,7 +398,8 @@ QJsonObject inputReading(const QJsonObject& request) {
 }
 
 // The memory the program holds in RAM now (its resident set) and the most it has held since it
-// started or since the peak was last reset, in kilobytes; whether it is giving memory back.
+// started or since the peak was last reset, in kilobytes; whether it is giving memory back, and
+// how much of its heap the windows closed before the last return let go.
 QJsonObject memory() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -410,6 +411,7 @@ QJsonObject memory() {
         if (parts.value(0) == "VmHWM:") reply["peakKb"] = parts.value(1).toLongLong();
     }
     reply["returning"] = forms::returningMemory();
+    reply["letGoKb"] = qint64(forms::memoryClosedWindowsLetGo() / 1024);
     return reply;
 }
 
