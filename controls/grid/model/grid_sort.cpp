@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "grid/model/code_point_sort.h"
 #include "grid/model/date_key.h"
 #include "grid/model/grid_model.h"
 #include "grid/model/rval.h"
@@ -135,10 +136,15 @@ ax::AfterHost GridModel::sortColumn(int32_t lo, int32_t hi, int32_t col, int32_t
             break;
         }
         default: {
-            QCollator collator(regional::regionalSettings().locale());
+            const QLocale& locale = regional::regionalSettings().locale();
+            if (locale.language() == QLocale::C) {
+                sortByFoldedCodePoints(RowOrder, lo, hi, RowList, col, greatestFirst);
+                break;
+            }
+            QCollator collator(locale);
             collator.setCaseSensitivity(Qt::CaseInsensitive);
-            // Some collators (the C locale's) make keys that keep case whatever their case
-            // sensitivity: for them the texts are folded first, as their comparison does.
+            // Some collators (those of a Qt without ICU) make keys that keep case whatever
+            // their case sensitivity: for them the texts are folded first.
             const bool foldFirst = collator.sortKey(QStringLiteral("a"))
                                        .compare(collator.sortKey(QStringLiteral("A"))) != 0;
             const auto keys = readKeys<std::optional<QCollatorSortKey>>(

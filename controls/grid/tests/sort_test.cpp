@@ -90,6 +90,36 @@ INSTANTIATE_TEST_SUITE_P(
         CaseBlindCase{"c_locale_greatest_first", QLocale::c(), lgSTAscending, "c|C|B|b|a|A"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// In the C locale texts go by the code points of their case-folded text: past their first
+// eight characters too, a text before every longer one it begins, and a character beyond
+// U+FFFF after U+E000-U+FFFF, which its UTF-16 units would put first.
+class CLocaleTextSort : public ::testing::TestWithParam<CaseBlindCase> {
+  protected:
+    void SetUp() override { regional::setRegionalSettings(&c_); }
+    void TearDown() override { regional::setRegionalSettings(nullptr); }
+    regional::RegionalSettings c_{QLocale::c()};
+};
+
+TEST_P(CLocaleTextSort, OrdersByTheFoldedTextsCodePoints) {
+    const CaseBlindCase& c = GetParam();
+    GridFixture f;
+    f.fill({{"K", lgString}}, QString::fromUtf8("Pump 12345|\xF0\x9F\x98\x80|pump 12340|"
+                                                "PUMP 1234|\xEF\xBC\xA1|pump 12345|b")
+                                  .split(QLatin1Char('|')));
+    EXPECT_TRUE(f.model.Sort(0, c.sortType).asItWas());
+    EXPECT_EQ(f.column(0).join(QLatin1Char('|')), QString::fromUtf8(c.sorted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CLocaleTextSort,
+    ::testing::Values(CaseBlindCase{"smallest_first", QLocale::c(), lgSTDescending,
+                                    "b|PUMP 1234|pump 12340|Pump 12345|pump 12345|"
+                                    "\xEF\xBC\xA1|\xF0\x9F\x98\x80"},
+                      CaseBlindCase{"greatest_first", QLocale::c(), lgSTAscending,
+                                    "\xF0\x9F\x98\x80|\xEF\xBC\xA1|Pump 12345|pump 12345|"
+                                    "pump 12340|PUMP 1234|b"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(SortTest, HeaderCycleGoesSmallestGreatestThenPhysical) {
     GridFixture f;
     f.fill({{"N", lgNumeric}}, {"2", "3", "1"});
